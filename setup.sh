@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what Brindlewick needs on a Debian machine and builds it.
+# Sourced by run.sh and test.sh; BUILD_DIR names the build folder.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libqt6sql6-sqlite libgl-dev
+  libkainjow-mustache-dev libxlsxwriter-dev
+  xvfb xauth
+)
+
+missing_packages() {
+  local p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+  done
+}
+
+install_missing() {
+  local missing
+  missing=$(missing_packages)
+  [ -z "$missing" ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: $missing"
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+}
+
+build() {
+  local src
+  src="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+  BUILD_DIR="${BUILD_DIR:-$src/build}"
+  cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+}
+
+install_missing
+build

@@ -1,0 +1,87 @@
+#include "common/General.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace General {
+
+void reset()
+{
+    ConnStr.clear();
+    AddWindowOpen = false;
+    AddCaption.clear();
+    AddField.clear();
+    AddTable.clear();
+    CurOwnerName.clear();
+    CurHorseName.clear();
+    CurHorseID = 0;
+    CurLocationID = 0;
+    ModeStr.clear();
+    FoundFlag = false;
+    NewOwnerFlag = false;
+    NewHorseFlag = false;
+    DataChangedFlag = false;
+    ChartChangedFlag = false;
+    ChartDate.clear();
+    BatchRecordID = 0;
+    BatchTable.clear();
+}
+
+namespace {
+
+bool isOrdinaryFile(const QFileInfo& info)
+{
+    return info.isFile() && !info.isHidden();
+}
+
+// Only '*' and '?' are wildcards, as in a folder listing.
+QRegularExpression wildcardPattern(const QString& pattern)
+{
+    QString expression;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('*'))
+            expression += QLatin1String(".*");
+        else if (c == QLatin1Char('?'))
+            expression += QLatin1Char('.');
+        else
+            expression += QRegularExpression::escape(QString(c));
+    }
+    return QRegularExpression(QRegularExpression::anchoredPattern(expression));
+}
+
+} // namespace
+
+bool FileExists(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return isOrdinaryFile(info);
+
+    const QDir folder = info.dir();
+    if (!folder.exists())
+        return false;
+    const QRegularExpression matcher = wildcardPattern(name);
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(entries.begin(), entries.end(), [&](const QFileInfo& entry) {
+        return isOrdinaryFile(entry) && matcher.match(entry.fileName()).hasMatch();
+    });
+}
+
+QString FileNameOf(const QString& path)
+{
+    const qsizetype last = path.lastIndexOf(QDir::separator());
+    return last < 0 ? path : path.mid(last + 1);
+}
+
+QString FixQuotes(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("'"), QLatin1String("''"));
+    return result;
+}
+
+} // namespace General

@@ -1,0 +1,57 @@
+#include "main_window/Form.h"
+
+#include "main_window/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+Form::Form(WindowRegistry& windows, const QString& className, const QString& caption)
+    : windows_(windows)
+{
+    setObjectName(className);
+    setWindowTitle(caption);
+}
+
+Services& Form::services() const
+{
+    return windows_.services();
+}
+
+void Form::unloadSelf()
+{
+    windows_.unload(className());
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    if (!queryUnload()) {
+        event->ignore();
+        return;
+    }
+    unloaded_ = true;
+    unload();
+    event->accept();
+    emit unloaded(className());
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    // Windows of their own (not in the main window) activate here; child
+    // windows through the main window's area.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        activate();
+    QWidget::changeEvent(event);
+}
+
+void Form::centreAcross(int top)
+{
+    QWidget* frame = parentWidget() ? static_cast<QWidget*>(parentWidget()) : this;
+    QWidget* area = frame->parentWidget();
+    if (!area)
+        return;
+    frame->move(qMax(0, (area->width() - frame->width()) / 2), top);
+}

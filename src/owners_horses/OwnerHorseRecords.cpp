@@ -1,0 +1,72 @@
+#include "owners_horses/OwnerHorseRecords.h"
+
+#include "platform/Database.h"
+
+namespace ownerhorse {
+
+bool isHorseSex(const QString& text)
+{
+    return HorseSexes.contains(text);
+}
+
+bool ownerNameTaken(const QString& name)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = ?"), {name})
+               .toInt() > 0;
+}
+
+void createOwnershipTable()
+{
+    db::run(QStringLiteral("CREATE TABLE \"tblMultiOwner\" ("
+                           "\"OwnerID\" TEXT COLLATE NOCASE, "
+                           "\"HorseID\" REAL, "
+                           "\"Percent\" REAL)"));
+}
+
+QStringList horseNamesOf(const QString& ownerName)
+{
+    QSqlQuery query = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+        "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+        "ORDER BY tblMultiOwner.rowid"), {ownerName});
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+std::optional<int> findHorseId(const QString& ownerName, const QString& horseName)
+{
+    const QVariant id = db::scalar(QStringLiteral(
+        "SELECT tblHorseInfo.HorseID FROM tblHorseInfo, tblMultiOwner "
+        "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+        "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1"), {ownerName, horseName});
+    if (id.isNull())
+        return std::nullopt;
+    return id.toInt();
+}
+
+void addShare(const QString& ownerName, int horseId, double percent)
+{
+    db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES (?, ?, ?)"),
+            {ownerName, horseId, percent});
+}
+
+void deleteOwner(const QString& ownerName)
+{
+    db::Transaction transaction;
+    db::run(QStringLiteral("DELETE FROM tblHorseInfo WHERE OwnerName = ?"), {ownerName});
+    db::run(QStringLiteral("DELETE FROM tblHorseOwners WHERE OwnersName = ?"), {ownerName});
+    db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE OwnerID = ?"), {ownerName});
+    transaction.commit();
+}
+
+void deleteHorse(int horseId)
+{
+    db::Transaction transaction;
+    db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {horseId});
+    db::run(QStringLiteral("DELETE FROM tblHorseInfo WHERE HorseID = ?"), {horseId});
+    transaction.commit();
+}
+
+} // namespace ownerhorse

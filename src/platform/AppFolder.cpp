@@ -1,0 +1,121 @@
+#include "platform/AppFolder.h"
+
+#include "platform/Database.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QStandardPaths>
+#include <QUuid>
+
+namespace appfolder {
+
+namespace {
+
+// Files delivered into a new farm folder live below this resource path.
+const QString DeliveredFiles = QStringLiteral(":/delivered");
+
+bool fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+QString readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+bool copyDeliveredFiles(const QString& folder, QString* error)
+{
+    QDirIterator it(DeliveredFiles, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(folder).filePath(source.mid(DeliveredFiles.size() + 1));
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        if (!QFile::copy(source, target))
+            return fail(error, QStringLiteral("Could not write %1.").arg(target));
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    return true;
+}
+
+constexpr QFileDevice::Permissions OwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+} // namespace
+
+QString defaultPath()
+{
+    const QString fromEnvironment = qEnvironmentVariable("BRINDLEWICK_HOME");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("Brindlewick"));
+}
+
+QString databasePath(const QString& folder)
+{
+    return QDir(folder).filePath(DatabaseFileName);
+}
+
+bool createDatabase(const QString& path, QString* error)
+{
+    const QString name = QStringLiteral("create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    bool ok = true;
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        connection.setDatabaseName(path);
+        if (!connection.open()) {
+            ok = fail(error, connection.lastError().text());
+        } else {
+            try {
+                db::Transaction transaction(connection);
+                db::runScript(connection, readResource(QStringLiteral(":/schema.sql")));
+                db::runScript(connection, readResource(QStringLiteral(":/delivered_rows.sql")));
+                transaction.commit();
+            } catch (const db::DbError& e) {
+                ok = fail(error, QString::fromUtf8(e.what()));
+            }
+            connection.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok)
+        QFile::remove(path);
+    return ok;
+}
+
+bool ensure(const QString& folder, QString* error)
+{
+    const QFileInfo info(folder);
+    if (info.exists())
+        return info.isDir() || fail(error, QStringLiteral("%1 is not a folder.").arg(folder));
+
+    // Filled beside its place and moved in whole, so that a failure never
+    // leaves a folder that would not be filled again.
+    const QString parent = info.absolutePath();
+    if (!QDir().mkpath(parent))
+        return fail(error, QStringLiteral("Could not create %1.").arg(parent));
+    const QString staging = QDir(parent).filePath(QStringLiteral(".%1.new-%2")
+        .arg(info.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    if (!QDir().mkpath(staging))
+        return fail(error, QStringLiteral("Could not create %1.").arg(staging));
+    QFile::setPermissions(staging, OwnerOnly);
+
+    const bool filled = createDatabase(databasePath(staging), error)
+        && copyDeliveredFiles(staging, error);
+    if (filled && QDir().rename(staging, folder))
+        return true;
+    QDir(staging).removeRecursively();
+    return filled ? fail(error, QStringLiteral("Could not create %1.").arg(folder)) : false;
+}
+
+} // namespace appfolder

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The farm folder: the data base, documents, pictures and small settings
+// files. $BRINDLEWICK_HOME when set, else ~/.local/share/Brindlewick.
+namespace appfolder {
+
+inline const QString DatabaseFileName = QStringLiteral("BrindlewickProgram97.db");
+
+QString defaultPath();
+QString databasePath(const QString& folder);
+
+// Creates the folder with the delivered files when it does not exist yet,
+// readable by its user only. An existing folder is left as it is, even when
+// files are missing from it. False with the reason in *error on failure;
+// a failed creation leaves no half-filled folder behind.
+bool ensure(const QString& folder, QString* error = nullptr);
+
+// Writes a new farm data base with every table and the delivered rows.
+// Exposed for the folder's creation and for tests.
+bool createDatabase(const QString& path, QString* error = nullptr);
+
+} // namespace appfolder

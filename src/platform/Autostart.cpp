@@ -1,0 +1,65 @@
+#include "platform/Autostart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString defaultConfigHome()
+{
+    const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
+    return fromEnvironment.isEmpty() ? QDir::home().filePath(QStringLiteral(".config")) : fromEnvironment;
+}
+
+} // namespace
+
+Autostart::Autostart(const QString& entryName, const QString& configHome)
+    : path_(QDir(configHome.isEmpty() ? defaultConfigHome() : configHome)
+                .filePath(QStringLiteral("autostart/") + entryName + QStringLiteral(".desktop")))
+{
+}
+
+bool Autostart::exists() const
+{
+    return QFileInfo(path_).isFile();
+}
+
+QString Autostart::quotedExec(const QString& programPath)
+{
+    QString escaped;
+    for (const QChar c : programPath) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    // A literal percent sign is doubled in Exec lines.
+    escaped.replace(QLatin1String("%"), QLatin1String("%%"));
+    // Backslashes are unescaped once more by the key-file reader.
+    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+bool Autostart::write(const QString& programPath, const QString& displayName) const
+{
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        return false;
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=%1\n"
+                                         "Exec=%2\n"
+                                         "Terminal=false\n"
+                                         "X-GNOME-Autostart-enabled=true\n")
+                              .arg(displayName, quotedExec(programPath));
+    file.write(entry.toUtf8());
+    return file.commit();
+}
+
+bool Autostart::remove() const
+{
+    return !exists() || QFile::remove(path_);
+}

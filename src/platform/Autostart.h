@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The desktop's autostart entry that starts a program at login
+// ($XDG_CONFIG_HOME/autostart/<name>.desktop).
+class Autostart {
+public:
+    // configHome empty: $XDG_CONFIG_HOME, else ~/.config.
+    explicit Autostart(const QString& entryName, const QString& configHome = {});
+
+    QString entryPath() const { return path_; }
+    bool exists() const;
+    // Writes the entry so that it starts the given program; false on failure.
+    bool write(const QString& programPath, const QString& displayName) const;
+    // Removes the entry; true when it is gone (also when it never existed).
+    bool remove() const;
+
+    // The program path quoted for an Exec line of a desktop entry.
+    static QString quotedExec(const QString& programPath);
+
+private:
+    QString path_;
+};

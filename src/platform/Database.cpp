@@ -1,0 +1,166 @@
+#include "platform/Database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <utility>
+
+namespace db {
+
+namespace {
+
+QString describe(const QSqlError& error, const QString& sql)
+{
+    return QStringLiteral("%1 [%2]").arg(error.text(), sql.simplified());
+}
+
+} // namespace
+
+bool open(const QString& path, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("The data base file %1 does not exist.").arg(path));
+    close();
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+    connection.setDatabaseName(path);
+    if (!connection.open())
+        return fail(connection.lastError().text());
+    QSqlQuery pragma(connection);
+    pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    return true;
+}
+
+void close()
+{
+    const QString name = QString::fromLatin1(QSqlDatabase::defaultConnection);
+    if (!QSqlDatabase::contains(name))
+        return;
+    {
+        QSqlDatabase connection = QSqlDatabase::database(name, false);
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool isOpen()
+{
+    return QSqlDatabase::contains(QString::fromLatin1(QSqlDatabase::defaultConnection))
+        && QSqlDatabase::database().isOpen();
+}
+
+QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DbError(describe(query.lastError(), sql).toStdString());
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw DbError(describe(query.lastError(), sql).toStdString());
+    return query;
+}
+
+QSqlQuery run(const QString& sql, const QVariantList& values)
+{
+    return run(QSqlDatabase::database(), sql, values);
+}
+
+QVariant scalar(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = run(sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void runScript(const QSqlDatabase& connection, const QString& script)
+{
+    QString statement;
+    for (const QString& line : script.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("--")) || trimmed.isEmpty())
+            continue;
+        statement += line + QLatin1Char('\n');
+        if (trimmed.endsWith(QLatin1Char(';'))) {
+            QSqlQuery query(connection);
+            if (!query.exec(statement))
+                throw DbError(describe(query.lastError(), statement).toStdString());
+            statement.clear();
+        }
+    }
+    if (!statement.trimmed().isEmpty())
+        throw DbError("unterminated statement at the end of the script");
+}
+
+bool tableExists(const QString& name)
+{
+    return !scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                   {name}).isNull();
+}
+
+QStringList columnNames(const QString& table)
+{
+    const QSqlRecord record = QSqlDatabase::database().record(table);
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+Transaction::Transaction() : Transaction(QSqlDatabase::database()) {}
+
+Transaction::Transaction(QSqlDatabase connection) : connection_(std::move(connection))
+{
+    if (!connection_.transaction())
+        throw DbError(connection_.lastError().text().toStdString());
+}
+
+Transaction::~Transaction()
+{
+    if (!done_)
+        connection_.rollback();
+}
+
+void Transaction::commit()
+{
+    if (!connection_.commit())
+        throw DbError(connection_.lastError().text().toStdString());
+    done_ = true;
+}
+
+QVariant toDbDate(const QDate& date)
+{
+    return date.isValid() ? QVariant(date.toString(Qt::ISODate)) : QVariant();
+}
+
+QDate fromDbDate(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    const QString text = value.toString();
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+QVariant toDbDateTime(const QDateTime& dateTime)
+{
+    return dateTime.isValid() ? QVariant(dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                              : QVariant();
+}
+
+QDateTime fromDbDateTime(const QVariant& value)
+{
+    if (value.isNull())
+        return {};
+    const QString text = value.toString();
+    QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!parsed.isValid())
+        parsed = QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime(0, 0));
+    return parsed;
+}
+
+} // namespace db

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+// The farm data base: one SQLite file opened once as Qt's default connection.
+// Every statement takes its values as bound parameters; a failing statement
+// throws DbError, which window handlers turn into their own message.
+namespace db {
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Opens the farm data base file as the default connection. The file must
+// already exist: SQLite would otherwise create an empty data base silently.
+// On failure returns false and puts the reason in *error.
+bool open(const QString& path, QString* error = nullptr);
+void close();
+bool isOpen();
+
+// Prepares, binds the values in order, runs. Throws DbError on failure.
+QSqlQuery run(const QString& sql, const QVariantList& values = {});
+QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariantList& values = {});
+
+// First column of the first row, or a null QVariant when there is no row.
+QVariant scalar(const QString& sql, const QVariantList& values = {});
+
+// Runs a script of statements, each ending with ';' at a line end.
+void runScript(const QSqlDatabase& connection, const QString& script);
+
+bool tableExists(const QString& name);
+QStringList columnNames(const QString& table);
+
+// Groups writes: rolls back unless commit() was called.
+class Transaction {
+public:
+    Transaction();
+    explicit Transaction(QSqlDatabase connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    QSqlDatabase connection_;
+    bool done_ = false;
+};
+
+// Yes/No columns keep -1 for true and 0 for false, so true sorts first.
+inline int toYesNo(bool value) { return value ? -1 : 0; }
+inline bool fromYesNo(const QVariant& value) { return !value.isNull() && value.toLongLong() != 0; }
+
+// Dates are ISO text; an invalid date is Null.
+QVariant toDbDate(const QDate& date);
+QDate fromDbDate(const QVariant& value);
+QVariant toDbDateTime(const QDateTime& dateTime);
+QDateTime fromDbDateTime(const QVariant& value);
+
+} // namespace db

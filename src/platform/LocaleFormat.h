@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// The short date and currency forms of the user's locale, in one place.
+// A C or POSIX locale counts as en_US.
+namespace localeformat {
+
+QLocale locale();
+
+// The locale's short date with a four-digit year: 3/9/2004 in en_US.
+QString shortDate(const QDate& date);
+QDate parseShortDate(const QString& text);
+
+// Currency text as the locale writes it: $1,234.50 and -$25.00 in en_US.
+QString currencyText(Currency amount);
+// Reads money as a user types it: "350", "350.5", "$1,234.50", "-$25.00",
+// "($25.00)". Nothing for text that is not an amount.
+std::optional<Currency> parseCurrency(const QString& text);
+
+// Whether the text reads as a number, as the old program's numeric test did:
+// money text counts.
+inline bool isNumeric(const QString& text) { return parseCurrency(text).has_value(); }
+
+} // namespace localeformat

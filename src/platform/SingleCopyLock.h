@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// Keeps a program to one running copy per farm folder: the first copy holds
+// a lock file there; a lock left by a copy that died is taken over.
+class SingleCopyLock {
+public:
+    SingleCopyLock(const QString& folder, const QString& programName);
+    // True when this copy now holds the lock (or already held it).
+    bool acquire();
+    bool held() const { return lock_.isLocked(); }
+
+private:
+    QLockFile lock_;
+};

@@ -1,0 +1,72 @@
+#include "standins/FacilityStandIns.h"
+
+#include "common/General.h"
+#include "main_window/WindowRegistry.h"
+#include "owners_horses/PagePictures.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Services.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+frmFacilities::frmFacilities(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmFacilities"), QStringLiteral("Management"))
+{
+    Image1 = addNamed<QLabel>(QStringLiteral("Image1"));
+    Image1->setMinimumSize(240, 120);
+    Image1->setScaledContents(true);
+    SSTab1 = addNamed<QTabWidget>(QStringLiteral("SSTab1"));
+    for (const QString& caption : {tr("Facility Information"), tr("Tasks/Events"), tr("Inventory")})
+        SSTab1->addTab(new QWidget(SSTab1), caption);
+}
+
+void frmFacilities::load()
+{
+    const QString path = pagepictures::storedPath(services().appFolder, pagepictures::Page::Facility);
+    if (path.isEmpty())
+        return;
+    if (General::FileExists(path)) {
+        showPicture(path);
+        return;
+    }
+    services().dialogs.message(
+        QStringLiteral("The picture for this page is missing.\r"
+                       "Either move the picture back to it's original Location OR \r"
+                       "Click on File, Change Picture and re-define it's location."),
+        dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Picture Missing"));
+}
+
+void frmFacilities::showPicture(const QString& path)
+{
+    Image1->setPixmap(QPixmap(path));
+}
+
+frmEvents::frmEvents(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmEvents"), QStringLiteral("Schedule Events"))
+{
+    lstEvents = addNamed<QListWidget>(QStringLiteral("lstEvents"));
+}
+
+void frmEvents::load()
+{
+    const QDate today = services().clock.today();
+    const QDate first(today.year(), today.month(), 1);
+    setWindowTitle(QStringLiteral("Schedule Events"));
+    QSqlQuery events = db::run(QStringLiteral(
+        "SELECT EventDate, EventText FROM tblEvent WHERE EventDate >= ? AND EventDate < ? "
+        "ORDER BY EventDate, EventID"), {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
+    while (events.next())
+        lstEvents->addItem(localeformat::shortDate(db::fromDbDate(events.value(0))) + QStringLiteral("  ")
+                           + events.value(1).toString());
+}
+
+void frmEvents::unload()
+{
+    windows().enable(QStringLiteral("frmFacilities"));
+    if (auto* facilities = qobject_cast<frmFacilities*>(windows().find(QStringLiteral("frmFacilities"))))
+        facilities->tabs().setCurrentIndex(frmFacilities::TasksEventsTab);
+}

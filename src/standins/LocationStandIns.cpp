@@ -1,0 +1,29 @@
+#include "standins/LocationStandIns.h"
+
+#include "common/General.h"
+#include "facilities/Locations.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+void DefaultLocationStandIn::load()
+{
+    if (const auto id = locations::defaultLocationId())
+        General::CurLocationID = *id;
+}
+
+frmIncome::frmIncome(WindowRegistry& windows)
+    : DefaultLocationStandIn(windows, QStringLiteral("frmIncome"), QStringLiteral("Operation Income"))
+{
+}
+
+frmExpenses::frmExpenses(WindowRegistry& windows)
+    : DefaultLocationStandIn(windows, QStringLiteral("frmExpenses"), QStringLiteral("Facility Expenses"))
+{
+}
+
+frmStart::frmStart(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmStart"), QStringLiteral("Start"))
+{
+    body().addStretch();
+}

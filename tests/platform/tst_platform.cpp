@@ -1,0 +1,303 @@
+#include "FarmFixture.h"
+
+#include "platform/AppFolder.h"
+#include "platform/Autostart.h"
+#include "platform/Currency.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/SingleCopyLock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(std::optional<Currency>)
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void currencyKeepsCentsExact()
+    {
+        Currency sum;
+        for (int i = 0; i < 10; ++i)
+            sum += *Currency::fromDecimalText(QStringLiteral("0.1"));
+        QCOMPARE(sum, Currency::fromWhole(1));
+        QCOMPARE(Currency::fromWhole(350).times(0.333).toDecimalText(), QStringLiteral("116.55"));
+        QCOMPARE((-Currency::fromUnits(125000)).toDecimalText(), QStringLiteral("-12.5"));
+    }
+
+    void currencyRoundsHalfToEven_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("cents");
+        QTest::newRow("half down to even") << "2.345" << "2.34";
+        QTest::newRow("half up to even") << "2.355" << "2.36";
+        QTest::newRow("above half") << "2.3451" << "2.35";
+        QTest::newRow("negative") << "-2.355" << "-2.36";
+        QTest::newRow("fifth decimal") << "0.00005" << "0";
+    }
+    void currencyRoundsHalfToEven()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, cents);
+        QCOMPARE(Currency::fromDecimalText(amount)->roundedToCents().toDecimalText(), cents);
+    }
+
+    void currencyTextParses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<Currency>>("expected");
+        const auto units = [](std::int64_t u) { return std::optional<Currency>(Currency::fromUnits(u)); };
+        QTest::newRow("whole") << "350" << units(3500000);
+        QTest::newRow("money text") << "$350.00" << units(3500000);
+        QTest::newRow("one decimal") << "350.5" << units(3505000);
+        QTest::newRow("grouped") << "$1,234.50" << units(12345000);
+        QTest::newRow("minus sign") << "-$25.00" << units(-250000);
+        QTest::newRow("parentheses") << "($25.00)" << units(-250000);
+        QTest::newRow("blanks around") << "  $12  " << units(120000);
+        QTest::newRow("cents only") << ".75" << units(7500);
+        QTest::newRow("empty") << "" << std::optional<Currency>();
+        QTest::newRow("word") << "abc" << std::optional<Currency>();
+        QTest::newRow("symbol only") << "$" << std::optional<Currency>();
+        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>();
+        QTest::newRow("double minus") << "--5" << std::optional<Currency>();
+        QTest::newRow("minus in parentheses") << "(-5)" << std::optional<Currency>();
+        QTest::newRow("trailing word") << "12 dollars" << std::optional<Currency>();
+    }
+    void currencyTextParses()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<Currency>, expected);
+        QCOMPARE(localeformat::parseCurrency(text), expected);
+    }
+
+    void currencyTextFormats_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("grouping") << "1234.5" << "$1,234.50";
+        QTest::newRow("negative") << "-25" << "-$25.00";
+        QTest::newRow("zero") << "0" << "$0.00";
+        QTest::newRow("rounded") << "19.999" << "$20.00";
+    }
+    void currencyTextFormats()
+    {
+        QFETCH(QString, amount);
+        QFETCH(QString, text);
+        const Currency value = *Currency::fromDecimalText(amount);
+        QCOMPARE(localeformat::currencyText(value), text);
+        QCOMPARE(localeformat::parseCurrency(text), value.roundedToCents());
+    }
+
+    void shortDateHasFourDigitYear()
+    {
+        QCOMPARE(localeformat::shortDate(QDate(2004, 3, 9)), QStringLiteral("3/9/2004"));
+        QCOMPARE(localeformat::parseShortDate(QStringLiteral("3/9/2004")), QDate(2004, 3, 9));
+        QCOMPARE(localeformat::parseShortDate(QStringLiteral("12/14/2026")), QDate(2026, 12, 14));
+        QVERIFY(!localeformat::parseShortDate(QStringLiteral("13/45/2026")).isValid());
+        QCOMPARE(localeformat::shortDate(QDate()), QString());
+    }
+
+    void cLocaleCountsAsUnitedStates()
+    {
+        QLocale::setDefault(QLocale::c());
+        const QString text = localeformat::currencyText(Currency::fromWhole(5));
+        const QString date = localeformat::shortDate(QDate(2004, 3, 9));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(text, QStringLiteral("$5.00"));
+        QCOMPARE(date, QStringLiteral("3/9/2004"));
+    }
+
+    void dataBaseValuesConvert()
+    {
+        QCOMPARE(db::toYesNo(true), -1);
+        QCOMPARE(db::toYesNo(false), 0);
+        QVERIFY(db::fromYesNo(-1) && db::fromYesNo(1) && !db::fromYesNo(0) && !db::fromYesNo(QVariant()));
+        QCOMPARE(db::toDbDate(QDate(2026, 3, 9)).toString(), QStringLiteral("2026-03-09"));
+        QVERIFY(db::toDbDate(QDate()).isNull());
+        QCOMPARE(db::fromDbDate(QStringLiteral("2026-03-09 10:15:00")), QDate(2026, 3, 9));
+        QVERIFY(!db::fromDbDate(QVariant()).isValid());
+        const QDateTime when(QDate(2026, 3, 9), QTime(10, 15, 30));
+        QCOMPARE(db::fromDbDateTime(db::toDbDateTime(when)), when);
+    }
+
+    void boundValuesAndTransactions()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        const QString name = QStringLiteral("O'Brien \"Ranch\"; DROP TABLE tblHorseOwners");
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {name});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName = ?"),
+                            {name.toUpper()}).toString(), name);
+        {
+            db::Transaction uncommitted;
+            db::run(QStringLiteral("DELETE FROM tblHorseOwners"));
+        }
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 1);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, db::run(QStringLiteral("SELECT * FROM noSuchTable")));
+    }
+
+    void openRefusesMissingFile()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!db::open(QDir(dir.path()).filePath(QStringLiteral("none.db")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("none.db"))));
+    }
+
+    void newFarmFolderHoldsDeliveredDataBase()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        QCOMPARE(QFile::permissions(farm.folder()) & 0x0077, QFileDevice::Permissions());
+        QSqlQuery tables = db::run(QStringLiteral(
+            "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"));
+        tables.next();
+        QCOMPARE(tables.value(0).toInt(), 69);
+        QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblLinks")).toInt(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Setting0 FROM tblSystemInfo ORDER BY rowid")).toString(),
+                 QStringLiteral("True"));
+        QVERIFY(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblBreedType")).toInt() > 0);
+    }
+
+    void columnsStandInTheirPositions_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("owner key") << "tblHorseOwners" << 30 << 0 << "OwnersName";
+        QTest::newRow("deposit paid") << "tblHorseOwners" << 30 << 16 << "blank1";
+        QTest::newRow("emergency notes") << "tblHorseOwners" << 30 << 29 << "EmergNotes";
+        QTest::newRow("horse registration") << "tblHorseInfo" << 45 << 13 << "Registartion #";
+        QTest::newRow("horse picture") << "tblHorseInfo" << 45 << 38 << "Picture";
+        QTest::newRow("mare due date") << "tblHorseInfo" << 45 << 42 << "MareDueDate";
+        QTest::newRow("default location") << "tblLocation" << 30 << 29 << "Priority";
+        QTest::newRow("reminder date") << "tblEvent" << 5 << 4 << "RemindDate";
+        QTest::newRow("tray switch") << "tblSystemInfo" << 7 << 3 << "Setting3";
+        QTest::newRow("last link") << "tblLinks" << 6 << 5 << "BreedLibraryLink";
+        QTest::newRow("service fee") << "XXX" << 3 << 2 << "2";
+        QTest::newRow("invoice due") << "ZZZ" << 8 << 7 << "7";
+        QTest::newRow("invoice line total") << "tblIncomeFee" << 7 << 6 << "BillTotal";
+        QTest::newRow("pedigree last note") << "tblPedigree" << 62 << 61 << "DameDameDameNote";
+        QTest::newRow("pedigree report dam") << "rptPedigree" << 65 << 64 << "PedigreeDam";
+    }
+    void columnsStandInTheirPositions()
+    {
+        FarmFixture farm;
+        QFETCH(QString, table);
+        QFETCH(int, count);
+        QFETCH(int, position);
+        QFETCH(QString, column);
+        const QStringList columns = db::columnNames(table);
+        QCOMPARE(columns.size(), count);
+        QCOMPARE(columns.at(position), column);
+    }
+
+    void pedigreeReportRepeatsPedigreeColumns()
+    {
+        FarmFixture farm;
+        QCOMPARE(db::columnNames(QStringLiteral("rptPedigree")).mid(2, 60),
+                 db::columnNames(QStringLiteral("tblPedigree")).mid(2, 60));
+    }
+
+    void pedigreeRefusesEmptyText()
+    {
+        FarmFixture farm;
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+            db::run(QStringLiteral("INSERT INTO tblPedigree (HorseID, \"SirReg#\") VALUES (1, '')")));
+        db::run(QStringLiteral("INSERT INTO tblPedigree (HorseID, \"SirReg#\") VALUES (1, ' ')"));
+    }
+
+    void existingFolderIsNeverFilledAgain()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(appfolder::ensure(folder));
+        QVERIFY(!QFile::exists(appfolder::databasePath(folder)));
+
+        const QString file = QDir(dir.path()).filePath(QStringLiteral("plain"));
+        QFile(file).open(QIODevice::WriteOnly);
+        QString error;
+        QVERIFY(!appfolder::ensure(file, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void farmFolderComesFromTheEnvironment()
+    {
+        qputenv("BRINDLEWICK_HOME", "/tmp/some-farm");
+        QCOMPARE(appfolder::defaultPath(), QStringLiteral("/tmp/some-farm"));
+        qunsetenv("BRINDLEWICK_HOME");
+        QVERIFY(appfolder::defaultPath().endsWith(QStringLiteral("/Brindlewick")));
+    }
+
+    void autostartEntryIsWrittenAndRemoved()
+    {
+        QTemporaryDir config;
+        Autostart entry(QStringLiteral("wicktray"), config.path());
+        QCOMPARE(entry.entryPath(), config.path() + QStringLiteral("/autostart/wicktray.desktop"));
+        QVERIFY(entry.remove());
+        QVERIFY(entry.write(QStringLiteral("/opt/Brindle wick/wicktray"), QStringLiteral("Brindlewick Reminders")));
+        QFile file(entry.entryPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
+        QVERIFY(text.contains(QStringLiteral("\nExec=\"/opt/Brindle wick/wicktray\"\n")));
+        QVERIFY(entry.remove());
+        QVERIFY(!entry.exists());
+    }
+
+    void autostartExecIsQuoted_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("exec");
+        QTest::newRow("plain") << "/usr/bin/wicktray" << "\"/usr/bin/wicktray\"";
+        QTest::newRow("dollar") << "/a$b/w" << "\"/a\\\\$b/w\"";
+        QTest::newRow("quote") << "/a\"b/w" << "\"/a\\\\\"b/w\"";
+        QTest::newRow("percent") << "/a%b/w" << "\"/a%%b/w\"";
+    }
+    void autostartExecIsQuoted()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, exec);
+        QCOMPARE(Autostart::quotedExec(path), exec);
+    }
+
+    void singleCopyLockAdmitsOneCopy()
+    {
+        QTemporaryDir dir;
+        auto first = std::make_unique<SingleCopyLock>(dir.path(), QStringLiteral("brindlewick"));
+        SingleCopyLock second(dir.path(), QStringLiteral("brindlewick"));
+        SingleCopyLock otherProgram(dir.path(), QStringLiteral("wicktray"));
+        QVERIFY(first->acquire());
+        QVERIFY(!second.acquire());
+        QVERIFY(otherProgram.acquire());
+        first.reset();
+        QVERIFY(second.acquire());
+    }
+
+    void boxesWithoutTitleCarryTheProgramTitle()
+    {
+        ScriptedDialogs dialogs;
+        dialogs.message(QStringLiteral("Done"));
+        dialogs.queueAnswer(dialogs::Answer::No);
+        QCOMPARE(dialogs.message(QStringLiteral("Sure?"), dialogs::Buttons::YesNo, dialogs::Icon::Question,
+                                 QStringLiteral("Delete")), dialogs::Answer::No);
+        QCOMPARE(dialogs.shown().at(0).title, QStringLiteral("Brindlewick"));
+        QCOMPARE(dialogs.shown().at(1).title, QStringLiteral("Delete"));
+        QCOMPARE(dialogs.shown().at(1).icon, dialogs::Icon::Question);
+        QVERIFY(dialogs.allAnswersUsed());
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "tst_platform.moc"

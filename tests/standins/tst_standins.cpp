@@ -1,0 +1,151 @@
+#include "FarmFixture.h"
+
+#include "common/General.h"
+#include "common/SystemInfo.h"
+#include "main_window/MDIForm1.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+int addHorse(const QString& name, const QString& owner, const QString& sex = {})
+{
+    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName, Sex) VALUES (?, ?, ?)"),
+            {name, owner, sex});
+    const int id = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
+    ownerhorse::addFirstShare(owner, id);
+    return id;
+}
+
+} // namespace
+
+class StandInsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportWindowKeepsAccountNames()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        Form* breeding = farm.open(QStringLiteral("frmBreeding"));
+        General::ModeStr = QStringLiteral("Stud");
+        Form* exportWindow = farm.open(QStringLiteral("frmExportSettings"));
+        QVERIFY(!breeding->isEnabled());
+
+        auto* bank = control<QLineEdit>(exportWindow, QStringLiteral("txtBank"));
+        auto* income = control<QLineEdit>(exportWindow, QStringLiteral("txtIncome"));
+        QVERIFY(bank && income);
+        bank->setText(QStringLiteral("Farm Checking"));
+        income->setText(QStringLiteral("Boarding Income"));
+        QTest::mouseClick(control<QPushButton>(exportWindow, QStringLiteral("cmdSave")), Qt::LeftButton);
+
+        QCOMPARE(systeminfo::rowCount(), 2);
+        QCOMPARE(systeminfo::value(2, 0), QStringLiteral("Farm Checking"));
+        QCOMPARE(systeminfo::value(2, 2), QStringLiteral("Boarding Income"));
+        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
+
+        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmExportSettings")));
+        QVERIFY(breeding->isEnabled());
+        exportWindow = farm.open(QStringLiteral("frmExportSettings"));
+        QCOMPARE(control<QLineEdit>(exportWindow, QStringLiteral("txtBank"))->text(), QStringLiteral("Farm Checking"));
+    }
+
+    void careWindowsLookTheHorseUpByName()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+        const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Ann"));
+        General::CurOwnerName = QStringLiteral("Ann");
+        General::CurHorseName = QStringLiteral("Rex");
+        Form* health = farm.open(QStringLiteral("frmHealth"));
+        QCOMPARE(General::CurHorseID, rex);
+        auto* horses = control<QComboBox>(health, QStringLiteral("dCboHorse"));
+        QVERIFY(horses);
+        QCOMPARE(horses->count(), 2);
+        QCOMPARE(control<QComboBox>(health, QStringLiteral("dCboOwner"))->currentText(), QStringLiteral("Ann"));
+    }
+
+    void breedingWindowSelectsTheHorse()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addHorse(QStringLiteral("Belle"), QStringLiteral("Ann"), QStringLiteral("Mare"));
+        const int star = addHorse(QStringLiteral("Star"), QStringLiteral("Bob"), QStringLiteral("Mare"));
+        addHorse(QStringLiteral("Duke"), QStringLiteral("Bob"), QStringLiteral("Stallion"));
+        General::CurOwnerName = QStringLiteral("Bob");
+        General::CurHorseName = QStringLiteral("Star");
+        General::ChartChangedFlag = true;
+        Form* breeding = farm.open(QStringLiteral("frmBreeding"));
+        QCOMPARE(General::CurHorseID, star);
+        QVERIFY(!General::ChartChangedFlag);
+        QVERIFY(control<QRadioButton>(breeding, QStringLiteral("optSex(1)"))->isChecked());
+        auto* list = control<QListWidget>(breeding, QStringLiteral("lstHorses"));
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Star          --          Bob"));
+    }
+
+    void moneyWindowsTakeTheDefaultLocation()
+    {
+        FarmFixture farm;
+        db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Back Pasture', 0)"));
+        db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Home Barn', -1)"));
+        farm.open(QStringLiteral("frmExpenses"));
+        QCOMPARE(General::CurLocationID, 2);
+    }
+
+    void closingTheCalendarShowsTasksAndEvents()
+    {
+        FarmFixture farm;
+        db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate) VALUES ('Farrier visit', '2026-12-20')"));
+        db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate) VALUES ('Next year', '2027-01-02')"));
+        Form* events = farm.open(QStringLiteral("frmEvents"));
+        auto* list = control<QListWidget>(events, QStringLiteral("lstEvents"));
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("12/20/2026  Farrier visit"));
+        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmEvents")));
+        Form* facilities = farm.mainWindow().windows().find(QStringLiteral("frmFacilities"));
+        QVERIFY(facilities && facilities->isVisible());
+        QCOMPARE(control<QTabWidget>(facilities, QStringLiteral("SSTab1"))->currentIndex(), 1);
+    }
+
+    void facilityWindowReportsAMissingPicture()
+    {
+        FarmFixture farm;
+        QFile file(farm.path(QStringLiteral("Picture2.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\"/no/such/barn.jpg\"\r\n");
+        file.close();
+        farm.open(QStringLiteral("frmFacilities"));
+        const auto* shown = farm.dialogs.lastMessage();
+        QVERIFY(shown);
+        QCOMPARE(shown->title, QStringLiteral("Picture Missing"));
+        QCOMPARE(shown->icon, dialogs::Icon::Critical);
+        QVERIFY(shown->text.startsWith(QStringLiteral("The picture for this page is missing.\r")));
+    }
+
+    void closingTheFeedingWindowBringsBackTheStartPage()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        WindowRegistry& windows = farm.mainWindow().windows();
+        farm.open(QStringLiteral("frmStart"))->setEnabled(false);
+        farm.open(QStringLiteral("frmFeeding1"));
+        QVERIFY(windows.unload(QStringLiteral("frmStart")));
+        QVERIFY(windows.unload(QStringLiteral("frmFeeding1")));
+        Form* start = windows.find(QStringLiteral("frmStart"));
+        QVERIFY(start && start->isEnabled() && start->isVisible());
+    }
+};
+
+QTEST_MAIN(StandInsTest)
+#include "tst_standins.moc"

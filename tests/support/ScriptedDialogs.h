@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/DialogService.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// The dialog service in tests: answers from queues and records every box.
+// A message box with only an OK button is answered OK by itself; any other
+// question that finds no queued answer fails the running test.
+class ScriptedDialogs : public dialogs::DialogService {
+public:
+    struct Shown {
+        enum class Kind { Message, Input, OpenFile, SaveFile } kind;
+        QString text;      // message text, input prompt, or file dialog title
+        QString title;
+        dialogs::Buttons buttons = dialogs::Buttons::Ok;
+        dialogs::Icon icon = dialogs::Icon::None;
+        QString filter;    // file dialogs
+        QString folder;
+    };
+
+    void queueAnswer(dialogs::Answer answer) { answers_.enqueue(answer); }
+    void queueInput(const QString& text) { inputs_.enqueue(text); }
+    // The path a file dialog returns; the empty text cancels it.
+    void queueFile(const QString& path) { files_.enqueue(path); }
+
+    const QList<Shown>& shown() const { return shown_; }
+    QStringList messageTexts() const;
+    const Shown* lastMessage() const;
+    bool allAnswersUsed() const { return answers_.isEmpty() && inputs_.isEmpty() && files_.isEmpty(); }
+    void clear();
+
+    QString openFile(const dialogs::FileChoice& choice) override;
+    QString saveFile(const dialogs::FileChoice& choice) override;
+
+protected:
+    dialogs::Answer showMessage(const dialogs::Message& message) override;
+    QString showInput(const dialogs::Input& input) override;
+
+private:
+    QString nextFile(Shown::Kind kind, const dialogs::FileChoice& choice);
+    static void unexpected(const QString& what);
+
+    QQueue<dialogs::Answer> answers_;
+    QQueue<QString> inputs_;
+    QQueue<QString> files_;
+    QList<Shown> shown_;
+};
