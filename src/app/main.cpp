@@ -1,18 +1,18 @@
-#include "common/General.h"
 #include "main_window/MDIForm1.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
-#include "platform/Database.h"
 #include "platform/QtDialogService.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brindlewick"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
 
     QtDialogService dialogs;
     DesktopShell shell;
@@ -21,16 +21,7 @@ int main(int argc, char* argv[])
 
     MDIForm1 mainWindow(services);
     mainWindow.show();
-
-    QString error;
-    if (!appfolder::ensure(services.appFolder, &error)) {
-        dialogs.message(error, dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    } else {
-        General::ConnStr = appfolder::databasePath(services.appFolder);
-        if (db::open(General::ConnStr, &error))
-            mainWindow.windows().show(QStringLiteral("frmStart"));
-        else
-            dialogs.message(error, dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    }
+    if (!mainWindow.startUp())
+        return 0;
     return app.exec();
 }

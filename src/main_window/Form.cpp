@@ -47,6 +47,12 @@ void Form::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void Form::useCloseOnlyFrame()
+{
+    setFrameHints(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint);
+}
+
 void Form::centreAcross(int top)
 {
     QWidget* frame = parentWidget() ? static_cast<QWidget*>(parentWidget()) : this;

@@ -26,6 +26,10 @@ public:
     // Closes this window as its own Close button does.
     void unloadSelf();
 
+    // Title-bar buttons of the window's frame in the main window; empty for
+    // the usual minimise, maximise and close.
+    Qt::WindowFlags frameHints() const { return frameHints_; }
+
     // The window a dialog re-enables when it unloads.
     void setOpener(const QString& openerName) { opener_ = openerName; }
     QString opener() const { return opener_; }
@@ -37,11 +41,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+    void setFrameHints(Qt::WindowFlags hints) { frameHints_ = hints; }
+    // A fixed frame with only a close button.
+    void useCloseOnlyFrame();
+
     // Places the window centred across the main window at the given height.
     void centreAcross(int top);
 
 private:
     WindowRegistry& windows_;
     QString opener_;
+    Qt::WindowFlags frameHints_;
     bool unloaded_ = false;
 };

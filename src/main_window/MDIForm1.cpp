@@ -1,22 +1,72 @@
 #include "main_window/MDIForm1.h"
 
+#include "main_window/MainStartUp.h"
 #include "main_window/Windows.h"
+#include "platform/Services.h"
+#include "platform/SingleCopyLock.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenuBar>
 
 MDIForm1::MDIForm1(Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services)
+    : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
+      switches_(services)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Brindlewick Software"));
     area_->setObjectName(QStringLiteral("mdiArea"));
-    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(area_);
     resize(1024, 740);
+    createMenus();
     registerWindows(windows_);
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::createMenus()
+{
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    mnuStartup = file->addAction(QStringLiteral("Start Program on Startup"));
+    mnuStartup->setObjectName(QStringLiteral("mnuStartup"));
+    mnuStartup->setCheckable(true);
+    mnuSystem = file->addAction(QStringLiteral("System Tray On"));
+    mnuSystem->setObjectName(QStringLiteral("mnuSystem"));
+    mnuSystem->setCheckable(true);
+    // The switch decides the tick, not Qt's own toggling.
+    connect(mnuStartup, &QAction::triggered, this, [this] {
+        const SwitchTicks before{!mnuStartup->isChecked(), mnuSystem->isChecked()};
+        setSwitchTicks(switches_.toggleStartAtLogin(before));
+    });
+    connect(mnuSystem, &QAction::triggered, this, [this] {
+        const SwitchTicks before{mnuStartup->isChecked(), !mnuSystem->isChecked()};
+        setSwitchTicks(switches_.toggleTray(before));
+    });
+}
+
+bool MDIForm1::startUp()
+{
+    return MainStartUp(*this).run() != MainStartUp::Outcome::SecondCopy;
+}
+
+bool MDIForm1::holdSingleCopyLock()
+{
+    if (!lock_)
+        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, QStringLiteral("brindlewick"));
+    return lock_->acquire();
+}
+
+SwitchTicks MDIForm1::switchTicks() const
+{
+    return {mnuStartup->isChecked(), mnuSystem->isChecked()};
+}
+
+void MDIForm1::setSwitchTicks(SwitchTicks ticks)
+{
+    mnuStartup->setChecked(ticks.startAtLogin);
+    mnuSystem->setChecked(ticks.trayOn);
 }
 
 void MDIForm1::closeEvent(QCloseEvent* event)

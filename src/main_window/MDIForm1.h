@@ -1,28 +1,48 @@
 #pragma once
 
+#include "main_window/ProgramSwitches.h"
 #include "main_window/WindowRegistry.h"
 
 #include <QMainWindow>
+#include <memory>
 
+class QAction;
 class QMdiArea;
+class SingleCopyLock;
 struct Services;
 
-// The main window: the area that holds the program's child windows, and the
-// registry through which every window is opened.
+// The main window: the area that holds the program's child windows, the
+// menus, and the registry through which every window is opened.
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit MDIForm1(Services& services, QWidget* parent = nullptr);
+    ~MDIForm1() override;
 
     WindowRegistry& windows() { return windows_; }
     QMdiArea& area() { return *area_; }
     Services& services() { return services_; }
 
+    // The start-up; false when this copy is to end at once.
+    bool startUp();
+
+    // One running copy of the main program per farm folder.
+    bool holdSingleCopyLock();
+
+    SwitchTicks switchTicks() const;
+    void setSwitchTicks(SwitchTicks ticks);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createMenus();
+
     Services& services_;
     QMdiArea* area_;
     WindowRegistry windows_;
+    ProgramSwitches switches_;
+    std::unique_ptr<SingleCopyLock> lock_;
+    QAction* mnuStartup = nullptr;
+    QAction* mnuSystem = nullptr;
 };

@@ -40,6 +40,8 @@ Form* WindowRegistry::load(const QString& className)
     if (entry->placement == Placement::Child) {
         QMdiSubWindow* frame = area_.addSubWindow(form);
         frame->setAttribute(Qt::WA_DeleteOnClose);
+        if (form->frameHints())
+            frame->setWindowFlags(Qt::SubWindow | form->frameHints());
         frame->setWindowIcon(area_.window()->windowIcon());
         frame->hide();
     } else {
@@ -57,10 +59,16 @@ Form* WindowRegistry::show(const QString& className)
     if (!form)
         return nullptr;
     QWidget* frame = frameOf(form);
+    const bool firstShow = !frame->isVisible();
+    const QSize wanted = form->size();
     frame->show();
     form->show();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame))
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+        // The frame takes the size the window asked for, plus its title bar and border.
+        if (firstShow)
+            sub->resize(sub->size() - form->size() + wanted.expandedTo(form->minimumSizeHint()));
         area_.setActiveSubWindow(sub);
+    }
     else
         form->activateWindow();
     frame->raise();

@@ -1,6 +1,7 @@
 #include "main_window/Windows.h"
 
 #include "main_window/WindowRegistry.h"
+#include "main_window/frmSplash.h"
 #include "standins/CatalogueStandIns.h"
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
@@ -8,6 +9,7 @@
 
 void registerWindows(WindowRegistry& windows)
 {
+    windows.add<frmSplash>();
     windows.add<frmStart>();
     windows.add<frmFacilities>();
     windows.add<frmEvents>();

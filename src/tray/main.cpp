@@ -1,28 +1,26 @@
 #include "platform/AppFolder.h"
-#include "platform/SingleCopyLock.h"
+#include "platform/Clock.h"
+#include "platform/QtDialogService.h"
+#include "platform/Shell.h"
+#include "tray/TrayProgram.h"
 
 #include <QApplication>
-#include <QMenu>
-#include <QStyle>
 #include <QSystemTrayIcon>
 
-// The tray program: an icon in the notification area, one copy per farm.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wicktray"));
+    // The reminder box is the only window; closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const QString folder = appfolder::defaultPath();
-    SingleCopyLock lock(folder, QStringLiteral("wicktray"));
-    if (!lock.acquire() || !QSystemTrayIcon::isSystemTrayAvailable())
-        return 0;
+    QtDialogService dialogs;
+    DesktopShell shell;
+    SystemClock clock;
+    TrayProgram tray(shell, dialogs, clock, appfolder::defaultPath());
+    QObject::connect(&tray, &TrayProgram::closeRequested, &app, &QApplication::quit);
 
-    QSystemTrayIcon icon(app.style()->standardIcon(QStyle::SP_ComputerIcon));
-    icon.setToolTip(QStringLiteral("Brindlewick"));
-    QMenu menu;
-    menu.addAction(QStringLiteral("Close Brindlewick"), &app, &QApplication::quit);
-    icon.setContextMenu(&menu);
-    icon.show();
+    if (tray.start(QSystemTrayIcon::isSystemTrayAvailable()) == TrayProgram::Outcome::Ended)
+        return 0;
     return app.exec();
 }

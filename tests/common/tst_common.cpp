@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "TestMain.h"
 
 #include "common/General.h"
 #include "common/SystemInfo.h"
@@ -108,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CommonTest)
+BRINDLEWICK_TEST_CLASS(CommonTest)
 #include "tst_common.moc"

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "TestMain.h"
 
 #include "main_window/Form.h"
 #include "main_window/MDIForm1.h"
@@ -143,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+BRINDLEWICK_TEST_CLASS(MainWindowTest)
 #include "tst_main_window.moc"

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "TestMain.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/PagePictures.h"
@@ -176,5 +177,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OwnersHorsesTest)
+BRINDLEWICK_TEST_CLASS(OwnersHorsesTest)
 #include "tst_owners_horses.moc"

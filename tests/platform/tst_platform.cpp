@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "TestMain.h"
 
 #include "platform/AppFolder.h"
 #include "platform/Autostart.h"
@@ -299,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlatformTest)
+BRINDLEWICK_TEST_CLASS(PlatformTest)
 #include "tst_platform.moc"

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "TestMain.h"
 
 #include "common/General.h"
 #include "common/SystemInfo.h"
@@ -147,5 +148,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StandInsTest)
+BRINDLEWICK_TEST_CLASS(StandInsTest)
 #include "tst_standins.moc"

@@ -14,6 +14,8 @@ FarmFixture::FarmFixture()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     General::reset();
     folder_ = QDir(temp_.path()).filePath(QStringLiteral("farm"));
+    // Autostart entries land in this test's own configuration folder.
+    qputenv("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     services.appFolder = folder_;
     QString error;
     ok_ = temp_.isValid() && appfolder::ensure(folder_, &error)
@@ -33,6 +35,11 @@ FarmFixture::~FarmFixture()
 QString FarmFixture::path(const QString& fileName) const
 {
     return QDir(folder_).filePath(fileName);
+}
+
+QString FarmFixture::configFolder() const
+{
+    return QDir(temp_.path()).filePath(QStringLiteral("config"));
 }
 
 void FarmFixture::upgradeOwnership()

@@ -27,6 +27,7 @@ public:
     bool ok() const { return ok_; }
     QString folder() const { return folder_; }
     QString path(const QString& fileName) const;
+    QString configFolder() const;
 
     ScriptedDialogs dialogs;
     RecordingShell shell;

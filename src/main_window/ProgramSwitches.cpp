@@ -1,0 +1,74 @@
+#include "main_window/ProgramSwitches.h"
+
+#include "common/StartUp.h"
+#include "common/SystemInfo.h"
+#include "platform/Database.h"
+#include "platform/Services.h"
+
+namespace {
+
+const QString True = QStringLiteral("True");
+const QString False = QStringLiteral("False");
+constexpr int TraySwitch = 3;
+constexpr int LoginSwitch = 6;
+
+} // namespace
+
+SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
+{
+    // A data base failure ends the change quietly; what was done stays done.
+    try {
+        if (ticks.startAtLogin) {
+            ticks.startAtLogin = false;
+            systeminfo::setValue(1, LoginSwitch, False);
+            StartUp::RemoveFromRunKey();
+            services_.dialogs.message(QStringLiteral("Brindlewick will no longer run at start up. "
+                                                     "Reminders will not be issued on startup."),
+                                      dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Startup"));
+            return ticks;
+        }
+        ticks.startAtLogin = true;
+        systeminfo::setValue(1, LoginSwitch, True);
+        StartUp::AddToRunKey();
+        services_.dialogs.message(QStringLiteral("Done"), dialogs::Buttons::Ok, dialogs::Icon::None,
+                                  QStringLiteral("Startup"));
+    } catch (const db::DbError&) {
+    } catch (const StartUp::RunKeyError&) {
+        services_.dialogs.message(QStringLiteral("The tray program could not be set to start at login: "
+                                                 "the autostart entry %1 could not be written.")
+                                      .arg(StartUp::trayEntry().entryPath()),
+                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Startup"));
+    }
+    return ticks;
+}
+
+SwitchTicks ProgramSwitches::toggleTray(SwitchTicks ticks)
+{
+    try {
+        if (ticks.trayOn) {
+            ticks.trayOn = false;
+            systeminfo::setValue(1, TraySwitch, False);
+            services_.dialogs.message(QStringLiteral("Brindlewick System Tray will no longer be displayed."),
+                                      dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("System Tray"));
+            ticks.startAtLogin = false;
+            systeminfo::setValue(1, LoginSwitch, False);
+            StartUp::RemoveFromRunKey();
+            return ticks;
+        }
+        ticks.trayOn = true;
+        systeminfo::setValue(1, TraySwitch, True);
+        startTray();
+    } catch (const db::DbError&) {
+        services_.dialogs.message(QStringLiteral("The switch could not be stored in the data base."),
+                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("System Tray"));
+    }
+    return ticks;
+}
+
+void ProgramSwitches::startTray()
+{
+    if (!services_.shell.start(StartUp::trayProgramPath()))
+        services_.dialogs.message(QStringLiteral("The tray program %1 could not be started.")
+                                      .arg(StartUp::trayProgramPath()),
+                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("System Tray"));
+}

@@ -1,0 +1,184 @@
+#include "main_window/Upgrade.h"
+
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Currency.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+
+#include <QMetaType>
+#include <utility>
+#include <vector>
+
+namespace upgrade {
+
+namespace {
+
+const QString OwnershipTable = QStringLiteral("tblMultiOwner");
+const QString PlaceholderLine = QStringLiteral("Not Yet Created");
+
+// ---- ownership -------------------------------------------------------------
+
+std::vector<std::pair<QString, int>> horseCreators()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT OwnerName, HorseID FROM tblHorseInfo ORDER BY HorseID"));
+    std::vector<std::pair<QString, int>> horses;
+    while (query.next())
+        horses.emplace_back(query.value(0).toString(), query.value(1).toInt());
+    return horses;
+}
+
+// ---- catalogue -------------------------------------------------------------
+
+// One old invoice line, as the upgrade reads it. Before version 2.1 FeeID
+// held the line's billing period.
+struct FeeLine {
+    qint64 rowId = 0;
+    QVariant period;
+    QVariant location;
+    QVariant paymentId;
+    QVariant owner;
+    QVariant billTotal;
+};
+
+void addFixedServices()
+{
+    for (const QString& name : FixedServices)
+        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {name, NoFee});
+}
+
+// Only the table's first line is a placeholder; the same text further down
+// is an ordinary line.
+void dropPlaceholderLine()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT rowid, FeeDesc FROM tblIncomeFee ORDER BY rowid LIMIT 1"));
+    if (!query.next())
+        return;
+    const qint64 rowId = query.value(0).toLongLong();
+    const QVariant description = query.value(1);
+    query.finish();
+    if (!description.isNull() && description.toString() == PlaceholderLine)
+        db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE rowid = ?"), {rowId});
+}
+
+std::vector<FeeLine> feeLines()
+{
+    QSqlQuery query = db::run(QStringLiteral(
+        "SELECT rowid, FeeID, LocationID, PaymentID, OwnerID, BillTotal FROM tblIncomeFee ORDER BY rowid"));
+    std::vector<FeeLine> lines;
+    while (query.next())
+        lines.push_back({query.value(0).toLongLong(), query.value(1), query.value(2), query.value(3),
+                         query.value(4), query.value(5)});
+    return lines;
+}
+
+// Exact and with case (the columns themselves compare without); Null never
+// equals anything.
+bool sameText(const QVariant& a, const QVariant& b)
+{
+    return !a.isNull() && !b.isNull() && a.toString() == b.toString();
+}
+
+bool continuesInvoice(const FeeLine& first, const FeeLine& line)
+{
+    return sameText(first.period, line.period) && sameText(first.owner, line.owner);
+}
+
+QString invoiceTotalText(const QVariant& billTotal)
+{
+    const std::optional<Currency> amount = billTotal.typeId() == QMetaType::QString
+        ? localeformat::parseCurrency(billTotal.toString())
+        : Currency::fromDbValue(billTotal);
+    if (!amount)
+        throw db::DbError(QStringLiteral("The bill total \"%1\" is not an amount.")
+                              .arg(billTotal.toString()).toStdString());
+    return localeformat::currencyText(*amount);
+}
+
+QVariant asText(const QVariant& value)
+{
+    return value.isNull() ? QVariant() : QVariant(value.toString());
+}
+
+// The invoice takes its period, owner, location, total and first PaymentID
+// from the first line of its run; date created and payment due stay empty.
+qint64 addInvoice(const FeeLine& first)
+{
+    const QSqlQuery query = db::run(
+        QStringLiteral("INSERT INTO ZZZ (\"1\", \"2\", \"3\", \"4\", \"5\") VALUES (?, ?, ?, ?, ?)"),
+        {first.period, first.owner, asText(first.location), invoiceTotalText(first.billTotal), first.paymentId});
+    return query.lastInsertId().toLongLong();
+}
+
+// Each run of consecutive lines with the same period and owner becomes one
+// invoice, in the order the lines were stored; every line then holds its
+// invoice's ID in FeeID.
+void migrateInvoiceLines()
+{
+    const std::vector<FeeLine> lines = feeLines();
+    const FeeLine* runStart = nullptr;
+    qint64 invoiceId = 0;
+    for (const FeeLine& line : lines) {
+        if (!runStart || !continuesInvoice(*runStart, line)) {
+            invoiceId = addInvoice(line);
+            runStart = &line;
+        }
+        db::run(QStringLiteral("UPDATE tblIncomeFee SET FeeID = ? WHERE rowid = ?"),
+                {QString::number(invoiceId), line.rowId});
+    }
+}
+
+// On a data base holding only the switches' row this becomes row 2, the one
+// the accounting export reads.
+void addExportDefaults()
+{
+    db::run(QStringLiteral("INSERT INTO tblSystemInfo (Setting0, Setting1, Setting2, Setting4) VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("Checking"), QStringLiteral("Expense Account"), QStringLiteral("Income Account"),
+             QStringLiteral("Quickbooks")});
+}
+
+} // namespace
+
+bool ownershipStepNeeded()
+{
+    return !db::tableExists(OwnershipTable);
+}
+
+void createOwnership()
+{
+    db::Transaction transaction;
+    ownerhorse::createOwnershipTable();
+    for (const auto& [owner, horseId] : horseCreators())
+        ownerhorse::addFirstShare(owner, horseId);
+    transaction.commit();
+}
+
+bool catalogueStepNeeded()
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toLongLong() == 0;
+}
+
+void seedCatalogue()
+{
+    db::Transaction transaction;
+    addFixedServices();
+    dropPlaceholderLine();
+    migrateInvoiceLines();
+    addExportDefaults();
+    transaction.commit();
+}
+
+Result run()
+{
+    Result result;
+    if (ownershipStepNeeded()) {
+        createOwnership();
+        result.ownershipCreated = true;
+    }
+    if (catalogueStepNeeded()) {
+        seedCatalogue();
+        result.catalogueSeeded = true;
+    }
+    return result;
+}
+
+} // namespace upgrade

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/SingleCopyLock.h"
+
+#include <QObject>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <memory>
+
+class Clock;
+class QMenu;
+class Shell;
+namespace dialogs { class DialogService; }
+
+// wicktray: an icon in the notification area that shows the day's
+// reminders once at its start and on request, and starts the main program.
+// One copy per farm folder.
+class TrayProgram : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Running, Ended };
+
+    TrayProgram(Shell& shell, dialogs::DialogService& dialogs, Clock& clock, QString farmFolder,
+                QObject* parent = nullptr);
+    ~TrayProgram() override;
+
+    // Without a tray the reminders are still shown, then the program ends.
+    // A second copy ends at once and silently.
+    Outcome start(bool trayAvailable);
+
+    void checkReminders();
+    void displayMainProgram();
+
+    // Null until started with a tray.
+    QSystemTrayIcon* icon() const { return icon_; }
+    QMenu* menu() const { return menu_.get(); }
+
+signals:
+    // "Close Brindlewick": the icon is gone and the program is to end.
+    void closeRequested();
+
+private:
+    void createIcon();
+    void createMenu();
+    void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void close();
+    void reportFailure(const QString& reason);
+
+    Shell& shell_;
+    dialogs::DialogService& dialogs_;
+    Clock& clock_;
+    QString farmFolder_;
+    SingleCopyLock lock_;
+    std::unique_ptr<QMenu> menu_;
+    QSystemTrayIcon* icon_ = nullptr;
+};

@@ -1,0 +1,212 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "common/StartUp.h"
+#include "common/SystemInfo.h"
+#include "main_window/MDIForm1.h"
+#include "main_window/MainStartUp.h"
+#include "main_window/Upgrade.h"
+#include "platform/AppFolder.h"
+#include "platform/Database.h"
+#include "platform/SingleCopyLock.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+// A farm that has run before: upgraded, set up, with these switches.
+void laterRun(const QString& tray, const QString& login = QStringLiteral("False"))
+{
+    upgrade::run();
+    systeminfo::setValue(1, 0, QStringLiteral("False"));
+    systeminfo::setValue(1, 3, tray);
+    systeminfo::setValue(1, 6, login);
+}
+
+void addEvent(const QString& text, const QString& date, const QVariant& remind)
+{
+    db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES (?, ?, ?)"),
+            {text, date, remind});
+}
+
+QAction* menuItem(FarmFixture& farm, const QString& name)
+{
+    return control<QAction>(&farm.mainWindow(), name);
+}
+
+int trayStarts(const FarmFixture& farm)
+{
+    int count = 0;
+    for (const auto& started : farm.shell.started)
+        count += started.program == StartUp::trayProgramPath() ? 1 : 0;
+    return count;
+}
+
+bool shown(FarmFixture& farm, const QString& window)
+{
+    Form* form = farm.mainWindow().windows().find(window);
+    return form && form->isVisible();
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRunUpgradesAndOpensTheSetUp()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("To Upgrade to Version 2.1 Complete!")});
+        QVERIFY(shown(farm, QStringLiteral("frmSplash")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmStart")));
+        QCOMPARE(trayStarts(farm), 2);   // once for the switch, once for the first run
+        QVERIFY(StartUp::trayEntry().exists());
+        QVERIFY(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
+        QVERIFY(menuItem(farm, QStringLiteral("mnuStartup"))->isChecked());
+        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
+    }
+
+    void firstRunWritesTheLoginEntryWhateverItsSwitch()
+    {
+        FarmFixture farm;
+        systeminfo::setValue(1, 3, QStringLiteral("False"));
+        systeminfo::setValue(1, 6, QStringLiteral("False"));
+        const QStringList before = systeminfo::row(1);
+        QVERIFY(farm.mainWindow().startUp());
+        QVERIFY(StartUp::trayEntry().exists());
+        QVERIFY(!menuItem(farm, QStringLiteral("mnuStartup"))->isChecked());
+        QVERIFY(!menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
+        QCOMPARE(trayStarts(farm), 1);
+        QCOMPARE(systeminfo::row(1), before);
+    }
+
+    void laterRunsOpenTheStartPage_data()
+    {
+        QTest::addColumn<QString>("tray");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<bool>("reminders");
+        QTest::newRow("tray on") << "True" << 1 << false;
+        QTest::newRow("tray off") << "False" << 0 << true;
+        QTest::newRow("tray switch empty") << "" << 0 << false;
+        QTest::newRow("tray switch in other case") << "true" << 0 << false;
+    }
+    void laterRunsOpenTheStartPage()
+    {
+        QFETCH(QString, tray);
+        QFETCH(int, starts);
+        QFETCH(bool, reminders);
+        FarmFixture farm;
+        laterRun(tray);
+        addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
+
+        QVERIFY(farm.mainWindow().startUp());
+
+        QVERIFY(shown(farm, QStringLiteral("frmStart")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmSplash")));
+        QCOMPARE(trayStarts(farm), starts);
+        QCOMPARE(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked(), tray == QLatin1String("True"));
+        const auto* box = farm.dialogs.lastMessage();
+        QCOMPARE(box != nullptr, reminders);
+        if (reminders)
+            QCOMPARE(box->title, QStringLiteral("Reminder"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")).isNull(), reminders);
+    }
+
+    void remindersOfTodayOnlyAreShownOnce()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
+        addEvent(QStringLiteral("Worming"), QStringLiteral("2026-12-28"), QStringLiteral("2026-12-14"));
+        addEvent(QStringLiteral("Dentist"), QStringLiteral("2026-12-16"), QStringLiteral("2026-12-13"));
+        QVERIFY(farm.mainWindow().startUp());
+        const QString text = farm.dialogs.lastMessage()->text;
+        QVERIFY(text.contains(QStringLiteral("Farrier visit is on:  12/20/2026")));
+        QVERIFY(text.contains(QStringLiteral("Worming is on:  12/28/2026")));
+        QVERIFY(!text.contains(QStringLiteral("Dentist")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblEvent WHERE RemindDate IS NULL")).toInt(), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent WHERE EventText = 'Dentist'")).toString(),
+                 QStringLiteral("2026-12-13"));
+    }
+
+    void noReminderDueShowsNoBox()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        addEvent(QStringLiteral("Dentist"), QStringLiteral("2026-12-16"), QStringLiteral("2026-12-15"));
+        QVERIFY(farm.mainWindow().startUp());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void aSecondCopyEndsQuietly()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
+        SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
+        QVERIFY(running.acquire());
+        QVERIFY(!farm.mainWindow().startUp());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QVERIFY(farm.shell.started.isEmpty());
+        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+    }
+
+    void aSecondCopyStillUpgrades()
+    {
+        FarmFixture farm;
+        SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
+        QVERIFY(running.acquire());
+        QVERIFY(!farm.mainWindow().startUp());
+        QVERIFY(db::tableExists(QStringLiteral("tblMultiOwner")));
+    }
+
+    void aMissingDataBaseFileIsReported()
+    {
+        FarmFixture farm;
+        db::close();
+        QVERIFY(QFile::remove(appfolder::databasePath(farm.folder())));
+        QVERIFY(farm.mainWindow().startUp());
+        const auto* box = farm.dialogs.lastMessage();
+        QVERIFY(box);
+        QCOMPARE(box->title, QStringLiteral("SYSTEM OUT OF DATE"));
+        QCOMPARE(box->icon, dialogs::Icon::Critical);
+        QCOMPARE(box->text, QString::fromUtf8(MainStartUp::FailureText));
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+        QVERIFY(!QFile::exists(appfolder::databasePath(farm.folder())));
+    }
+
+    void aTrayProgramThatWillNotStartStopsTheStartUp()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("True"));
+        farm.shell.succeeds = false;
+        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmStart")));
+    }
+
+    void aLoginEntryThatCannotBeWrittenIsReportedAfterTheSetUpOpens()
+    {
+        FarmFixture farm;
+        QVERIFY(QDir().mkpath(farm.configFolder()));
+        QFile blocker(farm.configFolder() + QStringLiteral("/autostart"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(farm.mainWindow().startUp());
+        QVERIFY(shown(farm, QStringLiteral("frmSplash")));
+        QCOMPARE(trayStarts(farm), 2);
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(StartUpTest)
+#include "tst_start_up.moc"
