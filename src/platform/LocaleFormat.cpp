@@ -39,6 +39,14 @@ QDate parseShortDate(const QString& text)
     return date;
 }
 
+QString timeText(const QTime& time)
+{
+    // The long form without its time zone.
+    QString format = locale().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return time.isValid() ? locale().toString(time, format.trimmed()) : QString();
+}
+
 QString currencyText(Currency amount)
 {
     // Rounded to cents first, so the double handed to QLocale is exact enough.

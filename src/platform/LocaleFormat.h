@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 
 #include <QDate>
+#include <QTime>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -16,6 +17,9 @@ QLocale locale();
 // The locale's short date with a four-digit year: 3/9/2004 in en_US.
 QString shortDate(const QDate& date);
 QDate parseShortDate(const QString& text);
+
+// The locale's time of day with seconds: 10:15:30 AM in en_US.
+QString timeText(const QTime& time);
 
 // Currency text as the locale writes it: $1,234.50 and -$25.00 in en_US.
 QString currencyText(Currency amount);

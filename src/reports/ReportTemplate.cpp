@@ -1,0 +1,92 @@
+#include "reports/ReportTemplate.h"
+
+#include "platform/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSqlRecord>
+#include <QTextDocument>
+#include <kainjow/mustache.hpp>
+
+namespace reports {
+
+namespace {
+
+using Data = kainjow::mustache::data;
+
+std::optional<QString> readText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll());
+}
+
+Data rowsOf(const QString& table)
+{
+    if (!db::tableExists(table))
+        throw ReportError("the report's table " + table.toStdString() + " does not exist");
+    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+    const QSqlRecord record = query.record();
+    Data rows{Data::type::list};
+    while (query.next()) {
+        Data row;
+        for (int i = 0; i < record.count(); ++i)
+            row.set(record.fieldName(i).toStdString(), query.value(i).toString().toStdString());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+QStringList tablesNamedIn(const QString& templateText)
+{
+    static const QRegularExpression comment(QStringLiteral(R"(\{\{!\s*tables:\s*([^}]*)\}\})"));
+    const QRegularExpressionMatch match = comment.match(templateText);
+    if (!match.hasMatch())
+        return {};
+    return match.captured(1).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+}
+
+std::optional<Template> loadTemplate(const QString& fileName, const QString& farmFolder)
+{
+    std::optional<QString> text = readText(QDir(farmFolder).filePath(fileName));
+    if (!text)
+        text = readText(QStringLiteral(":/reports/") + fileName);
+    if (!text)
+        return std::nullopt;
+    return Template{fileName, *text, tablesNamedIn(*text)};
+}
+
+QString renderHtml(const Template& report)
+{
+    kainjow::mustache::mustache view(report.text.toStdString());
+    if (!view.is_valid())
+        throw ReportError(report.name.toStdString() + ": " + view.error_message());
+    Data context;
+    for (const QString& table : report.tables)
+        context.set(table.toStdString(), rowsOf(table));
+    const std::string html = view.render(context);
+    if (!view.is_valid())
+        throw ReportError(report.name.toStdString() + ": " + view.error_message());
+    return QString::fromStdString(html);
+}
+
+bool writePdf(const QString& html, const QString& path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setCreator(QStringLiteral("Brindlewick"));
+    QTextDocument document;
+    document.setHtml(html);
+    document.print(&writer);
+    return QFile(path).size() > 0;
+}
+
+} // namespace reports

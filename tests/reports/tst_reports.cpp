@@ -1,0 +1,195 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "main_window/MDIForm1.h"
+#include "platform/Database.h"
+#include "reports/ReportFill.h"
+#include "reports/ReportRunner.h"
+#include "reports/ReportTemplate.h"
+
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString Staging = QStringLiteral("rptHorseExp");   // Activity, Cost, ExpDate, OwnerID, HorseName
+
+reports::ReportQuery expenseQuery(const QString& horse)
+{
+    return {QStringLiteral("SELECT 'Coggins', 25.5, '2026-12-13', 'Ann O''Hara', ?"), {horse}, {}};
+}
+
+QStringList stagedHorses()
+{
+    QSqlQuery rows = db::run(QStringLiteral("SELECT HorseName FROM rptHorseExp ORDER BY rowid"));
+    QStringList names;
+    while (rows.next())
+        names << rows.value(0).toString();
+    return names;
+}
+
+void writeTemplate(const FarmFixture& farm, const QString& name, const QByteArray& text)
+{
+    QFile file(farm.path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+const QByteArray ExpenseTemplate =
+    "{{! tables: rptHorseExp }}<h1>Horse Expenses</h1><table>"
+    "{{#rptHorseExp}}<tr><td>{{HorseName}}</td><td>{{Activity}}</td><td>{{Cost}}</td><td>{{ExpDate}}</td></tr>"
+    "{{/rptHorseExp}}</table>";
+
+} // namespace
+
+class ReportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void valuesTakeTheirTextForm_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("yesNo");
+        QTest::addColumn<QVariant>("text");
+        QTest::newRow("text") << QVariant("Knight's Gold") << false << QVariant("Knight's Gold");
+        QTest::newRow("null") << QVariant() << false << QVariant();
+        QTest::newRow("whole number") << QVariant(qlonglong(1234)) << false << QVariant("1234");
+        QTest::newRow("currency") << QVariant(25.5) << false << QVariant("25.5");
+        QTest::newRow("no grouping") << QVariant(1234.5) << false << QVariant("1234.5");
+        QTest::newRow("negative") << QVariant(-0.25) << false << QVariant("-0.25");
+        QTest::newRow("date") << QVariant("2026-12-13") << false << QVariant("12/13/2026");
+        QTest::newRow("date at midnight") << QVariant("2026-12-13 00:00:00") << false << QVariant("12/13/2026");
+        QTest::newRow("date and time") << QVariant("2026-12-13 14:05:09") << false << QVariant("12/13/2026 2:05:09 PM");
+        QTest::newRow("not a date") << QVariant("2026-13-45") << false << QVariant("2026-13-45");
+        QTest::newRow("yes") << QVariant(-1) << true << QVariant("True");
+        QTest::newRow("no") << QVariant(0) << true << QVariant("False");
+        QTest::newRow("yes/no null") << QVariant() << true << QVariant();
+    }
+    void valuesTakeTheirTextForm()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, yesNo);
+        QFETCH(QVariant, text);
+        const QVariant form = reports::textForm(value, yesNo);
+        QCOMPARE(form.isNull(), text.isNull());
+        QCOMPARE(form.toString(), text.toString());
+    }
+
+    void fillReplacesOrAppends()
+    {
+        FarmFixture farm;
+        QCOMPARE(reports::FillReportTable(expenseQuery("Dusty"), Staging, true, farm.dialogs), 1);
+        QCOMPARE(reports::FillReportTable(expenseQuery("Rex"), Staging, false, farm.dialogs), 1);
+        QCOMPARE(stagedHorses(), (QStringList{"Dusty", "Rex"}));
+        QCOMPARE(reports::FillReportTable(expenseQuery("Belle"), Staging, true, farm.dialogs), 1);
+        QCOMPARE(stagedHorses(), QStringList{"Belle"});
+        QSqlQuery row = db::run(QStringLiteral("SELECT Activity, Cost, ExpDate, OwnerID FROM rptHorseExp"));
+        QVERIFY(row.next());
+        QCOMPARE(row.value(1).toString(), QStringLiteral("25.5"));
+        QCOMPARE(row.value(2).toString(), QStringLiteral("12/13/2026"));
+        QCOMPARE(row.value(3).toString(), QStringLiteral("Ann O'Hara"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void nullsAndMissingColumnsStayNull()
+    {
+        FarmFixture farm;
+        reports::FillReportTable({QStringLiteral("SELECT 'Trim', NULL"), {}, {}}, Staging, true, farm.dialogs);
+        QSqlQuery row = db::run(QStringLiteral("SELECT Cost, ExpDate, HorseName FROM rptHorseExp"));
+        QVERIFY(row.next());
+        QVERIFY(row.value(0).isNull() && row.value(1).isNull() && row.value(2).isNull());
+    }
+
+    void anEmptyQueryLeavesTheTableEmpty()
+    {
+        FarmFixture farm;
+        reports::FillReportTable(expenseQuery("Dusty"), Staging, true, farm.dialogs);
+        const reports::ReportQuery none{QStringLiteral("SELECT 1, 2, 3, 4, 5 WHERE 0"), {}, {}};
+        QCOMPARE(reports::FillReportTable(none, Staging, false, farm.dialogs), 0);
+        QCOMPARE(stagedHorses(), QStringList{"Dusty"});
+        QCOMPARE(reports::FillReportTable(none, Staging, true, farm.dialogs), 0);
+        QVERIFY(stagedHorses().isEmpty());
+    }
+
+    void aQueryWiderThanTheTableIsReportedOnce()
+    {
+        FarmFixture farm;
+        const reports::ReportQuery wide{
+            QStringLiteral("SELECT 1, 2, 3, 4, 5, 6 UNION ALL SELECT 1, 2, 3, 4, 5, 6"), {}, {}};
+        reports::FillReportTable(wide, Staging, true, farm.dialogs);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::FillErrorText});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Brindlewick"));
+        reports::FillReportTable(expenseQuery("Dusty"), QStringLiteral("rptNoSuchTable"), true, farm.dialogs);
+        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+    }
+
+    void yesNoColumnsAreNamed()
+    {
+        FarmFixture farm;
+        reports::FillReportTable({QStringLiteral("SELECT 'Insured', -1, 0"), {}, {1, 2}}, Staging, true, farm.dialogs);
+        QSqlQuery row = db::run(QStringLiteral("SELECT Cost, ExpDate FROM rptHorseExp"));
+        QVERIFY(row.next());
+        QCOMPARE(row.value(0).toString(), QStringLiteral("True"));
+        QCOMPARE(row.value(1).toString(), QStringLiteral("False"));
+    }
+
+    void templatesNameTheirTables()
+    {
+        QCOMPARE(reports::tablesNamedIn(QStringLiteral("{{! tables: rptBillHeader, rptBilldetails }}<p>")),
+                 (QStringList{"rptBillHeader", "rptBilldetails"}));
+        QVERIFY(reports::tablesNamedIn(QStringLiteral("<p>no tables</p>")).isEmpty());
+    }
+
+    void aFarmTemplateRendersItsRowsToPdf()
+    {
+        FarmFixture farm;
+        reports::FillReportTable(expenseQuery("Dusty <Star>"), Staging, true, farm.dialogs);
+        reports::FillReportTable(expenseQuery("Rex"), Staging, false, farm.dialogs);
+        writeTemplate(farm, QStringLiteral("expenses.rpt"), ExpenseTemplate);
+        const auto report = reports::loadTemplate(QStringLiteral("expenses.rpt"), farm.folder());
+        QVERIFY(report);
+        const QString html = reports::renderHtml(*report);
+        QVERIFY(html.contains(QStringLiteral("<td>Dusty &lt;Star&gt;</td><td>Coggins</td><td>25.5</td><td>12/13/2026</td>")));
+        QVERIFY(html.contains(QStringLiteral("<td>Rex</td>")));
+
+        const QString pdf = farm.path(QStringLiteral("expenses.pdf"));
+        QVERIFY(reports::writePdf(html, pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains(QStringLiteral("Horse Expenses")), qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("Dusty <Star>")));
+        QVERIFY(printed.contains(QStringLiteral("12/13/2026")));
+    }
+
+    void runReportShowsThePreview()
+    {
+        FarmFixture farm;
+        writeTemplate(farm, QStringLiteral("expenses.rpt"), ExpenseTemplate);
+        QVERIFY(reports::RunReport(QStringLiteral("expenses.rpt"), farm.services, &farm.mainWindow()));
+        auto* preview = farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview"));
+        QVERIFY(preview && preview->isVisible());
+        preview->close();
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void missingAndBrokenTemplatesAreReported()
+    {
+        FarmFixture farm;
+        QVERIFY(!reports::RunReport(QStringLiteral("nothing.rpt"), farm.services, &farm.mainWindow()));
+        QVERIFY(farm.dialogs.lastMessage()->text.contains(QStringLiteral("nothing.rpt")));
+        writeTemplate(farm, QStringLiteral("broken.rpt"), "{{! tables: rptHorseExp }}{{#rptHorseExp}}unclosed");
+        QVERIFY(!reports::RunReport(QStringLiteral("broken.rpt"), farm.services, &farm.mainWindow()));
+        writeTemplate(farm, QStringLiteral("wrongtable.rpt"), "{{! tables: rptNothing }}<p>");
+        QVERIFY(!reports::RunReport(QStringLiteral("wrongtable.rpt"), farm.services, &farm.mainWindow()));
+        QCOMPARE(farm.dialogs.shown().size(), 3);
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(ReportsTest)
+#include "tst_reports.moc"
