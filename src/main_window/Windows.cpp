@@ -2,6 +2,8 @@
 
 #include "main_window/WindowRegistry.h"
 #include "main_window/frmSplash.h"
+#include "owners_horses/frmMultipleOwners.h"
+#include "owners_horses/frmPedigree.h"
 #include "standins/CatalogueStandIns.h"
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
@@ -23,4 +25,6 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmHorseReports>();
     windows.add<frmFacilityReports>();
     windows.add<frmExportSettings>();
+    windows.add<frmMultipleOwners>();
+    windows.add<frmPedigree>();
 }

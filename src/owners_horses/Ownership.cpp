@@ -1,0 +1,84 @@
+#include "owners_horses/Ownership.h"
+
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Currency.h"
+#include "platform/Database.h"
+
+namespace ownership {
+
+namespace {
+
+std::optional<Currency> percentValue(const QString& text)
+{
+    return Currency::fromDecimalText(text);
+}
+
+} // namespace
+
+AddCheck checkAdd(const QString& owner, const QString& percent, const QList<Share>& listed)
+{
+    const std::optional<Currency> value = percentValue(percent);
+    if (owner.isEmpty() || !value || *value <= Currency())
+        return AddCheck::Invalid;
+    for (const Share& share : listed)
+        if (share.owner.compare(owner, Qt::CaseInsensitive) == 0)
+            return AddCheck::AlreadyListed;
+    return AddCheck::Accepted;
+}
+
+long long roundedTotal(const QList<Share>& shares)
+{
+    Currency sum;
+    for (const Share& share : shares)
+        sum += percentValue(share.percent).value_or(Currency());
+    // Currency keeps four decimals: whole units are Scale of them.
+    const std::int64_t scale = Currency::Scale;
+    std::int64_t whole = sum.units() / scale;
+    const std::int64_t rest = sum.units() % scale;
+    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > scale || (twice == scale && whole % 2 != 0))
+        whole += sum.units() < 0 ? -1 : 1;
+    return whole;
+}
+
+QStringList ownerNames()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+std::optional<QString> storedOwnerName(const QString& name)
+{
+    const QVariant stored = db::scalar(
+        QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName = ? ORDER BY rowid LIMIT 1"), {name});
+    if (stored.isNull())
+        return std::nullopt;
+    return stored.toString();
+}
+
+QList<Share> sharesOf(int horseId)
+{
+    QSqlQuery query = db::run(
+        QStringLiteral("SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ? ORDER BY rowid"), {horseId});
+    QList<Share> shares;
+    while (query.next())
+        shares.append({query.value(0).toString(), Currency::fromDbValue(query.value(1))
+                                                       .value_or(Currency()).toDecimalText()});
+    return shares;
+}
+
+void replaceShares(int horseId, const QList<Share>& shares, const QStringList& newOwners)
+{
+    db::Transaction transaction;
+    for (const QString& owner : newOwners)
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {owner});
+    db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {horseId});
+    for (const Share& share : shares)
+        ownerhorse::addShare(share.owner, horseId, percentValue(share.percent).value_or(Currency()).toDouble());
+    transaction.commit();
+}
+
+} // namespace ownership

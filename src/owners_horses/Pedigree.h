@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// A horse's four-generation pedigree: one tblPedigree row per horse. An
+// ancestor is named by its path from the horse, one word a generation
+// (Sir for a sire, Dame for a dam: SirDame is the sire's dam); its fields
+// add Reg#, OwnerBreeder, Color (not for the great-grandparents) and Note.
+// The parents' names are the horse's Father and Mother.
+namespace pedigree {
+
+struct Ancestor {
+    QString path;        // "Sir", "SirDame", "DameSirSir", ...
+    int generation;      // 1 parents, 2 grandparents, 3 great-grandparents
+    QStringList columns; // in stored order; the parents have no name column
+};
+
+// Parents, grandparents, great-grandparents, each from the sire's side down.
+const QList<Ancestor>& ancestors();
+// The sixty text columns in stored order.
+QStringList textColumns();
+
+// The horse's pedigree row, created with only its HorseID when missing.
+// Returns the row's text columns by name (Null for never filled).
+QVariantMap openRow(int horseId);
+
+// Stores the texts. Throws db::DbError when the data base refuses them
+// (an empty text is refused: a box left empty holds one blank).
+void save(int horseId, const QVariantMap& texts);
+
+struct Names {
+    QString horse;
+    QString sire;
+    QString dam;
+};
+
+// Replaces the staged pedigree with the horse's row key, the texts as they
+// are shown (an empty text staged as Null) and the names, each followed by
+// one blank.
+void stagePrint(int horseId, const QVariantMap& texts, const Names& names);
+
+} // namespace pedigree

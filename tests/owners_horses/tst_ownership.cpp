@@ -1,0 +1,216 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "common/General.h"
+#include "main_window/MDIForm1.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "owners_horses/Ownership.h"
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(ownership::AddCheck)
+
+namespace {
+
+using ownership::Share;
+
+struct OwnersWindow {
+    Form* window = nullptr;
+    Form* opener = nullptr;
+
+    void add(const QString& owner, const QString& percent) const
+    {
+        control<QComboBox>(window, QStringLiteral("cboOwner"))->setEditText(owner);
+        control<QLineEdit>(window, QStringLiteral("txtPercent"))->setText(percent);
+        click("cmdAdd");
+    }
+    void click(const char* button) const
+    {
+        QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    QListWidget* owners() const { return control<QListWidget>(window, QStringLiteral("lstOwner")); }
+};
+
+// A horse of Ann's with one whole share, its ownership window opened over
+// the start page as the horse window would open it.
+OwnersWindow openForDusty(FarmFixture& farm)
+{
+    farm.upgradeOwnership();
+    db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann'), ('Bob')"));
+    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES ('Dusty', 'Ann')"));
+    ownerhorse::addFirstShare(QStringLiteral("Ann"), 1);
+    General::CurHorseID = 1;
+    General::CurHorseName = QStringLiteral("Dusty");
+    Form* opener = farm.open(QStringLiteral("frmStart"));
+    Form* window = farm.mainWindow().windows().showAsDialog(QStringLiteral("frmMultipleOwners"),
+                                                            QStringLiteral("frmStart"));
+    return {window, opener};
+}
+
+QList<Share> storedShares()
+{
+    return ownership::sharesOf(1);
+}
+
+} // namespace
+
+class OwnershipTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addIsChecked_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<ownership::AddCheck>("check");
+        QTest::newRow("a third") << "Cy" << "33.333" << ownership::AddCheck::Accepted;
+        QTest::newRow("percent sign") << "Cy" << "50%" << ownership::AddCheck::Invalid;
+        QTest::newRow("letters") << "Cy" << "abc" << ownership::AddCheck::Invalid;
+        QTest::newRow("zero") << "Cy" << "0" << ownership::AddCheck::Invalid;
+        QTest::newRow("negative") << "Cy" << "-5" << ownership::AddCheck::Invalid;
+        QTest::newRow("no owner") << "" << "50" << ownership::AddCheck::Invalid;
+        QTest::newRow("no percent") << "Cy" << "" << ownership::AddCheck::Invalid;
+        QTest::newRow("listed") << "Ann" << "10" << ownership::AddCheck::AlreadyListed;
+        QTest::newRow("listed in other case") << "ANN" << "10" << ownership::AddCheck::AlreadyListed;
+    }
+    void addIsChecked()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, percent);
+        QFETCH(ownership::AddCheck, check);
+        QCOMPARE(ownership::checkAdd(owner, percent, {{QStringLiteral("Ann"), QStringLiteral("50")}}), check);
+    }
+
+    void totalsRoundHalfToEven_data()
+    {
+        QTest::addColumn<QStringList>("percents");
+        QTest::addColumn<long long>("total");
+        QTest::newRow("three thirds") << QStringList{"33.333", "33.333", "33.333"} << 100LL;
+        QTest::newRow("100.5") << QStringList{"50", "50.5"} << 100LL;
+        QTest::newRow("99.5") << QStringList{"49.5", "50"} << 100LL;
+        QTest::newRow("98.5") << QStringList{"98.5"} << 98LL;
+        QTest::newRow("100.6") << QStringList{"100.6"} << 101LL;
+        QTest::newRow("99.4") << QStringList{"99.4"} << 99LL;
+    }
+    void totalsRoundHalfToEven()
+    {
+        QFETCH(QStringList, percents);
+        QFETCH(long long, total);
+        QList<Share> shares;
+        for (const QString& percent : percents)
+            shares.append({QStringLiteral("x"), percent});
+        QCOMPARE(ownership::roundedTotal(shares), total);
+    }
+
+    void threeThirdsAreSavedWithoutAQuestion()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        QVERIFY(!w.opener->isEnabled());
+        QCOMPARE(w.owners()->count(), 1);
+        w.window->findChild<QListWidget*>(QStringLiteral("lstPercent"))->setCurrentRow(0);
+        w.click("cmdEdit");
+        QCOMPARE(control<QLineEdit>(w.window, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
+        w.add(QStringLiteral("Ann"), QStringLiteral("33.333"));
+        w.add(QStringLiteral("bob"), QStringLiteral("33.333"));   // the stored Bob
+        w.add(QStringLiteral("Bob"), QStringLiteral("1"));        // already listed
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Click Edit"));
+        QVERIFY(control<QLineEdit>(w.window, QStringLiteral("txtPercent"))->text().isEmpty());
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);            // create Cy
+        w.add(QStringLiteral("Cy"), QStringLiteral("33.333"));
+        w.click("cmdSave");
+
+        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "33.333"}, {"Bob", "33.333"}, {"Cy", "33.333"}}));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Create Owner?"));
+        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(
+            QStringLiteral("Cy doen't not match any existing horse owners.\r\nCreate a new owner \"Cy\"")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 3);
+        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmMultipleOwners")));
+        QVERIFY(w.opener->isEnabled());
+        QVERIFY(General::DataChangedFlag);
+    }
+
+    void aTotalOtherThanAHundredIsQuestioned_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<dialogs::Answer>("answer");
+        QTest::newRow("over, no") << "50" << "greater" << dialogs::Answer::No;
+        QTest::newRow("over, yes") << "50" << "greater" << dialogs::Answer::Yes;
+        QTest::newRow("under, no") << "10" << "less" << dialogs::Answer::No;
+    }
+    void aTotalOtherThanAHundredIsQuestioned()
+    {
+        QFETCH(QString, percent);
+        QFETCH(QString, question);
+        QFETCH(dialogs::Answer, answer);
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        if (question == QLatin1String("less")) {
+            w.owners()->setCurrentRow(0);
+            w.click("cmdDelete");
+        }
+        w.add(QStringLiteral("Bob"), percent);
+        farm.dialogs.queueAnswer(answer);
+        w.click("cmdSave");
+        QVERIFY(farm.dialogs.lastMessage()->text.contains(question));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Percent Total"));
+        const QList<Share> expected = answer == dialogs::Answer::Yes
+            ? QList<Share>{{"Ann", "100"}, {"Bob", "50"}}
+            : QList<Share>{{"Ann", "100"}};
+        QCOMPARE(storedShares(), expected);
+        QCOMPARE(farm.mainWindow().windows().isLoaded(QStringLiteral("frmMultipleOwners")),
+                 answer != dialogs::Answer::Yes);
+    }
+
+    void decliningANewOwnerKeepsTheShares()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        w.owners()->setCurrentRow(0);
+        w.click("cmdDelete");
+        w.add(QStringLiteral("Bob"), QStringLiteral("50"));
+        w.add(QStringLiteral("Dee"), QStringLiteral("50"));
+        farm.dialogs.queueAnswer(dialogs::Answer::No);
+        w.click("cmdSave");
+        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 2);
+        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmMultipleOwners")));
+    }
+
+    void closingWithoutSavingStoresNothing()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        w.click("cmdEdit");
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You must first select which owner it to be removed."));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Brindlewick"));
+        w.owners()->setCurrentRow(0);
+        w.click("cmdDelete");
+        w.click("cmdSave");
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You must have atleast one owner."));
+        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmMultipleOwners")));
+        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QVERIFY(w.opener->isEnabled());
+        QVERIFY(General::DataChangedFlag);
+    }
+
+    void aBadPercentIsRefused()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        w.add(QStringLiteral("Bob"), QStringLiteral("50%"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QCOMPARE(control<QLineEdit>(w.window, QStringLiteral("txtPercent"))->text(), QStringLiteral("50%"));
+        QCOMPARE(w.owners()->count(), 1);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(OwnershipTest)
+#include "tst_ownership.moc"
