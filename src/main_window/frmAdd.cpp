@@ -54,8 +54,6 @@ frmAdd::frmAdd(WindowRegistry& windows)
     connect(Command3, &QPushButton::clicked, this, &frmAdd::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &frmAdd::Command4_Click);
     connect(cmdClose, &QPushButton::clicked, this, &Form::unloadSelf);
-    // Enter in the entry box saves, as the Save button beside it.
-    connect(Text1, &QLineEdit::returnPressed, this, &frmAdd::Command1_Click);
     resize(380, 340);
 }
 
