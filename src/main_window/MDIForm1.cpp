@@ -1,17 +1,22 @@
 #include "main_window/MDIForm1.h"
 
+#include "main_window/MainActions.h"
+#include "main_window/MainMenus.h"
 #include "main_window/MainStartUp.h"
 #include "main_window/Windows.h"
 #include "platform/Services.h"
 #include "platform/SingleCopyLock.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 
 MDIForm1::MDIForm1(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
-      switches_(services)
+      switches_(services), actions_(std::make_unique<MainActions>(*this)),
+      endProgram_([] { QCoreApplication::quit(); })
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Brindlewick Software"));
@@ -27,14 +32,15 @@ MDIForm1::~MDIForm1() = default;
 
 void MDIForm1::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    mnuStartup = file->addAction(QStringLiteral("Start Program on Startup"));
-    mnuStartup->setObjectName(QStringLiteral("mnuStartup"));
-    mnuStartup->setCheckable(true);
-    mnuSystem = file->addAction(QStringLiteral("System Tray On"));
-    mnuSystem->setObjectName(QStringLiteral("mnuSystem"));
-    mnuSystem->setCheckable(true);
+    buildMainMenus(*this, *actions_);
+    buildToolbar(*this, *actions_);
+    wireSwitches();
+}
+
+void MDIForm1::wireSwitches()
+{
+    mnuStartup = findChild<QAction*>(QStringLiteral("mnuStartup"));
+    mnuSystem = findChild<QAction*>(QStringLiteral("mnuSystem"));
     // The switch decides the tick, not Qt's own toggling.
     connect(mnuStartup, &QAction::triggered, this, [this] {
         const SwitchTicks before{!mnuStartup->isChecked(), mnuSystem->isChecked()};

@@ -4,8 +4,10 @@
 #include "main_window/WindowRegistry.h"
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
+class MainActions;
 class QAction;
 class QMdiArea;
 class SingleCopyLock;
@@ -32,17 +34,26 @@ public:
     SwitchTicks switchTicks() const;
     void setSwitchTicks(SwitchTicks ticks);
 
+    MainActions& actions() { return *actions_; }
+
+    // Ends the program at once; tests put a recorder in its place.
+    void endProgram() { endProgram_(); }
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createMenus();
+    void wireSwitches();
 
     Services& services_;
     QMdiArea* area_;
     WindowRegistry windows_;
     ProgramSwitches switches_;
     std::unique_ptr<SingleCopyLock> lock_;
+    std::unique_ptr<MainActions> actions_;
+    std::function<void()> endProgram_;
     QAction* mnuStartup = nullptr;
     QAction* mnuSystem = nullptr;
 };

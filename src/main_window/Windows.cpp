@@ -1,6 +1,7 @@
 #include "main_window/Windows.h"
 
 #include "main_window/WindowRegistry.h"
+#include "main_window/frmAdd.h"
 #include "main_window/frmSplash.h"
 #include "owners_horses/frmMultipleOwners.h"
 #include "owners_horses/frmPedigree.h"
@@ -8,10 +9,23 @@
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
 #include "standins/LocationStandIns.h"
+#include "standins/MenuStandIns.h"
 
 void registerWindows(WindowRegistry& windows)
 {
+    // Stand-ins first: a window registered later under the same name replaces its stand-in.
+    windows.add<frmOwner>();
+    windows.add<frmAddHorse>();
+    windows.add<frmPictures>();
+    windows.add<frmCalendar>();
+    windows.add<frmemail1>();
+    windows.add<frmCalculator>();
+    windows.add<frmMain>(WindowRegistry::Placement::OwnWindow);
+    windows.add<frmLinks>();
+    windows.add<frmAbout>();
+
     windows.add<frmSplash>();
+    windows.add<frmAdd>();
     windows.add<frmStart>();
     windows.add<frmFacilities>();
     windows.add<frmEvents>();

@@ -1,0 +1,225 @@
+#include "main_window/DatabaseBackup.h"
+
+#include "common/General.h"
+#include "platform/Database.h"
+#include "platform/Services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QUuid>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString BackupPrompt = QStringLiteral(
+    "Select the name and the locaion you would like to save a backup of the Brindlewick Database.");
+const QString BackupDone = QStringLiteral(
+    "To Restore the Backup, select the \"Restore Database\" option in the \"Help\" menu.");
+const QString RestorePrompt = QStringLiteral(
+    "Select the name and the locaion of your backup for the Brindlewick Database.\r\n"
+    "Warning: This may result in the lose of data since your last backup.");
+const QString DatabaseFileTitle = QStringLiteral("Database File");
+
+// What start-up and the upgrade need to find in a farm data base.
+const QStringList RequiredTables = {
+    QStringLiteral("tblSystemInfo"), QStringLiteral("tblHorseOwners"), QStringLiteral("tblHorseInfo"),
+    QStringLiteral("tblLocation"),   QStringLiteral("tblEvent"),       QStringLiteral("tblLinks"),
+    QStringLiteral("XXX"),           QStringLiteral("ZZZ"),            QStringLiteral("tblIncomeFee"),
+};
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// A data base file other than the farm's, opened read-only for the action.
+class OtherDatabase {
+public:
+    explicit OtherDatabase(const QString& path)
+        : name_(QStringLiteral("other-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    {
+        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        connection.setDatabaseName(path);
+        open_ = QFileInfo(path).isFile() && connection.open();
+    }
+    ~OtherDatabase()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    OtherDatabase(const OtherDatabase&) = delete;
+    OtherDatabase& operator=(const OtherDatabase&) = delete;
+
+    bool isOpen() const { return open_; }
+    QSqlDatabase connection() const { return QSqlDatabase::database(name_, false); }
+
+private:
+    QString name_;
+    bool open_ = false;
+};
+
+bool holdsFarmTables(const QSqlDatabase& connection)
+{
+    try {
+        QSqlQuery check = db::run(connection, QStringLiteral("PRAGMA quick_check"));
+        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+            return false;
+        for (const QString& table : RequiredTables) {
+            QSqlQuery found = db::run(connection,
+                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
+            if (!found.next())
+                return false;
+        }
+        // Start-up reads the program switches from the first row.
+        QSqlQuery switches = db::run(connection, QStringLiteral("SELECT 1 FROM tblSystemInfo LIMIT 1"));
+        return switches.next();
+    } catch (const db::DbError&) {
+        return false;  // not a data base at all, or a damaged one
+    }
+}
+
+// A name in the target's folder that nothing uses, for the file being written.
+QString scratchBeside(const QString& target)
+{
+    const QFileInfo info(target);
+    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+        .arg(info.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
+}
+
+// A consistent copy of the connection's data base, even while it is in use.
+void vacuumInto(const QSqlDatabase& connection, const QString& path)
+{
+    db::run(connection, QStringLiteral("VACUUM INTO ?"), {path});
+    QFile::setPermissions(path, OwnerOnly);
+}
+
+// Moves the file over the target in one step, so the target is either the
+// old file or the new one, never a half-written one.
+bool moveOver(const QString& from, const QString& to, QString* error)
+{
+    std::error_code code;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
+                            std::filesystem::path(QFile::encodeName(to).toStdString()), code);
+    if (code && error)
+        *error = QString::fromStdString(code.message());
+    return !code;
+}
+
+bool sameFile(const QString& a, const QString& b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+const QString DatabaseBackup::Filter = QStringLiteral("SQLite DB (*.db)");
+
+void DatabaseBackup::backup()
+{
+    services_.dialogs.message(BackupPrompt);
+    const QString target = chooseFile(true);
+    if (target.isEmpty())
+        return;
+    QString error;
+    if (!writeBackup(target, &error)) {
+        services_.dialogs.message(QStringLiteral("The backup could not be written to %1.\r\n%2")
+                                      .arg(QDir::toNativeSeparators(target), error),
+                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+                                  QStringLiteral("Backup Database"));
+        return;
+    }
+    services_.dialogs.message(BackupDone, dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("IMPORTANT"));
+}
+
+DatabaseBackup::Restore DatabaseBackup::restore()
+{
+    services_.dialogs.message(RestorePrompt);
+    const QString source = chooseFile(false);
+    if (source.isEmpty())
+        return Restore::Cancelled;
+    if (!isFarmDatabase(source)) {
+        services_.dialogs.message(QStringLiteral("Invalid Database File"), dialogs::Buttons::Ok,
+                                  dialogs::Icon::Critical, DatabaseFileTitle);
+        return Restore::Refused;
+    }
+    if (!replaceFarmDatabase(source)) {
+        services_.dialogs.message(QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid"),
+                                  dialogs::Buttons::Ok, dialogs::Icon::Critical, DatabaseFileTitle);
+        return Restore::Failed;
+    }
+    services_.dialogs.message(QStringLiteral("Backup Restored!\r\nRestart Brindlewick"), dialogs::Buttons::Ok,
+                              dialogs::Icon::None, QStringLiteral("Complete"));
+    return Restore::Restored;
+}
+
+bool DatabaseBackup::isFarmDatabase(const QString& path)
+{
+    const OtherDatabase other(path);
+    return other.isOpen() && holdsFarmTables(other.connection());
+}
+
+QString DatabaseBackup::chooseFile(bool forSaving)
+{
+    const QFileInfo last(lastChosen_);
+    const dialogs::FileChoice choice{
+        forSaving ? QStringLiteral("Backup Database") : QStringLiteral("Restore Database"), Filter,
+        lastChosen_.isEmpty() ? QDir::homePath() : last.absolutePath(),
+        lastChosen_.isEmpty() ? QString() : last.fileName()};
+    QString chosen = forSaving ? services_.dialogs.saveFile(choice) : services_.dialogs.openFile(choice);
+    if (chosen.isEmpty())
+        return {};  // a cancel keeps the name chosen last and copies nothing
+    if (forSaving && QFileInfo(chosen).suffix().isEmpty())
+        chosen += QStringLiteral(".db");
+    lastChosen_ = chosen;
+    return chosen;
+}
+
+bool DatabaseBackup::writeBackup(const QString& target, QString* error)
+{
+    if (sameFile(target, General::ConnStr)) {
+        *error = QStringLiteral("That is the farm's own data base file.");
+        return false;
+    }
+    const QString scratch = scratchBeside(target);
+    try {
+        vacuumInto(QSqlDatabase::database(), scratch);
+    } catch (const db::DbError& e) {
+        QFile::remove(scratch);
+        *error = QString::fromUtf8(e.what());
+        return false;
+    }
+    if (!moveOver(scratch, target, error)) {
+        QFile::remove(scratch);
+        return false;
+    }
+    return true;
+}
+
+bool DatabaseBackup::replaceFarmDatabase(const QString& source)
+{
+    const QString farm = General::ConnStr;
+    const QString scratch = scratchBeside(farm);
+    try {
+        const OtherDatabase backup(source);
+        if (!backup.isOpen())
+            return false;
+        vacuumInto(backup.connection(), scratch);
+    } catch (const db::DbError&) {
+        QFile::remove(scratch);
+        return false;
+    }
+
+    db::close();
+    const bool replaced = moveOver(scratch, farm, nullptr);
+    if (replaced) {
+        // Journal files left beside the old file must not be applied to the new one.
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(farm + QLatin1String(suffix));
+    } else {
+        QFile::remove(scratch);
+    }
+    db::open(farm);
+    return replaced;
+}

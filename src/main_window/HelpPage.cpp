@@ -1,0 +1,35 @@
+#include "main_window/HelpPage.h"
+
+#include "platform/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace helppage {
+
+QString defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString write(const QString& folder)
+{
+    QFile page(QStringLiteral(":/help/") + FileName);
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !page.open(QIODevice::ReadOnly))
+        return {};
+    const QString path = QDir(folder).filePath(FileName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(page.readAll()) < 0 || !file.commit())
+        return {};
+    return path;
+}
+
+bool open(Shell& shell, const QString& folder)
+{
+    const QString path = write(folder);
+    return !path.isEmpty() && shell.open(path);
+}
+
+} // namespace helppage

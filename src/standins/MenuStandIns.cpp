@@ -1,0 +1,57 @@
+#include "standins/MenuStandIns.h"
+
+#include <QVBoxLayout>
+
+frmOwner::frmOwner(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmOwner"), QStringLiteral("Owner Information"))
+{
+    body().addStretch();
+}
+
+frmAddHorse::frmAddHorse(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmAddHorse"), QStringLiteral("Horse Information"))
+{
+    body().addStretch();
+}
+
+frmPictures::frmPictures(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmPictures"), QStringLiteral("Change Pictures"))
+{
+    body().addStretch();
+}
+
+frmCalendar::frmCalendar(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmCalendar"), QStringLiteral("Calendar"))
+{
+    body().addStretch();
+}
+
+frmemail1::frmemail1(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmemail1"), QStringLiteral("Send Email"))
+{
+    body().addStretch();
+}
+
+frmCalculator::frmCalculator(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmCalculator"), QStringLiteral(" Finance Calculator"))
+{
+    body().addStretch();
+}
+
+frmMain::frmMain(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmMain"), QStringLiteral(" Open / Save Text File"))
+{
+    body().addStretch();
+}
+
+frmLinks::frmLinks(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmLinks"), QStringLiteral("Change Links"))
+{
+    body().addStretch();
+}
+
+frmAbout::frmAbout(WindowRegistry& windows)
+    : StandInForm(windows, QStringLiteral("frmAbout"), QStringLiteral("About Brindlewick"))
+{
+    body().addStretch();
+}

@@ -1,0 +1,270 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "common/General.h"
+#include "main_window/DatabaseBackup.h"
+#include "main_window/MDIForm1.h"
+#include "platform/AppFolder.h"
+#include "platform/Database.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QtTest>
+
+namespace {
+
+const QString BackupPrompt = QStringLiteral(
+    "Select the name and the locaion you would like to save a backup of the Brindlewick Database.");
+const QString BackupDone = QStringLiteral(
+    "To Restore the Backup, select the \"Restore Database\" option in the \"Help\" menu.");
+const QString RestorePrompt = QStringLiteral(
+    "Select the name and the locaion of your backup for the Brindlewick Database.\r\n"
+    "Warning: This may result in the lose of data since your last backup.");
+
+void addOwner(const QString& name)
+{
+    db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {name});
+}
+
+QStringList owners()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+// The owners held by a data base file other than the open one.
+QStringList ownersIn(const QString& path)
+{
+    const QString name = QUuid::createUuid().toString();
+    QStringList names;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        other.setDatabaseName(path);
+        if (other.open()) {
+            QSqlQuery query = db::run(other, QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName"));
+            while (query.next())
+                names << query.value(0).toString();
+            other.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return names;
+}
+
+QByteArray checksum(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+}
+
+struct Recorder {
+    int ends = 0;
+    void attach(FarmFixture& farm) { farm.mainWindow().setEndProgram([this] { ++ends; }); }
+};
+
+void choose(FarmFixture& farm, const char* item)
+{
+    control<QAction>(&farm.mainWindow(), QString::fromLatin1(item))->trigger();
+}
+
+} // namespace
+
+class BackupRestoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void backupWritesACopyThatOpens()
+    {
+        FarmFixture farm;
+        QTemporaryDir away;
+        addOwner(QStringLiteral("Ann"));
+        const QString target = QDir(away.path()).filePath(QStringLiteral("farm-backup.db"));
+        writeFile(target, "an older file of that name");
+        farm.dialogs.queueFile(target);
+        choose(farm, "mnuBackup");
+
+        QCOMPARE(farm.dialogs.messageTexts(), (QStringList{BackupPrompt, BackupDone}));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("IMPORTANT"));
+        QCOMPARE(farm.dialogs.shown().at(0).title, QStringLiteral("Brindlewick"));
+        QCOMPARE(farm.dialogs.shown().at(1).kind, ScriptedDialogs::Shown::Kind::SaveFile);
+        QCOMPARE(farm.dialogs.shown().at(1).filter, QStringLiteral("SQLite DB (*.db)"));
+        QCOMPARE(ownersIn(target), QStringList{"Ann"});
+        QVERIFY(DatabaseBackup::isFarmDatabase(target));
+        QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"farm-backup.db"});
+        QCOMPARE(owners(), QStringList{"Ann"});  // the farm goes on as it was
+    }
+
+    void backupWithoutAnEndingGetsTheDataBaseEnding()
+    {
+        FarmFixture farm;
+        QTemporaryDir away;
+        farm.dialogs.queueFile(QDir(away.path()).filePath(QStringLiteral("Friday")));
+        choose(farm, "mnuBackup");
+        QVERIFY(DatabaseBackup::isFarmDatabase(QDir(away.path()).filePath(QStringLiteral("Friday.db"))));
+    }
+
+    void cancelledBackupCopiesNothing()
+    {
+        FarmFixture farm;
+        QTemporaryDir away;
+        farm.dialogs.queueFile(QDir(away.path()).filePath(QStringLiteral("first.db")));
+        choose(farm, "mnuBackup");
+        farm.dialogs.clear();
+        farm.dialogs.queueFile(QString());
+        choose(farm, "mnuBackup");
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{BackupPrompt});
+        // The dialog started where the last backup went.
+        QCOMPARE(farm.dialogs.shown().at(1).folder, away.path());
+        QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"first.db"});
+    }
+
+    void failedBackupSaysSo_data()
+    {
+        QTest::addColumn<bool>("ownFile");
+        QTest::newRow("no such folder") << false;
+        QTest::newRow("the farm's own file") << true;
+    }
+    void failedBackupSaysSo()
+    {
+        QFETCH(bool, ownFile);
+        FarmFixture farm;
+        addOwner(QStringLiteral("Ann"));
+        const QByteArray before = checksum(General::ConnStr);
+        farm.dialogs.queueFile(ownFile ? General::ConnStr : farm.path(QStringLiteral("missing/backup.db")));
+        choose(farm, "mnuBackup");
+        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The backup could not be written")));
+        QVERIFY(!farm.dialogs.messageTexts().contains(BackupDone));
+        QCOMPARE(checksum(General::ConnStr), before);
+        QCOMPARE(owners(), QStringList{"Ann"});
+        QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    void restorePutsTheBackupInPlaceAndEnds()
+    {
+        FarmFixture farm;
+        Recorder recorder;
+        recorder.attach(farm);
+        QTemporaryDir away;
+        const QString backup = QDir(away.path()).filePath(QStringLiteral("OLD.DB"));
+        addOwner(QStringLiteral("Ann"));
+        farm.dialogs.queueFile(backup);
+        choose(farm, "mnuBackup");
+        addOwner(QStringLiteral("Bea"));
+        farm.dialogs.clear();
+
+        farm.dialogs.queueFile(backup);
+        choose(farm, "mnuRestore");
+        QCOMPARE(farm.dialogs.messageTexts(), (QStringList{RestorePrompt, "Backup Restored!\r\nRestart Brindlewick"}));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Complete"));
+        QCOMPARE(farm.dialogs.shown().at(1).kind, ScriptedDialogs::Shown::Kind::OpenFile);
+        QCOMPARE(farm.dialogs.shown().at(1).filter, QStringLiteral("SQLite DB (*.db)"));
+        QCOMPARE(recorder.ends, 1);
+        QVERIFY(db::isOpen());
+        QCOMPARE(owners(), QStringList{"Ann"});
+        QCOMPARE(ownersIn(appfolder::databasePath(farm.folder())), QStringList{"Ann"});
+        QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
+    }
+
+    void restoreRefusesWhatIsNotAFarmDataBase_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text file") << "text";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("other data base") << "other";
+        QTest::newRow("farm without its switches") << "noswitches";
+        QTest::newRow("missing file") << "missing";
+    }
+    void restoreRefusesWhatIsNotAFarmDataBase()
+    {
+        QFETCH(QString, kind);
+        FarmFixture farm;
+        Recorder recorder;
+        recorder.attach(farm);
+        QTemporaryDir away;
+        addOwner(QStringLiteral("Ann"));
+        const QString chosen = QDir(away.path()).filePath(QStringLiteral("backup.db"));
+        if (kind == QLatin1String("text")) {
+            writeFile(chosen, "SQLite format 3 is what this file is not\n");
+        } else if (kind == QLatin1String("empty")) {
+            writeFile(chosen, {});
+        } else if (kind == QLatin1String("other")) {
+            const QString name = QStringLiteral("other-test");
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                other.setDatabaseName(chosen);
+                other.open();
+                db::run(other, QStringLiteral("CREATE TABLE recipes (name TEXT)"));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        } else if (kind == QLatin1String("noswitches")) {
+            QVERIFY(appfolder::createDatabase(chosen));
+            const QString name = QStringLiteral("noswitches-test");
+            {
+                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                other.setDatabaseName(chosen);
+                other.open();
+                db::run(other, QStringLiteral("DELETE FROM tblSystemInfo"));
+                other.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        const QByteArray before = checksum(General::ConnStr);
+        farm.dialogs.queueFile(chosen);
+        choose(farm, "mnuRestore");
+
+        QCOMPARE(farm.dialogs.messageTexts(), (QStringList{RestorePrompt, "Invalid Database File"}));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Database File"));
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QCOMPARE(recorder.ends, 0);
+        QCOMPARE(checksum(General::ConnStr), before);
+        QCOMPARE(owners(), QStringList{"Ann"});
+    }
+
+    void aNewFarmDataBaseIsAccepted()
+    {
+        QTemporaryDir away;
+        const QString path = QDir(away.path()).filePath(QStringLiteral("new.db"));
+        QVERIFY(appfolder::createDatabase(path));
+        QVERIFY(DatabaseBackup::isFarmDatabase(path));
+    }
+
+    void cancelledRestoreChangesNothing()
+    {
+        FarmFixture farm;
+        Recorder recorder;
+        recorder.attach(farm);
+        QTemporaryDir away;
+        const QString backup = QDir(away.path()).filePath(QStringLiteral("copy.db"));
+        farm.dialogs.queueFile(backup);
+        choose(farm, "mnuBackup");
+        addOwner(QStringLiteral("Bea"));
+        farm.dialogs.clear();
+
+        farm.dialogs.queueFile(QString());  // the earlier name stays in the dialog, but is not used
+        choose(farm, "mnuRestore");
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{RestorePrompt});
+        QCOMPARE(recorder.ends, 0);
+        QCOMPARE(owners(), QStringList{"Bea"});
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(BackupRestoreTest)
+#include "tst_backup_restore.moc"
