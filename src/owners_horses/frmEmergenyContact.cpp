@@ -52,7 +52,7 @@ frmEmergenyContact::frmEmergenyContact(WindowRegistry& windows)
     : Form(windows, QStringLiteral("frmEmergenyContact"), QStringLiteral("Emergency Contact Information"))
 {
     auto* page = new QVBoxLayout(this);
-    auto* owner = new QFormLayout;
+    auto* owner = new QHBoxLayout;
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
@@ -61,16 +61,22 @@ frmEmergenyContact::frmEmergenyContact(WindowRegistry& windows)
     bold.setBold(true);
     Text1->setFont(bold);
     fields_.bind(Text1, owners::NameColumn);
-    owner->addRow(QStringLiteral("Horse Owner"), Text1);
+    owner->addWidget(new QLabel(QStringLiteral("Horse Owner"), this));
+    owner->addWidget(Text1, 1);
     page->addLayout(owner);
 
+    // One label width for all groups, so their boxes line up.
+    const int labelWidth = fontMetrics().horizontalAdvance(QStringLiteral("Primary Emergency Contact")) + 8;
     for (const Group& group : Groups) {
         auto* frame = new QGroupBox(QString::fromLatin1(group.title), this);
         auto* form = new QFormLayout(frame);
-        for (const Box& box : group.boxes)
-            if (box.name)
-                form->addRow(QString::fromLatin1(box.label),
-                             addBox(QString::fromLatin1(box.name), QString::fromLatin1(box.column)));
+        for (const Box& box : group.boxes) {
+            if (!box.name)
+                continue;
+            auto* caption = new QLabel(QString::fromLatin1(box.label), frame);
+            caption->setFixedWidth(labelWidth);
+            form->addRow(caption, addBox(QString::fromLatin1(box.name), QString::fromLatin1(box.column)));
+        }
         page->addWidget(frame);
     }
 

@@ -6,10 +6,13 @@
 #include "common/General.h"
 #include "main_window/MDIForm1.h"
 #include "owners_horses/OwnerRecords.h"
+#include "owners_horses/PagePictures.h"
 #include "owners_horses/frmEmergenyContact.h"
 #include "owners_horses/frmOwner.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -372,17 +375,63 @@ private slots:
     void emergencyWindowFollowsTheOwnerItIsOpenedFor()
     {
         FarmFixture farm;
+        farm.upgradeOwnership();
         threeOwners();
-        WindowRegistry& windows = farm.mainWindow().windows();
-        auto* contacts = frmEmergenyContact::showFor(windows, QStringLiteral("Ann O'Hara"));
+        Form* start = farm.open(QStringLiteral("frmStart"));   // on Ann
+        auto* emergency = control<QPushButton>(start, QStringLiteral("cmdshow(2)"));
+        click(emergency);
+        Form* contacts = farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact"));
         QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtClinic")), QStringLiteral("Ann's clinic"));
-        QCOMPARE(frmEmergenyContact::showFor(windows, QStringLiteral("Bob")), contacts);
+
+        driving::comeBackTo(farm, QStringLiteral("frmStart"));
+        control<QComboBox>(start, QStringLiteral("ComboOwner"))->setEditText(QStringLiteral("Bob"));
+        click(emergency);
+        QCOMPARE(farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact")), contacts);
         QCOMPARE(control<QLineEdit>(contacts, QStringLiteral("Text1"))->text(), QStringLiteral("Bob"));
         QVERIFY(control<QLineEdit>(contacts, QStringLiteral("txtClinic"))->text().isEmpty());
         QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtClinic")), QStringLiteral("Bob's clinic"));
         click(control<QPushButton>(contacts, QStringLiteral("cmdSave")));
         QCOMPARE(stored(QStringLiteral("Bob"), QStringLiteral("VetClinic")).toString(), QStringLiteral("Bob's clinic"));
         QVERIFY(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("VetClinic")).isNull());
+    }
+
+    void findOwnerDropsAnUnsavedNewOwner()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        owner.window->NewOwnerRecord();
+        owner.type(QStringLiteral("Text1"), QStringLiteral("Half typed"));
+        owner.window->FindOwner(QStringLiteral("Cy"));
+        QVERIFY(General::FoundFlag);
+        QVERIFY(!General::NewOwnerFlag);
+        QCOMPARE(owner.name(), QStringLiteral("Cy"));
+        QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
+        QVERIFY(owner.button(QStringLiteral("cmdNext"))->isEnabled());
+        QCOMPARE(ownerCount(), 3);
+    }
+
+    void ownerPagePicture_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("file gone") << QByteArray("\"/no/such/owners.jpg\"\r\n") << true;
+        QTest::newRow("empty path") << QByteArray("\"\"\r\n") << false;
+    }
+    void ownerPagePicture()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, reported);
+        FarmFixture farm;
+        QFile file(farm.path(QStringLiteral("Picture1.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(record);
+        file.close();
+        OwnerWindow owner = openOwners(farm);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 reported ? QStringList{pagepictures::missingText(pagepictures::Page::Owner)} : QStringList{});
+        QVERIFY(driving::shows(control<QLabel>(owner.window, QStringLiteral("Image1")),
+                               QStringLiteral(":/pictures/owner_page.png")));
     }
 };
 

@@ -160,6 +160,9 @@ private slots:
         QCOMPARE(General::CurHorseName, QStringLiteral("Rex"));
         QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$350.00"));
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Rex in May"));
+        QTest::keyClick(page.horses, Qt::Key_Up);
+        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty"));
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
