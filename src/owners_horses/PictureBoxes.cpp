@@ -59,6 +59,13 @@ void showHorsePicture(QLabel& box, const std::optional<QVariant>& picture, Servi
         box.setPixmap(QPixmap::fromImage(shown.image));
 }
 
+void showDefaultPicture(QLabel& box, Services& services)
+{
+    const QImage picture = horsepictures::defaultPicture(services.appFolder);
+    if (!picture.isNull())
+        box.setPixmap(QPixmap::fromImage(picture));
+}
+
 bool showFile(QLabel& box, const QString& path)
 {
     const QPixmap picture(path);

@@ -24,6 +24,9 @@ bool holdsPicture(const QLabel& box);
 // and the default picture for a horse without one.
 void showHorsePicture(QLabel& box, const std::optional<QVariant>& picture, Services& services);
 
+// The farm's default horse picture.
+void showDefaultPicture(QLabel& box, Services& services);
+
 // Loads the picture file into the box; false, and the box as it was, when
 // it cannot be read.
 bool showFile(QLabel& box, const QString& path);

@@ -342,7 +342,7 @@ void frmOwner::cmdSave_Click()
                                    dialogs::Icon::None, QStringLiteral("Name Required"));
         return;
     }
-    if (General::NewOwnerFlag && pendingNew_) {
+    if (pendingNew_) {
         bool taken = false;
         if (!guarded([&] { taken = ownerhorse::ownerNameTaken(name); }))
             return;

@@ -5,6 +5,7 @@
 #include "owners_horses/OwnerRecords.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;

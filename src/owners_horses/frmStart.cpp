@@ -2,7 +2,6 @@
 
 #include "common/General.h"
 #include "main_window/WindowRegistry.h"
-#include "owners_horses/HorsePictures.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/PictureBoxes.h"
 #include "platform/Database.h"
@@ -236,7 +235,7 @@ void frmStart::load()
     pictureboxes::showPagePicture(*Image2, pagepictures::Page::Start, services());
     guarded([this] {
         refreshOwners();
-        Image1->setPixmap(QPixmap::fromImage(horsepictures::defaultPicture(services().appFolder)));
+        pictureboxes::showDefaultPicture(*Image1, services());
         if (!owners_.isEmpty())
             setOwnerText(owners_.first());
     });
@@ -277,13 +276,13 @@ void frmStart::refreshOwners()
 void frmStart::setOwnerText(const QString& text)
 {
     ComboOwner->setEditText(text);
-    // Setting the text the box already shows is no change.
-    if (text != ownerText_)
-        ComboOwner_Change(text);
+    // The box reports no change when it shows the text already.
+    ComboOwner_Change(text);
 }
 
 void frmStart::ComboOwner_Change(const QString& text)
 {
+    // Setting the text the box already shows is no change.
     if (text == ownerText_)
         return;
     ownerText_ = text;
@@ -299,7 +298,7 @@ void frmStart::ComboOwner_Change(const QString& text)
             return;
         }
         if (horses_.first().isEmpty()) {
-            Image1->setPixmap(QPixmap::fromImage(horsepictures::defaultPicture(services().appFolder)));
+            pictureboxes::showDefaultPicture(*Image1, services());
             return;
         }
         setListedHorse(horses_.first());

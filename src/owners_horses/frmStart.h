@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;

@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QVBoxLayout>
 
 frmAddHorse::frmAddHorse(WindowRegistry& windows)
@@ -36,7 +35,7 @@ void frmAddHorse::load()
     if (const auto picture = currentPicture(); picture && horsepictures::hasPicture(*picture))
         pictureboxes::showFile(*Image1, picture->toString());
     if (!pictureboxes::holdsPicture(*Image1))
-        Image1->setPixmap(QPixmap::fromImage(horsepictures::defaultPicture(services().appFolder)));
+        pictureboxes::showDefaultPicture(*Image1, services());
 }
 
 void frmAddHorse::showEntry(int index)
