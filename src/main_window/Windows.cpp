@@ -5,17 +5,19 @@
 #include "main_window/frmSplash.h"
 #include "owners_horses/frmMultipleOwners.h"
 #include "owners_horses/frmPedigree.h"
+#include "owners_horses/frmEmergenyContact.h"
+#include "owners_horses/frmOwner.h"
+#include "owners_horses/frmStart.h"
 #include "standins/CatalogueStandIns.h"
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
 #include "standins/LocationStandIns.h"
 #include "standins/MenuStandIns.h"
+#include "standins/StartPageStandIns.h"
 
 void registerWindows(WindowRegistry& windows)
 {
     // Stand-ins first: a window registered later under the same name replaces its stand-in.
-    windows.add<frmOwner>();
-    windows.add<frmAddHorse>();
     windows.add<frmPictures>();
     windows.add<frmCalendar>();
     windows.add<frmemail1>();
@@ -23,10 +25,13 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmMain>(WindowRegistry::Placement::OwnWindow);
     windows.add<frmLinks>();
     windows.add<frmAbout>();
+    windows.add<frmAddHorse>();
 
     windows.add<frmSplash>();
     windows.add<frmAdd>();
     windows.add<frmStart>();
+    windows.add<frmOwner>();
+    windows.add<frmEmergenyContact>();
     windows.add<frmFacilities>();
     windows.add<frmEvents>();
     windows.add<frmHealth>();

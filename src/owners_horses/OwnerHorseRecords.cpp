@@ -46,6 +46,30 @@ std::optional<int> findHorseId(const QString& ownerName, const QString& horseNam
     return id.toInt();
 }
 
+QList<HorseEntry> horseEntries()
+{
+    QSqlQuery query = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseID, HorseName, OwnerID, Percent, Picture "
+        "FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+        "ORDER BY HorseName ASC, tblMultiOwner.rowid"));
+    QList<HorseEntry> entries;
+    while (query.next())
+        entries.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+                        query.value(3), query.value(4)});
+    return entries;
+}
+
+std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& horseName,
+                             const QString& ownerName)
+{
+    const QString horse = horseName.toUpper();
+    const QString owner = ownerName.toUpper();
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries.at(i).horseName.toUpper() == horse && entries.at(i).ownerId.toUpper() == owner)
+            return i;
+    return std::nullopt;
+}
+
 void addShare(const QString& ownerName, int horseId, double percent)
 {
     db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES (?, ?, ?)"),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QList>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 // The rules every window keeps for owners, horses and ownership shares.
@@ -27,6 +29,20 @@ void createOwnershipTable();
 QStringList horseNamesOf(const QString& ownerName);
 // The HorseID of the owner's first share in a horse of that name.
 std::optional<int> findHorseId(const QString& ownerName, const QString& horseName);
+
+// One entry of the horse window: a horse with one of its shares.
+struct HorseEntry {
+    int horseId = 0;
+    QString horseName;
+    QString ownerId;
+    QVariant percent;
+    QVariant picture;
+};
+// The horse window's entries: every horse once per share, by horse name.
+QList<HorseEntry> horseEntries();
+// The first entry of that horse name and share owner, compared in upper case.
+std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& horseName,
+                             const QString& ownerName);
 
 void addShare(const QString& ownerName, int horseId, double percent);
 // A new horse's first share is its creator's whole horse.

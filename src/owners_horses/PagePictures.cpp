@@ -35,4 +35,25 @@ QString storedPath(const QString& folder, Page page)
     return comma < 0 ? line : line.left(comma).trimmed();
 }
 
+QString missingText(Page page)
+{
+    if (page == Page::Start)
+        return QStringLiteral("The picture for this horse is missing.\r"
+                              "Either move the picture back to it's original Location OR \r"
+                              "Click on \"Enter Picture\" and re-define it's location for this horse.");
+    return QStringLiteral("The picture for this page is missing.\r"
+                          "Either move the picture back to it's original Location OR \r"
+                          "Click on File, Change Picture and re-define it's location.");
+}
+
+PagePicture pagePicture(const QString& folder, Page page)
+{
+    const QString path = storedPath(folder, page);
+    if (path.isEmpty())
+        return {};
+    if (!General::FileExists(path))
+        return {{}, true};
+    return {path, false};
+}
+
 } // namespace pagepictures

@@ -14,4 +14,18 @@ QString fileName(Page page);
 // The stored path; the empty text when there is no file or no path.
 QString storedPath(const QString& folder, Page page);
 
+// The page's "Picture Missing" message: the start page's names the horse
+// and "Enter Picture", the others the page.
+QString missingText(Page page);
+inline const QString MissingTitle = QStringLiteral("Picture Missing");
+
+// The page's own picture by the page files: the picture to show instead of
+// the delivered one (empty: keep the delivered one), and whether the stored
+// path names a file that is gone.
+struct PagePicture {
+    QString path;
+    bool missing = false;
+};
+PagePicture pagePicture(const QString& folder, Page page);
+
 } // namespace pagepictures

@@ -1,8 +1,7 @@
 #include "standins/FacilityStandIns.h"
 
-#include "common/General.h"
 #include "main_window/WindowRegistry.h"
-#include "owners_horses/PagePictures.h"
+#include "owners_horses/PictureBoxes.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Services.h"
@@ -26,18 +25,7 @@ frmFacilities::frmFacilities(WindowRegistry& windows)
 
 void frmFacilities::load()
 {
-    const QString path = pagepictures::storedPath(services().appFolder, pagepictures::Page::Facility);
-    if (path.isEmpty())
-        return;
-    if (General::FileExists(path)) {
-        showPicture(path);
-        return;
-    }
-    services().dialogs.message(
-        QStringLiteral("The picture for this page is missing.\r"
-                       "Either move the picture back to it's original Location OR \r"
-                       "Click on File, Change Picture and re-define it's location."),
-        dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Picture Missing"));
+    pictureboxes::showPagePicture(*Image1, pagepictures::Page::Facility, services());
 }
 
 void frmFacilities::showPicture(const QString& path)

@@ -3,8 +3,6 @@
 #include "common/General.h"
 #include "facilities/Locations.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 
 void DefaultLocationStandIn::load()
 {
@@ -20,10 +18,4 @@ frmIncome::frmIncome(WindowRegistry& windows)
 frmExpenses::frmExpenses(WindowRegistry& windows)
     : DefaultLocationStandIn(windows, QStringLiteral("frmExpenses"), QStringLiteral("Facility Expenses"))
 {
-}
-
-frmStart::frmStart(WindowRegistry& windows)
-    : StandInForm(windows, QStringLiteral("frmStart"), QStringLiteral("Start"))
-{
-    body().addStretch();
 }

@@ -21,11 +21,3 @@ class frmExpenses : public DefaultLocationStandIn {
 public:
     explicit frmExpenses(WindowRegistry& windows);
 };
-
-// The start page, until the full one is built: it opens after start-up
-// and is enabled again by the windows it disables.
-class frmStart : public StandInForm {
-    Q_OBJECT
-public:
-    explicit frmStart(WindowRegistry& windows);
-};

@@ -2,18 +2,6 @@
 
 #include <QVBoxLayout>
 
-frmOwner::frmOwner(WindowRegistry& windows)
-    : StandInForm(windows, QStringLiteral("frmOwner"), QStringLiteral("Owner Information"))
-{
-    body().addStretch();
-}
-
-frmAddHorse::frmAddHorse(WindowRegistry& windows)
-    : StandInForm(windows, QStringLiteral("frmAddHorse"), QStringLiteral("Horse Information"))
-{
-    body().addStretch();
-}
-
 frmPictures::frmPictures(WindowRegistry& windows)
     : StandInForm(windows, QStringLiteral("frmPictures"), QStringLiteral("Change Pictures"))
 {

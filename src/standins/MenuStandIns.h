@@ -4,18 +4,6 @@
 
 // Windows reached from the main window's menus and toolbar.
 
-class frmOwner : public StandInForm {
-    Q_OBJECT
-public:
-    explicit frmOwner(WindowRegistry& windows);
-};
-
-class frmAddHorse : public StandInForm {
-    Q_OBJECT
-public:
-    explicit frmAddHorse(WindowRegistry& windows);
-};
-
 class frmPictures : public StandInForm {
     Q_OBJECT
 public:

@@ -89,6 +89,7 @@ private slots:
     void doneStoresTheFirstOwnerAndDefaultLocation()
     {
         FarmFixture farm;
+        farm.upgradeOwnership();   // the start page that opens lists the owner's shares
         SetUpWindow setUp = openSetUp(farm);
         setUp.agree->setChecked(true);
         setUp.name->setText(QStringLiteral("A"));

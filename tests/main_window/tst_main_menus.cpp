@@ -131,6 +131,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, caption);
         FarmFixture farm;
+        farm.upgradeOwnership();   // as start-up leaves every farm
         QAction* action = item.startsWith(QLatin1String("key:")) ? button(farm, item.mid(4)) : ::item(farm, item);
         QVERIFY(action);
         action->trigger();

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FarmRows.h"
 #include "TestMain.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
@@ -10,23 +11,9 @@
 
 namespace {
 
-void addOwner(const QString& name)
-{
-    db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {name});
-}
-
-int addHorse(const QString& name, const QString& creator)
-{
-    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES (?, ?)"), {name, creator});
-    const int id = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
-    ownerhorse::addFirstShare(creator, id);
-    return id;
-}
-
-int count(const QString& sql, const QVariantList& values = {})
-{
-    return db::scalar(sql, values).toInt();
-}
+using farmrows::addHorse;
+using farmrows::addOwner;
+using farmrows::count;
 
 int sharesOf(int horseId)
 {

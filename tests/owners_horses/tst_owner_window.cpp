@@ -1,0 +1,439 @@
+#include "FarmFixture.h"
+#include "FarmRows.h"
+#include "TestMain.h"
+#include "WindowDriving.h"
+
+#include "common/General.h"
+#include "main_window/MDIForm1.h"
+#include "owners_horses/OwnerRecords.h"
+#include "owners_horses/PagePictures.h"
+#include "owners_horses/frmEmergenyContact.h"
+#include "owners_horses/frmOwner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+using namespace farmrows;
+using driving::click;
+
+namespace {
+
+struct OwnerWindow {
+    frmOwner* window = nullptr;
+
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(window, name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(window, name); }
+    QString name() const { return box(QStringLiteral("Text1"))->text(); }
+    void type(const QString& boxName, const QString& text) const
+    {
+        QLineEdit* target = box(boxName);
+        target->clear();
+        QTest::keyClicks(target, text);
+    }
+};
+
+OwnerWindow openOwners(FarmFixture& farm)
+{
+    return {qobject_cast<frmOwner*>(farm.open(QStringLiteral("frmOwner")))};
+}
+
+QVariant stored(const QString& owner, const QString& column)
+{
+    return db::scalar(QStringLiteral("SELECT \"%1\" FROM tblHorseOwners WHERE OwnersName = ?").arg(column), {owner});
+}
+
+int ownerCount()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners"));
+}
+
+bool isOpen(FarmFixture& farm, const QString& window)
+{
+    return farm.mainWindow().windows().isLoaded(window);
+}
+
+void threeOwners()
+{
+    for (const char* name : {"Ann O'Hara", "Bob", "Cy"})
+        addOwner(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class OwnerWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void addNewStartsAnOwnerOfItsOwn()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
+        QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
+        control<QCheckBox>(owner.window, QStringLiteral("Signed(1)"))->setChecked(true);
+        control<QCheckBox>(owner.window, QStringLiteral("Check4"))->setChecked(true);
+        click(owner.button(QStringLiteral("cmdAddNew")));
+
+        QVERIFY(General::NewOwnerFlag);
+        QVERIFY(!owner.box(QStringLiteral("Text1"))->isReadOnly());
+        for (const char* name : {"cmdAddHorse", "cmdAddNew", "cmdDelete", "cmdEnergangy", "cmdNext", "cmdPrevious",
+                                 "cmdSearch"})
+            QVERIFY2(!owner.button(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(owner.button(QStringLiteral("cmdSave"))->isEnabled());
+        QVERIFY(owner.button(QStringLiteral("cmdClose"))->isEnabled());
+        QCOMPARE(owner.box(QStringLiteral("Text13"))->text(), QStringLiteral("$0.00"));
+        QCOMPARE(owner.box(QStringLiteral("Text14"))->text(), QStringLiteral("$0.00"));
+        QVERIFY(!control<QCheckBox>(owner.window, QStringLiteral("Signed(1)"))->isChecked());
+        // Moving off Ann wrote her edits.
+        QVERIFY(db::fromYesNo(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("Contract"))));
+
+        owner.type(QStringLiteral("Text1"), QStringLiteral("Dora Lee"));
+        owner.type(QStringLiteral("Text7"), QStringLiteral("Lexington"));
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(ownerCount(), 4);
+        QCOMPARE(stored(QStringLiteral("Dora Lee"), QStringLiteral("City")).toString(), QStringLiteral("Lexington"));
+        QCOMPARE(stored(QStringLiteral("Dora Lee"), QStringLiteral("blank1")).toString(), QStringLiteral("$0.00"));
+        QVERIFY(!General::NewOwnerFlag);
+        QCOMPARE(General::CurOwnerName, QStringLiteral("Dora Lee"));
+        QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
+        QVERIFY(owner.button(QStringLiteral("cmdNext"))->isEnabled());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        // The new owner is the last one.
+        click(owner.button(QStringLiteral("cmdNext")));
+        QCOMPARE(owner.name(), QStringLiteral("Dora Lee"));
+    }
+
+    void saveRefusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("empty name") << "" << "Name Required" << int(dialogs::Icon::None);
+        QTest::newRow("name in another case") << "ANN O'HARA" << "Owners with same name!" << int(dialogs::Icon::Critical);
+        QTest::newRow("same name") << "Bob" << "Owners with same name!" << int(dialogs::Icon::Critical);
+    }
+    void saveRefusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdAddNew")));
+        owner.type(QStringLiteral("Text1"), name);
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(farm.dialogs.lastMessage()->title, title);
+        QCOMPARE(int(farm.dialogs.lastMessage()->icon), icon);
+        QCOMPARE(ownerCount(), 3);
+        // Still entering the new owner, for another name.
+        QVERIFY(General::NewOwnerFlag);
+        QVERIFY(!owner.box(QStringLiteral("Text1"))->isReadOnly());
+        QCOMPARE(owner.name(), name);
+    }
+
+    void aNameOfBlanksIsSaved()
+    {
+        FarmFixture farm;
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdAddNew")));
+        owner.type(QStringLiteral("Text1"), QStringLiteral("  "));
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(stored(QStringLiteral("  "), QStringLiteral("OwnersName")).toString(), QStringLiteral("  "));
+    }
+
+    void closingDropsAnUnsavedOwner()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdAddNew")));
+        owner.type(QStringLiteral("Text1"), QStringLiteral("Dora"));
+        click(owner.button(QStringLiteral("cmdClose")));
+        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
+        QCOMPARE(ownerCount(), 3);
+    }
+
+    void closingWritesTheShownOwner()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
+        click(owner.button(QStringLiteral("cmdClose")));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PhoneNumber")).toString(),
+                 QStringLiteral("555-0101"));
+    }
+
+    void nextAndPreviousStoreEdits()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdPrevious")));   // stays on the first
+        QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
+        owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
+        control<QPlainTextEdit>(owner.window, QStringLiteral("Text11"))->setPlainText(QStringLiteral("Pays early"));
+        click(owner.button(QStringLiteral("cmdNext")));
+        QCOMPARE(owner.name(), QStringLiteral("Bob"));
+        QCOMPARE(General::CurOwnerName, QStringLiteral("Bob"));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PhoneNumber")).toString(),
+                 QStringLiteral("555-0101"));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("Notes")).toString(), QStringLiteral("Pays early"));
+        // Untouched boxes write nothing.
+        QVERIFY(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("City")).isNull());
+
+        owner.type(QStringLiteral("Text7"), QStringLiteral("Paris"));
+        click(owner.button(QStringLiteral("cmdNext")));
+        click(owner.button(QStringLiteral("cmdNext")));   // stays on the last
+        QCOMPARE(owner.name(), QStringLiteral("Cy"));
+        click(owner.button(QStringLiteral("cmdPrevious")));
+        QCOMPARE(owner.box(QStringLiteral("Text7"))->text(), QStringLiteral("Paris"));
+    }
+
+    void search_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("found in another case") << "cy" << "" << "Cy";
+        QTest::newRow("apostrophe") << "ann o'hara" << "" << "Ann O'Hara";
+        QTest::newRow("first letters only") << "Bo" << "Unable to find!" << "Ann O'Hara";
+        QTest::newRow("trailing blank") << "Bob " << "Unable to find!" << "Ann O'Hara";
+        QTest::newRow("empty or cancelled") << "" << "Must enter a Name." << "Bob";
+    }
+    void search()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdNext")));   // on Bob
+        farm.dialogs.queueInput(answer);
+        click(owner.button(QStringLiteral("cmdSearch")));
+        QCOMPARE(farm.dialogs.shown().first().text, QStringLiteral("Name of Owner to find:"));
+        QCOMPARE(farm.dialogs.lastMessage() ? farm.dialogs.lastMessage()->text : QString(), message);
+        QCOMPARE(owner.name(), shown);
+        QCOMPARE(General::CurOwnerName, shown);
+        QCOMPARE(General::FoundFlag, message.isEmpty());
+    }
+
+    void findOwnerWalksTheOwnersInUpperCase()
+    {
+        FarmFixture farm;
+        threeOwners();
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (Email) VALUES ('no name')"));
+        owners::OwnerRecordSet records;
+        records.open();
+        QVERIFY(records.find(QStringLiteral("BOB")));
+        QCOMPARE(records.currentName(), QStringLiteral("Bob"));
+        QVERIFY(!records.find(QString()));   // an owner without a name never matches
+        QVERIFY(!records.onRow());
+        records.movePrevious();
+        QVERIFY(records.onRow());
+    }
+
+    void deleteRemovesTheOwnerHorsesAndShares()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        threeOwners();
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann O'Hara"));
+        const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Bob"));
+        ownerhorse::addShare(QStringLiteral("Bob"), dusty, 30);
+        ownerhorse::addShare(QStringLiteral("Ann O'Hara"), rex, 50);
+        OwnerWindow owner = openOwners(farm);
+        owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        click(owner.button(QStringLiteral("cmdDelete")));
+
+        QCOMPARE(farm.dialogs.lastMessage()->text,
+                 QStringLiteral("This will also delete all horse records for this owner! Do you wish to continue?"));
+        QCOMPARE(farm.dialogs.lastMessage()->buttons, dialogs::Buttons::YesNo);
+        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
+        QVERIFY(General::DataChangedFlag);
+        QCOMPARE(ownerCount(), 2);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Ann O''Hara'")), 0);
+        // Bob's share in the deleted horse stays; nothing was written over another owner.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Bob'")), 2);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE PhoneNumber IS NOT NULL")), 0);
+    }
+
+    void deleteAnsweredNoKeepsAll()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        farm.dialogs.queueAnswer(dialogs::Answer::No);
+        click(owner.button(QStringLiteral("cmdDelete")));
+        QCOMPARE(ownerCount(), 3);
+        QVERIFY(isOpen(farm, QStringLiteral("frmOwner")));
+        QVERIFY(!General::DataChangedFlag);
+    }
+
+    void depositsShowAsCurrency_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number") << "1234.5" << "$1,234.50";
+        QTest::newRow("longer than the box once formatted") << "1234567" << "$1,234,567.00";
+        QTest::newRow("currency text") << "($25)" << "-$25.00";
+        QTest::newRow("letters") << "paid cash" << "paid cash";
+    }
+    void depositsShowAsCurrency()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        owner.type(QStringLiteral("Text13"), typed);
+        owner.box(QStringLiteral("Text14"))->setFocus();
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(owner.box(QStringLiteral("Text13")), &leave);
+        QCOMPARE(owner.box(QStringLiteral("Text13"))->text(), shown);
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("blank1")).toString(), shown);
+    }
+
+    void theNameCannotBeChanged()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        QTest::mouseClick(owner.box(QStringLiteral("Text1")), Qt::LeftButton);
+        QCOMPARE(farm.dialogs.lastMessage()->text,
+                 QStringLiteral("Owner name can't be changed once it is entered. You may delete this Owner!"));
+        QTest::keyClicks(owner.box(QStringLiteral("Text1")), QStringLiteral("x"));
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = 'Ann O''Hara'")), 1);
+    }
+
+    void addAHorseToThisOwner()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdAddHorse")));
+        Form* horse = farm.mainWindow().windows().find(QStringLiteral("frmAddHorse"));
+        QVERIFY(horse && General::NewHorseFlag);
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann O'Hara"));
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
+        QVERIFY(General::ModeStr.isEmpty());
+    }
+
+    void emergencyContactsOfTheShownOwner()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        click(owner.button(QStringLiteral("cmdEnergangy")));
+        auto* contacts = qobject_cast<frmEmergenyContact*>(
+            farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact")));
+        QVERIFY(contacts && owner.window->isEnabled());
+        QCOMPARE(control<QLineEdit>(contacts, QStringLiteral("Text1"))->text(), QStringLiteral("Ann O'Hara"));
+        QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtVeternarian")), QStringLiteral("Dr. Hay"));
+        control<QPlainTextEdit>(contacts, QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("Allergic to bute"));
+        click(control<QPushButton>(contacts, QStringLiteral("cmdSave")));
+        QVERIFY(!isOpen(farm, QStringLiteral("frmEmergenyContact")));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PrimaryVet")).toString(), QStringLiteral("Dr. Hay"));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("EmergNotes")).toString(),
+                 QStringLiteral("Allergic to bute"));
+    }
+
+    void emergencyCloseDropsEdits()
+    {
+        FarmFixture farm;
+        threeOwners();
+        General::CurOwnerName = QStringLiteral("Bob");
+        Form* contacts = farm.open(QStringLiteral("frmEmergenyContact"));
+        QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtFarrier")), QStringLiteral("Joe"));
+        click(control<QPushButton>(contacts, QStringLiteral("cmdClose")));
+        QVERIFY(stored(QStringLiteral("Bob"), QStringLiteral("PrimaryFarrier")).isNull());
+    }
+
+    void emergencyWithoutAnOwnerStaysOpen()
+    {
+        FarmFixture farm;
+        General::CurOwnerName = QStringLiteral("Nobody");
+        Form* contacts = farm.open(QStringLiteral("frmEmergenyContact"));
+        click(control<QPushButton>(contacts, QStringLiteral("cmdSave")));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You do not have a valid Owner above."));
+        QVERIFY(isOpen(farm, QStringLiteral("frmEmergenyContact")));
+    }
+
+    void emergencyWindowFollowsTheOwnerItIsOpenedFor()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        threeOwners();
+        Form* start = farm.open(QStringLiteral("frmStart"));   // on Ann
+        auto* emergency = control<QPushButton>(start, QStringLiteral("cmdshow(2)"));
+        click(emergency);
+        Form* contacts = farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact"));
+        QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtClinic")), QStringLiteral("Ann's clinic"));
+
+        driving::comeBackTo(farm, QStringLiteral("frmStart"));
+        control<QComboBox>(start, QStringLiteral("ComboOwner"))->setEditText(QStringLiteral("Bob"));
+        click(emergency);
+        QCOMPARE(farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact")), contacts);
+        QCOMPARE(control<QLineEdit>(contacts, QStringLiteral("Text1"))->text(), QStringLiteral("Bob"));
+        QVERIFY(control<QLineEdit>(contacts, QStringLiteral("txtClinic"))->text().isEmpty());
+        QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtClinic")), QStringLiteral("Bob's clinic"));
+        click(control<QPushButton>(contacts, QStringLiteral("cmdSave")));
+        QCOMPARE(stored(QStringLiteral("Bob"), QStringLiteral("VetClinic")).toString(), QStringLiteral("Bob's clinic"));
+        QVERIFY(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("VetClinic")).isNull());
+    }
+
+    void findOwnerDropsAnUnsavedNewOwner()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerWindow owner = openOwners(farm);
+        owner.window->NewOwnerRecord();
+        owner.type(QStringLiteral("Text1"), QStringLiteral("Half typed"));
+        owner.window->FindOwner(QStringLiteral("Cy"));
+        QVERIFY(General::FoundFlag);
+        QVERIFY(!General::NewOwnerFlag);
+        QCOMPARE(owner.name(), QStringLiteral("Cy"));
+        QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
+        QVERIFY(owner.button(QStringLiteral("cmdNext"))->isEnabled());
+        QCOMPARE(ownerCount(), 3);
+    }
+
+    void ownerPagePicture_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("file gone") << QByteArray("\"/no/such/owners.jpg\"\r\n") << true;
+        QTest::newRow("empty path") << QByteArray("\"\"\r\n") << false;
+    }
+    void ownerPagePicture()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, reported);
+        FarmFixture farm;
+        QFile file(farm.path(QStringLiteral("Picture1.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(record);
+        file.close();
+        OwnerWindow owner = openOwners(farm);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 reported ? QStringList{pagepictures::missingText(pagepictures::Page::Owner)} : QStringList{});
+        QVERIFY(driving::shows(control<QLabel>(owner.window, QStringLiteral("Image1")),
+                               QStringLiteral(":/pictures/owner_page.png")));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(OwnerWindowTest)
+#include "tst_owner_window.moc"

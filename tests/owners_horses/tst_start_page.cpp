@@ -1,0 +1,458 @@
+#include "FarmFixture.h"
+#include "FarmRows.h"
+#include "TestMain.h"
+#include "WindowDriving.h"
+
+#include "common/General.h"
+#include "main_window/MDIForm1.h"
+#include "owners_horses/HorsePictures.h"
+#include "owners_horses/PagePictures.h"
+#include "owners_horses/frmOwner.h"
+#include "owners_horses/frmStart.h"
+#include "standins/StartPageStandIns.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace farmrows;
+using driving::click;
+using driving::clickRow;
+using driving::comeBackTo;
+using driving::shows;
+
+namespace {
+
+struct StartPage {
+    frmStart* window = nullptr;
+    QComboBox* owner = nullptr;
+    QListWidget* horses = nullptr;
+
+    QString value(const QString& label) const { return control<QLabel>(window, label)->text(); }
+    QLabel* picture() const { return control<QLabel>(window, QStringLiteral("Image1")); }
+    QPushButton* button(int index) const
+    {
+        return control<QPushButton>(window, QStringLiteral("cmdshow(%1)").arg(index));
+    }
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < horses->count(); ++i)
+            names << horses->item(i)->text();
+        return names;
+    }
+};
+
+StartPage openStart(FarmFixture& farm)
+{
+    auto* window = qobject_cast<frmStart*>(farm.open(QStringLiteral("frmStart")));
+    return {window, control<QComboBox>(window, QStringLiteral("ComboOwner")),
+            control<QListWidget>(window, QStringLiteral("lstHorse"))};
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+bool isOpen(FarmFixture& farm, const QString& window)
+{
+    return farm.mainWindow().windows().isLoaded(window);
+}
+
+// Ann owns Dusty and a share of Bob's Rex; Bob owns Rex; Cy has no horse.
+struct Stable {
+    int dusty;
+    int rex;
+};
+
+Stable stable(FarmFixture& farm)
+{
+    farm.upgradeOwnership();
+    for (const char* name : {"Ann O'Hara", "Bob", "Cy"})
+        addOwner(QString::fromLatin1(name));
+    const int dusty = addHorse({QStringLiteral("Dusty"), QStringLiteral("Ann O'Hara"), {}, 1234.5});
+    const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Bob"));
+    ownerhorse::addShare(QStringLiteral("Ann O'Hara"), rex, 40);
+    return {dusty, rex};
+}
+
+} // namespace
+
+class StartPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensOnTheFirstOwnerAndHorse()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        QCOMPARE(page.owner->currentText(), QStringLiteral("Ann O'Hara"));
+        QCOMPARE(page.listed(), (QStringList{"Dusty", "Rex"}));
+        QCOMPARE(page.horses->currentItem()->text(), QStringLiteral("Dusty"));
+        QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$1,234.50"));
+        QCOMPARE(page.value(QStringLiteral("Label12")), QStringLiteral("Morgan"));
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
+        QCOMPARE(General::CurOwnerName, QStringLiteral("Ann O'Hara"));
+        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty"));
+        QVERIFY(page.window->ownerValid());
+        QVERIFY(shows(page.picture(), farm.path(horsepictures::DefaultPictureFile)));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void opensEmptyWithoutOwners()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        StartPage page = openStart(farm);
+        QVERIFY(page.owner->currentText().isEmpty());
+        QCOMPARE(page.owner->count(), 0);
+        QCOMPARE(page.horses->count(), 0);
+        QVERIFY(shows(page.picture(), farm.path(horsepictures::DefaultPictureFile)));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void ownerChoiceListsTheOwnersShares_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("horses");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("horse");
+        QTest::newRow("creator") << "Bob" << QStringList{"Rex"} << true << "Rex";
+        QTest::newRow("other case") << "ann o'hara" << QStringList{"Dusty", "Rex"} << false << "Dusty";
+        QTest::newRow("no horses") << "Cy" << QStringList{} << true << "";
+        QTest::newRow("no such owner") << "Dora" << QStringList{} << false << "";
+    }
+    void ownerChoiceListsTheOwnersShares()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, horses);
+        QFETCH(bool, valid);
+        QFETCH(QString, horse);
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        page.owner->setEditText(typed);
+        QCOMPARE(page.listed(), horses);
+        QCOMPARE(page.window->ownerValid(), valid);
+        QCOMPARE(General::CurOwnerName, typed);
+        QCOMPARE(General::CurHorseName, horse);
+        if (horses.isEmpty()) {
+            // The value labels clear; the description and picture stay.
+            QVERIFY(page.value(QStringLiteral("Label9")).isEmpty());
+            QVERIFY(page.value(QStringLiteral("Label11")).isEmpty());
+            QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
+        } else {
+            QCOMPARE(page.value(QStringLiteral("Label10")), horse + QStringLiteral(" in May"));
+        }
+    }
+
+    void pickingAHorseShowsIt()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        clickRow(page.horses, 1);
+        QCOMPARE(General::CurHorseName, QStringLiteral("Rex"));
+        QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$350.00"));
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Rex in May"));
+        QTest::keyClick(page.horses, Qt::Key_Up);
+        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty"));
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void pickingWithoutAnOwnerIsRefused()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        page.owner->setEditText(QString());
+        QTest::mouseClick(page.horses->viewport(), Qt::LeftButton);
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("First Select an Owner!"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Select Owner First"));
+    }
+
+    void aMissingHorsePictureIsReportedEachTime()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOwner(QStringLiteral("Ann"));
+        addHorse({QStringLiteral("Dusty"), QStringLiteral("Ann"), farm.path(QStringLiteral("moved.jpg"))});
+        StartPage page = openStart(farm);
+        const int reports = farm.dialogs.messageTexts().count(horsepictures::MissingText);
+        QVERIFY(reports >= 1);
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(shows(page.picture(), farm.path(horsepictures::DefaultPictureFile)));
+        comeBackTo(farm, QStringLiteral("frmStart"));
+        QCOMPARE(farm.dialogs.messageTexts().count(horsepictures::MissingText), reports + 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo")).toString(),
+                 farm.path(QStringLiteral("moved.jpg")));
+    }
+
+    void activationFollowsTheCurrentOwnerAndHorse()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        General::CurHorseName = QStringLiteral("Rex");   // another window moved to Ann's other horse
+        comeBackTo(farm, QStringLiteral("frmStart"));
+        QCOMPARE(page.horses->currentItem()->text(), QStringLiteral("Rex"));
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Rex in May"));
+
+        General::CurOwnerName = QStringLiteral("Bob");   // and then to another owner's horse
+        General::CurHorseName = QStringLiteral("Whatever");
+        comeBackTo(farm, QStringLiteral("frmStart"));
+        QCOMPARE(page.owner->currentText(), QStringLiteral("Bob"));
+        QCOMPARE(General::CurHorseName, QStringLiteral("Rex"));
+        QCOMPARE(page.listed(), QStringList{"Rex"});
+    }
+
+    void activationAfterAnOwnerDeleteClearsTheChoice()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        Form* owners = farm.open(QStringLiteral("frmOwner"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        click(control<QPushButton>(owners, QStringLiteral("cmdDelete")));   // Ann, the first owner
+
+        // The owner window closes, and the start page becomes the active window.
+        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
+        QVERIFY(!General::DataChangedFlag);
+        QVERIFY(page.owner->currentText().isEmpty());
+        QCOMPARE(page.horses->count(), 0);
+        QCOMPARE(page.owner->count(), 2);
+        QVERIFY(General::CurOwnerName.isEmpty() && General::CurHorseName.isEmpty());
+        // The panel keeps the deleted horse's values.
+        QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$1,234.50"));
+    }
+
+    void activationAfterAShareChangeClearsTheChoice()
+    {
+        FarmFixture farm;
+        const Stable horses = stable(farm);
+        StartPage page = openStart(farm);
+        // The shared ownership window gives Cy a share of Dusty and closes.
+        ownerhorse::addShare(QStringLiteral("Cy"), horses.dusty, 10);
+        General::DataChangedFlag = true;
+        comeBackTo(farm, QStringLiteral("frmStart"));
+        QVERIFY(page.owner->currentText().isEmpty());
+        QCOMPARE(page.horses->count(), 0);
+        page.owner->setEditText(QStringLiteral("Cy"));
+        QCOMPARE(page.listed(), QStringList{"Dusty"});
+    }
+
+    void buttonChecks_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("opens");
+        const QString ownerCheck = startpage::OwnerCheckText;
+        const QString combination = QStringLiteral("You must have a valid Horse Owner and Horse Combination Selected");
+        const QString noHorse = QStringLiteral("You must first have a horse selected");
+        QTest::newRow("no owner: update") << "" << int(frmStart::UpdateOwner) << ownerCheck << "";
+        QTest::newRow("no owner: emergency") << "" << int(frmStart::EmergencyInfo) << ownerCheck << "";
+        QTest::newRow("no owner: add horse") << "" << int(frmStart::AddAHorse) << ownerCheck << "";
+        QTest::newRow("no owner: edit horse") << "" << int(frmStart::EditHorseInfo) << combination << "";
+        QTest::newRow("no owner: picture") << "" << int(frmStart::EnterPicture) << combination << "";
+        QTest::newRow("other case: update") << "BOB" << int(frmStart::UpdateOwner) << ownerCheck << "";
+        QTest::newRow("other case: health") << "BOB" << int(frmStart::HorsesHealth) << "" << "";
+        QTest::newRow("no horses: health") << "Cy" << int(frmStart::HorsesHealth) << noHorse << "";
+        QTest::newRow("no horses: update") << "Cy" << int(frmStart::UpdateOwner) << "" << "frmOwner";
+        QTest::newRow("no horses: emergency") << "Cy" << int(frmStart::EmergencyInfo) << "" << "frmEmergenyContact";
+        QTest::newRow("valid: health") << "Bob" << int(frmStart::HorsesHealth) << "" << "frmHealth";
+        QTest::newRow("valid: breeding") << "Bob" << int(frmStart::HorseBreeding) << "" << "frmBreeding";
+        QTest::newRow("valid: performance") << "Bob" << int(frmStart::Performance) << "" << "frmPerformance";
+    }
+    void buttonChecks()
+    {
+        QFETCH(QString, owner);
+        QFETCH(int, button);
+        QFETCH(QString, message);
+        QFETCH(QString, opens);
+        FarmFixture farm;
+        const Stable horses = stable(farm);
+        StartPage page = openStart(farm);
+        page.owner->setEditText(owner);
+        farm.dialogs.clear();
+        General::CurHorseID = 0;
+        click(page.button(button));
+
+        QCOMPARE(farm.dialogs.lastMessage() ? farm.dialogs.lastMessage()->text : QString(), message);
+        for (const char* window : {"frmOwner", "frmEmergenyContact", "frmAddHorse", "frmHealth", "frmBreeding",
+                                   "frmPerformance"})
+            QCOMPARE(isOpen(farm, QString::fromLatin1(window)), opens == QLatin1String(window));
+        QCOMPARE(General::CurHorseID, opens.isEmpty() || button < frmStart::EditHorseInfo ? 0 : horses.rex);
+    }
+
+    void updateOwnerFindsTheOwner()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        page.owner->setEditText(QStringLiteral("Cy"));
+        click(page.button(frmStart::UpdateOwner));
+        QVERIFY(General::FoundFlag);
+        QCOMPARE(control<QLineEdit>(farm.mainWindow().windows().find(QStringLiteral("frmOwner")),
+                                    QStringLiteral("Text1"))->text(), QStringLiteral("Cy"));
+    }
+
+    void addNewOwnerStartsANewOwner()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        click(page.button(frmStart::AddNewOwner));
+        QVERIFY(General::NewOwnerFlag);
+        Form* owners = farm.mainWindow().windows().find(QStringLiteral("frmOwner"));
+        QVERIFY(!control<QLineEdit>(owners, QStringLiteral("Text1"))->isReadOnly());
+    }
+
+    void addAHorseStartsTheOwnersHorse()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        page.owner->setEditText(QStringLiteral("Cy"));
+        click(page.button(frmStart::AddAHorse));
+        QCOMPARE(General::ModeStr, QStringLiteral("Add Horse"));
+        QVERIFY(General::NewHorseFlag);
+        Form* horse = farm.mainWindow().windows().find(QStringLiteral("frmAddHorse"));
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Cy"));
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
+    }
+
+    void addAHorseSetsTheModeEvenWhenRefused()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        page.owner->setEditText(QStringLiteral("cy"));
+        click(page.button(frmStart::AddAHorse));
+        QCOMPARE(General::ModeStr, QStringLiteral("Add Horse"));
+        QVERIFY(!General::NewHorseFlag);
+        QVERIFY(!isOpen(farm, QStringLiteral("frmAddHorse")));
+    }
+
+    void editHorseInfoFindsTheOwnersShare()
+    {
+        FarmFixture farm;
+        const Stable horses = stable(farm);
+        StartPage page = openStart(farm);
+        clickRow(page.horses, 1);   // Rex, which Ann shares with Bob
+        click(page.button(frmStart::EditHorseInfo));
+        auto* horse = qobject_cast<frmAddHorse*>(farm.mainWindow().windows().find(QStringLiteral("frmAddHorse")));
+        QVERIFY(horse && General::FoundFlag);
+        QCOMPARE(General::CurHorseID, horses.rex);
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann O'Hara"));
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("40"));
+    }
+
+    void editHorseInfoReportsAHorseNotInTheHorseWindow()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        farm.open(QStringLiteral("frmAddHorse"));   // opened before Dora's horse came
+        addOwner(QStringLiteral("Dora"));
+        addHorse(QStringLiteral("Star"), QStringLiteral("Dora"));
+        comeBackTo(farm, QStringLiteral("frmStart"));
+        page.owner->setEditText(QStringLiteral("Dora"));
+        click(page.button(frmStart::EditHorseInfo));
+        QVERIFY(!General::FoundFlag);
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Not Found"));
+        auto* horse = qobject_cast<frmAddHorse*>(farm.mainWindow().windows().find(QStringLiteral("frmAddHorse")));
+        QCOMPARE(horse->currentEntry(), int(horse->entries().size()) - 1);
+    }
+
+    void enterPictureStoresItAtOnce()
+    {
+        FarmFixture farm;
+        const Stable horses = stable(farm);
+        StartPage page = openStart(farm);
+        const QString picture = farm.path(QStringLiteral("dusty.png"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        QVERIFY(image.save(picture));
+        farm.dialogs.queueFile(picture);
+        farm.dialogs.queueInput(QString());   // the description box cancelled
+        click(page.button(frmStart::EnterPicture));
+
+        const auto* dialog = &farm.dialogs.shown().at(farm.dialogs.shown().size() - 2);
+        QCOMPARE(dialog->title, QStringLiteral("Image File"));
+        QCOMPARE(dialog->folder, QDir::homePath());
+        QCOMPARE(farm.dialogs.shown().last().text, QStringLiteral("Discription"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo WHERE HorseID = ?"), {horses.dusty})
+                     .toString(), picture);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT PicDesc FROM tblHorseInfo WHERE HorseID = ?"), {horses.dusty})
+                     .toString(), QString());
+        QVERIFY(page.value(QStringLiteral("Label10")).isEmpty());
+        QVERIFY(shows(page.picture(), picture));
+    }
+
+    void enterPictureCancelledChangesNothing()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        farm.dialogs.queueFile(QString());
+        click(page.button(frmStart::EnterPicture));
+        QVERIFY(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo WHERE HorseName = 'Dusty'")).isNull());
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
+    }
+
+    void feedingScheduleDisablesTheStartPage()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartPage page = openStart(farm);
+        click(page.button(frmStart::FeedingSchedule));
+        QVERIFY(!page.window->isEnabled());
+        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmFeeding1")));
+        QVERIFY(page.window->isEnabled());
+    }
+
+    void facilityReportsAlwaysOpenAfresh()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        StartPage page = openStart(farm);
+        auto* reports = control<QPushButton>(page.window, QStringLiteral("cmdFinReports"));
+        click(reports);
+        QPointer<Form> first = farm.mainWindow().windows().find(QStringLiteral("frmFacilityReports"));
+        QVERIFY(first);
+        comeBackTo(farm, QStringLiteral("frmStart"));
+        click(reports);
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(isOpen(farm, QStringLiteral("frmFacilityReports")));
+    }
+
+    void startPagePicture_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("file gone") << QByteArray("\"/no/such/barn.jpg\"\r\n") << true;
+        QTest::newRow("empty path") << QByteArray("\"\"\r\n") << false;
+    }
+    void startPagePicture()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(bool, reported);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        writeFile(farm.path(QStringLiteral("Picture.txt")), record);
+        StartPage page = openStart(farm);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 reported ? QStringList{pagepictures::missingText(pagepictures::Page::Start)} : QStringList{});
+        QVERIFY(shows(control<QLabel>(page.window, QStringLiteral("Image2")), QStringLiteral(":/pictures/start_page.png")));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(StartPageTest)
+#include "tst_start_page.moc"
