@@ -46,9 +46,9 @@ OwnersWindow openForDusty(FarmFixture& farm)
     ownerhorse::addFirstShare(QStringLiteral("Ann"), 1);
     General::CurHorseID = 1;
     General::CurHorseName = QStringLiteral("Dusty");
-    Form* opener = farm.open(QStringLiteral("frmStart"));
+    Form* opener = farm.open(QStringLiteral("frmHealth"));
     Form* window = farm.mainWindow().windows().showAsDialog(QStringLiteral("frmMultipleOwners"),
-                                                            QStringLiteral("frmStart"));
+                                                            QStringLiteral("frmHealth"));
     return {window, opener};
 }
 
