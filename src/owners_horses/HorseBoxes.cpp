@@ -131,7 +131,7 @@ void HorseBoxes::buildDetails(QWidget& window)
     Text17->setTabChangesFocus(true);
     Text17->setMinimumHeight(70);
     texts_.append({Text17, QStringLiteral("Notes")});
-    addLabel(QStringLiteral("Notes"), Text17, 10, LeftColumn);
+    addLabel(QStringLiteral("Notes"), Text17, 10, LeftColumn, Qt::AlignTop);
     grid_->addWidget(Text17, 10, LeftColumn + 1, 1, 3);
     grid_->setRowStretch(10, 1);
 }
@@ -168,20 +168,21 @@ QComboBox* HorseBoxes::addCombo(const char* objectName, const QString& label, co
 {
     auto* box = new QComboBox(details_);
     box->setObjectName(name(objectName));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->setCompleter(nullptr);
+    // The window makes it editable with its type-ahead. Long names do not
+    // widen the window; the list opens wide enough.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
     texts_.append({box, column});
     addLabel(label, box, row, column_);
     grid_->addWidget(box, row, column_ + 1);
     return box;
 }
 
-void HorseBoxes::addLabel(const QString& text, QWidget* buddy, int row, int column_)
+void HorseBoxes::addLabel(const QString& text, QWidget* buddy, int row, int column_, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, details_);
     label->setBuddy(buddy);
-    grid_->addWidget(label, row, column_);
+    grid_->addWidget(label, row, column_, alignment);
 }
 
 QString HorseBoxes::boxText(const QWidget* box)

@@ -3,6 +3,7 @@
 #include "owners_horses/HorseRecord.h"
 
 #include <QList>
+#include <Qt>
 #include <QString>
 
 class QCheckBox;
@@ -71,7 +72,7 @@ private:
     QLineEdit* addLine(const char* name, const QString& label, const QString& column, int maxLength, int row,
                        int column_);
     QComboBox* addCombo(const char* name, const QString& label, const QString& column, int row, int column_);
-    void addLabel(const QString& text, QWidget* buddy, int row, int column_);
+    void addLabel(const QString& text, QWidget* buddy, int row, int column_, Qt::Alignment alignment = {});
     static QString boxText(const QWidget* box);
     static void setBoxText(QWidget* box, const QString& text);
 

@@ -8,20 +8,20 @@
 #include "platform/Services.h"
 
 #include <QComboBox>
-#include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
 namespace {
 
 const QString WindowName = QStringLiteral("frmAddHorse");
-const QString DefaultPictureFile = QStringLiteral("DefaultPicture.JPG");
+const QSize WindowSize(960, 600);
 
 frmAddHorse* horseWindow(WindowRegistry& windows)
 {
@@ -80,7 +80,7 @@ frmAddHorse::frmAddHorse(WindowRegistry& windows)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);
-    Image1->setFixedSize(300, 225);
+    Image1->setFixedSize(264, 198);
     Image1->setFrameShape(QFrame::StyledPanel);
     buildButtons();
     buildLayout();
@@ -90,7 +90,7 @@ frmAddHorse::frmAddHorse(WindowRegistry& windows)
     TypeAhead::attach(*boxes_->cboLocation, typeahead::Style::KeepTyped);
     TypeAhead::attach(*boxes_->cboSex, typeahead::Style::SexLetter);
     connect(boxes_->txtBoarding, &QLineEdit::editingFinished, this, [this] { boxes_->rewriteFee(); });
-    resize(1000, 640);
+    resize(WindowSize);
 }
 
 void frmAddHorse::buildButtons()
@@ -105,17 +105,22 @@ void frmAddHorse::buildButtons()
 
 void frmAddHorse::buildLayout()
 {
-    QHBoxLayout* rows[4];
-    for (QHBoxLayout*& row : rows)
-        row = new QHBoxLayout;
-    const auto rowOf = [&rows](ButtonSpec::Row row) { return rows[static_cast<int>(row)]; };
-    rowOf(ButtonSpec::Row::Scroll)->addWidget(new QLabel(QStringLiteral("Scroll Horse Records"), this));
-    for (const ButtonSpec& spec : buttonSpecs())
-        rowOf(spec.row)->addWidget(this->*spec.member);
+    // Each group of buttons fills a grid this many buttons wide.
+    constexpr int columns[] = {5, 2, 4, 2};
+    QGridLayout* groups[4];
+    int placed[4] = {};
+    for (QGridLayout*& group : groups)
+        group = new QGridLayout;
+    const auto groupOf = [&groups](ButtonSpec::Row row) { return groups[static_cast<int>(row)]; };
+    for (const ButtonSpec& spec : buttonSpecs()) {
+        const int group = static_cast<int>(spec.row);
+        groups[group]->addWidget(this->*spec.member, placed[group] / columns[group], placed[group] % columns[group]);
+        ++placed[group];
+    }
 
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->addWidget(Image1, 0, Qt::AlignHCenter);
-    pictureColumn->addLayout(rowOf(ButtonSpec::Row::Picture));
+    pictureColumn->addLayout(groupOf(ButtonSpec::Row::Picture));
     pictureColumn->addWidget(boxes_->trainingFrame());
     pictureColumn->addStretch();
 
@@ -125,14 +130,20 @@ void frmAddHorse::buildLayout()
     upper->addLayout(pictureColumn);
 
     auto* lower = new QHBoxLayout;
-    lower->addLayout(rowOf(ButtonSpec::Row::Records));
+    lower->addLayout(groupOf(ButtonSpec::Row::Records));
     lower->addStretch();
-    lower->addLayout(rowOf(ButtonSpec::Row::Scroll));
+    lower->addWidget(new QLabel(QStringLiteral("Scroll Horse Records"), this));
+    lower->addLayout(groupOf(ButtonSpec::Row::Scroll));
+
+    auto* doors = new QHBoxLayout;
+    doors->addLayout(groupOf(ButtonSpec::Row::Doors));
+    doors->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(upper, 1);
     layout->addLayout(lower);
-    layout->addLayout(rowOf(ButtonSpec::Row::Doors));
+    layout->addSpacing(6);
+    layout->addLayout(doors);
 }
 
 void frmAddHorse::load()
@@ -141,9 +152,8 @@ void frmAddHorse::load()
     readRecords(HorseRecordSet::Order::HorseName);
     showEntry();
     General::NewHorseFlag = false;
-    if (QWidget* frame = parentWidget())
-        frame->resize(frame->size() - size() + QSize(1000, 640));
-    centreAcross(0);
+    // Placed once its frame has taken its size: at the top, centred across.
+    QTimer::singleShot(0, this, [this] { centreAcross(0); });
     showPictureQuietly();
 }
 
@@ -402,74 +412,6 @@ void frmAddHorse::openAsDialog(const QString& className)
     General::CurHorseName = entry->horseName();
     General::CurHorseID = entry->horseId();
     windows().showAsDialog(className, WindowName);
-}
-
-// The horse's picture. A horse without one that can be shown gets the
-// default picture of the farm folder.
-
-void frmAddHorse::updatepicture()
-{
-    showPictureQuietly();
-}
-
-void frmAddHorse::showPictureQuietly()
-{
-    const HorseEntry* entry = records_.current();
-    const QString path = entry ? entry->picture() : QString();
-    if (path.size() > 1 && showPicture(path))
-        return;
-    showDefaultPicture();
-}
-
-bool frmAddHorse::showPicture(const QString& path)
-{
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return false;
-    Image1->setPixmap(picture);
-    return true;
-}
-
-void frmAddHorse::showDefaultPicture()
-{
-    if (!showPicture(QDir(services().appFolder).filePath(DefaultPictureFile)))
-        Image1->clear();
-}
-
-// The chosen path goes with the entry's next save.
-void frmAddHorse::enterPicture()
-{
-    dialogs::DialogService& dialogs = services().dialogs;
-    const QString path = dialogs.openFile({QStringLiteral("Image File"),
-                                           QStringLiteral("JPG (*.jpg);;BMP (*.bmp);;GIFF (*.gif)"),
-                                           QDir::rootPath(), {}});
-    if (path.isEmpty())
-        return;
-    const QString description = dialogs.input(QStringLiteral("Discription"));
-    HorseEntry* entry = records_.current();
-    if (!entry)
-        return;
-    entry->pendingPicture = path;
-    entry->pendingPictureDescription = description;
-    showPicture(path);
-}
-
-void frmAddHorse::deletePicture()
-{
-    HorseEntry* entry = records_.current();
-    if (!entry || records_.isNewPending())
-        return;
-    try {
-        horserecord::clearPicture(entry->horseId());
-    } catch (const db::DbError& e) {
-        reportStoreFailure(QStringLiteral("The picture could not be removed."), QString::fromUtf8(e.what()));
-        return;
-    }
-    entry->columns.insert(QStringLiteral("Picture"), QString());
-    entry->columns.insert(QStringLiteral("PicDesc"), QString());
-    entry->pendingPicture.reset();
-    entry->pendingPictureDescription.reset();
-    showDefaultPicture();
 }
 
 namespace General {
