@@ -225,23 +225,21 @@ void frmAddHorse::takeCurrentNames()
 
 // Edits of the entry shown go with it when the window moves away from it
 // or closes, unchecked, as bound boxes do; a failure to store is passed over.
-bool frmAddHorse::storePendingEdits()
+void frmAddHorse::storePendingEdits()
 {
     const HorseEntry* entry = records_.current();
     if (!entry || records_.isNewPending())
-        return false;
+        return;
     const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form());
     if (converted.refusal)
-        return false;
+        return;
     try {
         if (!horserecord::storeEntry(*entry, converted.values, boxes_->txtOwner->text()))
-            return false;
+            return;
         const int position = records_.position();
         records_.requery();
         records_.moveTo(position);
-        return true;
     } catch (const db::DbError&) {
-        return false;
     }
 }
 

@@ -60,9 +60,9 @@ private:
     void showEntry();
     void setBrowsing(bool browsing);
     void takeCurrentNames();
-    bool storePendingEdits();
+    void storePendingEdits();
     void reportStoreFailure(const QString& what, const QString& reason);
-    void focusOn(horserecord::Field field);
+    void refuse(const horserecord::Refusal& refusal);
     bool saveNewHorse(const QVariantMap& values, const QString& owner);
 
     // Buttons.

@@ -12,18 +12,16 @@ void frmAddHorse::SubSave()
 {
     SaveFailed = false;
     const horserecord::HorseForm form = boxes_->form();
-    std::optional<horserecord::Refusal> refusal = horserecord::check(form);
-    if (!refusal) {
-        General::CurHorseName = form.texts.value(QStringLiteral("HorseName"));
-        General::CurOwnerName = form.owner;
+    if (const std::optional<horserecord::Refusal> refusal = horserecord::check(form)) {
+        refuse(*refusal);
+        return;
     }
+    General::CurHorseName = form.texts.value(QStringLiteral("HorseName"));
+    General::CurOwnerName = form.owner;
+    // A fee or birth date the columns cannot hold is refused before anything is stored.
     const horserecord::ColumnValues converted = horserecord::columnValues(form);
-    if (!refusal)
-        refusal = converted.refusal;
-    if (refusal) {
-        services().dialogs.message(refusal->message);
-        focusOn(refusal->field);
-        SaveFailed = true;
+    if (converted.refusal) {
+        refuse(*converted.refusal);
         return;
     }
 
@@ -89,8 +87,10 @@ void frmAddHorse::reportStoreFailure(const QString& what, const QString& reason)
                                dialogs::Icon::Exclamation);
 }
 
-void frmAddHorse::focusOn(horserecord::Field field)
+void frmAddHorse::refuse(const horserecord::Refusal& refusal)
 {
-    if (QWidget* box = boxes_->boxFor(field))
+    services().dialogs.message(refusal.message);
+    if (QWidget* box = boxes_->boxFor(refusal.field))
         box->setFocus();
+    SaveFailed = true;
 }
