@@ -3,17 +3,17 @@
 #include "main_window/WindowRegistry.h"
 #include "main_window/frmAdd.h"
 #include "main_window/frmSplash.h"
-#include "owners_horses/frmMultipleOwners.h"
-#include "owners_horses/frmPedigree.h"
+#include "owners_horses/frmAddHorse.h"
 #include "owners_horses/frmEmergenyContact.h"
+#include "owners_horses/frmMultipleOwners.h"
 #include "owners_horses/frmOwner.h"
+#include "owners_horses/frmPedigree.h"
 #include "owners_horses/frmStart.h"
 #include "standins/CatalogueStandIns.h"
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
 #include "standins/LocationStandIns.h"
 #include "standins/MenuStandIns.h"
-#include "standins/StartPageStandIns.h"
 
 void registerWindows(WindowRegistry& windows)
 {
@@ -25,13 +25,15 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmMain>(WindowRegistry::Placement::OwnWindow);
     windows.add<frmLinks>();
     windows.add<frmAbout>();
-    windows.add<frmAddHorse>();
 
     windows.add<frmSplash>();
     windows.add<frmAdd>();
     windows.add<frmStart>();
     windows.add<frmOwner>();
     windows.add<frmEmergenyContact>();
+    windows.add<frmAddHorse>();
+    windows.add<frmMultipleOwners>();
+    windows.add<frmPedigree>();
     windows.add<frmFacilities>();
     windows.add<frmEvents>();
     windows.add<frmHealth>();
@@ -44,6 +46,4 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmHorseReports>();
     windows.add<frmFacilityReports>();
     windows.add<frmExportSettings>();
-    windows.add<frmMultipleOwners>();
-    windows.add<frmPedigree>();
 }

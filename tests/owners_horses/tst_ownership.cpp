@@ -37,7 +37,7 @@ struct OwnersWindow {
 };
 
 // A horse of Ann's with one whole share, its ownership window opened over
-// the start page as the horse window would open it.
+// another window, as the horse window would open it.
 OwnersWindow openForDusty(FarmFixture& farm)
 {
     farm.upgradeOwnership();

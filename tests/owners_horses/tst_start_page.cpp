@@ -9,7 +9,7 @@
 #include "owners_horses/PagePictures.h"
 #include "owners_horses/frmOwner.h"
 #include "owners_horses/frmStart.h"
-#include "standins/StartPageStandIns.h"
+#include "owners_horses/frmAddHorse.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(!General::FoundFlag);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Not Found"));
         auto* horse = qobject_cast<frmAddHorse*>(farm.mainWindow().windows().find(QStringLiteral("frmAddHorse")));
-        QCOMPARE(horse->currentEntry(), int(horse->entries().size()) - 1);
+        QCOMPARE(horse->entryPosition(), horse->entryCount() - 1);
     }
 
     void enterPictureStoresItAtOnce()

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "owners_horses/HorseRecord.h"
+
+#include <QList>
+#include <Qt>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// The horse window's boxes that show and edit one entry: each bound to a
+// column of tblHorseInfo, the owner and percent boxes to the entry's share.
+// Built from tables; the window places the panels they are built into.
+class HorseBoxes {
+public:
+    explicit HorseBoxes(QWidget& window);
+
+    // The labelled boxes in two columns, the information flags and the notes.
+    QWidget* detailsPanel() const { return details_; }
+    // The frame "Training" with its sixteen flags.
+    QGroupBox* trainingFrame() const { return training_; }
+
+    // Shows the entry; an entry without a share leaves the owner and
+    // percent boxes as they are (a new horse keeps its handed owner).
+    void show(const HorseEntry& entry);
+    // Empties every box, the owner and percent boxes included.
+    void clearAll();
+    // Empties the horse's boxes and flags, keeping the owner and percent.
+    void clearHorse();
+
+    // What the boxes hold, by column.
+    horserecord::HorseForm form() const;
+
+    // Replaces a list, keeping the box's text.
+    static void fillList(QComboBox& box, const QStringList& rows);
+    // Rewrites the boarding fee as currency text when it is an amount.
+    void rewriteFee();
+    QWidget* boxFor(horserecord::Field field) const;
+
+    QLineEdit* txtHorseName;
+    QLineEdit* txtOwner;
+    QLineEdit* txtPercent;
+    QComboBox* cboSex;
+    QComboBox* cboBreed;
+    QComboBox* cboColor;
+    QComboBox* cboLocation;
+    QLineEdit* txtBoarding;
+    QLineEdit* Text5;       // birth date
+    QLineEdit* Text15;      // sire
+    QLineEdit* Text16;      // dam
+    QPlainTextEdit* Text17; // notes
+
+private:
+    struct TextBinding {
+        QWidget* box;
+        QString column;
+    };
+    struct FlagBinding {
+        QCheckBox* box;
+        QString column;
+    };
+
+    void buildDetails(QWidget& window);
+    void buildTraining(QWidget& window);
+    QLineEdit* addLine(const char* name, const QString& label, const QString& column, int maxLength, int row,
+                       int column_);
+    QComboBox* addCombo(const char* name, const QString& label, const QString& column, int row, int column_);
+    void addLabel(const QString& text, QWidget* buddy, int row, int column_, Qt::Alignment alignment = {});
+    static QString boxText(const QWidget* box);
+    static void setBoxText(QWidget* box, const QString& text);
+
+    QWidget* details_;
+    QGridLayout* grid_;
+    QGroupBox* training_;
+    QList<TextBinding> texts_;
+    QList<FlagBinding> flags_;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "FarmFixture.h"
+#include "HorseFarm.h"
+
+#include "common/General.h"
+#include "main_window/MDIForm1.h"
+#include "owners_horses/frmAddHorse.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The horse window in tests: opened as its openers do, driven through its
+// controls.
+namespace horsewindow {
+
+inline const QStringList browsingOnlyButtons = {
+    "cmdAddNew", "cmdBreeding", "cmdDelete", "cmdPedegree", "cmdFeeding", "cmdHorseHealth", "cmdNext",
+    "cmdPerformance", "cmdPicture", "cmdSearch", "cmdPrevious", "cmdMulti", "cmdDeletePicture"};
+
+// The horse window of a farm, driven through its controls.
+struct HorseWindow {
+    FarmFixture& farm;
+    frmAddHorse* window;
+
+    QLineEdit* line(const QString& name) const { return control<QLineEdit>(window, name); }
+    QComboBox* combo(const QString& name) const { return control<QComboBox>(window, name); }
+    QString text(const QString& name) const
+    {
+        if (auto* box = window->findChild<QComboBox*>(name))
+            return box->currentText();
+        return line(name)->text();
+    }
+    void type(const QString& name, const QString& value) const
+    {
+        if (auto* box = window->findChild<QComboBox*>(name))
+            box->setEditText(value);
+        else
+            line(name)->setText(value);
+    }
+    void click(const QString& name) const
+    {
+        QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
+    }
+    bool enabled(const QString& name) const { return control<QPushButton>(window, name)->isEnabled(); }
+    bool isOpen() const { return farm.mainWindow().windows().isLoaded(QStringLiteral("frmAddHorse")); }
+    // Fills the six required boxes.
+    void fillRequired(const QString& name, const QString& fee = QStringLiteral("350")) const
+    {
+        type(QStringLiteral("txtHorseName"), name);
+        type(QStringLiteral("cboBreed"), QStringLiteral("Arabian"));
+        type(QStringLiteral("cboSex"), QStringLiteral("Mare"));
+        type(QStringLiteral("cboLocation"), QStringLiteral("Home Barn"));
+        type(QStringLiteral("txtBoarding"), fee);
+    }
+};
+
+inline HorseWindow openHorseWindow(FarmFixture& farm)
+{
+    return {farm, qobject_cast<frmAddHorse*>(farm.open(QStringLiteral("frmAddHorse")))};
+}
+
+// What the start page's "Add a Horse" does for its owner.
+inline HorseWindow addHorseFromStartPage(FarmFixture& farm, const QString& owner)
+{
+    General::CurOwnerName = owner;
+    General::ModeStr = QStringLiteral("Add Horse");
+    HorseWindow horse = openHorseWindow(farm);
+    General::NewHorseFlag = true;
+    General::NewHorseRecord(farm.mainWindow().windows());
+    horse.window->handOverNewHorseOwner(General::CurOwnerName);
+    return horse;
+}
+
+// A farm with its default location and the owner Smith.
+inline void prepareFarm(FarmFixture& farm)
+{
+    farm.upgradeOwnership();
+    horsefarm::addLocation(QStringLiteral("Home Barn"), true);
+    horsefarm::addOwner(QStringLiteral("Smith"));
+}
+
+} // namespace horsewindow

@@ -1,0 +1,281 @@
+#include "HorseWindowDriver.h"
+#include "TestMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace horsefarm;
+using namespace horsewindow;
+
+// Browsing, search, delete, close, the doors and the picture buttons.
+class HorseBrowsingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void searchFindsOrShowsTheFirstEntry_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("found") << "BLAZE" << QStringList{} << "Blaze";
+        QTest::newRow("not found") << "Nope" << QStringList{"Unable to locate requested Horse.", "Not Found"}
+                                   << "Amber";
+        QTest::newRow("empty after a failed find") << "" << QStringList{"Must enter a Horse Name.", "Not Found"}
+                                                   << "Amber";
+    }
+    void searchFindsOrShowsTheFirstEntry()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        addHorse(QStringLiteral("Blaze"), QStringLiteral("Ann"));
+        addHorse(QStringLiteral("Comet"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        horse.click(QStringLiteral("cmdNext"));
+        horse.click(QStringLiteral("cmdNext"));
+        farm.dialogs.queueInput(answer);
+        horse.click(QStringLiteral("cmdSearch"));
+
+        QCOMPARE(farm.dialogs.shown().first().text, QStringLiteral("Name of Horse to find:"));
+        QCOMPARE(farm.dialogs.messageTexts(), messages);
+        if (messages.size() == 2 && !answer.isEmpty())
+            QCOMPARE(farm.dialogs.shown().at(1).title, QStringLiteral("Not Found"));
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), shown);
+        QCOMPARE(General::CurHorseName, shown);
+        QCOMPARE(General::CurOwnerName, horse.text(QStringLiteral("txtOwner")));
+    }
+
+    void deletingTheOnlyHorseClosesTheWindow()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
+        db::run(QStringLiteral("INSERT INTO tblVaccination (HorseID) VALUES (?)"), {dusty});
+        HorseWindow horse = openHorseWindow(farm);
+
+        farm.dialogs.queueAnswer(dialogs::Answer::No);
+        horse.click(QStringLiteral("cmdDelete"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);
+        QVERIFY(horse.isOpen());
+
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        horse.click(QStringLiteral("cmdDelete"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("This will delete the horse! Do you wish to continue?"));
+        QCOMPARE(farm.dialogs.lastMessage()->buttons, dialogs::Buttons::YesNo);
+        QVERIFY(!horse.isOpen());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblVaccination WHERE HorseID = ?"), {dusty}), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")), 1);
+        QCOMPARE(General::CurHorseName, QString());
+    }
+
+    void deletingAHorseShowsTheFirstEntry()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Ann"));
+        addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        horse.click(QStringLiteral("cmdNext"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        horse.click(QStringLiteral("cmdDelete"));
+        QVERIFY(horse.isOpen());
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Amber"));
+        QCOMPARE(General::CurHorseName, QStringLiteral("Amber"));
+        QCOMPARE(General::CurOwnerName, QStringLiteral("Ann"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);
+    }
+
+    void closeInAddHorseModeAsksToSave()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        horse.click(QStringLiteral("cmdClose"));
+        QCOMPARE(farm.dialogs.shown().first().text, QStringLiteral("Save Horse Information?"));
+        QCOMPARE(farm.dialogs.shown().first().title, QStringLiteral("Save"));
+        QCOMPARE(farm.dialogs.shown().first().icon, dialogs::Icon::Critical);
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You must have a horse name!"));
+        QVERIFY(horse.isOpen());
+
+        horse.type(QStringLiteral("txtHorseName"), QStringLiteral("Blaze"));
+        farm.dialogs.queueAnswer(dialogs::Answer::No);
+        horse.click(QStringLiteral("cmdClose"));
+        QVERIFY(!horse.isOpen());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
+    }
+
+    void closeStoresEditsUnchecked()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        horse.type(QStringLiteral("Text10"), QStringLiteral("Snip"));
+        horse.type(QStringLiteral("cboBreed"), QString());
+        horse.click(QStringLiteral("cmdClose"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QVERIFY(!horse.isOpen());
+        QCOMPARE(horseColumn(dusty, QStringLiteral("Markings")).toString(), QStringLiteral("Snip"));
+        QVERIFY(horseColumn(dusty, QStringLiteral("Breed")).isNull());
+    }
+
+    void feeBoxShowsCurrencyWhenLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("amount") << "1200" << "$1,200.00";
+        QTest::newRow("not a number") << "abc" << "abc";
+    }
+    void feeBoxShowsCurrencyWhenLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        prepareFarm(farm);
+        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        QLineEdit* fee = horse.line(QStringLiteral("txtBoarding"));
+        fee->setFocus();
+        fee->selectAll();
+        QTest::keyClicks(fee, typed);
+        QTest::keyClick(fee, Qt::Key_Return);
+        QCOMPARE(fee->text(), shown);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void doorsHandOverTheHorseShown()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        horse.type(QStringLiteral("txtHorseName"), QStringLiteral("Dusty Rose"));
+        horse.click(QStringLiteral("cmdHorseHealth"));
+        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty Rose"));
+        QCOMPARE(General::CurOwnerName, QStringLiteral("Smith"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmHealth")));
+        QVERIFY(horse.window->isEnabled());
+        horse.click(QStringLiteral("cmdLocationShow"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmFacilities")));
+    }
+
+    void pedigreeHandsTheParentsBackAndSaves()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        horse.type(QStringLiteral("Text15"), QStringLiteral("Old Sire"));
+        horse.click(QStringLiteral("cmdPedegree"));
+        Form* pedigree = farm.mainWindow().windows().find(QStringLiteral("frmPedigree"));
+        QVERIFY(pedigree);
+        QCOMPARE(pedigree->windowTitle(), QStringLiteral("Pedigree Chart"));
+        QCOMPARE(General::CurHorseID, dusty);
+        QVERIFY(!horse.window->isEnabled());
+        QCOMPARE(control<QLineEdit>(pedigree, QStringLiteral("txtSir"))->text(), QStringLiteral("Old Sire"));
+        control<QLineEdit>(pedigree, QStringLiteral("txtDam"))->setText(QStringLiteral("Bright Mare"));
+
+        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmPedigree")));
+        QVERIFY(horse.window->isEnabled());
+        QCOMPARE(horseColumn(dusty, QStringLiteral("Father")).toString(), QStringLiteral("Old Sire"));
+        QCOMPARE(horseColumn(dusty, QStringLiteral("Mother")).toString(), QStringLiteral("Bright Mare"));
+    }
+
+    void changedOwnershipIsReadAgainInPlace()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        const int blaze = addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        horse.click(QStringLiteral("cmdNext"));
+        horse.click(QStringLiteral("cmdMulti"));
+        Form* owners = farm.mainWindow().windows().find(QStringLiteral("frmMultipleOwners"));
+        QVERIFY(owners);
+        QCOMPARE(owners->windowTitle(), QStringLiteral("Multiple Owners"));
+        QVERIFY(!horse.window->isEnabled());
+        // A co-owner added meanwhile, listed before Smith's share.
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET OwnerID = 'Zed' WHERE HorseID = ?"), {blaze});
+        ownerhorse::addShare(QStringLiteral("Smith"), blaze, 50);
+
+        // Closing it hands the activation back to the horse window, which reads its entries again.
+        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmMultipleOwners")));
+        QVERIFY(!General::DataChangedFlag);
+        QVERIFY(horse.window->isEnabled());
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
+        QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Zed"));
+        horse.click(QStringLiteral("cmdNext"));
+        QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
+        QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("50"));
+    }
+
+    void activationReadsTheListsAgain()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        horse.type(QStringLiteral("cboLocation"), QStringLiteral("Pad"));
+        addLocation(QStringLiteral("Paddock"));
+        horse.window->activate();
+        QComboBox* location = horse.combo(QStringLiteral("cboLocation"));
+        QCOMPARE(location->count(), 2);
+        QCOMPARE(location->itemText(1), QStringLiteral("Paddock"));
+        QCOMPARE(location->currentText(), QStringLiteral("Pad"));
+    }
+
+    void editHorseInfoFindsTheOwnersShare()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+        ownerhorse::addShare(QStringLiteral("Smith"), dusty, 50);
+        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        horse.type(QStringLiteral("txtHorseName"), QStringLiteral("Half Begun"));
+
+        QVERIFY(horse.window->showShare(QStringLiteral("DUSTY"), QStringLiteral("smith")));
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Dusty"));
+        QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
+        QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("50"));
+        QVERIFY(horse.enabled(QStringLiteral("cmdNext")));
+        QVERIFY(!General::NewHorseFlag);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 2);
+
+        QVERIFY(!horse.window->showShare(QStringLiteral("Amber"), QStringLiteral("Ann")));
+        QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Dusty"));
+    }
+
+    void pictureButtonsSetAndClearThePicture()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
+        HorseWindow horse = openHorseWindow(farm);
+        farm.dialogs.queueFile(QStringLiteral("/pictures/dusty.jpg"));
+        farm.dialogs.queueInput(QStringLiteral("In the paddock"));
+        horse.click(QStringLiteral("cmdPicture"));
+        QCOMPARE(farm.dialogs.shown().first().title, QStringLiteral("Image File"));
+        QVERIFY(horseColumn(dusty, QStringLiteral("Picture")).isNull());   // stored with the entry
+
+        horse.click(QStringLiteral("cmdSave"));
+        QCOMPARE(horseColumn(dusty, QStringLiteral("Picture")).toString(), QStringLiteral("/pictures/dusty.jpg"));
+        QCOMPARE(horseColumn(dusty, QStringLiteral("PicDesc")).toString(), QStringLiteral("In the paddock"));
+
+        horse.click(QStringLiteral("cmdDeletePicture"));
+        QCOMPARE(horseColumn(dusty, QStringLiteral("Picture")).toString(), QString(""));
+        QCOMPARE(horseColumn(dusty, QStringLiteral("PicDesc")).toString(), QString(""));
+        QVERIFY(!horseColumn(dusty, QStringLiteral("Picture")).isNull());
+        QVERIFY(farm.dialogs.allAnswersUsed());
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(HorseBrowsingTest)
+#include "tst_horse_browsing.moc"

@@ -1,0 +1,290 @@
+#include "FarmFixture.h"
+#include "HorseFarm.h"
+#include "TestMain.h"
+
+#include "owners_horses/HorseRecord.h"
+#include "owners_horses/HorseRecordSet.h"
+
+#include <QtTest>
+
+using namespace horsefarm;
+using horserecord::Field;
+
+namespace {
+
+// A form that passes every check.
+horserecord::HorseForm completeForm()
+{
+    horserecord::HorseForm form;
+    form.texts = {{QStringLiteral("HorseName"), QStringLiteral("Blaze")},
+                  {QStringLiteral("Breed"), QStringLiteral("Arabian")},
+                  {QStringLiteral("Sex"), QStringLiteral("Mare")},
+                  {QStringLiteral("LocationID"), QStringLiteral("Home Barn")},
+                  {QStringLiteral("BoardingFee"), QStringLiteral("350")},
+                  {QStringLiteral("BirthDate"), QString()},
+                  {QStringLiteral("Markings"), QString()}};
+    form.flags = {{QStringLiteral("Jumping"), true}, {QStringLiteral("Insured"), false}};
+    form.owner = QStringLiteral("Smith");
+    return form;
+}
+
+QStringList entryLines(const HorseRecordSet& records)
+{
+    QStringList lines;
+    HorseRecordSet copy = records;
+    for (copy.moveFirst(); copy.current(); ) {
+        lines << copy.current()->horseName() + QLatin1Char('/') + copy.current()->ownerName();
+        if (copy.position() == copy.count() - 1)
+            break;
+        copy.moveNext();
+    }
+    return lines;
+}
+
+} // namespace
+
+class HorseRecordsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyShareIsAnEntryInTheChosenOrder()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Zoe"));
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 60"));
+        ownerhorse::addShare(QStringLiteral("Ann"), dusty, 40);
+        addHorse(QStringLiteral("Blaze"), QStringLiteral("Bob"));
+        db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES ('Orphan', 'Ann')"));
+
+        HorseRecordSet records;
+        records.open(HorseRecordSet::Order::HorseName);
+        QCOMPARE(entryLines(records), (QStringList{"Blaze/Bob", "Dusty/Zoe", "Dusty/Ann"}));
+        records.moveTo(2);
+        QCOMPARE(records.current()->horseId(), dusty);
+        QCOMPARE(horserecord::percentText(records.current()->share->percent), QStringLiteral("40"));
+
+        // By the creating owner: Bob's horse before Zoe's.
+        records.open(HorseRecordSet::Order::OwnerName);
+        QCOMPARE(entryLines(records), (QStringList{"Blaze/Bob", "Dusty/Zoe", "Dusty/Ann"}));
+        QCOMPARE(records.position(), 0);
+    }
+
+    void movesStopAtTheEnds()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addHorse(QStringLiteral("A"), QStringLiteral("Ann"));
+        addHorse(QStringLiteral("B"), QStringLiteral("Ann"));
+        HorseRecordSet records;
+        records.open(HorseRecordSet::Order::HorseName);
+        records.movePrevious();
+        QCOMPARE(records.position(), 0);
+        records.moveNext();
+        records.moveNext();
+        QCOMPARE(records.position(), 1);
+        records.moveTo(5);
+        QCOMPARE(records.position(), 1);
+
+        db::run(QStringLiteral("DELETE FROM tblMultiOwner"));
+        records.requery();
+        QCOMPARE(records.position(), -1);
+        QVERIFY(!records.current());
+        records.moveNext();
+        records.moveTo(1);
+        QVERIFY(!records.current());
+    }
+
+    void findHorseIgnoresCaseAndShowsTheLastWhenMissing()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        HorseRecordSet records;
+        records.open(HorseRecordSet::Order::HorseName);
+        QVERIFY(!records.findHorse(QStringLiteral("Blaze")));     // no entries: nothing to move to
+        QVERIFY(!records.current());
+
+        addHorse(QStringLiteral("Blaze"), QStringLiteral("Ann"));
+        addHorse(QStringLiteral("Comet"), QStringLiteral("Bob"));
+        records.requery();
+        QVERIFY(records.findHorse(QStringLiteral("BLAZE")));
+        QCOMPARE(records.position(), 0);
+        QVERIFY(!records.findHorse(QStringLiteral("Blaze ")));
+        QCOMPARE(records.position(), 1);
+        QVERIFY(records.findShare(QStringLiteral("comet"), QStringLiteral("BOB")));
+        QVERIFY(!records.findShare(QStringLiteral("Comet"), QStringLiteral("Ann")));
+        QCOMPARE(records.position(), 1);
+    }
+
+    void checksRefuseTheFirstEmptyBox_data()
+    {
+        QTest::addColumn<QStringList>("emptied");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("name") << QStringList{"HorseName"} << int(Field::HorseName) << "You must have a horse name!";
+        QTest::newRow("name before breed") << QStringList{"Breed", "HorseName"} << int(Field::HorseName)
+                                           << "You must have a horse name!";
+        QTest::newRow("owner") << QStringList{"owner", "Sex"} << int(Field::Owner)
+                               << "You must have an Owner Selected!";
+        QTest::newRow("breed") << QStringList{"Breed", "BoardingFee"} << int(Field::Breed)
+                               << "You must have a breed selected. If you do not see a breed you would like in "
+                                  "the list, click on the Breed Button in the toolbar to add a breed.";
+        QTest::newRow("sex") << QStringList{"Sex", "LocationID"} << int(Field::Sex)
+                             << "You must have a Sex Selected!";
+        QTest::newRow("location") << QStringList{"LocationID", "BoardingFee"} << int(Field::Location)
+                                  << "A location must be selected. You may add a new location by clicking on the "
+                                     "Horse Location Button Below.";
+        QTest::newRow("fee") << QStringList{"BoardingFee"} << int(Field::BoardingFee)
+                             << "Boarding Feed must be numeric. You may enter a zero.";
+    }
+    void checksRefuseTheFirstEmptyBox()
+    {
+        QFETCH(QStringList, emptied);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        horserecord::HorseForm form = completeForm();
+        for (const QString& column : emptied) {
+            if (column == QLatin1String("owner"))
+                form.owner.clear();
+            else
+                form.texts[column].clear();
+        }
+        const std::optional<horserecord::Refusal> refusal = horserecord::check(form);
+        QVERIFY(refusal);
+        QCOMPARE(int(refusal->field), field);
+        QCOMPARE(refusal->message, message);
+    }
+
+    void blanksPassTheChecks()
+    {
+        horserecord::HorseForm form = completeForm();
+        form.texts[QStringLiteral("HorseName")] = QStringLiteral(" ");
+        form.texts[QStringLiteral("Breed")] = QStringLiteral("Not In The List");
+        QVERIFY(!horserecord::check(form));
+    }
+
+    void feesAndDatesAreStoredAsValues_data()
+    {
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << "350" << QVariant(qlonglong(350)) << "$350.00";
+        QTest::newRow("currency text") << "$350.00" << QVariant(qlonglong(350)) << "$350.00";
+        QTest::newRow("cents") << "350.5" << QVariant(350.5) << "$350.50";
+        QTest::newRow("grouped") << "$1,200.00" << QVariant(qlonglong(1200)) << "$1,200.00";
+        QTest::newRow("zero") << "0" << QVariant(qlonglong(0)) << "$0.00";
+    }
+    void feesAndDatesAreStoredAsValues()
+    {
+        QFETCH(QString, fee);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        horserecord::HorseForm form = completeForm();
+        form.texts[QStringLiteral("BoardingFee")] = fee;
+        form.texts[QStringLiteral("BirthDate")] = QStringLiteral("3/9/2004");
+        const horserecord::ColumnValues converted = horserecord::columnValues(form);
+        QVERIFY(!converted.refusal);
+        QCOMPARE(converted.values.value(QStringLiteral("BoardingFee")), stored);
+        QCOMPARE(horserecord::displayText(QStringLiteral("BoardingFee"), stored), shown);
+        QCOMPARE(converted.values.value(QStringLiteral("BirthDate")).toString(), QStringLiteral("2004-03-09"));
+        QVERIFY(converted.values.value(QStringLiteral("Markings")).isNull());
+        QCOMPARE(converted.values.value(QStringLiteral("Jumping")).toInt(), -1);
+        QCOMPARE(converted.values.value(QStringLiteral("Insured")).toInt(), 0);
+    }
+
+    void valuesTheColumnsCannotHoldAreRefused_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fee") << "BoardingFee" << "abc" << int(Field::BoardingFee)
+                             << "Boarding Feed must be numeric. You may enter a zero.";
+        QTest::newRow("blank fee") << "BoardingFee" << " " << int(Field::BoardingFee)
+                                   << "Boarding Feed must be numeric. You may enter a zero.";
+        QTest::newRow("birth date") << "BirthDate" << "spring" << int(Field::BirthDate)
+                                    << "The Birth Date must be a date, for example 3/9/2004.";
+    }
+    void valuesTheColumnsCannotHoldAreRefused()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        horserecord::HorseForm form = completeForm();
+        form.texts[column] = text;
+        QVERIFY(!horserecord::check(form));
+        const horserecord::ColumnValues converted = horserecord::columnValues(form);
+        QVERIFY(converted.refusal);
+        QCOMPARE(int(converted.refusal->field), field);
+        QCOMPARE(converted.refusal->message, message);
+    }
+
+    void aNewHorseIsStoredWithItsWholeShare()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int older = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+        const horserecord::ColumnValues converted = horserecord::columnValues(completeForm());
+        const int id = horserecord::storeNewHorse(converted.values, QStringLiteral("Smith"));
+        QVERIFY(id > older);
+        QCOMPARE(horseColumn(id, QStringLiteral("HorseName")).toString(), QStringLiteral("Blaze"));
+        QCOMPARE(horseColumn(id, QStringLiteral("OwnerName")).toString(), QStringLiteral("Smith"));
+        QCOMPARE(horseColumn(id, QStringLiteral("BoardingFee")).toInt(), 350);
+        QVERIFY(horseColumn(id, QStringLiteral("Picture")).isNull());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Smith' AND HorseID = ? "
+                                      "AND Percent = 100"), {id}), 1);
+    }
+
+    void aNewHorseWhoseShareFailsIsNotStored()
+    {
+        FarmFixture farm;   // no ownership table: the share cannot be stored
+        const horserecord::ColumnValues converted = horserecord::columnValues(completeForm());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, horserecord::storeNewHorse(converted.values, QStringLiteral("Smith")));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
+    }
+
+    void anEntryStoresOnlyWhatChanged()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int id = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+        db::run(QStringLiteral("UPDATE tblHorseInfo SET BoardingFee = 350.555 WHERE HorseID = ?"), {id});
+        HorseRecordSet records;
+        records.open(HorseRecordSet::Order::HorseName);
+
+        // The boxes as shown: nothing differs, so nothing is written.
+        horserecord::HorseForm form;
+        form.texts = {{QStringLiteral("HorseName"), QStringLiteral("Dusty")},
+                      {QStringLiteral("Markings"), QString()},
+                      {QStringLiteral("BoardingFee"), QStringLiteral("$350.56")}};
+        form.flags = {{QStringLiteral("Jumping"), false}};
+        QVERIFY(!horserecord::storeEntry(*records.current(), horserecord::columnValues(form).values,
+                                         QStringLiteral("Ann")));
+        QVERIFY(horseColumn(id, QStringLiteral("Markings")).isNull());
+        QCOMPARE(horseColumn(id, QStringLiteral("BoardingFee")).toDouble(), 350.555);
+
+        form.texts[QStringLiteral("Markings")] = QStringLiteral("Star");
+        form.flags[QStringLiteral("Jumping")] = true;
+        QVERIFY(horserecord::storeEntry(*records.current(), horserecord::columnValues(form).values,
+                                        QStringLiteral("Bob")));
+        QCOMPARE(horseColumn(id, QStringLiteral("Markings")).toString(), QStringLiteral("Star"));
+        QCOMPARE(horseColumn(id, QStringLiteral("Jumping")).toInt(), -1);
+        QCOMPARE(horseColumn(id, QStringLiteral("BoardingFee")).toDouble(), 350.555);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT OwnerID FROM tblMultiOwner")).toString(), QStringLiteral("Bob"));
+    }
+
+    void listsComeInTheOrderTheyCompleteFrom()
+    {
+        FarmFixture farm;
+        addLocation(QStringLiteral("Back Pasture"));
+        addLocation(QStringLiteral("Barn"), true);
+        addLocation(QStringLiteral("Arena"));
+        QCOMPARE(horserecord::locationNames(), (QStringList{"Barn", "Back Pasture", "Arena"}));
+        QCOMPARE(horserecord::breedNames().first(), QStringLiteral("American Paint Horse"));
+        QCOMPARE(horserecord::colorNames().mid(0, 3), (QStringList{"Bay", "Bay Roan", "Black"}));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(HorseRecordsTest)
+#include "tst_horse_records.moc"
