@@ -1,7 +1,13 @@
 #include "main_window/Windows.h"
 
 #include "main_window/WindowRegistry.h"
+#include "main_window/frmAbout.h"
+#include "main_window/frmCalculator.h"
+#include "main_window/frmCalendar.h"
+#include "main_window/frmLinks.h"
+#include "main_window/frmMain.h"
 #include "main_window/frmSplash.h"
+#include "main_window/frmemail1.h"
 #include "standins/CatalogueStandIns.h"
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
@@ -23,4 +29,10 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmHorseReports>();
     windows.add<frmFacilityReports>();
     windows.add<frmExportSettings>();
+    windows.add<frmCalendar>();
+    windows.add<frmemail1>();
+    windows.add<frmLinks>();
+    windows.add<frmAbout>();
+    windows.add<frmCalculator>();
+    windows.add<frmMain>(WindowRegistry::Placement::OwnWindow);
 }

@@ -15,6 +15,8 @@ QLocale locale();
 
 // The locale's short date with a four-digit year: 3/9/2004 in en_US.
 QString shortDate(const QDate& date);
+// Its format, for date boxes: M/d/yyyy in en_US.
+QString shortDateFormat();
 QDate parseShortDate(const QString& text);
 
 // Currency text as the locale writes it: $1,234.50 and -$25.00 in en_US.
