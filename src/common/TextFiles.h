@@ -11,7 +11,8 @@ namespace TextFiles {
 inline const QString BadPath = QStringLiteral("BAD PATH");
 
 // The whole text, each line followed by CR LF. A line ends at CR or CR LF;
-// a lone LF stays inside its line. "BAD PATH" when the file is not found.
+// a lone LF stays inside its line. "BAD PATH" when the file is not found,
+// the empty text when it is there but cannot be read.
 QString ReadTextFile(const QString& path);
 
 // As ReadTextFile, but nothing when the file is missing or cannot be read,

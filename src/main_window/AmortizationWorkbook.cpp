@@ -44,13 +44,15 @@ void writeSchedule(Workbook& book, const financecalc::Loan& loan)
     for (const financecalc::ScheduleRow& row : rows) {
         const int r = HeaderRow + row.month;
         // The first month starts from the loan amount, every later one from
-        // the balance above it.
+        // the balance above it; the last pays off what is left.
         const QString before = row.month == 1 ? QStringLiteral("$C$14") : cell('E', r - 1);
+        const bool last = row.month == loan.months;
+        const QString payment = last ? QStringLiteral("%1+%2").arg(cell('C', r), cell('D', r)) : QStringLiteral("$C$18");
+        const QString principal = last ? before : QStringLiteral("%1-%2").arg(cell('B', r), cell('C', r));
         book.formula(cell('A', r), QStringLiteral("ROW()-%1").arg(HeaderRow), row.month);
-        book.formula(cell('B', r), QStringLiteral("$C$18"), row.payment, Style::Money);
+        book.formula(cell('B', r), payment, row.payment, Style::Money);
         book.formula(cell('C', r), QStringLiteral("%1*$C$15/12").arg(before), row.interest, Style::Money);
-        book.formula(cell('D', r), QStringLiteral("%1-%2").arg(cell('B', r), cell('C', r)), row.principal,
-                     Style::Money);
+        book.formula(cell('D', r), principal, row.principal, Style::Money);
         book.formula(cell('E', r), QStringLiteral("%1-%2").arg(before, cell('D', r)), row.balance, Style::Money);
     }
 }

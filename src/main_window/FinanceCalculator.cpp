@@ -104,9 +104,10 @@ QList<ScheduleRow> schedule(const Loan& loan)
     for (int month = 1; month <= loan.months; ++month) {
         ScheduleRow row;
         row.month = month;
-        row.payment = loan.payment;
         row.interest = balance * r;
-        row.principal = row.payment - row.interest;
+        const bool last = month == loan.months;
+        row.principal = last ? balance : loan.payment - row.interest;
+        row.payment = last ? row.interest + row.principal : loan.payment;
         balance -= row.principal;
         row.balance = balance;
         rows.append(row);

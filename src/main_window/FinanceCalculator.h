@@ -64,7 +64,9 @@ struct ScheduleRow {
     double principal = 0;
     double balance = 0;
 };
-// One row per month of a loan with a positive number of months.
+// One row per month of a loan with a positive number of months. The last
+// month pays off what is left, so the plan ends at zero rather than at a
+// speck of rounding error.
 QList<ScheduleRow> schedule(const Loan& loan);
 
 } // namespace financecalc

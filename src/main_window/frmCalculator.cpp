@@ -62,7 +62,7 @@ frmCalculator::frmCalculator(WindowRegistry& windows)
     connect(txtPayment, &QLineEdit::textChanged, this, &frmCalculator::txtPayment_Change);
     connect(cmdCalculate, &QPushButton::clicked, this, &frmCalculator::cmdCalculate_Click);
     connect(cmdAmortization, &QPushButton::clicked, this, &frmCalculator::cmdAmortization_Click);
-    resize(400, 210);
+    resize(400, 190);
 }
 
 QLabel* frmCalculator::label(const QString& name, const QString& text)

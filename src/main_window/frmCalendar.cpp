@@ -59,7 +59,7 @@ frmCalendar::frmCalendar(WindowRegistry& windows)
 
     connect(Command1, &QPushButton::clicked, this, &frmCalendar::Command1_Click);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
-    resize(260, 130);
+    resize(260, 100);
 }
 
 void frmCalendar::load()

@@ -23,7 +23,7 @@ frmLinks::frmLinks(WindowRegistry& windows)
     Command1->setObjectName(QStringLiteral("Command1"));
     form->addRow(QString(), Command1);
     connect(Command1, &QPushButton::clicked, this, &frmLinks::Command1_Click);
-    resize(520, 220);
+    resize(520, 200);
 }
 
 void frmLinks::load()

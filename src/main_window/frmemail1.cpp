@@ -53,7 +53,7 @@ frmemail1::frmemail1(WindowRegistry& windows)
     connect(Command2, &QPushButton::clicked, this, &frmemail1::Command2_Click);
     connect(Command5, &QPushButton::clicked, this, &frmemail1::Command5_Click);
     connect(Command4, &QPushButton::clicked, this, &frmemail1::unloadSelf);
-    resize(660, 360);
+    resize(660, 320);
 }
 
 QListWidget* frmemail1::list(const QString& name)

@@ -316,7 +316,9 @@ private slots:
         QCOMPARE(valueOf(cells, QStringLiteral("C21")), 50.0);
         QCOMPARE(cells.value(QStringLiteral("E22")).formula, QStringLiteral("E21-D22"));
         QCOMPARE(valueOf(cells, QStringLiteral("A80")), 60.0);
-        QVERIFY(qAbs(valueOf(cells, QStringLiteral("E80"))) < 1e-6);
+        QCOMPARE(cells.value(QStringLiteral("D80")).formula, QStringLiteral("E79"));
+        QCOMPARE(qRound(valueOf(cells, QStringLiteral("B80")) * 100), 19333);
+        QCOMPARE(valueOf(cells, QStringLiteral("E80")), 0.0);
         QVERIFY(!cells.contains(QStringLiteral("A81")));
     }
 
