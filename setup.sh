@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libgl-dev
   libkainjow-mustache-dev libxlsxwriter-dev
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils unzip
 )
 
 missing_packages() {

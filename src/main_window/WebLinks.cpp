@@ -3,27 +3,35 @@
 #include "platform/Database.h"
 #include "platform/Shell.h"
 
-#include <QStringList>
 #include <QUrl>
 
 namespace weblinks {
 
-namespace {
+Links current()
+{
+    QSqlQuery query = db::run(QStringLiteral(
+        "SELECT FirstHorseLink, WesternLink, DressageLink, TrainingLink, BreedLibraryLink "
+        "FROM tblLinks ORDER BY RowID DESC LIMIT 1"));
+    Links links;
+    if (query.next())
+        for (int i = 0; i < Count; ++i)
+            links[i] = query.value(i).toString();
+    return links;
+}
 
-const QStringList Columns = {
-    QStringLiteral("FirstHorseLink"), QStringLiteral("WesternLink"), QStringLiteral("DressageLink"),
-    QStringLiteral("TrainingLink"),   QStringLiteral("BreedLibraryLink"),
-};
-
-} // namespace
+void save(const Links& links)
+{
+    db::run(QStringLiteral(
+                "INSERT INTO tblLinks (FirstHorseLink, WesternLink, DressageLink, TrainingLink, BreedLibraryLink) "
+                "VALUES (?, ?, ?, ?, ?)"),
+            {links[0], links[1], links[2], links[3], links[4]});
+}
 
 QString address(int position)
 {
     if (position < 1 || position > Count)
         return {};
-    return db::scalar(QStringLiteral("SELECT \"%1\" FROM tblLinks ORDER BY RowID DESC LIMIT 1")
-                          .arg(Columns.at(position - 1)))
-        .toString();
+    return current()[position - 1];
 }
 
 bool isWebAddress(const QString& text)

@@ -1,18 +1,27 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 class Shell;
 
-// The five web addresses of the Information menu, kept in tblLinks: the
-// row added last holds the addresses in force.
+// The five web addresses of the Information menu, kept in tblLinks: each
+// save of the links editor adds a row, and the row added last holds the
+// addresses in force.
 namespace weblinks {
 
-// Position 1 to 5 of tblLinks: first horse, western, dressage, training,
-// breed library.
+// First horse, western, dressage, training, breed library.
 constexpr int Count = 5;
+using Links = std::array<QString, Count>;
 
-// The address at the position in the last row; the empty text when the
+// The addresses of the last row; empty texts when the table has no row.
+// Throws db::DbError.
+Links current();
+
+// Adds a row with the addresses. Throws db::DbError.
+void save(const Links& links);
+
+// The address at position 1 to 5 of the last row; the empty text when the
 // column is Null or the table has no row. Throws db::DbError.
 QString address(int position);
 

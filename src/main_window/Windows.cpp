@@ -1,8 +1,14 @@
 #include "main_window/Windows.h"
 
 #include "main_window/WindowRegistry.h"
+#include "main_window/frmAbout.h"
 #include "main_window/frmAdd.h"
+#include "main_window/frmCalculator.h"
+#include "main_window/frmCalendar.h"
+#include "main_window/frmLinks.h"
+#include "main_window/frmMain.h"
 #include "main_window/frmSplash.h"
+#include "main_window/frmemail1.h"
 #include "owners_horses/frmAddHorse.h"
 #include "owners_horses/frmEmergenyContact.h"
 #include "owners_horses/frmMultipleOwners.h"
@@ -19,12 +25,6 @@ void registerWindows(WindowRegistry& windows)
 {
     // Stand-ins first: a window registered later under the same name replaces its stand-in.
     windows.add<frmPictures>();
-    windows.add<frmCalendar>();
-    windows.add<frmemail1>();
-    windows.add<frmCalculator>();
-    windows.add<frmMain>(WindowRegistry::Placement::OwnWindow);
-    windows.add<frmLinks>();
-    windows.add<frmAbout>();
 
     windows.add<frmSplash>();
     windows.add<frmAdd>();
@@ -46,4 +46,10 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmHorseReports>();
     windows.add<frmFacilityReports>();
     windows.add<frmExportSettings>();
+    windows.add<frmCalendar>();
+    windows.add<frmemail1>();
+    windows.add<frmLinks>();
+    windows.add<frmAbout>();
+    windows.add<frmCalculator>();
+    windows.add<frmMain>(WindowRegistry::Placement::OwnWindow);
 }

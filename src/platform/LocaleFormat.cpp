@@ -10,8 +10,6 @@ QLocale locale()
     return current;
 }
 
-namespace {
-
 QString shortDateFormat()
 {
     QString format = locale().dateFormat(QLocale::ShortFormat);
@@ -19,8 +17,6 @@ QString shortDateFormat()
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return format;
 }
-
-} // namespace
 
 QString shortDate(const QDate& date)
 {

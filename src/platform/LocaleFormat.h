@@ -16,6 +16,8 @@ QLocale locale();
 
 // The locale's short date with a four-digit year: 3/9/2004 in en_US.
 QString shortDate(const QDate& date);
+// Its format, for date boxes: M/d/yyyy in en_US.
+QString shortDateFormat();
 QDate parseShortDate(const QString& text);
 
 // The locale's time of day with seconds: 10:15:30 AM in en_US.

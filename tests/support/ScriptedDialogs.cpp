@@ -36,7 +36,7 @@ void ScriptedDialogs::unexpected(const QString& what)
 
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
-    shown_.append({Shown::Kind::Message, message.text, message.title, message.buttons, message.icon, {}, {}});
+    shown_.append({Shown::Kind::Message, message.text, message.title, message.buttons, message.icon, {}, {}, {}});
     if (!answers_.isEmpty())
         return answers_.dequeue();
     if (message.buttons == Buttons::Ok)
@@ -47,7 +47,7 @@ Answer ScriptedDialogs::showMessage(const Message& message)
 
 QString ScriptedDialogs::showInput(const Input& input)
 {
-    shown_.append({Shown::Kind::Input, input.prompt, input.title, Buttons::OkCancel, Icon::None, {}, {}});
+    shown_.append({Shown::Kind::Input, input.prompt, input.title, Buttons::OkCancel, Icon::None, {}, {}, {}});
     if (!inputs_.isEmpty())
         return inputs_.dequeue();
     unexpected(input.prompt);
@@ -56,7 +56,8 @@ QString ScriptedDialogs::showInput(const Input& input)
 
 QString ScriptedDialogs::nextFile(Shown::Kind kind, const FileChoice& choice)
 {
-    shown_.append({kind, choice.title, choice.title, Buttons::OkCancel, Icon::None, choice.filter, choice.folder});
+    shown_.append({kind, choice.title, choice.title, Buttons::OkCancel, Icon::None, choice.filter, choice.folder,
+                   choice.fileName});
     if (!files_.isEmpty())
         return files_.dequeue();
     unexpected(choice.title);

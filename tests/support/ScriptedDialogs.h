@@ -19,6 +19,7 @@ public:
         dialogs::Icon icon = dialogs::Icon::None;
         QString filter;    // file dialogs
         QString folder;
+        QString fileName;  // the name a file dialog proposes
     };
 
     void queueAnswer(dialogs::Answer answer) { answers_.enqueue(answer); }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "main_window/Form.h"
+#include "main_window/WebLinks.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The web links editor: the five addresses of the Information menu. Each
+// save adds a row to tblLinks; closing by the frame drops the edits.
+class frmLinks : public Form {
+    Q_OBJECT
+public:
+    explicit frmLinks(WindowRegistry& windows);
+    void load() override;
+
+private:
+    void Command1_Click();
+
+    std::array<QLineEdit*, weblinks::Count> txtValue;
+    QPushButton* Command1;
+};

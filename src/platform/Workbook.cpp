@@ -1,0 +1,111 @@
+#include "platform/Workbook.h"
+
+#include "platform/LocaleFormat.h"
+
+#include <xlsxwriter.h>
+
+namespace {
+
+// The locale's currency form as a number format: "$"#,##0.00 in en_US.
+QString moneyFormatCode()
+{
+    const QLocale loc = localeformat::locale();
+    const QString symbol = loc.currencySymbol(QLocale::CurrencySymbol);
+    const QString quoted = QStringLiteral("\"%1\"").arg(symbol);
+    const bool symbolFirst = loc.toCurrencyString(1.0).startsWith(symbol);
+    const QString amount = QStringLiteral("#,##0.00");
+    const QString positive = symbolFirst ? quoted + amount : amount + QLatin1Char(' ') + quoted;
+    return positive + QLatin1Char(';') + QLatin1Char('-') + positive;
+}
+
+} // namespace
+
+Workbook::Workbook(const QString& path, const QString& sheetName)
+    : book_(workbook_new(path.toLocal8Bit().constData()))
+{
+    if (!book_) {
+        error_ = QStringLiteral("The workbook could not be created.");
+        return;
+    }
+    sheet_ = workbook_add_worksheet(book_, sheetName.toUtf8().constData());
+    heading_ = workbook_add_format(book_);
+    format_set_bold(heading_);
+    money_ = workbook_add_format(book_);
+    format_set_num_format(money_, moneyFormatCode().toUtf8().constData());
+    percent_ = workbook_add_format(book_);
+    format_set_num_format(percent_, "0.00%");
+    if (!sheet_ || !heading_ || !money_ || !percent_)
+        error_ = QStringLiteral("The workbook could not be created.");
+}
+
+Workbook::~Workbook()
+{
+    // Never saved: throw the workbook away without writing the file.
+    if (book_ && !closed_)
+        lxw_workbook_free(book_);
+}
+
+lxw_format* Workbook::format(Style style)
+{
+    switch (style) {
+    case Style::Plain: return nullptr;
+    case Style::Heading: return heading_;
+    case Style::Money: return money_;
+    case Style::Percent: return percent_;
+    }
+    return nullptr;
+}
+
+void Workbook::note(int result)
+{
+    if (result != LXW_NO_ERROR && error_.isEmpty())
+        error_ = QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(result)));
+}
+
+void Workbook::text(const QString& cell, const QString& text, Style style)
+{
+    if (!sheet_)
+        return;
+    const QByteArray name = cell.toLatin1();
+    note(worksheet_write_string(sheet_, CELL(name.constData()), text.toUtf8().constData(), format(style)));
+}
+
+void Workbook::number(const QString& cell, double value, Style style)
+{
+    if (!sheet_)
+        return;
+    const QByteArray name = cell.toLatin1();
+    note(worksheet_write_number(sheet_, CELL(name.constData()), value, format(style)));
+}
+
+void Workbook::formula(const QString& cell, const QString& formula, double result, Style style)
+{
+    if (!sheet_)
+        return;
+    const QByteArray name = cell.toLatin1();
+    note(worksheet_write_formula_num(sheet_, CELL(name.constData()), formula.toUtf8().constData(),
+                                     format(style), result));
+}
+
+void Workbook::columnWidth(const QString& columns, double width)
+{
+    if (!sheet_)
+        return;
+    const QByteArray range = columns.toLatin1();
+    note(worksheet_set_column(sheet_, COLS(range.constData()), width, nullptr));
+}
+
+bool Workbook::save(QString* error)
+{
+    if (book_ && !closed_) {
+        // Closing writes the file and frees the workbook, also when it fails.
+        closed_ = true;
+        if (error_.isEmpty())
+            note(workbook_close(book_));
+        else
+            lxw_workbook_free(book_);
+    }
+    if (!error_.isEmpty() && error)
+        *error = error_;
+    return error_.isEmpty();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+// A spreadsheet workbook of one sheet, written as .xlsx when saved. Cells are
+// named as the spreadsheet names them ("C14"). Formulas carry the result the
+// program computed, so a viewer that does not recalculate still shows it.
+class Workbook {
+public:
+    enum class Style { Plain, Heading, Money, Percent };
+
+    Workbook(const QString& path, const QString& sheetName);
+    ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    void text(const QString& cell, const QString& text, Style style = Style::Plain);
+    void number(const QString& cell, double value, Style style = Style::Plain);
+    // The formula without its leading '='.
+    void formula(const QString& cell, const QString& formula, double result, Style style = Style::Plain);
+    // Widths in characters, for the columns of a range such as "B:B".
+    void columnWidth(const QString& columns, double width);
+
+    // Writes the file. False with the reason in *error when any step failed.
+    bool save(QString* error = nullptr);
+
+private:
+    lxw_format* format(Style style);
+    void note(int result);
+
+    lxw_workbook* book_;
+    lxw_worksheet* sheet_ = nullptr;
+    lxw_format* heading_ = nullptr;
+    lxw_format* money_ = nullptr;
+    lxw_format* percent_ = nullptr;
+    QString error_;
+    bool closed_ = false;
+};
