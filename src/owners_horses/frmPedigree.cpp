@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,6 +81,7 @@ QWidget* frmPedigree::textBox(int index, bool multiLine)
         text->setTabChangesFocus(true);
         text->setFixedHeight(44);
     }
+    box->setMinimumWidth(140);
     box->setObjectName(QStringLiteral("txtFix(%1)").arg(index));
     box->installEventFilter(this);
     txtFix.append(box);
@@ -108,19 +110,11 @@ void frmPedigree::buildChart()
     sireLabel->setObjectName(QStringLiteral("Label3"));
     auto* damLabel = new QLabel(QStringLiteral("Dam"), chart);
     damLabel->setObjectName(QStringLiteral("Label4"));
-    cmdSave = new QPushButton(QStringLiteral("Save"), chart);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdPrint = new QPushButton(QStringLiteral("Print"), chart);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), chart);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
     horseColumn->addStretch();
     horseColumn->addWidget(sireLabel);
     horseColumn->addWidget(lblHorse);
     horseColumn->addWidget(damLabel);
     horseColumn->addStretch();
-    for (QPushButton* button : {cmdSave, cmdPrint, cmdClose})
-        horseColumn->addWidget(button);
     grid->addLayout(horseColumn, 0, 0, 8, 1);
 
     // Eight rows: a great-grandparent takes one, a grandparent two, a parent four.
@@ -143,6 +137,9 @@ void frmPedigree::buildChart()
                         Qt::AlignVCenter);
     }
 
+    for (int column = 1; column <= 3; ++column)
+        grid->setColumnStretch(column, 1);
+
     auto* heading = new QLabel(QStringLiteral("4 - Generation Pedigree and Performance Chart"), this);
     heading->setObjectName(QStringLiteral("Label2"));
     heading->setAlignment(Qt::AlignCenter);
@@ -150,9 +147,21 @@ void frmPedigree::buildChart()
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(chart);
     scroll->setWidgetResizable(true);
+    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {cmdSave, cmdPrint, cmdClose})
+        buttons->addWidget(button);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);
     layout->addWidget(scroll);
+    layout->addLayout(buttons);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmPedigree::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmPedigree::cmdPrint_Click);
@@ -162,8 +171,7 @@ void frmPedigree::buildChart()
 void frmPedigree::load()
 {
     readHorseWindow();
-    if (parentWidget())
-        parentWidget()->move(qMax(0, (parentWidget()->parentWidget()->width() - parentWidget()->width()) / 2), 0);
+    fitIntoMainWindow();
     horseId_ = General::CurHorseID;
     try {
         const QVariantMap texts = pedigree::openRow(horseId_);
@@ -174,6 +182,17 @@ void frmPedigree::load()
         services().dialogs.message(QStringLiteral("The pedigree could not be opened:\r\n") + QString::fromUtf8(e.what()),
                                    dialogs::Buttons::Ok, dialogs::Icon::Critical);
     }
+}
+
+void frmPedigree::fitIntoMainWindow()
+{
+    // The chart is large: it takes what the main window offers, at the top.
+    QWidget* frame = parentWidget();
+    QWidget* area = frame ? frame->parentWidget() : nullptr;
+    if (!area)
+        return;
+    resize(qMin(width(), area->width() - 24), qMin(height(), area->height() - 40));
+    frame->move(qMax(0, (area->width() - width()) / 2), 0);
 }
 
 bool frmPedigree::eventFilter(QObject* watched, QEvent* event)

@@ -23,6 +23,7 @@ protected:
 
 private:
     void buildChart();
+    void fitIntoMainWindow();
     QWidget* textBox(int index, bool multiLine);
     void cmdSave_Click();
     void cmdClose_Click();
