@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-sqlite libgl-dev
   libkainjow-mustache-dev libxlsxwriter-dev
-  xvfb xauth poppler-utils unzip
+  xvfb xauth poppler-utils unzip fonts-dejavu-core
 )
 
 missing_packages() {
