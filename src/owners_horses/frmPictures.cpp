@@ -84,7 +84,7 @@ void frmPictures::buildControls()
     }
     grid->addWidget(separator(this, lines[RowCount]), 2 * RowCount, 0, 1, 3);
 
-    cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset Defaults"), 89);
+    cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset Defaults"), 97);
     cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 65);
     grid->addWidget(cmdReset, 2 * RowCount + 1, 1, Qt::AlignRight);
     grid->addWidget(cmdCancel, 2 * RowCount + 1, 2);
