@@ -14,18 +14,15 @@
 #include "owners_horses/frmMultipleOwners.h"
 #include "owners_horses/frmOwner.h"
 #include "owners_horses/frmPedigree.h"
+#include "owners_horses/frmPictures.h"
 #include "owners_horses/frmStart.h"
 #include "standins/CatalogueStandIns.h"
 #include "standins/FacilityStandIns.h"
 #include "standins/HorseLookupStandIns.h"
 #include "standins/LocationStandIns.h"
-#include "standins/MenuStandIns.h"
 
 void registerWindows(WindowRegistry& windows)
 {
-    // Stand-ins first: a window registered later under the same name replaces its stand-in.
-    windows.add<frmPictures>();
-
     windows.add<frmSplash>();
     windows.add<frmAdd>();
     windows.add<frmStart>();
@@ -34,6 +31,7 @@ void registerWindows(WindowRegistry& windows)
     windows.add<frmAddHorse>();
     windows.add<frmMultipleOwners>();
     windows.add<frmPedigree>();
+    windows.add<frmPictures>();
     windows.add<frmFacilities>();
     windows.add<frmEvents>();
     windows.add<frmHealth>();

@@ -4,8 +4,35 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace pagepictures {
+
+namespace {
+
+QString filePath(const QString& folder, Page page)
+{
+    return QDir(folder).filePath(fileName(page));
+}
+
+// The first field of a record line, without its enclosing quotes. The
+// closing quote is the one that ends the line or comes before a comma, so
+// a path holding a double quote reads back whole.
+QString firstField(const QString& line)
+{
+    if (!line.startsWith(QLatin1Char('"'))) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','));
+        return comma < 0 ? line : line.left(comma).trimmed();
+    }
+    for (qsizetype close = line.indexOf(QLatin1Char('"'), 1); close >= 0;
+         close = line.indexOf(QLatin1Char('"'), close + 1)) {
+        if (close + 1 == line.size() || line.at(close + 1) == QLatin1Char(','))
+            return line.mid(1, close - 1);
+    }
+    return line.mid(1);
+}
+
+} // namespace
 
 QString fileName(Page page)
 {
@@ -19,20 +46,13 @@ QString fileName(Page page)
 
 QString storedPath(const QString& folder, Page page)
 {
-    const QString path = QDir(folder).filePath(fileName(page));
+    const QString path = filePath(folder, page);
     if (!General::FileExists(path))
         return {};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    // The first field of the first line, without its enclosing quotes.
-    QString line = QString::fromUtf8(file.readLine()).trimmed();
-    if (line.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = line.indexOf(QLatin1Char('"'), 1);
-        return close < 0 ? line.mid(1) : line.mid(1, close - 1);
-    }
-    const qsizetype comma = line.indexOf(QLatin1Char(','));
-    return comma < 0 ? line : line.left(comma).trimmed();
+    return firstField(QString::fromUtf8(file.readLine()).trimmed());
 }
 
 QString missingText(Page page)
@@ -54,6 +74,27 @@ PagePicture pagePicture(const QString& folder, Page page)
     if (!General::FileExists(path))
         return {{}, true};
     return {path, false};
+}
+
+bool storePath(const QString& folder, Page page, const QString& path, QString* error)
+{
+    QSaveFile file(filePath(folder, page));
+    const QByteArray record = QByteArray("\"") + path.toUtf8() + QByteArray("\"\r\n");
+    const bool stored = file.open(QIODevice::WriteOnly) && file.write(record) == record.size() && file.commit();
+    if (!stored && error)
+        *error = file.errorString();
+    return stored;
+}
+
+void removeAll(const QString& folder)
+{
+    for (Page page : Pages) {
+        const QString path = filePath(folder, page);
+        if (!General::FileExists(path))
+            continue;
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        QFile::remove(path);
+    }
 }
 
 } // namespace pagepictures

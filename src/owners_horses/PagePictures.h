@@ -8,6 +8,7 @@
 namespace pagepictures {
 
 enum class Page { Start = 0, Owner = 1, Facility = 2 };
+inline constexpr Page Pages[] = {Page::Start, Page::Owner, Page::Facility};
 
 QString fileName(Page page);
 
@@ -27,5 +28,13 @@ struct PagePicture {
     bool missing = false;
 };
 PagePicture pagePicture(const QString& folder, Page page);
+
+// Replaces the page's file by one holding `path`. False, with the reason in
+// *error, when the file cannot be written; an old file is then left as it was.
+bool storePath(const QString& folder, Page page, const QString& path, QString* error = nullptr);
+
+// Deletes the three page files, read-only ones too: every page shows its
+// delivered picture again.
+void removeAll(const QString& folder);
 
 } // namespace pagepictures

@@ -152,6 +152,8 @@ private slots:
         QTest::newRow("empty quotes") << QByteArray("\"\"\r\n") << "";
         QTest::newRow("empty file") << QByteArray() << "";
         QTest::newRow("unquoted") << QByteArray("/pics/barn.jpg\r\n") << "/pics/barn.jpg";
+        QTest::newRow("two fields") << QByteArray("\"/pics/barn.jpg\",\"/pics/shed.jpg\"\r\n") << "/pics/barn.jpg";
+        QTest::newRow("no closing quote") << QByteArray("\"/pics/barn.jpg\r\n") << "/pics/barn.jpg";
     }
     void pagePictureFilesAreRead()
     {
