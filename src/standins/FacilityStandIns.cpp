@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -26,11 +25,6 @@ frmFacilities::frmFacilities(WindowRegistry& windows)
 void frmFacilities::load()
 {
     pictureboxes::showPagePicture(*Image1, pagepictures::Page::Facility, services());
-}
-
-void frmFacilities::showPicture(const QString& path)
-{
-    Image1->setPixmap(QPixmap(path));
 }
 
 frmEvents::frmEvents(WindowRegistry& windows)

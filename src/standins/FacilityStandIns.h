@@ -15,7 +15,6 @@ public:
     void load() override;
 
     QTabWidget& tabs() { return *SSTab1; }
-    void showPicture(const QString& path);
 
 private:
     QTabWidget* SSTab1;
