@@ -32,33 +32,6 @@ const QStringList RequiredTables = {
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-// A data base file other than the farm's, opened read-only for the action.
-class OtherDatabase {
-public:
-    explicit OtherDatabase(const QString& path)
-        : name_(QStringLiteral("other-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        connection.setDatabaseName(path);
-        open_ = QFileInfo(path).isFile() && connection.open();
-    }
-    ~OtherDatabase()
-    {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    OtherDatabase(const OtherDatabase&) = delete;
-    OtherDatabase& operator=(const OtherDatabase&) = delete;
-
-    bool isOpen() const { return open_; }
-    QSqlDatabase connection() const { return QSqlDatabase::database(name_, false); }
-
-private:
-    QString name_;
-    bool open_ = false;
-};
-
 bool holdsFarmTables(const QSqlDatabase& connection)
 {
     try {
@@ -156,7 +129,7 @@ DatabaseBackup::Restore DatabaseBackup::restore()
 
 bool DatabaseBackup::isFarmDatabase(const QString& path)
 {
-    const OtherDatabase other(path);
+    const db::SideConnection other(path, db::SideConnection::Mode::ReadOnly);
     return other.isOpen() && holdsFarmTables(other.connection());
 }
 
@@ -202,7 +175,7 @@ bool DatabaseBackup::replaceFarmDatabase(const QString& source)
     const QString farm = General::ConnStr;
     const QString scratch = scratchBeside(farm);
     try {
-        const OtherDatabase backup(source);
+        const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);
         if (!backup.isOpen())
             return false;
         vacuumInto(backup.connection(), scratch);

@@ -6,8 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -68,26 +66,22 @@ QString databasePath(const QString& folder)
 
 bool createDatabase(const QString& path, QString* error)
 {
-    const QString name = QStringLiteral("create-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     bool ok = true;
     {
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        connection.setDatabaseName(path);
-        if (!connection.open()) {
-            ok = fail(error, connection.lastError().text());
+        const db::SideConnection created(path, db::SideConnection::Mode::Create);
+        if (!created.isOpen()) {
+            ok = fail(error, created.error());
         } else {
             try {
-                db::Transaction transaction(connection);
-                db::runScript(connection, readResource(QStringLiteral(":/schema.sql")));
-                db::runScript(connection, readResource(QStringLiteral(":/delivered_rows.sql")));
+                db::Transaction transaction(created.connection());
+                db::runScript(created.connection(), readResource(QStringLiteral(":/schema.sql")));
+                db::runScript(created.connection(), readResource(QStringLiteral(":/delivered_rows.sql")));
                 transaction.commit();
             } catch (const db::DbError& e) {
                 ok = fail(error, QString::fromUtf8(e.what()));
             }
-            connection.close();
         }
     }
-    QSqlDatabase::removeDatabase(name);
     if (!ok)
         QFile::remove(path);
     return ok;

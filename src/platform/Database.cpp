@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QUuid>
 
 #include <utility>
 
@@ -110,6 +111,30 @@ QStringList columnNames(const QString& table)
     for (int i = 0; i < record.count(); ++i)
         names << record.fieldName(i);
     return names;
+}
+
+SideConnection::SideConnection(const QString& path, Mode mode)
+    : name_(QStringLiteral("side-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    if (mode == Mode::ReadOnly)
+        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    connection.setDatabaseName(path);
+    if (mode != Mode::Create && !QFileInfo(path).isFile())
+        error_ = QStringLiteral("The data base file \"%1\" is missing.").arg(path);
+    else if (!connection.open())
+        error_ = connection.lastError().text();
+}
+
+SideConnection::~SideConnection()
+{
+    QSqlDatabase::database(name_, false).close();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+QSqlDatabase SideConnection::connection() const
+{
+    return QSqlDatabase::database(name_, false);
 }
 
 Transaction::Transaction() : Transaction(QSqlDatabase::database()) {}

@@ -39,6 +39,28 @@ void runScript(const QSqlDatabase& connection, const QString& script);
 bool tableExists(const QString& name);
 QStringList columnNames(const QString& table);
 
+// A connection of its own to another SQLite file, for one action: creating
+// a farm data base, reading a backup, or the tray program's check. Closed
+// and removed when it goes out of scope.
+class SideConnection {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Create };
+    // Only Create accepts a missing file: SQLite would otherwise create an
+    // empty data base silently.
+    SideConnection(const QString& path, Mode mode);
+    ~SideConnection();
+    SideConnection(const SideConnection&) = delete;
+    SideConnection& operator=(const SideConnection&) = delete;
+
+    bool isOpen() const { return error_.isEmpty(); }
+    QString error() const { return error_; }
+    QSqlDatabase connection() const;
+
+private:
+    QString name_;
+    QString error_;
+};
+
 // Groups writes: rolls back unless commit() was called.
 class Transaction {
 public:

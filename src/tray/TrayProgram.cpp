@@ -11,48 +11,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSqlError>
 #include <QStyle>
-#include <QUuid>
 
 namespace {
 
 const QString ProgramName = QStringLiteral("wicktray");
 const QString IconResource = QStringLiteral(":/pictures/wicktray.png");
-
-// A connection of its own to the farm's data base for one check: opened
-// anew each time, so a data base restored meanwhile is the one read.
-class FarmConnection {
-public:
-    explicit FarmConnection(const QString& path)
-        : name_(ProgramName + QUuid::createUuid().toString(QUuid::WithoutBraces))
-    {
-        // SQLite would create a missing file, empty.
-        if (!QFileInfo(path).isFile())
-            throw db::DbError(QStringLiteral("The data base file \"%1\" is missing.\r\nVerify this file exists!")
-                                  .arg(path).toStdString());
-        QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-        connection.setDatabaseName(path);
-        if (!connection.open()) {
-            const std::string reason = connection.lastError().text().toStdString();
-            connection = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name_);
-            throw db::DbError(reason);
-        }
-    }
-    ~FarmConnection()
-    {
-        QSqlDatabase::database(name_, false).close();
-        QSqlDatabase::removeDatabase(name_);
-    }
-    FarmConnection(const FarmConnection&) = delete;
-    FarmConnection& operator=(const FarmConnection&) = delete;
-
-    QSqlDatabase connection() const { return QSqlDatabase::database(name_, false); }
-
-private:
-    QString name_;
-};
 
 QIcon programIcon()
 {
@@ -91,7 +55,10 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
 void TrayProgram::checkReminders()
 {
     try {
-        const FarmConnection farm(appfolder::databasePath(farmFolder_));
+        // Opened anew for each check, so a data base restored meanwhile is the one read.
+        const db::SideConnection farm(appfolder::databasePath(farmFolder_), db::SideConnection::Mode::ReadWrite);
+        if (!farm.isOpen())
+            throw db::DbError(farm.error().toStdString());
         reminders::showTodays(dialogs_, clock_.today(), farm.connection());
     } catch (const std::exception& e) {
         reportFailure(QString::fromUtf8(e.what()));
