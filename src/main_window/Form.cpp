@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 Form::Form(WindowRegistry& windows, const QString& className, const QString& caption)
     : windows_(windows)
@@ -55,9 +56,12 @@ void Form::useCloseOnlyFrame()
 
 void Form::centreAcross(int top)
 {
-    QWidget* frame = parentWidget() ? static_cast<QWidget*>(parentWidget()) : this;
-    QWidget* area = frame->parentWidget();
-    if (!area)
-        return;
-    frame->move(qMax(0, (area->width() - frame->width()) / 2), top);
+    // Windows place themselves as they load, before their frame has its
+    // size: the move waits until the window is shown.
+    QTimer::singleShot(0, this, [this, top] {
+        QWidget* frame = parentWidget() ? static_cast<QWidget*>(parentWidget()) : this;
+        QWidget* area = frame->parentWidget();
+        if (area)
+            frame->move(qMax(0, (area->width() - frame->width()) / 2), top);
+    });
 }

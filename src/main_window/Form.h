@@ -45,7 +45,8 @@ protected:
     // A fixed frame with only a close button.
     void useCloseOnlyFrame();
 
-    // Places the window centred across the main window at the given height.
+    // Places the window centred across the main window at the given height,
+    // once it is shown.
     void centreAcross(int top);
 
 private:

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -152,8 +151,7 @@ void frmAddHorse::load()
     readRecords(HorseRecordSet::Order::HorseName);
     showEntry();
     General::NewHorseFlag = false;
-    // Placed once its frame has taken its size: at the top, centred across.
-    QTimer::singleShot(0, this, [this] { centreAcross(0); });
+    centreAcross(0);
     showPictureQuietly();
 }
 

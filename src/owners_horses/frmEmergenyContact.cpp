@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <array>
 #include <QVBoxLayout>
 
@@ -112,8 +111,7 @@ QLineEdit* frmEmergenyContact::addBox(const QString& name, const QString& column
 void frmEmergenyContact::load()
 {
     openOwner(General::CurOwnerName);
-    // Placed once the main window has given the frame its size.
-    QTimer::singleShot(0, this, [this] { centreAcross(0); });
+    centreAcross(0);
 }
 
 frmEmergenyContact* frmEmergenyContact::showFor(WindowRegistry& windows, const QString& ownerName)

@@ -20,7 +20,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -213,8 +212,7 @@ void frmOwner::load()
     pictureboxes::showPagePicture(*Image1, pagepictures::Page::Owner, services());
     guarded([this] { dbAddOwner.open(); });
     showCurrent();
-    // Placed once the main window has given the frame its size.
-    QTimer::singleShot(0, this, [this] { centreAcross(0); });
+    centreAcross(0);
     General::NewOwnerFlag = false;
     setBrowsing(true);
 }

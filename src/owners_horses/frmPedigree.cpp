@@ -192,7 +192,7 @@ void frmPedigree::fitIntoMainWindow()
     if (!area)
         return;
     resize(qMin(width(), area->width() - 24), qMin(height(), area->height() - 40));
-    frame->move(qMax(0, (area->width() - width()) / 2), 0);
+    centreAcross(0);
 }
 
 bool frmPedigree::eventFilter(QObject* watched, QEvent* event)

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -96,8 +95,7 @@ void frmPictures::buildControls()
 
 void frmPictures::load()
 {
-    // Placed once the main window has given the frame its size.
-    QTimer::singleShot(0, this, [this] { centreAcross(1); });
+    centreAcross(1);
     for (int k = 0; k < RowCount; ++k) {
         const QString path = pagepictures::pagePicture(services().appFolder, pagepictures::Pages[k]).path;
         if (!path.isEmpty())
