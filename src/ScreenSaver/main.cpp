@@ -1,12 +1,13 @@
-#include <QApplication>
+#include "gui/Application.h"
+
 #include <QLabel>
 
 // The picture screen saver: "/p" ends at once, "/s" shows the pictures,
 // anything else opens its settings.
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brindlewick Screen Saver"));
+    Application app(argc, argv);
+    Application::setApplicationName(QStringLiteral("Brindlewick Screen Saver"));
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]).left(2).toLower() : QString();
     if (mode == QLatin1String("/p"))
         return 0;

@@ -1,25 +1,30 @@
-#include "main_window/MDIForm1.h"
+#include "app/WindowCatalogue.h"
+#include "common/Services.h"
+#include "gui/Application.h"
+#include "gui/ErrorBoundary.h"
+#include "gui/QtDialogService.h"
+#include "main_window/ui/MainWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
-#include "platform/QtDialogService.h"
-#include "platform/Services.h"
 #include "platform/Shell.h"
 
-#include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Brindlewick"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
+    Application app(argc, argv);
+    Application::setApplicationName(QStringLiteral("Brindlewick"));
+    Application::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
 
     QtDialogService dialogs;
     DesktopShell shell;
     SystemClock clock;
-    Services services{dialogs, shell, clock, appfolder::defaultPath()};
+    AppState state;
+    Services services{dialogs, shell, clock, state, appfolder::defaultPath()};
+    errorboundary::setFallbackDialogs(&dialogs);
 
-    MDIForm1 mainWindow(services);
+    MainWindow mainWindow(services);
+    registerWindows(mainWindow.windows());
     mainWindow.show();
     if (!mainWindow.startUp())
         return 0;

@@ -6,28 +6,6 @@
 
 namespace General {
 
-void reset()
-{
-    ConnStr.clear();
-    AddWindowOpen = false;
-    AddCaption.clear();
-    AddField.clear();
-    AddTable.clear();
-    CurOwnerName.clear();
-    CurHorseName.clear();
-    CurHorseID = 0;
-    CurLocationID = 0;
-    ModeStr.clear();
-    FoundFlag = false;
-    NewOwnerFlag = false;
-    NewHorseFlag = false;
-    DataChangedFlag = false;
-    ChartChangedFlag = false;
-    ChartDate.clear();
-    BatchRecordID = 0;
-    BatchTable.clear();
-}
-
 namespace {
 
 bool isOrdinaryFile(const QFileInfo& info)

@@ -2,7 +2,7 @@
 
 #include "common/General.h"
 #include "platform/Database.h"
-#include "platform/Services.h"
+#include "common/Services.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,7 +151,7 @@ QString DatabaseBackup::chooseFile(bool forSaving)
 
 bool DatabaseBackup::writeBackup(const QString& target, QString* error)
 {
-    if (sameFile(target, General::ConnStr)) {
+    if (sameFile(target, services_.state.ConnStr)) {
         *error = QStringLiteral("That is the farm's own data base file.");
         return false;
     }
@@ -172,7 +172,7 @@ bool DatabaseBackup::writeBackup(const QString& target, QString* error)
 
 bool DatabaseBackup::replaceFarmDatabase(const QString& source)
 {
-    const QString farm = General::ConnStr;
+    const QString farm = services_.state.ConnStr;
     const QString scratch = scratchBeside(farm);
     try {
         const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);

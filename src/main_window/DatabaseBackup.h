@@ -5,7 +5,7 @@
 struct Services;
 
 // Backup and restore of the farm data base (the default connection, opened
-// from General::ConnStr). One object lives for the run: its file dialog
+// from the state's ConnStr). One object lives for the run: its file dialog
 // starts with the name chosen last.
 class DatabaseBackup {
 public:

@@ -1,7 +1,7 @@
 #include "main_window/FarmDocuments.h"
 
 #include "common/General.h"
-#include "platform/Services.h"
+#include "common/Services.h"
 
 #include <QDir>
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
 #include "platform/Database.h"
-#include "platform/Services.h"
+#include "common/Services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "main_window/ScreenSaverSettings.h"
 
 #include "common/General.h"
-#include "platform/Services.h"
+#include "common/Services.h"
 #include "platform/Shell.h"
 
 #include <QStandardPaths>

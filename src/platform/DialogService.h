@@ -18,6 +18,7 @@ struct Message {
     QString title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    QString details;     // behind a button of the box, for whoever looks into a failure
 };
 
 struct Input {
@@ -40,6 +41,8 @@ public:
     // Shows a message box; a message without a title gets the program's title.
     Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                    const QString& title = {});
+    // A failure: the text says what could not be done, the details why.
+    void failure(const QString& text, const QString& details, const QString& title = {});
     // An input box: the typed text, or the empty text when cancelled.
     QString input(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
     // The chosen path, or the empty text when cancelled.

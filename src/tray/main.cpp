@@ -1,15 +1,18 @@
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
-#include "platform/QtDialogService.h"
+#include "gui/QtDialogService.h"
 #include "platform/Shell.h"
-#include "tray/TrayProgram.h"
+#include "tray/ui/TrayProgram.h"
+
+#include "gui/Application.h"
+#include "gui/ErrorBoundary.h"
 
 #include <QApplication>
 #include <QSystemTrayIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wicktray"));
     // The reminder box is the only window; closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -17,6 +20,7 @@ int main(int argc, char* argv[])
     QtDialogService dialogs;
     DesktopShell shell;
     SystemClock clock;
+    errorboundary::setFallbackDialogs(&dialogs);
     TrayProgram tray(shell, dialogs, clock, appfolder::defaultPath());
     QObject::connect(&tray, &TrayProgram::closeRequested, &app, &QApplication::quit);
 

@@ -78,18 +78,6 @@ private slots:
         QVERIFY(!General::FileExists(QString()));
     }
 
-    void resetRestoresStartValues()
-    {
-        General::CurOwnerName = QStringLiteral("Ann");
-        General::CurHorseID = 7;
-        General::DataChangedFlag = true;
-        General::ModeStr = QStringLiteral("Create");
-        General::reset();
-        QVERIFY(General::CurOwnerName.isEmpty() && General::ModeStr.isEmpty());
-        QCOMPARE(General::CurHorseID, 0);
-        QVERIFY(!General::DataChangedFlag);
-    }
-
     void systemInfoAddressesRowsByNumber()
     {
         FarmFixture farm;

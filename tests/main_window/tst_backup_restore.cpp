@@ -3,7 +3,7 @@
 
 #include "common/General.h"
 #include "main_window/DatabaseBackup.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
 
@@ -145,13 +145,13 @@ private slots:
         QFETCH(bool, ownFile);
         FarmFixture farm;
         addOwner(QStringLiteral("Ann"));
-        const QByteArray before = checksum(General::ConnStr);
-        farm.dialogs.queueFile(ownFile ? General::ConnStr : farm.path(QStringLiteral("missing/backup.db")));
+        const QByteArray before = checksum(farm.state.ConnStr);
+        farm.dialogs.queueFile(ownFile ? farm.state.ConnStr : farm.path(QStringLiteral("missing/backup.db")));
         choose(farm, "mnuBackup");
         QCOMPARE(farm.dialogs.messageTexts().size(), 2);
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The backup could not be written")));
         QVERIFY(!farm.dialogs.messageTexts().contains(BackupDone));
-        QCOMPARE(checksum(General::ConnStr), before);
+        QCOMPARE(checksum(farm.state.ConnStr), before);
         QCOMPARE(owners(), QStringList{"Ann"});
         QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
     }
@@ -226,7 +226,7 @@ private slots:
             }
             QSqlDatabase::removeDatabase(name);
         }
-        const QByteArray before = checksum(General::ConnStr);
+        const QByteArray before = checksum(farm.state.ConnStr);
         farm.dialogs.queueFile(chosen);
         choose(farm, "mnuRestore");
 
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Database File"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QCOMPARE(recorder.ends, 0);
-        QCOMPARE(checksum(General::ConnStr), before);
+        QCOMPARE(checksum(farm.state.ConnStr), before);
         QCOMPARE(owners(), QStringList{"Ann"});
     }
 

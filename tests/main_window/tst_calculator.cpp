@@ -3,7 +3,7 @@
 
 #include "main_window/AmortizationWorkbook.h"
 #include "main_window/FinanceCalculator.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
 
 #include <QFile>
@@ -61,7 +61,7 @@ struct Calculator {
 
 Calculator openCalculator(FarmFixture& farm)
 {
-    Form* window = farm.open(QStringLiteral("frmCalculator"));
+    Form* window = farm.open(WindowKey::FinanceCalculator);
     if (!QTest::qWaitForWindowActive(&farm.mainWindow()))
         QTest::qFail("the main window is not active", __FILE__, __LINE__);
     return {window,

@@ -2,8 +2,8 @@
 #include "TestMain.h"
 
 #include "main_window/EmailList.h"
-#include "main_window/MDIForm1.h"
-#include "main_window/frmAbout.h"
+#include "main_window/ui/MainWindow.h"
+#include "main_window/ui/AboutWindow.h"
 #include "platform/Database.h"
 
 #include <QApplication>
@@ -63,14 +63,14 @@ private slots:
     void datePickerPastesIntoTheFieldThatHadTheFocus()
     {
         FarmFixture farm;
-        Form* other = farm.open(QStringLiteral("frmExportSettings"));
+        Form* other = farm.open(WindowKey::ExportSettings);
         QVERIFY(QTest::qWaitForWindowActive(&farm.mainWindow()));
         auto* field = control<QLineEdit>(other, QStringLiteral("txtBank"));
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("Due  by"));
         field->setCursorPosition(4);
 
-        Form* calendar = farm.open(QStringLiteral("frmCalendar"));
+        Form* calendar = farm.open(WindowKey::DatePicker);
         auto* picker = control<QDateEdit>(calendar, QStringLiteral("DTPicker1"));
         QCOMPARE(picker->date(), FarmFixture::today());
         picker->setFocus();
@@ -79,7 +79,7 @@ private slots:
 
         QTRY_COMPARE(field->text(), QStringLiteral("Due 3/9/2026 by"));
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("3/9/2026"));
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmCalendar")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::DatePicker));
         QVERIFY(field->hasFocus());
     }
 
@@ -115,7 +115,7 @@ private slots:
         addOwner(QStringLiteral("Bob"), QStringLiteral(""));
         addOwner(QStringLiteral("Cy"), QVariant());
         addOwner(QStringLiteral("Dee"), QStringLiteral("dee@y.org"));
-        Form* picker = farm.open(QStringLiteral("frmemail1"));
+        Form* picker = farm.open(WindowKey::EmailPicker);
         QCOMPARE(lines(control<QListWidget>(picker, QStringLiteral("List1"))), (QStringList{"Ann", "Dee"}));
         QCOMPARE(lines(control<QListWidget>(picker, QStringLiteral("List2"))), (QStringList{"ann@x.com", "dee@y.org"}));
         QVERIFY(lines(control<QListWidget>(picker, QStringLiteral("List3"))).isEmpty());
@@ -126,7 +126,7 @@ private slots:
         FarmFixture farm;
         addOwner(QStringLiteral("Ann"), QStringLiteral("ann@x.com"));
         addOwner(QStringLiteral("Dee"), QStringLiteral("dee@y.org"));
-        Form* picker = farm.open(QStringLiteral("frmemail1"));
+        Form* picker = farm.open(WindowKey::EmailPicker);
         auto* names = control<QListWidget>(picker, QStringLiteral("List1"));
         auto* chosen = control<QListWidget>(picker, QStringLiteral("List3"));
         auto* add = control<QPushButton>(picker, QStringLiteral("Command1"));
@@ -141,14 +141,14 @@ private slots:
         control<QPushButton>(picker, QStringLiteral("Command5"))->click();
 
         QCOMPARE(farm.shell.opened, QStringList{"mailto:dee@y.org,%20dee@y.org,%20ann@x.com"});
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmemail1")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::EmailPicker));
     }
 
     void emailPickerWithoutChoiceWarnsAndSendsNothing()
     {
         FarmFixture farm;
         addOwner(QStringLiteral("Ann"), QStringLiteral("ann@x.com"));
-        Form* picker = farm.open(QStringLiteral("frmemail1"));
+        Form* picker = farm.open(WindowKey::EmailPicker);
         control<QPushButton>(picker, QStringLiteral("Command1"))->click();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{"The item selected is not an email address!"});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Sending email"));
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(lines(control<QListWidget>(picker, QStringLiteral("List3"))).isEmpty());
         control<QPushButton>(picker, QStringLiteral("Command5"))->click();
         QVERIFY(farm.shell.opened.isEmpty());
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmemail1")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::EmailPicker));
     }
 
     void linksEditorShowsAndAddsTheLastRow()
@@ -168,14 +168,14 @@ private slots:
         FarmFixture farm;
         const QStringList delivered = lastLinks();
         QCOMPARE(delivered.size(), 5);
-        Form* editor = farm.open(QStringLiteral("frmLinks"));
+        Form* editor = farm.open(WindowKey::WebLinks);
         QCOMPARE(boxTexts(editor), delivered);
         auto* western = control<QLineEdit>(editor, QStringLiteral("txtValue(1)"));
         western->setText(QStringLiteral("https://western.example/"));
         control<QPushButton>(editor, QStringLiteral("Command1"))->click();
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmLinks")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::WebLinks));
 
-        editor = farm.open(QStringLiteral("frmLinks"));
+        editor = farm.open(WindowKey::WebLinks);
         QCOMPARE(boxTexts(editor).at(1), QStringLiteral("https://western.example/"));
         control<QPushButton>(editor, QStringLiteral("Command1"))->click();
         QCOMPARE(linkRows(), 3);
@@ -188,7 +188,7 @@ private slots:
     {
         FarmFixture farm;
         db::run(QStringLiteral("DELETE FROM tblLinks"));
-        Form* editor = farm.open(QStringLiteral("frmLinks"));
+        Form* editor = farm.open(WindowKey::WebLinks);
         QCOMPARE(boxTexts(editor), QStringList(5, QString()));
         control<QLineEdit>(editor, QStringLiteral("txtValue(4)"))->setText(QStringLiteral("https://breeds.example/"));
         control<QPushButton>(editor, QStringLiteral("Command1"))->click();
@@ -198,25 +198,25 @@ private slots:
     void linksEditorReportsAFailedSave()
     {
         FarmFixture farm;
-        Form* editor = farm.open(QStringLiteral("frmLinks"));
+        Form* editor = farm.open(WindowKey::WebLinks);
         db::run(QStringLiteral("DROP TABLE tblLinks"));
         control<QPushButton>(editor, QStringLiteral("Command1"))->click();
         QCOMPARE(farm.dialogs.shown().size(), 1);
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The links could not be saved")));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmLinks")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::WebLinks));
     }
 
     void aboutBoxOpensTheSuppliersPage()
     {
         FarmFixture farm;
-        Form* about = farm.open(QStringLiteral("frmAbout"));
+        Form* about = farm.open(WindowKey::About);
         QCOMPARE(about->windowTitle(), QStringLiteral("About Brindlewick"));
         QCOMPARE(about->parentWidget()->pos(), QPoint(0, 0));
         QVERIFY(!control<QLabel>(about, QStringLiteral("Label2"))->text().isEmpty());
         QTest::mouseClick(control<QLabel>(about, QStringLiteral("Label3")), Qt::LeftButton);
-        QCOMPARE(farm.shell.opened, QStringList{frmAbout::SupplierAddress});
+        QCOMPARE(farm.shell.opened, QStringList{AboutWindow::SupplierAddress});
         control<QPushButton>(about, QStringLiteral("cmdClose"))->click();
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmAbout")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
     }
 };
 

@@ -4,7 +4,7 @@
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
 #include "facilities/Locations.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 
 #include <QAction>
@@ -26,7 +26,7 @@ struct SetUpWindow {
 
 SetUpWindow openSetUp(FarmFixture& farm)
 {
-    Form* window = farm.open(QStringLiteral("frmSplash"));
+    Form* window = farm.open(WindowKey::FirstRun);
     return {window, control<QLineEdit>(window, QStringLiteral("txtName")),
             control<QLineEdit>(window, QStringLiteral("txtLocation")),
             control<QCheckBox>(window, QStringLiteral("chkAgree")),
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->title, title);
         QCOMPARE(rows(QStringLiteral("tblHorseOwners")) + rows(QStringLiteral("tblLocation")), 0);
         QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmSplash")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
     }
 
     void termsMessageNamesWhereToWrite()
@@ -103,16 +103,16 @@ private slots:
         QVERIFY(db::scalar(QStringLiteral("SELECT OwnerName FROM tblLocation")).isNull());
         QCOMPARE(locations::defaultLocationId(), std::optional<int>(1));
         QCOMPARE(systeminfo::value(1, 0), QStringLiteral("False"));
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmSplash")));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmStart")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
     }
 
     void closingTheSetUpOpensTheStartPage()
     {
         FarmFixture farm;
         openSetUp(farm);
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmSplash")));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmStart")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::FirstRun));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
         QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
         QCOMPARE(rows(QStringLiteral("tblHorseOwners")), 0);
     }

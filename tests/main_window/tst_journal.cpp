@@ -1,7 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,7 @@ struct Journal {
 
 Journal openJournal(FarmFixture& farm)
 {
-    Form* window = farm.open(QStringLiteral("frmMain"));
+    Form* window = farm.open(WindowKey::Journal);
     return {window, control<QPlainTextEdit>(window, QStringLiteral("txtDisplay")),
             control<QLabel>(window, QStringLiteral("lblFileSize")),
             control<QPushButton>(window, QStringLiteral("btnOpen")),
@@ -47,7 +47,7 @@ Journal openJournal(FarmFixture& farm)
 
 bool isOpen(FarmFixture& farm)
 {
-    return farm.mainWindow().windows().isLoaded(QStringLiteral("frmMain"));
+    return farm.mainWindow().windows().isLoaded(WindowKey::Journal);
 }
 
 } // namespace
@@ -202,7 +202,7 @@ private slots:
         FarmFixture farm;
         QVERIFY(put(farm.path(QStringLiteral("GeneralNotes.txt")), "one\r\n"));
         Journal j = openJournal(farm);
-        QCOMPARE(farm.open(QStringLiteral("frmMain")), j.window);
+        QCOMPARE(farm.open(WindowKey::Journal), j.window);
         QCOMPARE(j.text->toPlainText().count(EntryLine), 1);
     }
 };

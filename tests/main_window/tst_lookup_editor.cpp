@@ -3,7 +3,7 @@
 
 #include "common/General.h"
 #include "main_window/LookupLists.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 
 #include <QAction>
@@ -83,7 +83,7 @@ struct Editor {
 Editor openBreeds(FarmFixture& farm)
 {
     control<QAction>(&farm.mainWindow(), QStringLiteral("mnuBreed"))->trigger();
-    Form* window = farm.mainWindow().windows().find(QStringLiteral("frmAdd"));
+    Form* window = farm.mainWindow().windows().find(WindowKey::LookupListEditor);
     return {window, control<QListWidget>(window, QStringLiteral("DBList1")),
             control<QLineEdit>(window, QStringLiteral("Text1"))};
 }
@@ -179,8 +179,8 @@ private slots:
         QCOMPARE(editor.shown(), QStringList{"Arabian"});
         QCOMPARE(editor.entry->text(), QStringLiteral("Morgan"));
         editor.click("cmdClose");
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmAdd")));
-        QVERIFY(!General::AddWindowOpen);
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::LookupListEditor));
+        QVERIFY(!farm.state.AddWindowOpen);
         QCOMPARE(tableBreeds(), (QStringList{"Arabian", "Morgan"}));
         editor = openBreeds(farm);
         QCOMPARE(editor.shown(), (QStringList{"Arabian", "Morgan"}));
@@ -220,7 +220,7 @@ private slots:
         QFETCH(QString, field);
         FarmFixture farm;
         control<QAction>(&farm.mainWindow(), item)->trigger();
-        Form* window = farm.mainWindow().windows().find(QStringLiteral("frmAdd"));
+        Form* window = farm.mainWindow().windows().find(WindowKey::LookupListEditor);
         QCOMPARE(window->windowTitle(), caption);
         auto* list = control<QListWidget>(window, QStringLiteral("DBList1"));
         const int delivered = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
@@ -245,10 +245,10 @@ private slots:
     void anUnknownListLoadsNothing()
     {
         FarmFixture farm;
-        General::AddCaption = QStringLiteral("Owners");
-        General::AddField = QStringLiteral("OwnersName");
-        General::AddTable = QStringLiteral("tblHorseOwners; DROP TABLE tblLinks");
-        Form* window = farm.open(QStringLiteral("frmAdd"));
+        farm.state.AddCaption = QStringLiteral("Owners");
+        farm.state.AddField = QStringLiteral("OwnersName");
+        farm.state.AddTable = QStringLiteral("tblHorseOwners; DROP TABLE tblLinks");
+        Form* window = farm.open(WindowKey::LookupListEditor);
         QCOMPARE(control<QListWidget>(window, QStringLiteral("DBList1"))->count(), 0);
         QVERIFY(db::tableExists(QStringLiteral("tblLinks")));
     }

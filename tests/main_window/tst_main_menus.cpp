@@ -3,8 +3,8 @@
 
 #include "common/General.h"
 #include "main_window/FarmDocuments.h"
-#include "main_window/MainActions.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainActions.h"
+#include "main_window/ui/MainWindow.h"
 #include "main_window/ScreenSaverSettings.h"
 #include "main_window/WebLinks.h"
 #include "platform/Database.h"
@@ -26,10 +26,11 @@
 namespace {
 
 // A window with one text box, and a count of its unloads.
-class frmTyping : public Form {
+class TypingWindow : public Form {
     Q_OBJECT
 public:
-    explicit frmTyping(WindowRegistry& windows) : Form(windows, QStringLiteral("frmTyping"), QStringLiteral("Typing"))
+    static constexpr WindowKey Key = WindowKey::About;
+    explicit TypingWindow(WindowRegistry& windows) : Form(windows, Key, QStringLiteral("Typing"))
     {
         box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtTyping"));
@@ -70,11 +71,11 @@ QStringList itemNames(QMenu* menu)
     return names;
 }
 
-frmTyping* openTyping(FarmFixture& farm)
+TypingWindow* openTyping(FarmFixture& farm)
 {
-    MDIForm1& main = farm.mainWindow();
-    main.windows().add<frmTyping>();
-    auto* window = qobject_cast<frmTyping*>(farm.open(QStringLiteral("frmTyping")));
+    MainWindow& main = farm.mainWindow();
+    main.windows().add<TypingWindow>();
+    auto* window = qobject_cast<TypingWindow*>(farm.open(WindowKey::About));
     main.activateWindow();
     if (!QTest::qWaitForWindowActive(&main))
         QTest::qFail("main window not active", __FILE__, __LINE__);
@@ -135,13 +136,13 @@ private slots:
         QAction* action = item.startsWith(QLatin1String("key:")) ? button(farm, item.mid(4)) : ::item(farm, item);
         QVERIFY(action);
         action->trigger();
-        Form* shown = farm.mainWindow().windows().find(window);
+        Form* shown = farm.find(window);
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
         if (!caption.isEmpty())
             QCOMPARE(shown->windowTitle(), caption);
         action->trigger();
-        QCOMPARE(farm.mainWindow().windows().find(window), shown);
+        QCOMPARE(farm.find(window), shown);
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
@@ -149,7 +150,7 @@ private slots:
     {
         FarmFixture farm;
         button(farm, QStringLiteral("journal"))->trigger();
-        QVERIFY(farm.mainWindow().windows().find(QStringLiteral("frmMain"))->isWindow());
+        QVERIFY(farm.mainWindow().windows().find(WindowKey::Journal)->isWindow());
     }
 
     void anUnknownToolbarKeyDoesNothing()
@@ -165,10 +166,10 @@ private slots:
     {
         FarmFixture farm;
         item(farm, QStringLiteral("mnuBreed"))->trigger();
-        Form* editor = farm.mainWindow().windows().find(QStringLiteral("frmAdd"));
+        Form* editor = farm.mainWindow().windows().find(WindowKey::LookupListEditor);
         QVERIFY(editor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Breed Options"));
-        QVERIFY(General::AddWindowOpen);
+        QVERIFY(farm.state.AddWindowOpen);
 
         button(farm, QStringLiteral("color"))->trigger();
         item(farm, QStringLiteral("mnuBreed"))->trigger();
@@ -177,20 +178,20 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Add Window"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Breed Options"));
-        QCOMPARE(General::AddTable, QStringLiteral("tblBreedType"));
+        QCOMPARE(farm.state.AddTable, QStringLiteral("tblBreedType"));
 
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmAdd")));
-        QVERIFY(!General::AddWindowOpen);
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::LookupListEditor));
+        QVERIFY(!farm.state.AddWindowOpen);
         button(farm, QStringLiteral("color"))->trigger();
-        editor = farm.mainWindow().windows().find(QStringLiteral("frmAdd"));
+        editor = farm.mainWindow().windows().find(WindowKey::LookupListEditor);
         QCOMPARE(editor->windowTitle(), QStringLiteral("Horse Color Options"));
-        QCOMPARE(General::AddField, QStringLiteral("ColorName"));
+        QCOMPARE(farm.state.AddField, QStringLiteral("ColorName"));
     }
 
     void editItemsActOnTheFocusedBox()
     {
         FarmFixture farm;
-        frmTyping* window = openTyping(farm);
+        TypingWindow* window = openTyping(farm);
         QVERIFY(window->box->hasFocus());
         window->box->setText(QStringLiteral("Dun Roan"));
         window->box->setSelection(0, 3);
@@ -209,7 +210,7 @@ private slots:
     void ctrlCInABoxCopiesOnce()
     {
         FarmFixture farm;
-        frmTyping* window = openTyping(farm);
+        TypingWindow* window = openTyping(farm);
         window->box->setText(QStringLiteral("Palomino"));
         window->box->selectAll();
         QSignalSpy copies(QApplication::clipboard(), &QClipboard::dataChanged);
@@ -224,7 +225,7 @@ private slots:
         QTemporaryDir cache;
         qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
         FarmFixture farm;
-        frmTyping* window = openTyping(farm);
+        TypingWindow* window = openTyping(farm);
         QTest::keyClick(window->box, Qt::Key_F1);
         QTest::qWait(50);
         QCOMPARE(farm.shell.opened.size(), 1);
@@ -262,11 +263,11 @@ private slots:
         FarmFixture farm;
         int ends = 0;
         farm.mainWindow().setEndProgram([&ends] { ++ends; });
-        frmTyping* window = openTyping(farm);
+        TypingWindow* window = openTyping(farm);
         window->mayClose = false;
         item(farm, QStringLiteral("mnuEnd"))->trigger();
         QCOMPARE(ends, 0);
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmTyping")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::About));
 
         int unloads = 0;
         window->unloads = &unloads;

@@ -3,8 +3,8 @@
 
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
-#include "main_window/MDIForm1.h"
-#include "main_window/MainStartUp.h"
+#include "main_window/ui/MainWindow.h"
+#include "main_window/ui/MainStartUp.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
@@ -48,7 +48,7 @@ int trayStarts(const FarmFixture& farm)
     return count;
 }
 
-bool shown(FarmFixture& farm, const QString& window)
+bool shown(FarmFixture& farm, WindowKey window)
 {
     Form* form = farm.mainWindow().windows().find(window);
     return form && form->isVisible();
@@ -65,8 +65,8 @@ private slots:
         FarmFixture farm;
         QVERIFY(farm.mainWindow().startUp());
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("To Upgrade to Version 2.1 Complete!")});
-        QVERIFY(shown(farm, QStringLiteral("frmSplash")));
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmStart")));
+        QVERIFY(shown(farm, WindowKey::FirstRun));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
         QCOMPARE(trayStarts(farm), 2);   // once for the switch, once for the first run
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
@@ -109,8 +109,8 @@ private slots:
 
         QVERIFY(farm.mainWindow().startUp());
 
-        QVERIFY(shown(farm, QStringLiteral("frmStart")));
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmSplash")));
+        QVERIFY(shown(farm, WindowKey::StartPage));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
         QCOMPARE(trayStarts(farm), starts);
         QCOMPARE(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked(), tray == QLatin1String("True"));
         const auto* box = farm.dialogs.lastMessage();
@@ -191,7 +191,7 @@ private slots:
         farm.shell.succeeds = false;
         QVERIFY(farm.mainWindow().startUp());
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmStart")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
     }
 
     void aLoginEntryThatCannotBeWrittenIsReportedAfterTheSetUpOpens()
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QVERIFY(farm.mainWindow().startUp());
-        QVERIFY(shown(farm, QStringLiteral("frmSplash")));
+        QVERIFY(shown(farm, WindowKey::FirstRun));
         QCOMPARE(trayStarts(farm), 2);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
     }

@@ -4,8 +4,8 @@
 #include "HorseFarm.h"
 
 #include "common/General.h"
-#include "main_window/MDIForm1.h"
-#include "owners_horses/frmAddHorse.h"
+#include "main_window/ui/MainWindow.h"
+#include "owners_horses/ui/HorseWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,9 +21,9 @@ inline const QStringList browsingOnlyButtons = {
     "cmdPerformance", "cmdPicture", "cmdSearch", "cmdPrevious", "cmdMulti", "cmdDeletePicture"};
 
 // The horse window of a farm, driven through its controls.
-struct HorseWindow {
+struct HorseView {
     FarmFixture& farm;
-    frmAddHorse* window;
+    ::HorseWindow* window;
 
     QLineEdit* line(const QString& name) const { return control<QLineEdit>(window, name); }
     QComboBox* combo(const QString& name) const { return control<QComboBox>(window, name); }
@@ -45,7 +45,7 @@ struct HorseWindow {
         QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton);
     }
     bool enabled(const QString& name) const { return control<QPushButton>(window, name)->isEnabled(); }
-    bool isOpen() const { return farm.mainWindow().windows().isLoaded(QStringLiteral("frmAddHorse")); }
+    bool isOpen() const { return farm.mainWindow().windows().isLoaded(WindowKey::Horse); }
     // Fills the six required boxes.
     void fillRequired(const QString& name, const QString& fee = QStringLiteral("350")) const
     {
@@ -57,20 +57,20 @@ struct HorseWindow {
     }
 };
 
-inline HorseWindow openHorseWindow(FarmFixture& farm)
+inline HorseView openHorseWindow(FarmFixture& farm)
 {
-    return {farm, qobject_cast<frmAddHorse*>(farm.open(QStringLiteral("frmAddHorse")))};
+    return {farm, qobject_cast<::HorseWindow*>(farm.open(WindowKey::Horse))};
 }
 
 // What the start page's "Add a Horse" does for its owner.
-inline HorseWindow addHorseFromStartPage(FarmFixture& farm, const QString& owner)
+inline HorseView addHorseFromStartPage(FarmFixture& farm, const QString& owner)
 {
-    General::CurOwnerName = owner;
-    General::ModeStr = QStringLiteral("Add Horse");
-    HorseWindow horse = openHorseWindow(farm);
-    General::NewHorseFlag = true;
+    farm.state.CurOwnerName = owner;
+    farm.state.ModeStr = QStringLiteral("Add Horse");
+    HorseView horse = openHorseWindow(farm);
+    farm.state.NewHorseFlag = true;
     General::NewHorseRecord(farm.mainWindow().windows());
-    horse.window->handOverNewHorseOwner(General::CurOwnerName);
+    horse.window->handOverNewHorseOwner(farm.state.CurOwnerName);
     return horse;
 }
 

@@ -34,9 +34,9 @@ inline bool shows(const QLabel* box, const QString& path)
 }
 
 // Makes a window the active one again, as the user does by coming back to it.
-inline Form* comeBackTo(FarmFixture& farm, const QString& window)
+inline Form* comeBackTo(FarmFixture& farm, WindowKey window)
 {
-    farm.open(QStringLiteral("frmHorseReports"));
+    farm.open(WindowKey::HorseReports);
     return farm.open(window);
 }
 

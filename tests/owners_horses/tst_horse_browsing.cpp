@@ -35,7 +35,7 @@ private slots:
         addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
         addHorse(QStringLiteral("Blaze"), QStringLiteral("Ann"));
         addHorse(QStringLiteral("Comet"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.click(QStringLiteral("cmdNext"));
         horse.click(QStringLiteral("cmdNext"));
         farm.dialogs.queueInput(answer);
@@ -46,8 +46,8 @@ private slots:
         if (messages.size() == 2 && !answer.isEmpty())
             QCOMPARE(farm.dialogs.shown().at(1).title, QStringLiteral("Not Found"));
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), shown);
-        QCOMPARE(General::CurHorseName, shown);
-        QCOMPARE(General::CurOwnerName, horse.text(QStringLiteral("txtOwner")));
+        QCOMPARE(farm.state.CurHorseName, shown);
+        QCOMPARE(farm.state.CurOwnerName, horse.text(QStringLiteral("txtOwner")));
     }
 
     void deletingTheOnlyHorseClosesTheWindow()
@@ -56,7 +56,7 @@ private slots:
         prepareFarm(farm);
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
         db::run(QStringLiteral("INSERT INTO tblVaccination (HorseID) VALUES (?)"), {dusty});
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
 
         farm.dialogs.queueAnswer(dialogs::Answer::No);
         horse.click(QStringLiteral("cmdDelete"));
@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner")), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblVaccination WHERE HorseID = ?"), {dusty}), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")), 1);
-        QCOMPARE(General::CurHorseName, QString());
+        QCOMPARE(farm.state.CurHorseName, QString());
     }
 
     void deletingAHorseShowsTheFirstEntry()
@@ -81,14 +81,14 @@ private slots:
         prepareFarm(farm);
         addHorse(QStringLiteral("Amber"), QStringLiteral("Ann"));
         addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.click(QStringLiteral("cmdNext"));
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         horse.click(QStringLiteral("cmdDelete"));
         QVERIFY(horse.isOpen());
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Amber"));
-        QCOMPARE(General::CurHorseName, QStringLiteral("Amber"));
-        QCOMPARE(General::CurOwnerName, QStringLiteral("Ann"));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Amber"));
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Ann"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);
     }
 
@@ -96,7 +96,7 @@ private slots:
     {
         FarmFixture farm;
         prepareFarm(farm);
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         horse.click(QStringLiteral("cmdClose"));
         QCOMPARE(farm.dialogs.shown().first().text, QStringLiteral("Save Horse Information?"));
@@ -117,7 +117,7 @@ private slots:
         FarmFixture farm;
         prepareFarm(farm);
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.type(QStringLiteral("Text10"), QStringLiteral("Snip"));
         horse.type(QStringLiteral("cboBreed"), QString());
         horse.click(QStringLiteral("cmdClose"));
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, shown);
         FarmFixture farm;
         prepareFarm(farm);
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         QLineEdit* fee = horse.line(QStringLiteral("txtBoarding"));
         fee->setFocus();
         fee->selectAll();
@@ -155,15 +155,15 @@ private slots:
         FarmFixture farm;
         prepareFarm(farm);
         addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.type(QStringLiteral("txtHorseName"), QStringLiteral("Dusty Rose"));
         horse.click(QStringLiteral("cmdHorseHealth"));
-        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty Rose"));
-        QCOMPARE(General::CurOwnerName, QStringLiteral("Smith"));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmHealth")));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Dusty Rose"));
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Smith"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Health));
         QVERIFY(horse.window->isEnabled());
         horse.click(QStringLiteral("cmdLocationShow"));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmFacilities")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Facility));
     }
 
     void pedigreeHandsTheParentsBackAndSaves()
@@ -171,18 +171,18 @@ private slots:
         FarmFixture farm;
         prepareFarm(farm);
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.type(QStringLiteral("Text15"), QStringLiteral("Old Sire"));
         horse.click(QStringLiteral("cmdPedegree"));
-        Form* pedigree = farm.mainWindow().windows().find(QStringLiteral("frmPedigree"));
+        Form* pedigree = farm.mainWindow().windows().find(WindowKey::Pedigree);
         QVERIFY(pedigree);
         QCOMPARE(pedigree->windowTitle(), QStringLiteral("Pedigree Chart"));
-        QCOMPARE(General::CurHorseID, dusty);
+        QCOMPARE(farm.state.CurHorseID, dusty);
         QVERIFY(!horse.window->isEnabled());
         QCOMPARE(control<QLineEdit>(pedigree, QStringLiteral("txtSir"))->text(), QStringLiteral("Old Sire"));
         control<QLineEdit>(pedigree, QStringLiteral("txtDam"))->setText(QStringLiteral("Bright Mare"));
 
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmPedigree")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Pedigree));
         QVERIFY(horse.window->isEnabled());
         QCOMPARE(horseColumn(dusty, QStringLiteral("Father")).toString(), QStringLiteral("Old Sire"));
         QCOMPARE(horseColumn(dusty, QStringLiteral("Mother")).toString(), QStringLiteral("Bright Mare"));
@@ -194,10 +194,10 @@ private slots:
         prepareFarm(farm);
         addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
         const int blaze = addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.click(QStringLiteral("cmdNext"));
         horse.click(QStringLiteral("cmdMulti"));
-        Form* owners = farm.mainWindow().windows().find(QStringLiteral("frmMultipleOwners"));
+        Form* owners = farm.mainWindow().windows().find(WindowKey::Ownership);
         QVERIFY(owners);
         QCOMPARE(owners->windowTitle(), QStringLiteral("Multiple Owners"));
         QVERIFY(!horse.window->isEnabled());
@@ -206,8 +206,8 @@ private slots:
         ownerhorse::addShare(QStringLiteral("Smith"), blaze, 50);
 
         // Closing it hands the activation back to the horse window, which reads its entries again.
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmMultipleOwners")));
-        QVERIFY(!General::DataChangedFlag);
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Ownership));
+        QVERIFY(!farm.state.DataChangedFlag);
         QVERIFY(horse.window->isEnabled());
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Zed"));
@@ -220,7 +220,7 @@ private slots:
     {
         FarmFixture farm;
         prepareFarm(farm);
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         horse.type(QStringLiteral("cboLocation"), QStringLiteral("Pad"));
         addLocation(QStringLiteral("Paddock"));
         horse.window->activate();
@@ -237,7 +237,7 @@ private slots:
         addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
         ownerhorse::addShare(QStringLiteral("Smith"), dusty, 50);
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         horse.type(QStringLiteral("txtHorseName"), QStringLiteral("Half Begun"));
 
         QVERIFY(horse.window->showShare(QStringLiteral("DUSTY"), QStringLiteral("smith")));
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("50"));
         QVERIFY(horse.enabled(QStringLiteral("cmdNext")));
-        QVERIFY(!General::NewHorseFlag);
+        QVERIFY(!farm.state.NewHorseFlag);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 2);
 
         QVERIFY(!horse.window->showShare(QStringLiteral("Amber"), QStringLiteral("Ann")));
@@ -258,7 +258,7 @@ private slots:
         FarmFixture farm;
         prepareFarm(farm);
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         farm.dialogs.queueFile(QStringLiteral("/pictures/dusty.jpg"));
         farm.dialogs.queueInput(QStringLiteral("In the paddock"));
         horse.click(QStringLiteral("cmdPicture"));

@@ -19,7 +19,7 @@ private slots:
         FarmFixture farm;
         prepareFarm(farm);
         const int older = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("100"));
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QString());
@@ -38,9 +38,9 @@ private slots:
         QCOMPARE(horseColumn(id, QStringLiteral("BoardingFee")).toInt(), 350);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Smith' AND HorseID = ? "
                                       "AND Percent = 100"), {id}), 1);
-        QCOMPARE(General::CurHorseID, id);
-        QCOMPARE(General::ModeStr, QString());
-        QVERIFY(!General::NewHorseFlag);
+        QCOMPARE(farm.state.CurHorseID, id);
+        QCOMPARE(farm.state.ModeStr, QString());
+        QVERIFY(!farm.state.NewHorseFlag);
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("100"));
@@ -58,10 +58,10 @@ private slots:
         FarmFixture farm;
         prepareFarm(farm);
         addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         control<QCheckBox>(horse.window, QStringLiteral("chkTraining(3)"))->setChecked(true);
         horse.click(QStringLiteral("cmdAddNew"));
-        QVERIFY(General::NewHorseFlag);
+        QVERIFY(farm.state.NewHorseFlag);
         QVERIFY(!horse.enabled(QStringLiteral("cmdNext")));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Ann"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("100"));
@@ -108,7 +108,7 @@ private slots:
         QFETCH(QString, focus);
         FarmFixture farm;
         prepareFarm(farm);
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         horse.fillRequired(QStringLiteral("Blaze"));
         for (const QString& box : emptied)
             horse.type(box, QString());
@@ -123,20 +123,20 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
         QVERIFY(horse.window->saveFailed());
         QVERIFY(!horse.enabled(QStringLiteral("cmdNext")));
-        QCOMPARE(General::ModeStr, QStringLiteral("Add Horse"));
+        QCOMPARE(farm.state.ModeStr, QStringLiteral("Add Horse"));
     }
 
     void aFeeThatIsNoAmountKeepsTheHorsePending()
     {
         FarmFixture farm;
         prepareFarm(farm);
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         horse.fillRequired(QStringLiteral("Blaze"), QStringLiteral("abc"));
         horse.click(QStringLiteral("cmdSave"));
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{QStringLiteral("Boarding Feed must be numeric. You may enter a zero.")});
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
-        QVERIFY(General::NewHorseFlag);
+        QVERIFY(farm.state.NewHorseFlag);
         QVERIFY(!horse.enabled(QStringLiteral("cmdAddNew")));
 
         horse.type(QStringLiteral("txtBoarding"), QStringLiteral("0"));
@@ -152,7 +152,7 @@ private slots:
         prepareFarm(farm);
         db::run(QStringLiteral("CREATE TRIGGER noShares BEFORE INSERT ON tblMultiOwner "
                                "BEGIN SELECT RAISE(ABORT, 'shares are locked'); END"));
-        HorseWindow horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
         horse.fillRequired(QStringLiteral("Blaze"));
         horse.click(QStringLiteral("cmdSave"));
 
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(messages.first().startsWith(QStringLiteral("The new horse could not be stored.\r\n")));
         QVERIFY(messages.first().contains(QStringLiteral("shares are locked")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
-        QVERIFY(General::NewHorseFlag);
+        QVERIFY(farm.state.NewHorseFlag);
         QVERIFY(!horse.enabled(QStringLiteral("cmdAddNew")));
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
     }
@@ -173,10 +173,10 @@ private slots:
         addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
         const int blaze = addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
         addHorse(QStringLiteral("Comet"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.click(QStringLiteral("cmdNext"));
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
-        QCOMPARE(General::CurHorseID, blaze);
+        QCOMPARE(farm.state.CurHorseID, blaze);
         QCOMPARE(horse.text(QStringLiteral("txtBoarding")), QStringLiteral("$250.00"));
 
         horse.type(QStringLiteral("Text10"), QStringLiteral("Blaze face"));
@@ -205,7 +205,7 @@ private slots:
     {
         FarmFixture farm;
         prepareFarm(farm);
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.fillRequired(QStringLiteral("Blaze"));
         horse.type(QStringLiteral("txtOwner"), QStringLiteral("Smith"));
         horse.click(QStringLiteral("cmdSave"));
@@ -221,7 +221,7 @@ private slots:
         prepareFarm(farm);
         addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
         addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         horse.type(QStringLiteral("txtHorseName"), QString());
         horse.click(QStringLiteral("cmdNext"));
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("You must have a horse name!")});
@@ -240,15 +240,15 @@ private slots:
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
         db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 66.667"));
         ownerhorse::addShare(QStringLiteral("Bob"), dusty, 33.333);
-        HorseWindow horse = openHorseWindow(farm);
+        HorseView horse = openHorseWindow(farm);
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Ann"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("66.667"));
         horse.click(QStringLiteral("cmdNext"));
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Dusty"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Bob"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("33.333"));
-        QCOMPARE(General::CurOwnerName, QStringLiteral("Bob"));
-        QCOMPARE(General::CurHorseID, dusty);
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Bob"));
+        QCOMPARE(farm.state.CurHorseID, dusty);
     }
 };
 

@@ -4,11 +4,11 @@
 #include "WindowDriving.h"
 
 #include "common/General.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerRecords.h"
 #include "owners_horses/PagePictures.h"
-#include "owners_horses/frmEmergenyContact.h"
-#include "owners_horses/frmOwner.h"
+#include "owners_horses/ui/EmergencyContactWindow.h"
+#include "owners_horses/ui/OwnerWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +22,8 @@ using driving::click;
 
 namespace {
 
-struct OwnerWindow {
-    frmOwner* window = nullptr;
+struct OwnerView {
+    ::OwnerWindow* window = nullptr;
 
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(window, name); }
     QPushButton* button(const QString& name) const { return control<QPushButton>(window, name); }
@@ -36,9 +36,9 @@ struct OwnerWindow {
     }
 };
 
-OwnerWindow openOwners(FarmFixture& farm)
+OwnerView openOwners(FarmFixture& farm)
 {
-    return {qobject_cast<frmOwner*>(farm.open(QStringLiteral("frmOwner")))};
+    return {qobject_cast<::OwnerWindow*>(farm.open(WindowKey::Owner))};
 }
 
 QVariant stored(const QString& owner, const QString& column)
@@ -51,7 +51,7 @@ int ownerCount()
     return count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners"));
 }
 
-bool isOpen(FarmFixture& farm, const QString& window)
+bool isOpen(FarmFixture& farm, WindowKey window)
 {
     return farm.mainWindow().windows().isLoaded(window);
 }
@@ -72,14 +72,14 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
         QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
         control<QCheckBox>(owner.window, QStringLiteral("Signed(1)"))->setChecked(true);
         control<QCheckBox>(owner.window, QStringLiteral("Check4"))->setChecked(true);
         click(owner.button(QStringLiteral("cmdAddNew")));
 
-        QVERIFY(General::NewOwnerFlag);
+        QVERIFY(farm.state.NewOwnerFlag);
         QVERIFY(!owner.box(QStringLiteral("Text1"))->isReadOnly());
         for (const char* name : {"cmdAddHorse", "cmdAddNew", "cmdDelete", "cmdEnergangy", "cmdNext", "cmdPrevious",
                                  "cmdSearch"})
@@ -98,8 +98,8 @@ private slots:
         QCOMPARE(ownerCount(), 4);
         QCOMPARE(stored(QStringLiteral("Dora Lee"), QStringLiteral("City")).toString(), QStringLiteral("Lexington"));
         QCOMPARE(stored(QStringLiteral("Dora Lee"), QStringLiteral("blank1")).toString(), QStringLiteral("$0.00"));
-        QVERIFY(!General::NewOwnerFlag);
-        QCOMPARE(General::CurOwnerName, QStringLiteral("Dora Lee"));
+        QVERIFY(!farm.state.NewOwnerFlag);
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Dora Lee"));
         QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
         QVERIFY(owner.button(QStringLiteral("cmdNext"))->isEnabled());
         QVERIFY(farm.dialogs.shown().isEmpty());
@@ -124,7 +124,7 @@ private slots:
         QFETCH(int, icon);
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdAddNew")));
         owner.type(QStringLiteral("Text1"), name);
         click(owner.button(QStringLiteral("cmdSave")));
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(int(farm.dialogs.lastMessage()->icon), icon);
         QCOMPARE(ownerCount(), 3);
         // Still entering the new owner, for another name.
-        QVERIFY(General::NewOwnerFlag);
+        QVERIFY(farm.state.NewOwnerFlag);
         QVERIFY(!owner.box(QStringLiteral("Text1"))->isReadOnly());
         QCOMPARE(owner.name(), name);
     }
@@ -140,7 +140,7 @@ private slots:
     void aNameOfBlanksIsSaved()
     {
         FarmFixture farm;
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdAddNew")));
         owner.type(QStringLiteral("Text1"), QStringLiteral("  "));
         click(owner.button(QStringLiteral("cmdSave")));
@@ -151,11 +151,11 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdAddNew")));
         owner.type(QStringLiteral("Text1"), QStringLiteral("Dora"));
         click(owner.button(QStringLiteral("cmdClose")));
-        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
+        QVERIFY(!isOpen(farm, WindowKey::Owner));
         QCOMPARE(ownerCount(), 3);
     }
 
@@ -163,7 +163,7 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
         click(owner.button(QStringLiteral("cmdClose")));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PhoneNumber")).toString(),
@@ -174,14 +174,14 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdPrevious")));   // stays on the first
         QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
         owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
         control<QPlainTextEdit>(owner.window, QStringLiteral("Text11"))->setPlainText(QStringLiteral("Pays early"));
         click(owner.button(QStringLiteral("cmdNext")));
         QCOMPARE(owner.name(), QStringLiteral("Bob"));
-        QCOMPARE(General::CurOwnerName, QStringLiteral("Bob"));
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Bob"));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PhoneNumber")).toString(),
                  QStringLiteral("555-0101"));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("Notes")).toString(), QStringLiteral("Pays early"));
@@ -214,15 +214,15 @@ private slots:
         QFETCH(QString, shown);
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdNext")));   // on Bob
         farm.dialogs.queueInput(answer);
         click(owner.button(QStringLiteral("cmdSearch")));
         QCOMPARE(farm.dialogs.shown().first().text, QStringLiteral("Name of Owner to find:"));
         QCOMPARE(farm.dialogs.lastMessage() ? farm.dialogs.lastMessage()->text : QString(), message);
         QCOMPARE(owner.name(), shown);
-        QCOMPARE(General::CurOwnerName, shown);
-        QCOMPARE(General::FoundFlag, message.isEmpty());
+        QCOMPARE(farm.state.CurOwnerName, shown);
+        QCOMPARE(farm.state.FoundFlag, message.isEmpty());
     }
 
     void findOwnerWalksTheOwnersInUpperCase()
@@ -249,7 +249,7 @@ private slots:
         const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Bob"));
         ownerhorse::addShare(QStringLiteral("Bob"), dusty, 30);
         ownerhorse::addShare(QStringLiteral("Ann O'Hara"), rex, 50);
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         click(owner.button(QStringLiteral("cmdDelete")));
@@ -257,8 +257,8 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->text,
                  QStringLiteral("This will also delete all horse records for this owner! Do you wish to continue?"));
         QCOMPARE(farm.dialogs.lastMessage()->buttons, dialogs::Buttons::YesNo);
-        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
-        QVERIFY(General::DataChangedFlag);
+        QVERIFY(!isOpen(farm, WindowKey::Owner));
+        QVERIFY(farm.state.DataChangedFlag);
         QCOMPARE(ownerCount(), 2);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Ann O''Hara'")), 0);
@@ -272,12 +272,12 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         farm.dialogs.queueAnswer(dialogs::Answer::No);
         click(owner.button(QStringLiteral("cmdDelete")));
         QCOMPARE(ownerCount(), 3);
-        QVERIFY(isOpen(farm, QStringLiteral("frmOwner")));
-        QVERIFY(!General::DataChangedFlag);
+        QVERIFY(isOpen(farm, WindowKey::Owner));
+        QVERIFY(!farm.state.DataChangedFlag);
     }
 
     void depositsShowAsCurrency_data()
@@ -295,7 +295,7 @@ private slots:
         QFETCH(QString, shown);
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         owner.type(QStringLiteral("Text13"), typed);
         owner.box(QStringLiteral("Text14"))->setFocus();
         QFocusEvent leave(QEvent::FocusOut);
@@ -309,7 +309,7 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         QTest::mouseClick(owner.box(QStringLiteral("Text1")), Qt::LeftButton);
         QCOMPARE(farm.dialogs.lastMessage()->text,
                  QStringLiteral("Owner name can't be changed once it is entered. You may delete this Owner!"));
@@ -323,29 +323,29 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdAddHorse")));
-        Form* horse = farm.mainWindow().windows().find(QStringLiteral("frmAddHorse"));
-        QVERIFY(horse && General::NewHorseFlag);
+        Form* horse = farm.mainWindow().windows().find(WindowKey::Horse);
+        QVERIFY(horse && farm.state.NewHorseFlag);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann O'Hara"));
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
-        QVERIFY(General::ModeStr.isEmpty());
+        QVERIFY(farm.state.ModeStr.isEmpty());
     }
 
     void emergencyContactsOfTheShownOwner()
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         click(owner.button(QStringLiteral("cmdEnergangy")));
-        auto* contacts = qobject_cast<frmEmergenyContact*>(
-            farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact")));
+        auto* contacts = qobject_cast<EmergencyContactWindow*>(
+            farm.mainWindow().windows().find(WindowKey::EmergencyContact));
         QVERIFY(contacts && owner.window->isEnabled());
         QCOMPARE(control<QLineEdit>(contacts, QStringLiteral("Text1"))->text(), QStringLiteral("Ann O'Hara"));
         QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtVeternarian")), QStringLiteral("Dr. Hay"));
         control<QPlainTextEdit>(contacts, QStringLiteral("txtNotes"))->setPlainText(QStringLiteral("Allergic to bute"));
         click(control<QPushButton>(contacts, QStringLiteral("cmdSave")));
-        QVERIFY(!isOpen(farm, QStringLiteral("frmEmergenyContact")));
+        QVERIFY(!isOpen(farm, WindowKey::EmergencyContact));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PrimaryVet")).toString(), QStringLiteral("Dr. Hay"));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("EmergNotes")).toString(),
                  QStringLiteral("Allergic to bute"));
@@ -355,8 +355,8 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        General::CurOwnerName = QStringLiteral("Bob");
-        Form* contacts = farm.open(QStringLiteral("frmEmergenyContact"));
+        farm.state.CurOwnerName = QStringLiteral("Bob");
+        Form* contacts = farm.open(WindowKey::EmergencyContact);
         QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtFarrier")), QStringLiteral("Joe"));
         click(control<QPushButton>(contacts, QStringLiteral("cmdClose")));
         QVERIFY(stored(QStringLiteral("Bob"), QStringLiteral("PrimaryFarrier")).isNull());
@@ -365,11 +365,11 @@ private slots:
     void emergencyWithoutAnOwnerStaysOpen()
     {
         FarmFixture farm;
-        General::CurOwnerName = QStringLiteral("Nobody");
-        Form* contacts = farm.open(QStringLiteral("frmEmergenyContact"));
+        farm.state.CurOwnerName = QStringLiteral("Nobody");
+        Form* contacts = farm.open(WindowKey::EmergencyContact);
         click(control<QPushButton>(contacts, QStringLiteral("cmdSave")));
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You do not have a valid Owner above."));
-        QVERIFY(isOpen(farm, QStringLiteral("frmEmergenyContact")));
+        QVERIFY(isOpen(farm, WindowKey::EmergencyContact));
     }
 
     void emergencyWindowFollowsTheOwnerItIsOpenedFor()
@@ -377,16 +377,16 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         threeOwners();
-        Form* start = farm.open(QStringLiteral("frmStart"));   // on Ann
+        Form* start = farm.open(WindowKey::StartPage);   // on Ann
         auto* emergency = control<QPushButton>(start, QStringLiteral("cmdshow(2)"));
         click(emergency);
-        Form* contacts = farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact"));
+        Form* contacts = farm.mainWindow().windows().find(WindowKey::EmergencyContact);
         QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtClinic")), QStringLiteral("Ann's clinic"));
 
-        driving::comeBackTo(farm, QStringLiteral("frmStart"));
+        driving::comeBackTo(farm, WindowKey::StartPage);
         control<QComboBox>(start, QStringLiteral("ComboOwner"))->setEditText(QStringLiteral("Bob"));
         click(emergency);
-        QCOMPARE(farm.mainWindow().windows().find(QStringLiteral("frmEmergenyContact")), contacts);
+        QCOMPARE(farm.mainWindow().windows().find(WindowKey::EmergencyContact), contacts);
         QCOMPARE(control<QLineEdit>(contacts, QStringLiteral("Text1"))->text(), QStringLiteral("Bob"));
         QVERIFY(control<QLineEdit>(contacts, QStringLiteral("txtClinic"))->text().isEmpty());
         QTest::keyClicks(control<QLineEdit>(contacts, QStringLiteral("txtClinic")), QStringLiteral("Bob's clinic"));
@@ -399,12 +399,12 @@ private slots:
     {
         FarmFixture farm;
         threeOwners();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         owner.window->NewOwnerRecord();
         owner.type(QStringLiteral("Text1"), QStringLiteral("Half typed"));
         owner.window->FindOwner(QStringLiteral("Cy"));
-        QVERIFY(General::FoundFlag);
-        QVERIFY(!General::NewOwnerFlag);
+        QVERIFY(farm.state.FoundFlag);
+        QVERIFY(!farm.state.NewOwnerFlag);
         QCOMPARE(owner.name(), QStringLiteral("Cy"));
         QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
         QVERIFY(owner.button(QStringLiteral("cmdNext"))->isEnabled());
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(record);
         file.close();
-        OwnerWindow owner = openOwners(farm);
+        OwnerView owner = openOwners(farm);
         QCOMPARE(farm.dialogs.messageTexts(),
                  reported ? QStringList{pagepictures::missingText(pagepictures::Page::Owner)} : QStringList{});
         QVERIFY(driving::shows(control<QLabel>(owner.window, QStringLiteral("Image1")),

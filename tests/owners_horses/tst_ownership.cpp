@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "common/General.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/Ownership.h"
 #include "platform/Database.h"
@@ -44,11 +44,11 @@ OwnersWindow openForDusty(FarmFixture& farm)
     db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann'), ('Bob')"));
     db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES ('Dusty', 'Ann')"));
     ownerhorse::addFirstShare(QStringLiteral("Ann"), 1);
-    General::CurHorseID = 1;
-    General::CurHorseName = QStringLiteral("Dusty");
-    Form* opener = farm.open(QStringLiteral("frmHealth"));
-    Form* window = farm.mainWindow().windows().showAsDialog(QStringLiteral("frmMultipleOwners"),
-                                                            QStringLiteral("frmHealth"));
+    farm.state.CurHorseID = 1;
+    farm.state.CurHorseName = QStringLiteral("Dusty");
+    Form* opener = farm.open(WindowKey::Health);
+    Form* window = farm.mainWindow().windows().showAsDialog(WindowKey::Ownership,
+                                                            WindowKey::Health);
     return {window, opener};
 }
 
@@ -130,9 +130,9 @@ private slots:
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(
             QStringLiteral("Cy doen't not match any existing horse owners.\r\nCreate a new owner \"Cy\"")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 3);
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmMultipleOwners")));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
         QVERIFY(w.opener->isEnabled());
-        QVERIFY(General::DataChangedFlag);
+        QVERIFY(farm.state.DataChangedFlag);
     }
 
     void aTotalOtherThanAHundredIsQuestioned_data()
@@ -164,7 +164,7 @@ private slots:
             ? QList<Share>{{"Ann", "100"}, {"Bob", "50"}}
             : QList<Share>{{"Ann", "100"}};
         QCOMPARE(storedShares(), expected);
-        QCOMPARE(farm.mainWindow().windows().isLoaded(QStringLiteral("frmMultipleOwners")),
+        QCOMPARE(farm.mainWindow().windows().isLoaded(WindowKey::Ownership),
                  answer != dialogs::Answer::Yes);
     }
 
@@ -180,7 +180,7 @@ private slots:
         w.click("cmdSave");
         QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 2);
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmMultipleOwners")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
     }
 
     void closingWithoutSavingStoresNothing()
@@ -194,10 +194,10 @@ private slots:
         w.click("cmdDelete");
         w.click("cmdSave");
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You must have atleast one owner."));
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmMultipleOwners")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Ownership));
         QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
         QVERIFY(w.opener->isEnabled());
-        QVERIFY(General::DataChangedFlag);
+        QVERIFY(farm.state.DataChangedFlag);
     }
 
     void aBadPercentIsRefused()

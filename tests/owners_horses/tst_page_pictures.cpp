@@ -2,10 +2,10 @@
 #include "TestMain.h"
 #include "WindowDriving.h"
 
-#include "main_window/MDIForm1.h"
-#include "main_window/WindowRegistry.h"
+#include "main_window/ui/MainWindow.h"
+#include "gui/WindowRegistry.h"
 #include "owners_horses/PagePictures.h"
-#include "owners_horses/frmPictures.h"
+#include "owners_horses/ui/PagePicturesWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ namespace {
 
 const QString DefaultLocation = QStringLiteral("\"Default Picture\"");
 const QString SelectText = QStringLiteral("Select the picute you would like to have displayed on this page");
-const QStringList PageWindows = {QStringLiteral("frmStart"), QStringLiteral("frmOwner"), QStringLiteral("frmFacilities")};
+const QList<WindowKey> PageWindows = {WindowKey::StartPage, WindowKey::Owner, WindowKey::Facility};
 const QStringList PageBoxes = {QStringLiteral("Image2"), QStringLiteral("Image1"), QStringLiteral("Image1")};
 
 QString makePicture(FarmFixture& farm, const QString& name, QColor colour)
@@ -57,7 +57,7 @@ QString pageFile(FarmFixture& farm, int row)
     return farm.path(pagepictures::fileName(pagepictures::Pages[row]));
 }
 
-bool isOpen(FarmFixture& farm, const QString& window)
+bool isOpen(FarmFixture& farm, WindowKey window)
 {
     return farm.mainWindow().windows().isLoaded(window);
 }
@@ -77,7 +77,7 @@ struct PicturesWindow {
 
 PicturesWindow openPictures(FarmFixture& farm)
 {
-    return {farm.open(QStringLiteral("frmPictures"))};
+    return {farm.open(WindowKey::PagePictures)};
 }
 
 } // namespace
@@ -123,9 +123,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("deletedImage");   // else an empty path
-        for (int row = 0; row < frmPictures::RowCount; ++row) {
-            QTest::addRow("%s, deleted image", qPrintable(PageWindows[row])) << row << true;
-            QTest::addRow("%s, empty path", qPrintable(PageWindows[row])) << row << false;
+        for (int row = 0; row < PagePicturesWindow::RowCount; ++row) {
+            QTest::addRow("%s, deleted image", qPrintable(windowName(PageWindows[row]))) << row << true;
+            QTest::addRow("%s, empty path", qPrintable(windowName(PageWindows[row]))) << row << false;
         }
     }
     void aPictureThatIsGone()
@@ -158,9 +158,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("pageOpen");
-        for (int row = 0; row < frmPictures::RowCount; ++row) {
-            QTest::addRow("%s closed", qPrintable(PageWindows[row])) << row << false;
-            QTest::addRow("%s open", qPrintable(PageWindows[row])) << row << true;
+        for (int row = 0; row < PagePicturesWindow::RowCount; ++row) {
+            QTest::addRow("%s closed", qPrintable(windowName(PageWindows[row]))) << row << false;
+            QTest::addRow("%s open", qPrintable(windowName(PageWindows[row]))) << row << true;
         }
     }
     void changeShowsThePageWithItsNewPicture()
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(contentOf(pageFile(farm, row)), record(chosen));
         QVERIFY(isOpen(farm, PageWindows[row]));
         QVERIFY(shows(pageBox(farm, row), chosen));
-        QCOMPARE(farm.mainWindow().windows().loadedNames(), QStringList{PageWindows[row]});
+        QCOMPARE(farm.mainWindow().windows().loadedNames(), QStringList{windowName(PageWindows[row])});
     }
 
     void aCancelledChoiceChangesNothing()
@@ -197,12 +197,12 @@ private slots:
         PicturesWindow pictures = openPictures(farm);
         farm.dialogs.queueFile(QString());
         click(pictures.change(1));
-        QVERIFY(isOpen(farm, QStringLiteral("frmPictures")));
-        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
+        QVERIFY(isOpen(farm, WindowKey::PagePictures));
+        QVERIFY(!isOpen(farm, WindowKey::Owner));
         QVERIFY(!QFile::exists(pageFile(farm, 1)));
 
         click(pictures.button(QStringLiteral("cmdCancel")));
-        QVERIFY(!isOpen(farm, QStringLiteral("frmPictures")));
+        QVERIFY(!isOpen(farm, WindowKey::PagePictures));
         QVERIFY(!QFile::exists(pageFile(farm, 1)));
     }
 
@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts().size(), 2);
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The picture could not be saved in Picture1.txt.")));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
-        QVERIFY(isOpen(farm, QStringLiteral("frmPictures")));
-        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
+        QVERIFY(isOpen(farm, WindowKey::PagePictures));
+        QVERIFY(!isOpen(farm, WindowKey::Owner));
         QCOMPARE(pictures.location(1), DefaultLocation);
     }
 
@@ -228,19 +228,19 @@ private slots:
     {
         FarmFixture farm;
         farm.upgradeOwnership();
-        for (int row = 0; row < frmPictures::RowCount; ++row) {
+        for (int row = 0; row < PagePicturesWindow::RowCount; ++row) {
             const QString picture = makePicture(farm, QStringLiteral("page%1.png").arg(row), Qt::red);
             writeFile(pageFile(farm, row), record(picture));
             farm.open(PageWindows[row]);
             QVERIFY(shows(pageBox(farm, row), picture));
         }
         QFile::setPermissions(pageFile(farm, 1), QFile::ReadOwner | QFile::ReadGroup);
-        const QPointer<Form> oldStart = farm.mainWindow().windows().find(QStringLiteral("frmStart"));
+        const QPointer<Form> oldStart = farm.mainWindow().windows().find(WindowKey::StartPage);
 
         PicturesWindow pictures = openPictures(farm);
         click(pictures.button(QStringLiteral("cmdReset")));
 
-        for (int row = 0; row < frmPictures::RowCount; ++row)
+        for (int row = 0; row < PagePicturesWindow::RowCount; ++row)
             QVERIFY2(!QFile::exists(pageFile(farm, row)), qPrintable(pageFile(farm, row)));
         QTRY_VERIFY(oldStart.isNull());
         QCOMPARE(farm.mainWindow().windows().loadedNames(), QStringList{QStringLiteral("frmStart")});

@@ -1,9 +1,10 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "common/General.h"
-#include "main_window/MDIForm1.h"
-#include "main_window/WindowRegistry.h"
+#include "FarmRows.h"
+#include "main_window/ui/MainWindow.h"
+#include "gui/WindowRegistry.h"
+#include "owners_horses/ui/HorseWindow.h"
 #include "owners_horses/Pedigree.h"
 #include "platform/Database.h"
 #include "reports/ReportTemplate.h"
@@ -19,41 +20,18 @@
 
 namespace {
 
-// Stands in for the horse window: the three boxes the pedigree exchanges and
-// a save that counts.
-class HorseWindowProbe : public Form {
-    Q_OBJECT
-public:
-    explicit HorseWindowProbe(WindowRegistry& windows)
-        : Form(windows, QStringLiteral("frmAddHorse"), QStringLiteral("Horse"))
-    {
-        auto* layout = new QVBoxLayout(this);
-        for (const char* name : {"txtHorseName", "Text15", "Text16"}) {
-            auto* box = new QLineEdit(this);
-            box->setObjectName(QString::fromLatin1(name));
-            layout->addWidget(box);
-        }
-        auto* save = new QPushButton(QStringLiteral("Save"), this);
-        save->setObjectName(QStringLiteral("cmdSave"));
-        connect(save, &QPushButton::clicked, this, [this] { ++saves; });
-        layout->addWidget(save);
-    }
-    QLineEdit* box(const char* name) { return findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    int saves = 0;
-};
-
-int addStar()
+int addStar(FarmFixture& farm)
 {
     db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName, Father, Mother) "
                            "VALUES ('Star', 'Ann', 'Big Red', 'Belle')"));
-    General::CurHorseID = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
-    General::CurHorseName = QStringLiteral("Star");
-    return General::CurHorseID;
+    farm.state.CurHorseID = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
+    farm.state.CurHorseName = QStringLiteral("Star");
+    return farm.state.CurHorseID;
 }
 
 Form* openPedigree(FarmFixture& farm)
 {
-    return farm.mainWindow().windows().showAsDialog(QStringLiteral("frmPedigree"), QStringLiteral("frmAddHorse"));
+    return farm.mainWindow().windows().showAsDialog(WindowKey::Pedigree, WindowKey::Horse);
 }
 
 void leave(QWidget* box)
@@ -93,14 +71,14 @@ private slots:
     void openingCreatesOneRowOnce()
     {
         FarmFixture farm;
-        const int star = addStar();
+        const int star = addStar(farm);
         Form* window = openPedigree(farm);
         QCOMPARE(pedigreeRows(), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT HorseID FROM tblPedigree")).toInt(), star);
         QVERIFY(stored(QStringLiteral("SirReg#")).isNull());
         QCOMPARE(control<QLabel>(window, QStringLiteral("lblHorse"))->text(), QStringLiteral("Star"));
         QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtSir"))->text(), QStringLiteral("Big Red"));
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmPedigree")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Pedigree));
         openPedigree(farm);
         QCOMPARE(pedigreeRows(), 1);
     }
@@ -108,7 +86,7 @@ private slots:
     void aBoxLeftEmptyHoldsOneBlank()
     {
         FarmFixture farm;
-        addStar();
+        addStar(farm);
         Form* window = openPedigree(farm);
         auto* reg = control<QLineEdit>(window, QStringLiteral("txtFix(0)"));
         auto* note = control<QPlainTextEdit>(window, QStringLiteral("txtFix(3)"));
@@ -128,31 +106,34 @@ private slots:
     void closingHandsSireAndDamToTheHorseWindow()
     {
         FarmFixture farm;
-        addStar();
-        farm.mainWindow().windows().add(QStringLiteral("frmAddHorse"),
-                                        [](WindowRegistry& r) { return new HorseWindowProbe(r); });
-        auto* horse = qobject_cast<HorseWindowProbe*>(farm.open(QStringLiteral("frmAddHorse")));
-        horse->box("txtHorseName")->setText(QStringLiteral("Star"));
-        horse->box("Text15")->setText(QStringLiteral("Big Red"));
+        farm.upgradeOwnership();
+        farmrows::addOwner(QStringLiteral("Ann"));
+        const int star = farmrows::addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
+        farm.state.CurHorseID = star;
+        farm.state.CurHorseName = QStringLiteral("Star");
+        auto* horse = farm.mainWindow().windows().show<HorseWindow>();
+        QVERIFY(horse);
         Form* window = openPedigree(farm);
         QVERIFY(!horse->isEnabled());
         control<QLineEdit>(window, QStringLiteral("txtSir"))->setText(QStringLiteral("Doc Bar"));
         control<QLineEdit>(window, QStringLiteral("txtDam"))->setText(QStringLiteral("Miss Lou"));
         QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdClose")), Qt::LeftButton);
-        QVERIFY(!farm.mainWindow().windows().isLoaded(QStringLiteral("frmPedigree")));
-        QCOMPARE(horse->box("Text15")->text(), QStringLiteral("Doc Bar"));
-        QCOMPARE(horse->box("Text16")->text(), QStringLiteral("Miss Lou"));
-        QCOMPARE(horse->saves, 1);
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
+        QCOMPARE(horse->sireText(), QStringLiteral("Doc Bar"));
+        QCOMPARE(horse->damText(), QStringLiteral("Miss Lou"));
+        // The horse window's own save stored them.
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Father || '/' || Mother FROM tblHorseInfo WHERE HorseID = ?"), {star})
+                     .toString(), QStringLiteral("Doc Bar/Miss Lou"));
         QVERIFY(horse->isEnabled());
     }
 
     void withoutAHorseWindowTheRecordTakesSireAndDam()
     {
         FarmFixture farm;
-        const int star = addStar();
+        const int star = addStar(farm);
         Form* window = openPedigree(farm);
         control<QLineEdit>(window, QStringLiteral("txtDam"))->setText(QStringLiteral("Miss Lou"));
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmPedigree")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Pedigree));
         QCOMPARE(db::scalar(QStringLiteral("SELECT Mother FROM tblHorseInfo WHERE HorseID = ?"), {star}).toString(),
                  QStringLiteral("Miss Lou"));
     }
@@ -160,7 +141,7 @@ private slots:
     void aRefusedSaveKeepsTheWindowOpen()
     {
         FarmFixture farm;
-        addStar();
+        addStar(farm);
         Form* window = openPedigree(farm);
         db::run(QStringLiteral("ALTER TABLE tblPedigree RENAME TO tblPedigreeAway"));
         QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdClose")), Qt::LeftButton);
@@ -168,13 +149,13 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Blank Value"));
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Pedigree can not contain blank values.\r\n"
                                                                   "Enter a space if you wish to enter a blank value."));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmPedigree")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
     }
 
     void printingTwiceStagesOneRow()
     {
         FarmFixture farm;
-        addStar();
+        addStar(farm);
         Form* window = openPedigree(farm);
         control<QLineEdit>(window, QStringLiteral("txtFix(8)"))->setText(QStringLiteral("Three Bars"));
         auto* print = control<QPushButton>(window, QStringLiteral("cmdPrint"));
@@ -189,7 +170,7 @@ private slots:
         QCOMPARE(staged.value(1).toString(), QStringLiteral("Doc Bar "));
         QCOMPARE(staged.value(2).toString(), QStringLiteral("Belle "));
         QCOMPARE(staged.value(3).toString(), QStringLiteral("Three Bars"));
-        QVERIFY(farm.mainWindow().windows().isLoaded(QStringLiteral("frmPedigree")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
         QVERIFY(farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview")));
 
         const auto report = reports::loadTemplate(QStringLiteral("pedigree.rpt"), farm.folder());

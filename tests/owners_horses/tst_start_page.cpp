@@ -4,12 +4,12 @@
 #include "WindowDriving.h"
 
 #include "common/General.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/HorsePictures.h"
 #include "owners_horses/PagePictures.h"
-#include "owners_horses/frmOwner.h"
-#include "owners_horses/frmStart.h"
-#include "owners_horses/frmAddHorse.h"
+#include "owners_horses/ui/OwnerWindow.h"
+#include "owners_horses/ui/StartPage.h"
+#include "owners_horses/ui/HorseWindow.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -24,8 +24,8 @@ using driving::shows;
 
 namespace {
 
-struct StartPage {
-    frmStart* window = nullptr;
+struct StartView {
+    ::StartPage* window = nullptr;
     QComboBox* owner = nullptr;
     QListWidget* horses = nullptr;
 
@@ -44,9 +44,9 @@ struct StartPage {
     }
 };
 
-StartPage openStart(FarmFixture& farm)
+StartView openStart(FarmFixture& farm)
 {
-    auto* window = qobject_cast<frmStart*>(farm.open(QStringLiteral("frmStart")));
+    auto* window = qobject_cast<::StartPage*>(farm.open(WindowKey::StartPage));
     return {window, control<QComboBox>(window, QStringLiteral("ComboOwner")),
             control<QListWidget>(window, QStringLiteral("lstHorse"))};
 }
@@ -58,7 +58,7 @@ void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-bool isOpen(FarmFixture& farm, const QString& window)
+bool isOpen(FarmFixture& farm, WindowKey window)
 {
     return farm.mainWindow().windows().isLoaded(window);
 }
@@ -90,15 +90,15 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         QCOMPARE(page.owner->currentText(), QStringLiteral("Ann O'Hara"));
         QCOMPARE(page.listed(), (QStringList{"Dusty", "Rex"}));
         QCOMPARE(page.horses->currentItem()->text(), QStringLiteral("Dusty"));
         QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$1,234.50"));
         QCOMPARE(page.value(QStringLiteral("Label12")), QStringLiteral("Morgan"));
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
-        QCOMPARE(General::CurOwnerName, QStringLiteral("Ann O'Hara"));
-        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty"));
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Ann O'Hara"));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Dusty"));
         QVERIFY(page.window->ownerValid());
         QVERIFY(shows(page.picture(), farm.path(horsepictures::DefaultPictureFile)));
         QVERIFY(farm.dialogs.shown().isEmpty());
@@ -108,7 +108,7 @@ private slots:
     {
         FarmFixture farm;
         farm.upgradeOwnership();
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         QVERIFY(page.owner->currentText().isEmpty());
         QCOMPARE(page.owner->count(), 0);
         QCOMPARE(page.horses->count(), 0);
@@ -135,12 +135,12 @@ private slots:
         QFETCH(QString, horse);
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         page.owner->setEditText(typed);
         QCOMPARE(page.listed(), horses);
         QCOMPARE(page.window->ownerValid(), valid);
-        QCOMPARE(General::CurOwnerName, typed);
-        QCOMPARE(General::CurHorseName, horse);
+        QCOMPARE(farm.state.CurOwnerName, typed);
+        QCOMPARE(farm.state.CurHorseName, horse);
         if (horses.isEmpty()) {
             // The value labels clear; the description and picture stay.
             QVERIFY(page.value(QStringLiteral("Label9")).isEmpty());
@@ -155,13 +155,13 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         clickRow(page.horses, 1);
-        QCOMPARE(General::CurHorseName, QStringLiteral("Rex"));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Rex"));
         QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$350.00"));
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Rex in May"));
         QTest::keyClick(page.horses, Qt::Key_Up);
-        QCOMPARE(General::CurHorseName, QStringLiteral("Dusty"));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Dusty"));
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
@@ -170,7 +170,7 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         page.owner->setEditText(QString());
         QTest::mouseClick(page.horses->viewport(), Qt::LeftButton);
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("First Select an Owner!"));
@@ -183,12 +183,12 @@ private slots:
         farm.upgradeOwnership();
         addOwner(QStringLiteral("Ann"));
         addHorse({QStringLiteral("Dusty"), QStringLiteral("Ann"), farm.path(QStringLiteral("moved.jpg"))});
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         const int reports = farm.dialogs.messageTexts().count(horsepictures::MissingText);
         QVERIFY(reports >= 1);
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QVERIFY(shows(page.picture(), farm.path(horsepictures::DefaultPictureFile)));
-        comeBackTo(farm, QStringLiteral("frmStart"));
+        comeBackTo(farm, WindowKey::StartPage);
         QCOMPARE(farm.dialogs.messageTexts().count(horsepictures::MissingText), reports + 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo")).toString(),
                  farm.path(QStringLiteral("moved.jpg")));
@@ -198,17 +198,17 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
-        General::CurHorseName = QStringLiteral("Rex");   // another window moved to Ann's other horse
-        comeBackTo(farm, QStringLiteral("frmStart"));
+        StartView page = openStart(farm);
+        farm.state.CurHorseName = QStringLiteral("Rex");   // another window moved to Ann's other horse
+        comeBackTo(farm, WindowKey::StartPage);
         QCOMPARE(page.horses->currentItem()->text(), QStringLiteral("Rex"));
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Rex in May"));
 
-        General::CurOwnerName = QStringLiteral("Bob");   // and then to another owner's horse
-        General::CurHorseName = QStringLiteral("Whatever");
-        comeBackTo(farm, QStringLiteral("frmStart"));
+        farm.state.CurOwnerName = QStringLiteral("Bob");   // and then to another owner's horse
+        farm.state.CurHorseName = QStringLiteral("Whatever");
+        comeBackTo(farm, WindowKey::StartPage);
         QCOMPARE(page.owner->currentText(), QStringLiteral("Bob"));
-        QCOMPARE(General::CurHorseName, QStringLiteral("Rex"));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Rex"));
         QCOMPARE(page.listed(), QStringList{"Rex"});
     }
 
@@ -216,18 +216,18 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
-        Form* owners = farm.open(QStringLiteral("frmOwner"));
+        StartView page = openStart(farm);
+        Form* owners = farm.open(WindowKey::Owner);
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         click(control<QPushButton>(owners, QStringLiteral("cmdDelete")));   // Ann, the first owner
 
         // The owner window closes, and the start page becomes the active window.
-        QVERIFY(!isOpen(farm, QStringLiteral("frmOwner")));
-        QVERIFY(!General::DataChangedFlag);
+        QVERIFY(!isOpen(farm, WindowKey::Owner));
+        QVERIFY(!farm.state.DataChangedFlag);
         QVERIFY(page.owner->currentText().isEmpty());
         QCOMPARE(page.horses->count(), 0);
         QCOMPARE(page.owner->count(), 2);
-        QVERIFY(General::CurOwnerName.isEmpty() && General::CurHorseName.isEmpty());
+        QVERIFY(farm.state.CurOwnerName.isEmpty() && farm.state.CurHorseName.isEmpty());
         // The panel keeps the deleted horse's values.
         QCOMPARE(page.value(QStringLiteral("Label11")), QStringLiteral("$1,234.50"));
     }
@@ -236,11 +236,11 @@ private slots:
     {
         FarmFixture farm;
         const Stable horses = stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         // The shared ownership window gives Cy a share of Dusty and closes.
         ownerhorse::addShare(QStringLiteral("Cy"), horses.dusty, 10);
-        General::DataChangedFlag = true;
-        comeBackTo(farm, QStringLiteral("frmStart"));
+        farm.state.DataChangedFlag = true;
+        comeBackTo(farm, WindowKey::StartPage);
         QVERIFY(page.owner->currentText().isEmpty());
         QCOMPARE(page.horses->count(), 0);
         page.owner->setEditText(QStringLiteral("Cy"));
@@ -256,19 +256,19 @@ private slots:
         const QString ownerCheck = startpage::OwnerCheckText;
         const QString combination = QStringLiteral("You must have a valid Horse Owner and Horse Combination Selected");
         const QString noHorse = QStringLiteral("You must first have a horse selected");
-        QTest::newRow("no owner: update") << "" << int(frmStart::UpdateOwner) << ownerCheck << "";
-        QTest::newRow("no owner: emergency") << "" << int(frmStart::EmergencyInfo) << ownerCheck << "";
-        QTest::newRow("no owner: add horse") << "" << int(frmStart::AddAHorse) << ownerCheck << "";
-        QTest::newRow("no owner: edit horse") << "" << int(frmStart::EditHorseInfo) << combination << "";
-        QTest::newRow("no owner: picture") << "" << int(frmStart::EnterPicture) << combination << "";
-        QTest::newRow("other case: update") << "BOB" << int(frmStart::UpdateOwner) << ownerCheck << "";
-        QTest::newRow("other case: health") << "BOB" << int(frmStart::HorsesHealth) << "" << "";
-        QTest::newRow("no horses: health") << "Cy" << int(frmStart::HorsesHealth) << noHorse << "";
-        QTest::newRow("no horses: update") << "Cy" << int(frmStart::UpdateOwner) << "" << "frmOwner";
-        QTest::newRow("no horses: emergency") << "Cy" << int(frmStart::EmergencyInfo) << "" << "frmEmergenyContact";
-        QTest::newRow("valid: health") << "Bob" << int(frmStart::HorsesHealth) << "" << "frmHealth";
-        QTest::newRow("valid: breeding") << "Bob" << int(frmStart::HorseBreeding) << "" << "frmBreeding";
-        QTest::newRow("valid: performance") << "Bob" << int(frmStart::Performance) << "" << "frmPerformance";
+        QTest::newRow("no owner: update") << "" << int(StartPage::UpdateOwner) << ownerCheck << "";
+        QTest::newRow("no owner: emergency") << "" << int(StartPage::EmergencyInfo) << ownerCheck << "";
+        QTest::newRow("no owner: add horse") << "" << int(StartPage::AddAHorse) << ownerCheck << "";
+        QTest::newRow("no owner: edit horse") << "" << int(StartPage::EditHorseInfo) << combination << "";
+        QTest::newRow("no owner: picture") << "" << int(StartPage::EnterPicture) << combination << "";
+        QTest::newRow("other case: update") << "BOB" << int(StartPage::UpdateOwner) << ownerCheck << "";
+        QTest::newRow("other case: health") << "BOB" << int(StartPage::HorsesHealth) << "" << "";
+        QTest::newRow("no horses: health") << "Cy" << int(StartPage::HorsesHealth) << noHorse << "";
+        QTest::newRow("no horses: update") << "Cy" << int(StartPage::UpdateOwner) << "" << "frmOwner";
+        QTest::newRow("no horses: emergency") << "Cy" << int(StartPage::EmergencyInfo) << "" << "frmEmergenyContact";
+        QTest::newRow("valid: health") << "Bob" << int(StartPage::HorsesHealth) << "" << "frmHealth";
+        QTest::newRow("valid: breeding") << "Bob" << int(StartPage::HorseBreeding) << "" << "frmBreeding";
+        QTest::newRow("valid: performance") << "Bob" << int(StartPage::Performance) << "" << "frmPerformance";
     }
     void buttonChecks()
     {
@@ -278,28 +278,28 @@ private slots:
         QFETCH(QString, opens);
         FarmFixture farm;
         const Stable horses = stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         page.owner->setEditText(owner);
         farm.dialogs.clear();
-        General::CurHorseID = 0;
+        farm.state.CurHorseID = 0;
         click(page.button(button));
 
         QCOMPARE(farm.dialogs.lastMessage() ? farm.dialogs.lastMessage()->text : QString(), message);
         for (const char* window : {"frmOwner", "frmEmergenyContact", "frmAddHorse", "frmHealth", "frmBreeding",
                                    "frmPerformance"})
-            QCOMPARE(isOpen(farm, QString::fromLatin1(window)), opens == QLatin1String(window));
-        QCOMPARE(General::CurHorseID, opens.isEmpty() || button < frmStart::EditHorseInfo ? 0 : horses.rex);
+            QCOMPARE(farm.find(QString::fromLatin1(window)) != nullptr, opens == QLatin1String(window));
+        QCOMPARE(farm.state.CurHorseID, opens.isEmpty() || button < StartPage::EditHorseInfo ? 0 : horses.rex);
     }
 
     void updateOwnerFindsTheOwner()
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         page.owner->setEditText(QStringLiteral("Cy"));
-        click(page.button(frmStart::UpdateOwner));
-        QVERIFY(General::FoundFlag);
-        QCOMPARE(control<QLineEdit>(farm.mainWindow().windows().find(QStringLiteral("frmOwner")),
+        click(page.button(StartPage::UpdateOwner));
+        QVERIFY(farm.state.FoundFlag);
+        QCOMPARE(control<QLineEdit>(farm.mainWindow().windows().find(WindowKey::Owner),
                                     QStringLiteral("Text1"))->text(), QStringLiteral("Cy"));
     }
 
@@ -307,10 +307,10 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
-        click(page.button(frmStart::AddNewOwner));
-        QVERIFY(General::NewOwnerFlag);
-        Form* owners = farm.mainWindow().windows().find(QStringLiteral("frmOwner"));
+        StartView page = openStart(farm);
+        click(page.button(StartPage::AddNewOwner));
+        QVERIFY(farm.state.NewOwnerFlag);
+        Form* owners = farm.mainWindow().windows().find(WindowKey::Owner);
         QVERIFY(!control<QLineEdit>(owners, QStringLiteral("Text1"))->isReadOnly());
     }
 
@@ -318,12 +318,12 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         page.owner->setEditText(QStringLiteral("Cy"));
-        click(page.button(frmStart::AddAHorse));
-        QCOMPARE(General::ModeStr, QStringLiteral("Add Horse"));
-        QVERIFY(General::NewHorseFlag);
-        Form* horse = farm.mainWindow().windows().find(QStringLiteral("frmAddHorse"));
+        click(page.button(StartPage::AddAHorse));
+        QCOMPARE(farm.state.ModeStr, QStringLiteral("Add Horse"));
+        QVERIFY(farm.state.NewHorseFlag);
+        Form* horse = farm.mainWindow().windows().find(WindowKey::Horse);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Cy"));
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
     }
@@ -332,24 +332,24 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         page.owner->setEditText(QStringLiteral("cy"));
-        click(page.button(frmStart::AddAHorse));
-        QCOMPARE(General::ModeStr, QStringLiteral("Add Horse"));
-        QVERIFY(!General::NewHorseFlag);
-        QVERIFY(!isOpen(farm, QStringLiteral("frmAddHorse")));
+        click(page.button(StartPage::AddAHorse));
+        QCOMPARE(farm.state.ModeStr, QStringLiteral("Add Horse"));
+        QVERIFY(!farm.state.NewHorseFlag);
+        QVERIFY(!isOpen(farm, WindowKey::Horse));
     }
 
     void editHorseInfoFindsTheOwnersShare()
     {
         FarmFixture farm;
         const Stable horses = stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         clickRow(page.horses, 1);   // Rex, which Ann shares with Bob
-        click(page.button(frmStart::EditHorseInfo));
-        auto* horse = qobject_cast<frmAddHorse*>(farm.mainWindow().windows().find(QStringLiteral("frmAddHorse")));
-        QVERIFY(horse && General::FoundFlag);
-        QCOMPARE(General::CurHorseID, horses.rex);
+        click(page.button(StartPage::EditHorseInfo));
+        auto* horse = qobject_cast<HorseWindow*>(farm.mainWindow().windows().find(WindowKey::Horse));
+        QVERIFY(horse && farm.state.FoundFlag);
+        QCOMPARE(farm.state.CurHorseID, horses.rex);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann O'Hara"));
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("40"));
     }
@@ -358,16 +358,16 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
-        farm.open(QStringLiteral("frmAddHorse"));   // opened before Dora's horse came
+        StartView page = openStart(farm);
+        farm.open(WindowKey::Horse);   // opened before Dora's horse came
         addOwner(QStringLiteral("Dora"));
         addHorse(QStringLiteral("Star"), QStringLiteral("Dora"));
-        comeBackTo(farm, QStringLiteral("frmStart"));
+        comeBackTo(farm, WindowKey::StartPage);
         page.owner->setEditText(QStringLiteral("Dora"));
-        click(page.button(frmStart::EditHorseInfo));
-        QVERIFY(!General::FoundFlag);
+        click(page.button(StartPage::EditHorseInfo));
+        QVERIFY(!farm.state.FoundFlag);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Not Found"));
-        auto* horse = qobject_cast<frmAddHorse*>(farm.mainWindow().windows().find(QStringLiteral("frmAddHorse")));
+        auto* horse = qobject_cast<HorseWindow*>(farm.mainWindow().windows().find(WindowKey::Horse));
         QCOMPARE(horse->entryPosition(), horse->entryCount() - 1);
     }
 
@@ -375,14 +375,14 @@ private slots:
     {
         FarmFixture farm;
         const Stable horses = stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         const QString picture = farm.path(QStringLiteral("dusty.png"));
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::darkYellow);
         QVERIFY(image.save(picture));
         farm.dialogs.queueFile(picture);
         farm.dialogs.queueInput(QString());   // the description box cancelled
-        click(page.button(frmStart::EnterPicture));
+        click(page.button(StartPage::EnterPicture));
 
         const auto* dialog = &farm.dialogs.shown().at(farm.dialogs.shown().size() - 2);
         QCOMPARE(dialog->title, QStringLiteral("Image File"));
@@ -400,9 +400,9 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         farm.dialogs.queueFile(QString());
-        click(page.button(frmStart::EnterPicture));
+        click(page.button(StartPage::EnterPicture));
         QVERIFY(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo WHERE HorseName = 'Dusty'")).isNull());
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
     }
@@ -411,10 +411,10 @@ private slots:
     {
         FarmFixture farm;
         stable(farm);
-        StartPage page = openStart(farm);
-        click(page.button(frmStart::FeedingSchedule));
+        StartView page = openStart(farm);
+        click(page.button(StartPage::FeedingSchedule));
         QVERIFY(!page.window->isEnabled());
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmFeeding1")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Feeding));
         QVERIFY(page.window->isEnabled());
     }
 
@@ -422,15 +422,15 @@ private slots:
     {
         FarmFixture farm;
         farm.upgradeOwnership();
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         auto* reports = control<QPushButton>(page.window, QStringLiteral("cmdFinReports"));
         click(reports);
-        QPointer<Form> first = farm.mainWindow().windows().find(QStringLiteral("frmFacilityReports"));
+        QPointer<Form> first = farm.mainWindow().windows().find(WindowKey::FacilityReports);
         QVERIFY(first);
-        comeBackTo(farm, QStringLiteral("frmStart"));
+        comeBackTo(farm, WindowKey::StartPage);
         click(reports);
         QTRY_VERIFY(first.isNull());
-        QVERIFY(isOpen(farm, QStringLiteral("frmFacilityReports")));
+        QVERIFY(isOpen(farm, WindowKey::FacilityReports));
     }
 
     void startPagePicture_data()
@@ -447,7 +447,7 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         writeFile(farm.path(QStringLiteral("Picture.txt")), record);
-        StartPage page = openStart(farm);
+        StartView page = openStart(farm);
         QCOMPARE(farm.dialogs.messageTexts(),
                  reported ? QStringList{pagepictures::missingText(pagepictures::Page::Start)} : QStringList{});
         QVERIFY(shows(control<QLabel>(page.window, QStringLiteral("Image2")), QStringLiteral(":/pictures/start_page.png")));

@@ -2,7 +2,7 @@
 #include "HorseFarm.h"
 #include "TestMain.h"
 
-#include "owners_horses/TypeAhead.h"
+#include "owners_horses/ui/TypeAhead.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -72,7 +72,7 @@ private slots:
         farm.upgradeOwnership();
         horsefarm::addLocation(QStringLiteral("Back Pasture"));
         horsefarm::addLocation(QStringLiteral("Barn"), true);
-        Form* window = farm.open(QStringLiteral("frmAddHorse"));
+        Form* window = farm.open(WindowKey::Horse);
         auto* combo = control<QComboBox>(window, box);
         QVERIFY(combo);
         combo->setFocus();

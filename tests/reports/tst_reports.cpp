@@ -1,10 +1,10 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 #include "reports/ReportFill.h"
-#include "reports/ReportRunner.h"
+#include "reports/ui/ReportRunner.h"
 #include "reports/ReportTemplate.h"
 
 #include <QFile>

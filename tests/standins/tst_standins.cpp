@@ -3,7 +3,7 @@
 
 #include "common/General.h"
 #include "common/SystemInfo.h"
-#include "main_window/MDIForm1.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Database.h"
 
@@ -37,9 +37,9 @@ private slots:
     {
         FarmFixture farm;
         farm.upgradeOwnership();
-        Form* breeding = farm.open(QStringLiteral("frmBreeding"));
-        General::ModeStr = QStringLiteral("Stud");
-        Form* exportWindow = farm.open(QStringLiteral("frmExportSettings"));
+        Form* breeding = farm.open(WindowKey::Breeding);
+        farm.state.ModeStr = QStringLiteral("Stud");
+        Form* exportWindow = farm.open(WindowKey::ExportSettings);
         QVERIFY(!breeding->isEnabled());
 
         auto* bank = control<QLineEdit>(exportWindow, QStringLiteral("txtBank"));
@@ -54,9 +54,9 @@ private slots:
         QCOMPARE(systeminfo::value(2, 2), QStringLiteral("Boarding Income"));
         QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
 
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmExportSettings")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::ExportSettings));
         QVERIFY(breeding->isEnabled());
-        exportWindow = farm.open(QStringLiteral("frmExportSettings"));
+        exportWindow = farm.open(WindowKey::ExportSettings);
         QCOMPARE(control<QLineEdit>(exportWindow, QStringLiteral("txtBank"))->text(), QStringLiteral("Farm Checking"));
     }
 
@@ -66,10 +66,10 @@ private slots:
         farm.upgradeOwnership();
         addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
         const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Ann"));
-        General::CurOwnerName = QStringLiteral("Ann");
-        General::CurHorseName = QStringLiteral("Rex");
-        Form* health = farm.open(QStringLiteral("frmHealth"));
-        QCOMPARE(General::CurHorseID, rex);
+        farm.state.CurOwnerName = QStringLiteral("Ann");
+        farm.state.CurHorseName = QStringLiteral("Rex");
+        Form* health = farm.open(WindowKey::Health);
+        QCOMPARE(farm.state.CurHorseID, rex);
         auto* horses = control<QComboBox>(health, QStringLiteral("dCboHorse"));
         QVERIFY(horses);
         QCOMPARE(horses->count(), 2);
@@ -83,12 +83,12 @@ private slots:
         addHorse(QStringLiteral("Belle"), QStringLiteral("Ann"), QStringLiteral("Mare"));
         const int star = addHorse(QStringLiteral("Star"), QStringLiteral("Bob"), QStringLiteral("Mare"));
         addHorse(QStringLiteral("Duke"), QStringLiteral("Bob"), QStringLiteral("Stallion"));
-        General::CurOwnerName = QStringLiteral("Bob");
-        General::CurHorseName = QStringLiteral("Star");
-        General::ChartChangedFlag = true;
-        Form* breeding = farm.open(QStringLiteral("frmBreeding"));
-        QCOMPARE(General::CurHorseID, star);
-        QVERIFY(!General::ChartChangedFlag);
+        farm.state.CurOwnerName = QStringLiteral("Bob");
+        farm.state.CurHorseName = QStringLiteral("Star");
+        farm.state.ChartChangedFlag = true;
+        Form* breeding = farm.open(WindowKey::Breeding);
+        QCOMPARE(farm.state.CurHorseID, star);
+        QVERIFY(!farm.state.ChartChangedFlag);
         QVERIFY(control<QRadioButton>(breeding, QStringLiteral("optSex(1)"))->isChecked());
         auto* list = control<QListWidget>(breeding, QStringLiteral("lstHorses"));
         QCOMPARE(list->count(), 2);
@@ -100,8 +100,8 @@ private slots:
         FarmFixture farm;
         db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Back Pasture', 0)"));
         db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Home Barn', -1)"));
-        farm.open(QStringLiteral("frmExpenses"));
-        QCOMPARE(General::CurLocationID, 2);
+        farm.open(WindowKey::Expenses);
+        QCOMPARE(farm.state.CurLocationID, 2);
     }
 
     void closingTheCalendarShowsTasksAndEvents()
@@ -109,12 +109,12 @@ private slots:
         FarmFixture farm;
         db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate) VALUES ('Farrier visit', '2026-12-20')"));
         db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate) VALUES ('Next year', '2027-01-02')"));
-        Form* events = farm.open(QStringLiteral("frmEvents"));
+        Form* events = farm.open(WindowKey::EventCalendar);
         auto* list = control<QListWidget>(events, QStringLiteral("lstEvents"));
         QCOMPARE(list->count(), 1);
         QCOMPARE(list->item(0)->text(), QStringLiteral("12/20/2026  Farrier visit"));
-        QVERIFY(farm.mainWindow().windows().unload(QStringLiteral("frmEvents")));
-        Form* facilities = farm.mainWindow().windows().find(QStringLiteral("frmFacilities"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::EventCalendar));
+        Form* facilities = farm.mainWindow().windows().find(WindowKey::Facility);
         QVERIFY(facilities && facilities->isVisible());
         QCOMPARE(control<QTabWidget>(facilities, QStringLiteral("SSTab1"))->currentIndex(), 1);
     }
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\"/no/such/barn.jpg\"\r\n");
         file.close();
-        farm.open(QStringLiteral("frmFacilities"));
+        farm.open(WindowKey::Facility);
         const auto* shown = farm.dialogs.lastMessage();
         QVERIFY(shown);
         QCOMPARE(shown->title, QStringLiteral("Picture Missing"));
@@ -139,11 +139,11 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         WindowRegistry& windows = farm.mainWindow().windows();
-        farm.open(QStringLiteral("frmStart"))->setEnabled(false);
-        farm.open(QStringLiteral("frmFeeding1"));
-        QVERIFY(windows.unload(QStringLiteral("frmStart")));
-        QVERIFY(windows.unload(QStringLiteral("frmFeeding1")));
-        Form* start = windows.find(QStringLiteral("frmStart"));
+        farm.open(WindowKey::StartPage)->setEnabled(false);
+        farm.open(WindowKey::Feeding);
+        QVERIFY(windows.unload(WindowKey::StartPage));
+        QVERIFY(windows.unload(WindowKey::Feeding));
+        Form* start = windows.find(WindowKey::StartPage);
         QVERIFY(start && start->isEnabled() && start->isVisible());
     }
 };

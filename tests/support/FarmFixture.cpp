@@ -1,7 +1,8 @@
 #include "FarmFixture.h"
 
-#include "common/General.h"
-#include "main_window/MDIForm1.h"
+#include "app/WindowCatalogue.h"
+#include "gui/ErrorBoundary.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
@@ -12,7 +13,7 @@
 FarmFixture::FarmFixture()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    General::reset();
+    errorboundary::setFallbackDialogs(&dialogs);
     folder_ = QDir(temp_.path()).filePath(QStringLiteral("farm"));
     // Autostart entries land in this test's own configuration folder.
     qputenv("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
@@ -22,14 +23,14 @@ FarmFixture::FarmFixture()
         && db::open(appfolder::databasePath(folder_), &error);
     if (!ok_)
         qWarning("farm fixture: %s", qPrintable(error));
-    General::ConnStr = appfolder::databasePath(folder_);
+    state.ConnStr = appfolder::databasePath(folder_);
 }
 
 FarmFixture::~FarmFixture()
 {
     mainWindow_.reset();
     db::close();
-    General::reset();
+    errorboundary::setFallbackDialogs(nullptr);
 }
 
 QString FarmFixture::path(const QString& fileName) const
@@ -47,16 +48,37 @@ void FarmFixture::upgradeOwnership()
     ownerhorse::createOwnershipTable();
 }
 
-MDIForm1& FarmFixture::mainWindow()
+MainWindow& FarmFixture::mainWindow()
 {
     if (!mainWindow_) {
-        mainWindow_ = std::make_unique<MDIForm1>(services);
+        mainWindow_ = std::make_unique<MainWindow>(services);
+        registerWindows(mainWindow_->windows());
         mainWindow_->show();
     }
     return *mainWindow_;
 }
 
-Form* FarmFixture::open(const QString& className)
+Form* FarmFixture::open(const QString& name)
 {
-    return mainWindow().windows().show(className);
+    const std::optional<WindowKey> key = windowKeyNamed(name);
+    if (!key) {
+        QTest::qFail(qPrintable(QStringLiteral("no window named ") + name), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return open(*key);
+}
+
+Form* FarmFixture::find(const QString& name)
+{
+    const std::optional<WindowKey> key = windowKeyNamed(name);
+    if (!key) {
+        QTest::qFail(qPrintable(QStringLiteral("no window named ") + name), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return mainWindow().windows().find(*key);
+}
+
+Form* FarmFixture::open(WindowKey key)
+{
+    return mainWindow().windows().show(key);
 }

@@ -3,14 +3,14 @@
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
 
-#include "main_window/Form.h"
-#include "platform/Services.h"
+#include "gui/Form.h"
+#include "common/Services.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-class MDIForm1;
+class MainWindow;
 
 // A new farm for each test: a fresh farm folder with the delivered data
 // base opened, scripted dialogs, a recording shell, a fixed today
@@ -32,21 +32,25 @@ public:
     ScriptedDialogs dialogs;
     RecordingShell shell;
     FixedClock clock{QDateTime(today(), QTime(9, 30))};
-    Services services{dialogs, shell, clock, {}};
+    AppState state;
+    Services services{dialogs, shell, clock, state, {}};
 
     // Creates the tblMultiOwner table, as an upgraded farm has it.
     void upgradeOwnership();
 
     // The main window, created on first use.
-    MDIForm1& mainWindow();
-    // Opens a window of the main program by its class name.
-    Form* open(const QString& className);
+    MainWindow& mainWindow();
+    // Opens a window of the main program by its object name.
+    Form* open(const QString& name);
+    Form* open(WindowKey key);
+    // The open window of that object name, or nullptr.
+    Form* find(const QString& name);
 
 private:
     QTemporaryDir temp_;
     QString folder_;
     bool ok_ = false;
-    std::unique_ptr<MDIForm1> mainWindow_;
+    std::unique_ptr<MainWindow> mainWindow_;
 };
 
 // A control of a window by its object name; fails the test when missing.

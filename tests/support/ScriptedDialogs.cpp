@@ -36,7 +36,8 @@ void ScriptedDialogs::unexpected(const QString& what)
 
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
-    shown_.append({Shown::Kind::Message, message.text, message.title, message.buttons, message.icon, {}, {}, {}});
+    shown_.append({Shown::Kind::Message, message.text, message.title, message.buttons, message.icon, {}, {}, {},
+                   message.details});
     if (!answers_.isEmpty())
         return answers_.dequeue();
     if (message.buttons == Buttons::Ok)

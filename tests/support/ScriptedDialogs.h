@@ -20,6 +20,7 @@ public:
         QString filter;    // file dialogs
         QString folder;
         QString fileName;  // the name a file dialog proposes
+        QString details;   // a failure's details
     };
 
     void queueAnswer(dialogs::Answer answer) { answers_.enqueue(answer); }

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
-#include <QApplication>
+#include "gui/Application.h"
+
 #include <QTest>
 #include <vector>
 
@@ -26,7 +27,7 @@ bool add(Factory factory)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     int failures = 0;
     for (const auto& make : testmain::factories()) {
         const std::unique_ptr<QObject> test = make();

@@ -4,7 +4,7 @@
 #include "common/Reminders.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
-#include "tray/TrayProgram.h"
+#include "tray/ui/TrayProgram.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,0 +1,53 @@
+#include "app/WindowCatalogue.h"
+
+#include "gui/WindowRegistry.h"
+#include "main_window/ui/AboutWindow.h"
+#include "main_window/ui/LookupListEditor.h"
+#include "main_window/ui/FinanceCalculatorWindow.h"
+#include "main_window/ui/DatePickerWindow.h"
+#include "main_window/ui/WebLinksEditor.h"
+#include "main_window/ui/JournalWindow.h"
+#include "main_window/ui/FirstRunWindow.h"
+#include "main_window/ui/EmailPickerWindow.h"
+#include "owners_horses/ui/HorseWindow.h"
+#include "owners_horses/ui/EmergencyContactWindow.h"
+#include "owners_horses/ui/OwnershipWindow.h"
+#include "owners_horses/ui/OwnerWindow.h"
+#include "owners_horses/ui/PedigreeWindow.h"
+#include "owners_horses/ui/PagePicturesWindow.h"
+#include "owners_horses/ui/StartPage.h"
+#include "standins/ui/CatalogueStandIns.h"
+#include "standins/ui/FacilityStandIns.h"
+#include "standins/ui/HorseLookupStandIns.h"
+#include "standins/ui/LocationStandIns.h"
+
+void registerWindows(WindowRegistry& windows)
+{
+    windows.add<FirstRunWindow>();
+    windows.add<LookupListEditor>();
+    windows.add<StartPage>();
+    windows.add<OwnerWindow>();
+    windows.add<EmergencyContactWindow>();
+    windows.add<HorseWindow>();
+    windows.add<OwnershipWindow>();
+    windows.add<PedigreeWindow>();
+    windows.add<PagePicturesWindow>();
+    windows.add<FacilityWindow>();
+    windows.add<EventCalendarWindow>();
+    windows.add<HealthWindow>();
+    windows.add<PerformanceWindow>();
+    windows.add<BreedingWindow>();
+    windows.add<FeedingWindow>();
+    windows.add<ServicesCatalogueWindow>();
+    windows.add<IncomeWindow>();
+    windows.add<ExpensesWindow>();
+    windows.add<HorseReportsWindow>();
+    windows.add<FacilityReportsWindow>();
+    windows.add<ExportSettingsWindow>();
+    windows.add<DatePickerWindow>();
+    windows.add<EmailPickerWindow>();
+    windows.add<WebLinksEditor>();
+    windows.add<AboutWindow>();
+    windows.add<FinanceCalculatorWindow>();
+    windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What windows hand to one another: an opener sets these just before it
+// shows a window, and the window takes them over as it loads. One object
+// lives for the run and is reached through the services.
+struct AppState {
+    QString ConnStr;          // the farm data base file
+    bool AddWindowOpen = false;
+    QString AddCaption;       // the next lookup-list editor's caption,
+    QString AddField;         // the name column it shows and sorts by,
+    QString AddTable;         // and the table it edits
+    QString CurOwnerName;
+    QString CurHorseName;
+    qint64 CurHorseID = 0;
+    qint64 CurLocationID = 0;
+    QString ModeStr;
+    bool FoundFlag = false;
+    bool NewOwnerFlag = false;
+    bool NewHorseFlag = false;
+    bool DataChangedFlag = false;
+    bool ChartChangedFlag = false;
+    QString ChartDate;
+    qint64 BatchRecordID = 0;
+    QString BatchTable;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QApplication>
+
+// The application of every Brindlewick program. A failure thrown from an
+// event handler that no window's boundary caught is reported here instead
+// of ending the program.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

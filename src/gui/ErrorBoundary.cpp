@@ -1,0 +1,61 @@
+#include "gui/ErrorBoundary.h"
+
+#include "platform/Database.h"
+#include "platform/DialogService.h"
+
+#include <QtDebug>
+#include <exception>
+
+namespace errorboundary {
+
+namespace {
+
+dialogs::DialogService* fallback = nullptr;
+
+// A failure shown while another is being shown would stack boxes without end.
+bool reporting = false;
+
+void report(dialogs::DialogService* dialogs, const QString& what, const QString& reason)
+{
+    qWarning("%s: %s", qPrintable(what), qPrintable(reason));
+    if (!dialogs || reporting)
+        return;
+    reporting = true;
+    dialogs->failure(messageFor(what), reason);
+    reporting = false;
+}
+
+} // namespace
+
+QString messageFor(const QString& what)
+{
+    return QStringLiteral("\"%1\" could not be done.\r"
+                          "Nothing was changed by it; the window is kept as it was.").arg(what);
+}
+
+bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action)
+{
+    try {
+        action();
+        return true;
+    } catch (const db::DbError& e) {
+        report(&dialogs, what, QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what())));
+    } catch (const std::exception& e) {
+        report(&dialogs, what, QString::fromUtf8(e.what()));
+    } catch (...) {
+        report(&dialogs, what, QStringLiteral("An unknown error."));
+    }
+    return false;
+}
+
+void setFallbackDialogs(dialogs::DialogService* dialogs)
+{
+    fallback = dialogs;
+}
+
+void reportUnhandled(const char* reason)
+{
+    report(fallback, QStringLiteral("The last action"), QString::fromUtf8(reason));
+}
+
+} // namespace errorboundary

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace dialogs {
+class DialogService;
+}
+
+// The one place where a failure inside a window's action becomes a message.
+// Whatever an action throws (a data base error, a broken file, a bug) is
+// shown as a plain message naming what could not be done, with the reason
+// behind the box's details button; the window stays as it was, with what the
+// user typed, and the program goes on.
+namespace errorboundary {
+
+// Runs the action; false when it failed and the failure was shown.
+bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action);
+
+// The message for a failure of `what` (a button's caption, "Opening Owner
+// Information", ...).
+QString messageFor(const QString& what);
+
+// The last resort for a failure that leaves an event handler outside any
+// window's boundary: the application reports it through these dialogs.
+void setFallbackDialogs(dialogs::DialogService* dialogs);
+void reportUnhandled(const char* reason);
+
+} // namespace errorboundary

@@ -1,0 +1,109 @@
+#include "gui/Form.h"
+
+#include "common/Services.h"
+#include "gui/ErrorBoundary.h"
+#include "gui/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QTimer>
+
+namespace {
+
+QString captionOf(QString text)
+{
+    return text.remove(QLatin1Char('&')).trimmed();
+}
+
+} // namespace
+
+Form::Form(WindowRegistry& windows, WindowKey key, const QString& caption)
+    : windows_(windows), key_(key)
+{
+    setObjectName(windowName(key));
+    setWindowTitle(caption);
+}
+
+Services& Form::services() const
+{
+    return windows_.services();
+}
+
+AppState& Form::state() const
+{
+    return windows_.services().state;
+}
+
+void Form::unloadSelf()
+{
+    windows_.unload(key_);
+}
+
+bool Form::guard(const QString& what, const std::function<void()>& action)
+{
+    return errorboundary::run(services().dialogs, what, action);
+}
+
+void Form::onClicked(QAbstractButton* button, std::function<void()> handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
+        guard(captionOf(button->text()), handler);
+    });
+}
+
+void Form::onTriggered(QAction* action, std::function<void()> handler)
+{
+    connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
+        guard(captionOf(action->text()), handler);
+    });
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    if (unloaded_) {
+        event->accept();
+        return;
+    }
+    bool mayClose = false;
+    const QString what = QStringLiteral("Closing %1").arg(windowTitle());
+    // A window whose closing fails stays open with what the user typed.
+    if (!guard(what, [&] { mayClose = queryUnload(); }) || !mayClose) {
+        event->ignore();
+        return;
+    }
+    if (!guard(what, [this] { unload(); })) {
+        event->ignore();
+        return;
+    }
+    unloaded_ = true;
+    event->accept();
+    emit unloaded(key_);
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    // Windows of their own (not in the main window) activate here; child
+    // windows through the main window's area.
+    if (event->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        guard(windowTitle(), [this] { activate(); });
+    QWidget::changeEvent(event);
+}
+
+void Form::useCloseOnlyFrame()
+{
+    setFrameHints(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint);
+}
+
+void Form::centreAcross(int top)
+{
+    // Windows place themselves as they load, before their frame has its
+    // size: the move waits until the window is shown.
+    QTimer::singleShot(0, this, [this, top] {
+        QWidget* frame = parentWidget() ? static_cast<QWidget*>(parentWidget()) : this;
+        QWidget* area = frame->parentWidget();
+        if (area)
+            frame->move(qMax(0, (area->width() - frame->width()) / 2), top);
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/AppState.h"
+#include "gui/WindowKeys.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QAction;
+class WindowRegistry;
+struct Services;
+
+// A window of the main program. The registry creates it on first use and
+// calls load() once before it is first shown; activate() runs each time it
+// becomes the active window; queryUnload() may keep it open, and unload()
+// runs as it closes. Each of these, and every handler connected through
+// onClicked() / onTriggered() / guard(), runs inside the error boundary.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(WindowRegistry& windows, WindowKey key, const QString& caption);
+
+    WindowKey key() const { return key_; }
+    QString className() const { return objectName(); }
+    WindowRegistry& windows() const { return windows_; }
+    Services& services() const;
+    AppState& state() const;
+
+    virtual void load() {}
+    virtual void activate() {}
+    virtual bool queryUnload() { return true; }
+    virtual void unload() {}
+
+    // Closes this window as its own Close button does.
+    void unloadSelf();
+
+    // Runs the action inside the error boundary; false when it failed.
+    bool guard(const QString& what, const std::function<void()>& action);
+
+    // Title-bar buttons of the window's frame in the main window; empty for
+    // the usual minimise, maximise and close.
+    Qt::WindowFlags frameHints() const { return frameHints_; }
+
+    // The window a dialog re-enables when it unloads.
+    void setOpener(std::optional<WindowKey> opener) { opener_ = opener; }
+    std::optional<WindowKey> opener() const { return opener_; }
+
+signals:
+    void unloaded(WindowKey key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Connects a button or menu item to a handler that runs inside the
+    // boundary, named by the control's caption.
+    void onClicked(QAbstractButton* button, std::function<void()> handler);
+    void onTriggered(QAction* action, std::function<void()> handler);
+
+    void setFrameHints(Qt::WindowFlags hints) { frameHints_ = hints; }
+    // A fixed frame with only a close button.
+    void useCloseOnlyFrame();
+
+    // Places the window centred across the main window at the given height,
+    // once it is shown.
+    void centreAcross(int top);
+
+private:
+    WindowRegistry& windows_;
+    WindowKey key_;
+    std::optional<WindowKey> opener_;
+    Qt::WindowFlags frameHints_;
+    bool unloaded_ = false;
+};

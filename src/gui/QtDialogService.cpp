@@ -1,0 +1,91 @@
+#include "gui/QtDialogService.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+using namespace dialogs;
+
+namespace {
+
+QMessageBox::StandardButtons standardButtons(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return QMessageBox::Ok;
+    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Buttons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon messageIcon(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: return Answer::Ok;
+    }
+}
+
+QWidget* dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QString startPath(const FileChoice& choice)
+{
+    return choice.fileName.isEmpty() ? choice.folder : QDir(choice.folder).filePath(choice.fileName);
+}
+
+} // namespace
+
+Answer QtDialogService::showMessage(const Message& message)
+{
+    QMessageBox box(messageIcon(message.icon), message.title, message.text,
+                    standardButtons(message.buttons), dialogParent());
+    // Closing a box that offers Cancel answers Cancel, as the old boxes did.
+    if (message.buttons == Buttons::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    if (!message.details.isEmpty())
+        box.setDetailedText(message.details);
+    return answerOf(box.exec());
+}
+
+QString QtDialogService::showInput(const Input& input)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(dialogParent(), input.title, input.prompt,
+                                               QLineEdit::Normal, input.defaultText, &ok);
+    return ok ? text : QString();
+}
+
+QString QtDialogService::openFile(const FileChoice& choice)
+{
+    return QFileDialog::getOpenFileName(dialogParent(), choice.title, startPath(choice), choice.filter);
+}
+
+QString QtDialogService::saveFile(const FileChoice& choice)
+{
+    return QFileDialog::getSaveFileName(dialogParent(), choice.title, startPath(choice), choice.filter);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Every window of the main program, by what it is. A window's key names it
+// to the registry; its object name (frmOwner, ...) is the name other parts
+// of the farm's files know it by: the page pictures, for example.
+enum class WindowKey {
+    FirstRun,
+    LookupListEditor,
+    StartPage,
+    Owner,
+    EmergencyContact,
+    Horse,
+    Ownership,
+    Pedigree,
+    PagePictures,
+    Facility,
+    EventCalendar,
+    Health,
+    Performance,
+    Breeding,
+    Feeding,
+    ServicesCatalogue,
+    Income,
+    Expenses,
+    HorseReports,
+    FacilityReports,
+    ExportSettings,
+    DatePicker,
+    EmailPicker,
+    WebLinks,
+    About,
+    FinanceCalculator,
+    Journal,
+};
+
+inline constexpr int WindowKeyCount = int(WindowKey::Journal) + 1;
+
+// The window's object name.
+QString windowName(WindowKey key);
+// The key of the window with that object name, if there is one.
+std::optional<WindowKey> windowKeyNamed(const QString& name);

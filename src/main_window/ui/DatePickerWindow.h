@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gui/Form.h"
+
+#include <QPointer>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+// The date picker: "Done" puts the chosen date on the clipboard and pastes
+// it into the control that had the focus before the picker.
+class DatePickerWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::DatePicker;
+    explicit DatePickerWindow(WindowRegistry& windows);
+    void load() override;
+
+private:
+    void Command1_Click();
+    // Remembers the last control outside the picker that took the focus:
+    // the one the date is meant for.
+    void noteFocus(QWidget* widget);
+    bool contains(const QWidget* widget) const;
+    void place();
+
+    QLabel* Label1;
+    QDateEdit* DTPicker1;
+    QPushButton* Command1;
+    QPointer<QWidget> pasteTarget_;
+};

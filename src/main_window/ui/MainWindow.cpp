@@ -1,0 +1,83 @@
+#include "main_window/ui/MainWindow.h"
+
+#include "main_window/ui/MainActions.h"
+#include "main_window/ui/MainMenus.h"
+#include "main_window/ui/MainStartUp.h"
+#include "common/Services.h"
+#include "platform/SingleCopyLock.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+
+MainWindow::MainWindow(Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
+      switches_(services), actions_(std::make_unique<MainActions>(*this)),
+      endProgram_([] { QCoreApplication::quit(); })
+{
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Brindlewick Software"));
+    area_->setObjectName(QStringLiteral("mdiArea"));
+    area_->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(area_);
+    resize(1024, 740);
+    createMenus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus()
+{
+    buildMainMenus(*this, *actions_);
+    buildToolbar(*this, *actions_);
+    wireSwitches();
+}
+
+void MainWindow::wireSwitches()
+{
+    mnuStartup = findChild<QAction*>(QStringLiteral("mnuStartup"));
+    mnuSystem = findChild<QAction*>(QStringLiteral("mnuSystem"));
+    // The switch decides the tick, not Qt's own toggling.
+    connect(mnuStartup, &QAction::triggered, this, [this] {
+        const SwitchTicks before{!mnuStartup->isChecked(), mnuSystem->isChecked()};
+        setSwitchTicks(switches_.toggleStartAtLogin(before));
+    });
+    connect(mnuSystem, &QAction::triggered, this, [this] {
+        const SwitchTicks before{mnuStartup->isChecked(), !mnuSystem->isChecked()};
+        setSwitchTicks(switches_.toggleTray(before));
+    });
+}
+
+bool MainWindow::startUp()
+{
+    return MainStartUp(*this).run() != MainStartUp::Outcome::SecondCopy;
+}
+
+bool MainWindow::holdSingleCopyLock()
+{
+    if (!lock_)
+        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, QStringLiteral("brindlewick"));
+    return lock_->acquire();
+}
+
+SwitchTicks MainWindow::switchTicks() const
+{
+    return {mnuStartup->isChecked(), mnuSystem->isChecked()};
+}
+
+void MainWindow::setSwitchTicks(SwitchTicks ticks)
+{
+    mnuStartup->setChecked(ticks.startAtLogin);
+    mnuSystem->setChecked(ticks.trayOn);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The open windows store what they keep when they close.
+    if (windows_.unloadAll())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "main_window/ProgramSwitches.h"
+#include "gui/WindowRegistry.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class MainActions;
+class QAction;
+class QMdiArea;
+class SingleCopyLock;
+struct Services;
+
+// The main window: the area that holds the program's child windows, the
+// menus, and the registry through which every window is opened.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Services& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    WindowRegistry& windows() { return windows_; }
+    QMdiArea& area() { return *area_; }
+    Services& services() { return services_; }
+
+    // The start-up; false when this copy is to end at once.
+    bool startUp();
+
+    // One running copy of the main program per farm folder.
+    bool holdSingleCopyLock();
+
+    SwitchTicks switchTicks() const;
+    void setSwitchTicks(SwitchTicks ticks);
+
+    MainActions& actions() { return *actions_; }
+
+    // Ends the program at once; tests put a recorder in its place.
+    void endProgram() { endProgram_(); }
+    void setEndProgram(std::function<void()> end) { endProgram_ = std::move(end); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void wireSwitches();
+
+    Services& services_;
+    QMdiArea* area_;
+    WindowRegistry windows_;
+    ProgramSwitches switches_;
+    std::unique_ptr<SingleCopyLock> lock_;
+    std::unique_ptr<MainActions> actions_;
+    std::function<void()> endProgram_;
+    QAction* mnuStartup = nullptr;
+    QAction* mnuSystem = nullptr;
+};

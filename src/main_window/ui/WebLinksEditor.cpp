@@ -1,0 +1,53 @@
+#include "main_window/ui/WebLinksEditor.h"
+
+#include "platform/Database.h"
+#include "common/Services.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+WebLinksEditor::WebLinksEditor(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Change Links"))
+{
+    const QString labels[weblinks::Count] = {QStringLiteral("First Horse"), QStringLiteral("Western"),
+                                             QStringLiteral("Dressage"), QStringLiteral("Training"),
+                                             QStringLiteral("Breed Library")};
+    auto* form = new QFormLayout(this);
+    for (int i = 0; i < weblinks::Count; ++i) {
+        txtValue[i] = new QLineEdit(this);
+        txtValue[i]->setObjectName(QStringLiteral("txtValue(%1)").arg(i));
+        form->addRow(labels[i], txtValue[i]);
+    }
+    Command1 = new QPushButton(QStringLiteral("Save"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    form->addRow(QString(), Command1);
+    connect(Command1, &QPushButton::clicked, this, &WebLinksEditor::Command1_Click);
+    resize(520, 200);
+}
+
+void WebLinksEditor::load()
+{
+    // Without a readable row the boxes stay empty and a save adds the first.
+    try {
+        const weblinks::Links links = weblinks::current();
+        for (int i = 0; i < weblinks::Count; ++i)
+            txtValue[i]->setText(links[i]);
+    } catch (const db::DbError&) {
+    }
+}
+
+void WebLinksEditor::Command1_Click()
+{
+    weblinks::Links links;
+    for (int i = 0; i < weblinks::Count; ++i)
+        links[i] = txtValue[i]->text();
+    try {
+        weblinks::save(links);
+    } catch (const db::DbError& e) {
+        services().dialogs.message(QStringLiteral("The links could not be saved: %1").arg(QString::fromUtf8(e.what())),
+                                   dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Change Links"));
+        return;
+    }
+    unloadSelf();
+}

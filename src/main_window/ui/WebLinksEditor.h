@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/Form.h"
+#include "main_window/WebLinks.h"
+
+class QLineEdit;
+class QPushButton;
+
+// The web links editor: the five addresses of the Information menu. Each
+// save adds a row to tblLinks; closing by the frame drops the edits.
+class WebLinksEditor : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::WebLinks;
+    explicit WebLinksEditor(WindowRegistry& windows);
+    void load() override;
+
+private:
+    void Command1_Click();
+
+    std::array<QLineEdit*, weblinks::Count> txtValue;
+    QPushButton* Command1;
+};

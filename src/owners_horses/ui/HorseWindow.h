@@ -1,0 +1,121 @@
+#pragma once
+
+#include "gui/Form.h"
+#include "owners_horses/ui/HorseBoxes.h"
+#include "owners_horses/HorseRecordSet.h"
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+// The horse window: one horse with one of its ownership shares at a time.
+// It browses, finds, begins, saves and deletes horses, and opens the windows
+// that act on the horse it shows.
+class HorseWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Horse;
+    explicit HorseWindow(WindowRegistry& windows);
+    void load() override;
+    void activate() override;
+
+    // Checks and stores the entry shown; its outcome is saveFailed().
+    void SubSave();
+    bool saveFailed() const { return SaveFailed; }
+    // Save: after a successful store the window returns to browsing.
+    void cmdSave_Click();
+    // Shows the picture of the entry shown.
+    void updatepicture();
+
+    // Begins a new horse: an empty record, only Close, Save and Horse
+    // Location enabled. The caller sets NewHorseFlag and the owner.
+    void newHorseRecord();
+    // Moves to the first horse of the name, or reports it missing and shows
+    // the last entry; the answer is in FoundFlag.
+    void findHorse(const QString& name);
+    // A new horse begun for an owner: the owner box holds the owner, the
+    // percent box 100.
+    void handOverNewHorseOwner(const QString& ownerName);
+    // Shows the entry of the horse's share held by the owner (names compared
+    // without regard to case); false, on the last entry, when there is none.
+    // A new horse not yet saved is dropped first.
+    bool showShare(const QString& horseName, const QString& ownerName);
+    // Where the window stands among its entries, one per horse and share.
+    int entryPosition() const { return records_.position(); }
+    int entryCount() const { return records_.count(); }
+
+    // The pedigree window reads the horse's name, sire and dam, and writes
+    // the sire and dam back before it saves the horse.
+    QString horseNameText() const;
+    QString sireText() const;
+    QString damText() const;
+    void setSireAndDam(const QString& sire, const QString& dam);
+
+private:
+    struct ButtonSpec;
+    static const QList<ButtonSpec>& buttonSpecs();
+    void buildButtons();
+    void buildLayout();
+
+    // Record set and boxes.
+    bool readRecords(HorseRecordSet::Order order);
+    void refillLists();
+    void showEntry();
+    void setBrowsing(bool browsing);
+    void takeCurrentNames();
+    void storePendingEdits();
+    void reportStoreFailure(const QString& what, const QString& reason);
+    void refuse(const horserecord::Refusal& refusal);
+    bool saveNewHorse(const QVariantMap& values, const QString& owner);
+
+    // Buttons.
+    void cmdAddNew_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void scroll(bool forward);
+    void cmdSearch_Click();
+    void cmdDelete_Click();
+    void cmdClose_Click();
+    void openDoor(WindowKey door);
+    void openAsDialog(WindowKey dialog);
+
+    // The horse's picture.
+    void enterPicture();
+    void deletePicture();
+    bool showPicture(const QString& path);
+    void showDefaultPicture();
+    void showPictureQuietly();
+
+    HorseRecordSet records_;
+    std::unique_ptr<HorseBoxes> boxes_;
+    bool SaveFailed = false;
+
+    QLabel* Image1;
+    QPushButton* cmdAddNew;
+    QPushButton* cmdSave;
+    QPushButton* cmdDelete;
+    QPushButton* cmdSearch;
+    QPushButton* cmdClose;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdLocationShow;
+    QPushButton* cmdHorseHealth;
+    QPushButton* cmdPerformance;
+    QPushButton* cmdFeeding;
+    QPushButton* cmdBreeding;
+    QPushButton* cmdPedegree;
+    QPushButton* cmdMulti;
+    QPushButton* cmdPicture;
+    QPushButton* cmdDeletePicture;
+};
+
+namespace General {
+
+// Begins a new horse on the open horse window.
+void NewHorseRecord(WindowRegistry& windows);
+// Moves the open horse window to the first horse of the name; the answer is
+// in FoundFlag.
+void FindHorse(WindowRegistry& windows, const QString& name);
+
+} // namespace General

@@ -1,0 +1,40 @@
+#include "owners_horses/ui/HorseWindowLink.h"
+
+#include "common/Services.h"
+#include "gui/WindowRegistry.h"
+#include "owners_horses/ui/HorseWindow.h"
+#include "platform/Database.h"
+
+namespace horsewindow {
+
+Parents read(WindowRegistry& windows)
+{
+    if (const HorseWindow* horseWindow = windows.find<HorseWindow>())
+        return {horseWindow->horseNameText(), horseWindow->sireText(), horseWindow->damText()};
+    const AppState& state = windows.services().state;
+    QSqlQuery horse = db::run(QStringLiteral("SELECT HorseName, Father, Mother FROM tblHorseInfo WHERE HorseID = ?"),
+                              {state.CurHorseID});
+    if (!horse.next())
+        return {state.CurHorseName, {}, {}};
+    return {horse.value(0).toString(), horse.value(1).toString(), horse.value(2).toString()};
+}
+
+void writeAndSave(WindowRegistry& windows, Services& services, const QString& sire, const QString& dam)
+{
+    if (HorseWindow* horseWindow = windows.find<HorseWindow>()) {
+        horseWindow->setSireAndDam(sire, dam);
+        // The horse window is this dialog's opener and still disabled.
+        horseWindow->setEnabled(true);
+        horseWindow->cmdSave_Click();
+        return;
+    }
+    try {
+        db::run(QStringLiteral("UPDATE tblHorseInfo SET Father = ?, Mother = ? WHERE HorseID = ?"),
+                {sire, dam, services.state.CurHorseID});
+    } catch (const db::DbError& e) {
+        services.dialogs.message(QStringLiteral("The sire and dam could not be saved:\r\n") + QString::fromUtf8(e.what()),
+                                 dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    }
+}
+
+} // namespace horsewindow

@@ -1,0 +1,96 @@
+// The horse window's checks and store.
+#include "owners_horses/ui/HorseWindow.h"
+
+#include "common/General.h"
+#include "platform/Database.h"
+#include "common/Services.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+void HorseWindow::SubSave()
+{
+    SaveFailed = false;
+    const horserecord::HorseForm form = boxes_->form();
+    if (const std::optional<horserecord::Refusal> refusal = horserecord::check(form)) {
+        refuse(*refusal);
+        return;
+    }
+    state().CurHorseName = form.texts.value(QStringLiteral("HorseName"));
+    state().CurOwnerName = form.owner;
+    // A fee or birth date the columns cannot hold is refused before anything is stored.
+    const horserecord::ColumnValues converted = horserecord::columnValues(form);
+    if (converted.refusal) {
+        refuse(*converted.refusal);
+        return;
+    }
+
+    if (records_.isNewPending()) {
+        SaveFailed = !saveNewHorse(converted.values, form.owner);
+        return;
+    }
+    const HorseEntry* entry = records_.current();
+    if (!entry) {
+        services().dialogs.message(QStringLiteral("There is no horse record to save. "
+                                                  "Click on \"Add New\" to begin a new horse."));
+        SaveFailed = true;
+        return;
+    }
+    try {
+        horserecord::storeEntry(*entry, converted.values, form.owner);
+    } catch (const db::DbError& e) {
+        reportStoreFailure(QStringLiteral("The horse record could not be stored."), QString::fromUtf8(e.what()));
+        SaveFailed = true;
+        return;
+    }
+    // Read again, the entry stays at its place in the list.
+    const int position = records_.position();
+    if (readRecords(records_.order()))
+        records_.moveTo(position);
+    showEntry();
+}
+
+// The horse and its first share are stored together; after that the window
+// lists the entries by owner and shows the new horse's share.
+bool HorseWindow::saveNewHorse(const QVariantMap& values, const QString& owner)
+{
+    int horseId = 0;
+    try {
+        horseId = horserecord::storeNewHorse(values, owner);
+    } catch (const db::DbError& e) {
+        reportStoreFailure(QStringLiteral("The new horse could not be stored."), QString::fromUtf8(e.what()));
+        return false;
+    }
+    state().CurHorseID = horseId;
+    state().NewHorseFlag = false;
+    if (readRecords(HorseRecordSet::Order::OwnerName))
+        records_.seek([horseId](const HorseEntry& entry) { return entry.horseId() == horseId; });
+    showEntry();
+    return true;
+}
+
+void HorseWindow::cmdSave_Click()
+{
+    SubSave();
+    if (SaveFailed)
+        return;
+    setBrowsing(true);
+    state().CurOwnerName = boxes_->txtOwner->text();
+    state().CurHorseName = boxes_->txtHorseName->text();
+    state().ModeStr.clear();
+    boxes_->rewriteFee();
+}
+
+void HorseWindow::reportStoreFailure(const QString& what, const QString& reason)
+{
+    services().dialogs.message(what + QStringLiteral("\r\n") + reason, dialogs::Buttons::Ok,
+                               dialogs::Icon::Exclamation);
+}
+
+void HorseWindow::refuse(const horserecord::Refusal& refusal)
+{
+    services().dialogs.message(refusal.message);
+    if (QWidget* box = boxes_->boxFor(refusal.field))
+        box->setFocus();
+    SaveFailed = true;
+}

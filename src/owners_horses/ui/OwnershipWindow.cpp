@@ -1,0 +1,237 @@
+#include "owners_horses/ui/OwnershipWindow.h"
+
+#include "common/General.h"
+#include "gui/WindowRegistry.h"
+#include "platform/Database.h"
+#include "common/Services.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using ownership::Share;
+
+namespace {
+
+QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text, bool bold = false)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+template <class W>
+W* named(QWidget* parent, const QString& name)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = named<QPushButton>(parent, name);
+    b->setText(caption);
+    return b;
+}
+
+} // namespace
+
+OwnershipWindow::OwnershipWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Multiple Owners"))
+{
+    useCloseOnlyFrame();
+    lblHeading = namedLabel(this, QStringLiteral("lbl(3)"), {}, true);
+    cboOwner = named<QComboBox>(this, QStringLiteral("cboOwner"));
+    cboOwner->setEditable(true);
+    cboOwner->setInsertPolicy(QComboBox::NoInsert);
+    txtPercent = named<QLineEdit>(this, QStringLiteral("txtPercent"));
+    lstOwner = named<QListWidget>(this, QStringLiteral("lstOwner"));
+    lstPercent = named<QListWidget>(this, QStringLiteral("lstPercent"));
+    cmdAdd = button(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
+    cmdDelete = button(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
+    cmdEdit = button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
+    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(lblHeading, 0, 0, 1, 3);
+    grid->addWidget(namedLabel(this, QStringLiteral("lbl(2)"),
+        QStringLiteral("Use 3 decmal places for greater accuracy . For example for 1/3 enter 33.333 for percent. "
+                       "This will make billing more accurate. ")), 1, 0, 1, 3);
+    grid->addWidget(namedLabel(this, QStringLiteral("lbl(0)"), QStringLiteral("Owner")), 2, 0);
+    grid->addWidget(namedLabel(this, QStringLiteral("lbl(1)"), QStringLiteral("% ")), 2, 1);
+    grid->addWidget(cboOwner, 3, 0);
+    grid->addWidget(txtPercent, 3, 1);
+    grid->addWidget(cmdAdd, 3, 2);
+    grid->addWidget(lstOwner, 4, 0, 3, 1);
+    grid->addWidget(lstPercent, 4, 1, 3, 1);
+    grid->addWidget(cmdDelete, 4, 2);
+    grid->addWidget(cmdEdit, 5, 2);
+    grid->addWidget(cmdSave, 6, 2, Qt::AlignTop);
+    grid->addWidget(namedLabel(this, QStringLiteral("Label1"),
+        QStringLiteral("IMPORTANT: An Owner will be created if the owner doesn't already exist in the owner drop "
+                       "down menu."), true), 7, 0, 1, 3);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+
+    connect(cmdAdd, &QPushButton::clicked, this, &OwnershipWindow::cmdAdd_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &OwnershipWindow::cmdEdit_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &OwnershipWindow::cmdDelete_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &OwnershipWindow::cmdSave_Click);
+    connect(lstOwner, &QListWidget::currentRowChanged, this, &OwnershipWindow::selectRow);
+    connect(lstPercent, &QListWidget::currentRowChanged, this, &OwnershipWindow::selectRow);
+    resize(460, 400);
+}
+
+void OwnershipWindow::load()
+{
+    horseId_ = state().CurHorseID;
+    lblHeading->setText(QStringLiteral("Ownership for ") + state().CurHorseName);
+    centreAcross(17);
+    cboOwner->addItems(ownership::ownerNames());
+    cboOwner->setCurrentIndex(-1);
+    for (const Share& share : ownership::sharesOf(horseId_))
+        appendShare(share);
+}
+
+void OwnershipWindow::unload()
+{
+    // Also when nothing was saved, the owner lists are read again.
+    state().DataChangedFlag = true;
+}
+
+void OwnershipWindow::selectRow(int row)
+{
+    lstOwner->setCurrentRow(row);
+    lstPercent->setCurrentRow(row);
+}
+
+QList<Share> OwnershipWindow::listedShares() const
+{
+    QList<Share> shares;
+    for (int i = 0; i < lstOwner->count(); ++i)
+        shares.append({lstOwner->item(i)->text(), lstPercent->item(i)->text()});
+    return shares;
+}
+
+void OwnershipWindow::appendShare(const Share& share)
+{
+    lstOwner->addItem(share.owner);
+    lstPercent->addItem(share.percent);
+}
+
+void OwnershipWindow::cmdAdd_Click()
+{
+    const Share share{cboOwner->currentText(), txtPercent->text()};
+    switch (ownership::checkAdd(share.owner, share.percent, listedShares())) {
+    case ownership::AddCheck::Invalid:
+        services().dialogs.message(
+            QStringLiteral("You must have an onwer and percent filled in. The Percent must be numeric, greater than "
+                           "zero, and contain no percent sign."),
+            dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
+        return;
+    case ownership::AddCheck::AlreadyListed:
+        services().dialogs.message(QStringLiteral("This owner is already listed. Click Edit to Edit Ownership."),
+                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Click Edit"));
+        break;
+    case ownership::AddCheck::Accepted:
+        appendShare(share);
+        break;
+    }
+    txtPercent->clear();
+    cboOwner->setCurrentIndex(-1);
+    cboOwner->setEditText(QString());
+}
+
+void OwnershipWindow::showSelectFirst()
+{
+    services().dialogs.message(QStringLiteral("You must first select which owner it to be removed."));
+}
+
+void OwnershipWindow::cmdEdit_Click()
+{
+    const int row = lstOwner->currentRow();
+    if (row < 0) {
+        showSelectFirst();
+        return;
+    }
+    cboOwner->setEditText(lstOwner->item(row)->text());
+    txtPercent->setText(lstPercent->item(row)->text());
+    delete lstOwner->takeItem(row);
+    delete lstPercent->takeItem(row);
+    cboOwner->setFocus();
+}
+
+void OwnershipWindow::cmdDelete_Click()
+{
+    const int row = lstOwner->currentRow();
+    if (row < 0) {
+        showSelectFirst();
+        return;
+    }
+    delete lstOwner->takeItem(row);
+    delete lstPercent->takeItem(row);
+}
+
+bool OwnershipWindow::confirmTotal(long long total)
+{
+    if (total == 100)
+        return true;
+    const QString question = total > 100
+        ? QStringLiteral("The percent total is greater that 100%. Are you sure you wish to continue?")
+        : QStringLiteral("The percent total is less than 100%. Are you sure you wish to continue?");
+    return services().dialogs.message(question, dialogs::Buttons::YesNo, dialogs::Icon::Critical,
+                                      QStringLiteral("Percent Total")) == dialogs::Answer::Yes;
+}
+
+std::optional<QList<Share>> OwnershipWindow::resolveOwners(QStringList& newOwners)
+{
+    QList<Share> resolved;
+    for (Share share : listedShares()) {
+        if (const auto stored = ownership::storedOwnerName(share.owner)) {
+            share.owner = *stored;
+        } else if (!newOwners.contains(share.owner, Qt::CaseInsensitive)) {
+            const auto answer = services().dialogs.message(
+                share.owner + QStringLiteral(" doen't not match any existing horse owners.\r\nCreate a new owner \"")
+                    + share.owner + QLatin1Char('"'),
+                dialogs::Buttons::YesNo, dialogs::Icon::Critical, QStringLiteral("Create Owner?"));
+            if (answer != dialogs::Answer::Yes)
+                return std::nullopt;
+            newOwners << share.owner;
+        }
+        resolved.append(share);
+    }
+    return resolved;
+}
+
+void OwnershipWindow::cmdSave_Click()
+{
+    if (lstOwner->count() == 0) {
+        services().dialogs.message(QStringLiteral("You must have atleast one owner."), dialogs::Buttons::Ok,
+                                   dialogs::Icon::None, QStringLiteral("Owner"));
+        return;
+    }
+    if (!confirmTotal(ownership::roundedTotal(listedShares())))
+        return;
+    QStringList newOwners;
+    const std::optional<QList<Share>> shares = resolveOwners(newOwners);
+    if (!shares)
+        return;
+    try {
+        ownership::replaceShares(horseId_, *shares, newOwners);
+    } catch (const db::DbError& e) {
+        services().dialogs.message(QStringLiteral("The owners could not be saved:\r\n") + QString::fromUtf8(e.what()),
+                                   dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
+        return;
+    }
+    unloadSelf();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gui/Form.h"
+#include "owners_horses/Ownership.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The co-owners of one horse and their shares. Opened by the horse window,
+// which stays disabled until this window closes.
+class OwnershipWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Ownership;
+    explicit OwnershipWindow(WindowRegistry& windows);
+    void load() override;
+    void unload() override;
+
+private:
+    void cmdAdd_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdSave_Click();
+    void selectRow(int row);
+
+    QList<ownership::Share> listedShares() const;
+    void appendShare(const ownership::Share& share);
+    bool confirmTotal(long long total);
+    // The shares with their owners' stored names, and the owners to create;
+    // nothing when the user declines to create one.
+    std::optional<QList<ownership::Share>> resolveOwners(QStringList& newOwners);
+    void showSelectFirst();
+
+    int horseId_ = 0;
+    QLabel* lblHeading;
+    QComboBox* cboOwner;
+    QLineEdit* txtPercent;
+    QListWidget* lstOwner;
+    QListWidget* lstPercent;
+    QPushButton* cmdAdd;
+    QPushButton* cmdEdit;
+    QPushButton* cmdDelete;
+    QPushButton* cmdSave;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/Form.h"
+
+#include <QVariantMap>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// A horse's four-generation pedigree and performance chart, opened by the
+// horse window as its dialog: it takes the horse's name, sire and dam from
+// that window and hands the sire and dam back when it closes.
+class PedigreeWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Pedigree;
+    explicit PedigreeWindow(WindowRegistry& windows);
+    void load() override;
+    void unload() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildChart();
+    void fitIntoMainWindow();
+    QWidget* textBox(int index, bool multiLine);
+    void cmdSave_Click();
+    void cmdClose_Click();
+    void cmdPrint_Click();
+    // Stores the boxes; false, after saying so, when the data base refuses.
+    bool saveRow();
+    QVariantMap boxTexts() const;
+    void readHorseWindow();
+    void writeHorseWindow();
+
+    int horseId_ = 0;
+    QLabel* lblHorse;
+    QLineEdit* txtSir;
+    QLineEdit* txtDam;
+    QList<QWidget*> txtFix;
+    QPushButton* cmdSave;
+    QPushButton* cmdPrint;
+    QPushButton* cmdClose;
+};

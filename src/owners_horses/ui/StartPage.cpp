@@ -1,0 +1,401 @@
+#include "owners_horses/ui/StartPage.h"
+
+#include "common/General.h"
+#include "gui/WindowRegistry.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "owners_horses/ui/PictureBoxes.h"
+#include "platform/Database.h"
+#include "common/Services.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor PageColour(0xFF, 0xE0, 0xC0);
+constexpr int TopTwips = 250;
+constexpr int TwipsPerPixel = 15;
+
+const std::array<QString, StartPage::ButtonCount> ButtonCaptions = {
+    QStringLiteral("Add New Owner"), QStringLiteral("Update Owner"), QStringLiteral("Emergency Info"),
+    QStringLiteral("Add a Horse"), QStringLiteral("Edit Horse Info"), QStringLiteral("Horses Health"),
+    QStringLiteral("Feeding Schedule"), QStringLiteral("Horse Breeding"), QStringLiteral("Performance"),
+    QStringLiteral("Enter Picture")};
+
+} // namespace
+
+StartPage::StartPage(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Start"))
+{
+    useCloseOnlyFrame();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, PageColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    buildControls();
+}
+
+// ---------------------------------------------------------------- layout
+
+void StartPage::buildControls()
+{
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(8, 8, 8, 8);
+    columns->setSpacing(10);
+    columns->addWidget(buildChoiceColumn(), 0, Qt::AlignTop);
+    columns->addWidget(buildButtonColumn(), 0, Qt::AlignTop);
+    columns->addWidget(buildPictureColumn(), 0, Qt::AlignTop);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed from the start, so the main window sizes the frame to fit.
+    columns->activate();
+
+    setTabOrder(ComboOwner, lstHorse);
+    setTabOrder(lstHorse, cmdshow[0]);
+    for (int i = 1; i < ButtonCount; ++i)
+        setTabOrder(cmdshow[i - 1], cmdshow[i]);
+    setTabOrder(cmdshow[ButtonCount - 1], cmdBudget);
+    setTabOrder(cmdBudget, cmdExpenses);
+    setTabOrder(cmdExpenses, cmdIncome);
+    setTabOrder(cmdIncome, cmdFinReports);
+    setTabOrder(cmdFinReports, cmdShowHorseReports);
+}
+
+QLabel* StartPage::label(const QString& name, const QString& text)
+{
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton* StartPage::button(const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setFixedWidth(193);
+    return b;
+}
+
+QWidget* StartPage::buildChoiceColumn()
+{
+    auto* column = new QWidget(this);
+    auto* box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+
+    QLabel* step1 = label(QStringLiteral("Label1"), QStringLiteral("Step 1: Select Horse Owner Account"));
+    QFont bold = step1->font();
+    bold.setBold(true);
+    step1->setFont(bold);
+    box->addWidget(step1);
+    ComboOwner = new QComboBox(this);
+    ComboOwner->setObjectName(QStringLiteral("ComboOwner"));
+    ComboOwner->setEditable(true);
+    ComboOwner->setInsertPolicy(QComboBox::NoInsert);
+    ComboOwner->setCompleter(nullptr);
+    ComboOwner->setFixedWidth(201);
+    box->addWidget(ComboOwner);
+    box->addSpacing(18);
+
+    QLabel* step2 = label(QStringLiteral("Label2"), QStringLiteral("Step 2: Select Horse"));
+    step2->setFont(bold);
+    box->addWidget(step2);
+    lstHorse = new QListWidget(this);
+    lstHorse->setObjectName(QStringLiteral("lstHorse"));
+    lstHorse->setFixedSize(201, 100);
+    lstHorse->viewport()->installEventFilter(this);
+    box->addWidget(lstHorse);
+    box->addSpacing(8);
+
+    auto* panel = new QGridLayout;
+    panel->setHorizontalSpacing(6);
+    panel->setVerticalSpacing(6);
+    const std::array<std::pair<QString, QString>, 6> captions = {{
+        {QStringLiteral("Label5"), QStringLiteral("Location:")}, {QStringLiteral("Label8"), QStringLiteral("Boarding:")},
+        {QStringLiteral("Label4"), QStringLiteral("Breed:")}, {QStringLiteral("Label6"), QStringLiteral("Color:")},
+        {QStringLiteral("Label3"), QStringLiteral("Sex:")}, {QStringLiteral("Label7"), QStringLiteral("Age:")}}};
+    const std::array<QLabel**, 6> values = {&Label9, &Label11, &Label12, &Label13, &Label14, &Label15};
+    const std::array<QString, 6> valueNames = {QStringLiteral("Label9"), QStringLiteral("Label11"),
+        QStringLiteral("Label12"), QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15")};
+    for (int row = 0; row < 6; ++row) {
+        panel->addWidget(label(captions[row].first, captions[row].second), row, 0);
+        *values[row] = label(valueNames[row], QString());
+        (*values[row])->setFixedWidth(145);
+        panel->addWidget(*values[row], row, 1);
+    }
+    box->addLayout(panel);
+    box->addSpacing(10);
+
+    cmdShowHorseReports = button(QStringLiteral("cmdShowHorseReports"), QStringLiteral("Horse Reports"));
+    cmdShowHorseReports->setMinimumHeight(33);
+    box->addWidget(cmdShowHorseReports);
+    connect(cmdShowHorseReports, &QPushButton::clicked, this,
+            [this] { guarded([this] { windows().show(WindowKey::HorseReports); }); });
+
+    connect(ComboOwner, &QComboBox::editTextChanged, this, &StartPage::ComboOwner_Change);
+    connect(lstHorse, &QListWidget::currentRowChanged, this, [this] {
+        // A mouse click is handled when the button is released.
+        if (!mouseInHorseList_)
+            lstHorse_Click();
+    });
+    return column;
+}
+
+QWidget* StartPage::buildButtonColumn()
+{
+    auto* column = new QWidget(this);
+    auto* box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    for (int i = 0; i < EnterPicture; ++i) {
+        // Owner, horse and care buttons stand in three groups.
+        if (i == AddAHorse || i == HorsesHealth)
+            box->addSpacing(8);
+        cmdshow[i] = button(QStringLiteral("cmdshow(%1)").arg(i), ButtonCaptions[i]);
+        box->addWidget(cmdshow[i]);
+    }
+    box->addSpacing(8);
+    Image2 = pictureboxes::makeBox(this, QStringLiteral("Image2"), QSize(193, 163));
+    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/start_page.png")));
+    box->addWidget(Image2);
+    pictureboxes::onClick(*Image2, [this] {
+        services().dialogs.message(QStringLiteral("Go to File 'Change Pictures' to change this picture"),
+                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Change Picture"));
+    });
+    return column;
+}
+
+QWidget* StartPage::buildPictureColumn()
+{
+    auto* column = new QWidget(this);
+    auto* box = new QVBoxLayout(column);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    Image1 = pictureboxes::makeBox(this, QStringLiteral("Image1"), QSize(207, 185));
+    box->addWidget(Image1);
+    Label10 = label(QStringLiteral("Label10"), QString());
+    Label10->setFixedWidth(209);
+    box->addWidget(Label10);
+    cmdshow[EnterPicture] = button(QStringLiteral("cmdshow(%1)").arg(int(EnterPicture)), ButtonCaptions[EnterPicture]);
+    box->addWidget(cmdshow[EnterPicture]);
+    for (int i = 0; i < ButtonCount; ++i)
+        connect(cmdshow[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { cmdshow_Click(i); }); });
+
+    Frame1 = new QGroupBox(QStringLiteral("Finances"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* finances = new QVBoxLayout(Frame1);
+    finances->setSpacing(4);
+    const std::array<std::pair<QPushButton**, std::pair<QString, QString>>, 4> money = {{
+        {&cmdBudget, {QStringLiteral("cmdBudget"), QStringLiteral("Facility Management")}},
+        {&cmdExpenses, {QStringLiteral("cmdExpenses"), QStringLiteral("Facility Expenses")}},
+        {&cmdIncome, {QStringLiteral("cmdIncome"), QStringLiteral("Facility Income")}},
+        {&cmdFinReports, {QStringLiteral("cmdFinReports"), QStringLiteral("Facility Reports")}}}};
+    for (const auto& [member, names] : money) {
+        *member = button(names.first, names.second);
+        (*member)->setFixedWidth(169);
+        (*member)->setMinimumHeight(33);
+        finances->addWidget(*member, 0, Qt::AlignHCenter);
+    }
+    box->addSpacing(4);
+    box->addWidget(Frame1);
+
+    const auto opens = [this](QPushButton* b, WindowKey window) {
+        connect(b, &QPushButton::clicked, this, [this, window] { guarded([this, window] { windows().show(window); }); });
+    };
+    opens(cmdBudget, WindowKey::Facility);
+    opens(cmdExpenses, WindowKey::Expenses);
+    opens(cmdIncome, WindowKey::Income);
+    connect(cmdFinReports, &QPushButton::clicked, this, [this] { guarded([this] { openFacilityReports(); }); });
+    return column;
+}
+
+void StartPage::place()
+{
+    centreAcross(TopTwips / TwipsPerPixel);
+}
+
+void StartPage::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    place();
+}
+
+// ---------------------------------------------------------------- load and activation
+
+void StartPage::load()
+{
+    place();
+    pictureboxes::showPagePicture(*Image2, pagepictures::Page::Start, services());
+    guarded([this] {
+        refreshOwners();
+        pictureboxes::showDefaultPicture(*Image1, services());
+        if (!owners_.isEmpty())
+            setOwnerText(owners_.first());
+    });
+}
+
+void StartPage::activate()
+{
+    guarded([this] {
+        if (state().DataChangedFlag) {
+            state().CurOwnerName.clear();
+            state().CurHorseName.clear();
+            refreshOwners();
+            setOwnerText(QString());
+            setHorseList(QString());
+            state().DataChangedFlag = false;
+            return;
+        }
+        refreshOwners();
+        setOwnerText(state().CurOwnerName);
+        setHorseList(state().CurOwnerName);
+        setListedHorse(state().CurHorseName);
+        requeryHorse();
+        showHorsePicture();
+    });
+}
+
+void StartPage::refreshOwners()
+{
+    owners_ = startpage::ownerNames();
+    const QSignalBlocker blocker(ComboOwner);
+    const QString text = ComboOwner->currentText();
+    ComboOwner->clear();
+    ComboOwner->addItems(owners_);
+    ComboOwner->setCurrentIndex(-1);
+    ComboOwner->setEditText(text);
+}
+
+void StartPage::setOwnerText(const QString& text)
+{
+    ComboOwner->setEditText(text);
+    // The box reports no change when it shows the text already.
+    ComboOwner_Change(text);
+}
+
+void StartPage::ComboOwner_Change(const QString& text)
+{
+    // Setting the text the box already shows is no change.
+    if (text == ownerText_)
+        return;
+    ownerText_ = text;
+    guarded([this, text] {
+        state().CurOwnerName = text;
+        OwnerValid = startpage::isValidOwner(text, owners_);
+        setHorseList(text);
+        if (horses_.isEmpty()) {
+            if (!state().DataChangedFlag) {
+                state().CurHorseName.clear();
+                clearValueLabels();
+            }
+            return;
+        }
+        if (horses_.first().isEmpty()) {
+            pictureboxes::showDefaultPicture(*Image1, services());
+            return;
+        }
+        setListedHorse(horses_.first());
+        state().CurHorseName = listedHorse();
+        requeryHorse();
+        showHorsePicture();
+    });
+}
+
+void StartPage::setHorseList(const QString& ownerName)
+{
+    horses_ = ownerhorse::horseNamesOf(ownerName);
+    const QSignalBlocker blocker(lstHorse);
+    lstHorse->clear();
+    lstHorse->addItems(horses_);
+    lstHorse->setCurrentRow(-1);
+}
+
+void StartPage::setListedHorse(const QString& horseName)
+{
+    int row = horses_.indexOf(horseName);
+    if (row < 0)
+        for (int i = 0; i < horses_.size() && row < 0; ++i)
+            if (horses_.at(i).compare(horseName, Qt::CaseInsensitive) == 0)
+                row = i;
+    const QSignalBlocker blocker(lstHorse);
+    lstHorse->setCurrentRow(row);
+}
+
+QString StartPage::listedHorse() const
+{
+    const QListWidgetItem* item = lstHorse->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+bool StartPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstHorse->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            mouseInHorseList_ = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            mouseInHorseList_ = false;
+            lstHorse_Click();
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void StartPage::lstHorse_Click()
+{
+    if (ComboOwner->currentText().isEmpty()) {
+        services().dialogs.message(QStringLiteral("First Select an Owner!"), dialogs::Buttons::Ok,
+                                   dialogs::Icon::None, QStringLiteral("Select Owner First"));
+        return;
+    }
+    guarded([this] {
+        state().CurHorseName = listedHorse();
+        requeryHorse();
+        showHorsePicture();
+    });
+}
+
+void StartPage::requeryHorse()
+{
+    horse_ = startpage::horseRow(state().CurOwnerName, state().CurHorseName);
+    showPanel();
+}
+
+void StartPage::showPanel()
+{
+    if (!horse_) {
+        clearValueLabels();
+        Label10->clear();
+        return;
+    }
+    Label9->setText(horse_->location.toString());
+    Label11->setText(startpage::feeText(horse_->boardingFee));
+    Label12->setText(horse_->breed.toString());
+    Label13->setText(horse_->color.toString());
+    Label14->setText(horse_->sex.toString());
+    Label15->setText(horse_->age.toString());
+    Label10->setText(horse_->picDesc.toString());
+}
+
+void StartPage::clearValueLabels()
+{
+    for (QLabel* value : {Label9, Label11, Label12, Label13, Label14, Label15})
+        value->clear();
+}
+
+void StartPage::showHorsePicture()
+{
+    pictureboxes::showHorsePicture(*Image1, horse_ ? std::optional<QVariant>(horse_->picture) : std::nullopt,
+                                   services());
+}
+
+void StartPage::showPagePictureFile(const QString& path)
+{
+    pictureboxes::showFile(*Image2, path);
+}

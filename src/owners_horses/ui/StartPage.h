@@ -1,0 +1,99 @@
+#pragma once
+
+#include "owners_horses/ui/PictureBoxes.h"
+#include "gui/Form.h"
+#include "owners_horses/StartPageChoice.h"
+
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The start page: pick an owner, then one of the owner's horses; it shows
+// the horse's panel and picture and opens every window that acts on them.
+// It follows the current owner and horse of the other windows each time it
+// becomes the active window.
+class StartPage : public Form, public PagePictureShower {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::StartPage;
+    void showPagePictureFile(const QString& path) override;
+    static constexpr int ButtonCount = 10;
+    enum Button {
+        AddNewOwner, UpdateOwner, EmergencyInfo, AddAHorse, EditHorseInfo,
+        HorsesHealth, FeedingSchedule, HorseBreeding, Performance, EnterPicture
+    };
+
+    explicit StartPage(WindowRegistry& windows);
+    void load() override;
+    void activate() override;
+
+    bool ownerValid() const { return OwnerValid; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout
+    void buildControls();
+    QWidget* buildChoiceColumn();
+    QWidget* buildButtonColumn();
+    QWidget* buildPictureColumn();
+    QLabel* label(const QString& name, const QString& text);
+    QPushButton* button(const QString& name, const QString& caption);
+    void place();
+
+    // Owner and horse choice
+    void refreshOwners();
+    void setOwnerText(const QString& text);
+    void ComboOwner_Change(const QString& text);
+    void setHorseList(const QString& ownerName);
+    void setListedHorse(const QString& horseName);
+    QString listedHorse() const;
+    void lstHorse_Click();
+    void requeryHorse();
+    void showPanel();
+    void clearValueLabels();
+    void showHorsePicture();
+
+    // Buttons
+    void cmdshow_Click(int index);
+    bool ownerCheck();
+    bool horseChecks();
+    void enterPicture();
+    void openFacilityReports();
+    void guarded(const std::function<void()>& action);
+
+    bool OwnerValid = false;
+    QString ownerText_;            // the owner box's text the change steps last saw
+    QStringList owners_;           // datOwner
+    QStringList horses_;           // dathor, one name per share
+    std::optional<startpage::HorseRow> horse_;   // Data1's current row
+    bool mouseInHorseList_ = false;
+
+    QComboBox* ComboOwner;
+    QListWidget* lstHorse;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLabel* Image1;
+    QLabel* Image2;
+    QGroupBox* Frame1;
+    std::array<QPushButton*, ButtonCount> cmdshow{};
+    QPushButton* cmdBudget;
+    QPushButton* cmdExpenses;
+    QPushButton* cmdIncome;
+    QPushButton* cmdFinReports;
+    QPushButton* cmdShowHorseReports;
+};

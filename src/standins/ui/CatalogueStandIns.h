@@ -1,0 +1,50 @@
+#pragma once
+
+#include "standins/ui/StandInForm.h"
+
+class QLineEdit;
+class QListWidget;
+
+// The services catalogue.
+class ServicesCatalogueWindow : public StandInForm {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::ServicesCatalogue;
+    explicit ServicesCatalogueWindow(WindowRegistry& windows);
+    void load() override;
+
+private:
+    QListWidget* lstServices;
+};
+
+class HorseReportsWindow : public StandInForm {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::HorseReports;
+    explicit HorseReportsWindow(WindowRegistry& windows);
+};
+
+class FacilityReportsWindow : public StandInForm {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::FacilityReports;
+    explicit FacilityReportsWindow(WindowRegistry& windows);
+};
+
+// The accounting export: the account names of tblSystemInfo's second row.
+class ExportSettingsWindow : public StandInForm {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::ExportSettings;
+    explicit ExportSettingsWindow(WindowRegistry& windows);
+    void load() override;
+    void saveAccounts();
+
+    // The window the export serves, by the mode it was opened in.
+    static std::optional<WindowKey> openerFor(const QString& mode);
+
+private:
+    QLineEdit* txtBank;
+    QLineEdit* txtExpense;
+    QLineEdit* txtIncome;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "owners_horses/ui/PictureBoxes.h"
+#include "standins/ui/StandInForm.h"
+
+class QLabel;
+class QListWidget;
+class QTabWidget;
+
+class FacilityWindow : public StandInForm, public PagePictureShower {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Facility;
+    void showPagePictureFile(const QString& path) override;
+    static constexpr int TasksEventsTab = 1;
+
+    explicit FacilityWindow(WindowRegistry& windows);
+    void load() override;
+
+    QTabWidget& tabs() { return *SSTab1; }
+
+private:
+    QTabWidget* SSTab1;
+    QLabel* Image1;
+};
+
+// The month calendar of events.
+class EventCalendarWindow : public StandInForm {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::EventCalendar;
+    explicit EventCalendarWindow(WindowRegistry& windows);
+    void load() override;
+    // Closing it shows the facility window on its tasks and events.
+    void unload() override;
+
+private:
+    QListWidget* lstEvents;
+};

@@ -1,0 +1,99 @@
+#include "standins/ui/HorseLookupStandIns.h"
+
+#include "common/General.h"
+#include "gui/WindowRegistry.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Database.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+HorseBoxesStandIn::HorseBoxesStandIn(WindowRegistry& windows, WindowKey key, const QString& caption)
+    : StandInForm(windows, key, caption)
+{
+    dCboOwner = addNamed<QComboBox>(QStringLiteral("dCboOwner"), tr("Owner"));
+    dCboHorse = addNamed<QComboBox>(QStringLiteral("dCboHorse"), tr("Horse"));
+    dCboOwner->setEditable(true);
+    dCboHorse->setEditable(true);
+    body().addStretch();
+}
+
+void HorseBoxesStandIn::load()
+{
+    dCboOwner->setEditText(state().CurOwnerName);
+    dCboHorse->addItems(ownerhorse::horseNamesOf(state().CurOwnerName));
+    connect(dCboHorse, &QComboBox::currentTextChanged, this, &HorseBoxesStandIn::horseChanged);
+    dCboHorse->setEditText(state().CurHorseName);
+    horseChanged(state().CurHorseName);
+}
+
+void HorseBoxesStandIn::horseChanged(const QString& horseName)
+{
+    if (const auto id = ownerhorse::findHorseId(dCboOwner->currentText(), horseName))
+        state().CurHorseID = *id;
+}
+
+HealthWindow::HealthWindow(WindowRegistry& windows)
+    : HorseBoxesStandIn(windows, Key, QStringLiteral("Horse Health Infomation"))
+{
+}
+
+PerformanceWindow::PerformanceWindow(WindowRegistry& windows)
+    : HorseBoxesStandIn(windows, Key, QStringLiteral("Horse Performance"))
+{
+}
+
+FeedingWindow::FeedingWindow(WindowRegistry& windows)
+    : HorseBoxesStandIn(windows, Key, QStringLiteral("Feeding Schedule"))
+{
+}
+
+void FeedingWindow::unload()
+{
+    windows().enable(WindowKey::StartPage);
+}
+
+BreedingWindow::BreedingWindow(WindowRegistry& windows)
+    : StandInForm(windows, Key, QStringLiteral(" Horse Breeding"))
+{
+    optSex[0] = addNamed<QRadioButton>(QStringLiteral("optSex(0)"));
+    optSex[0]->setText(tr("Stallion"));
+    optSex[1] = addNamed<QRadioButton>(QStringLiteral("optSex(1)"));
+    optSex[1]->setText(tr("Mare"));
+    lstHorses = addNamed<QListWidget>(QStringLiteral("lstHorses"));
+}
+
+QString BreedingWindow::listEntry(const QString& horseName, const QString& ownerName)
+{
+    return horseName + QStringLiteral("          --          ") + ownerName;
+}
+
+void BreedingWindow::load()
+{
+    state().ChartChangedFlag = false;
+    QSqlQuery horse = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex, tblHorseInfo.HorseName "
+        "FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.OwnerID = ? "
+        "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID AND tblHorseInfo.HorseName = ? "
+        "ORDER BY tblMultiOwner.rowid LIMIT 1"), {state().CurOwnerName, state().CurHorseName});
+    if (!horse.next())
+        return;
+    state().CurHorseID = horse.value(0).toInt();
+    const QString sex = horse.value(1).toString();
+    if (sex != QLatin1String("Mare") && sex != QLatin1String("Stallion"))
+        return;
+    optSex[sex == QLatin1String("Mare") ? 1 : 0]->setChecked(true);
+
+    QSqlQuery list = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseName, tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner "
+        "WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID AND tblHorseInfo.Sex = ? "
+        "ORDER BY tblHorseInfo.HorseName, tblMultiOwner.rowid"), {sex});
+    while (list.next())
+        lstHorses->addItem(listEntry(list.value(0).toString(), list.value(1).toString()));
+    const auto matches = lstHorses->findItems(listEntry(state().CurHorseName, state().CurOwnerName),
+                                              Qt::MatchExactly);
+    if (!matches.isEmpty())
+        lstHorses->setCurrentItem(matches.first());
+}

@@ -1,0 +1,120 @@
+#include "tray/ui/TrayProgram.h"
+
+#include "common/Reminders.h"
+#include "platform/AppFolder.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/DialogService.h"
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStyle>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("wicktray");
+const QString IconResource = QStringLiteral(":/pictures/wicktray.png");
+
+QIcon programIcon()
+{
+    return QFile::exists(IconResource) ? QIcon(IconResource)
+                                       : QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+}
+
+} // namespace
+
+TrayProgram::TrayProgram(Shell& shell, dialogs::DialogService& dialogs, Clock& clock, QString farmFolder,
+                         QObject* parent)
+    : QObject(parent), shell_(shell), dialogs_(dialogs), clock_(clock), farmFolder_(std::move(farmFolder)),
+      lock_(farmFolder_, ProgramName)
+{
+}
+
+TrayProgram::~TrayProgram() = default;
+
+TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
+{
+    // The main program makes the farm folder; without it there is no data
+    // base to read and no place for the lock.
+    if (!QFileInfo(farmFolder_).isDir()) {
+        reportFailure(QStringLiteral("The farm folder \"%1\" is missing.\r\nStart Brindlewick once to set up the farm.")
+                          .arg(farmFolder_));
+        return Outcome::Ended;
+    }
+    if (!lock_.acquire())
+        return Outcome::Ended;
+    if (trayAvailable)
+        createIcon();
+    checkReminders();
+    return trayAvailable ? Outcome::Running : Outcome::Ended;
+}
+
+void TrayProgram::checkReminders()
+{
+    try {
+        // Opened anew for each check, so a data base restored meanwhile is the one read.
+        const db::SideConnection farm(appfolder::databasePath(farmFolder_), db::SideConnection::Mode::ReadWrite);
+        if (!farm.isOpen())
+            throw db::DbError(farm.error().toStdString());
+        reminders::showTodays(dialogs_, clock_.today(), farm.connection());
+    } catch (const std::exception& e) {
+        reportFailure(QString::fromUtf8(e.what()));
+    }
+}
+
+void TrayProgram::displayMainProgram()
+{
+    // A copy already running lets the new one end by itself.
+    const QString program = Shell::siblingProgram(QStringLiteral("brindlewick"));
+    if (!shell_.start(program))
+        dialogs_.message(QStringLiteral("Brindlewick could not be started:\r\n%1").arg(program),
+                         dialogs::Buttons::Ok, dialogs::Icon::Critical);
+}
+
+void TrayProgram::createMenu()
+{
+    menu_ = std::make_unique<QMenu>();
+    menu_->setObjectName(QStringLiteral("mnuSysTray"));
+    menu_->setTitle(QStringLiteral("SystemTray"));
+    const auto add = [this](const char* name, const QString& caption, auto handler) {
+        QAction* action = menu_->addAction(caption, this, handler);
+        action->setObjectName(QString::fromLatin1(name));
+    };
+    add("mnuExit", QStringLiteral("Close Brindlewick"), &TrayProgram::close);
+    add("mnuDisplay", QStringLiteral("Display Brindlewick"), &TrayProgram::displayMainProgram);
+    add("mnuCheck", QStringLiteral("Check for Reminders"), &TrayProgram::checkReminders);
+}
+
+void TrayProgram::createIcon()
+{
+    createMenu();
+    icon_ = new QSystemTrayIcon(programIcon(), this);
+    icon_->setToolTip(QStringLiteral("Brindlewick"));
+    icon_->setContextMenu(menu_.get());
+    connect(icon_, &QSystemTrayIcon::activated, this, &TrayProgram::onActivated);
+    icon_->show();
+}
+
+void TrayProgram::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    // The right button opens the menu by itself; a left click stands for
+    // "Display Brindlewick".
+    if (reason == QSystemTrayIcon::Trigger)
+        displayMainProgram();
+}
+
+void TrayProgram::close()
+{
+    if (icon_)
+        icon_->hide();
+    emit closeRequested();
+}
+
+void TrayProgram::reportFailure(const QString& reason)
+{
+    dialogs_.message(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason,
+                     dialogs::Buttons::Ok, dialogs::Icon::Critical);
+}

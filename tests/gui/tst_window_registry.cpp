@@ -1,0 +1,147 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "gui/Form.h"
+#include "main_window/ui/MainWindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+namespace {
+
+// A window that counts what happens to it.
+class ProbeWindow : public Form {
+    Q_OBJECT
+public:
+    ProbeWindow(WindowRegistry& windows, WindowKey key) : Form(windows, key, windowName(key)) {}
+    void load() override { ++loads; }
+    void activate() override { ++activations; }
+    bool queryUnload() override { return mayClose; }
+    void unload() override { ++(*unloads); }
+
+    int loads = 0;
+    int activations = 0;
+    bool mayClose = true;
+    int* unloads = &ownUnloads;
+
+private:
+    int ownUnloads = 0;
+};
+
+} // namespace
+
+class WindowRegistryTest : public QObject {
+    Q_OBJECT
+
+private:
+    static ProbeWindow* probe(FarmFixture& farm, WindowKey key)
+    {
+        return qobject_cast<ProbeWindow*>(farm.open(key));
+    }
+    static void addProbes(FarmFixture& farm, int* unloads = nullptr)
+    {
+        for (WindowKey key : {WindowKey::About, WindowKey::DatePicker, WindowKey::Journal}) {
+            farm.mainWindow().windows().add(key, [key, unloads](WindowRegistry& r) {
+                auto* form = new ProbeWindow(r, key);
+                if (unloads)
+                    form->unloads = unloads;
+                return form;
+            }, key == WindowKey::Journal ? WindowRegistry::Placement::OwnWindow : WindowRegistry::Placement::Child);
+        }
+    }
+
+private slots:
+    void mainWindowCarriesItsCaption()
+    {
+        FarmFixture farm;
+        QCOMPARE(farm.mainWindow().windowTitle(), QStringLiteral("Brindlewick Software"));
+        QVERIFY(farm.mainWindow().findChild<QMdiArea*>(QStringLiteral("mdiArea")));
+    }
+
+    void windowsAreSingleInstances()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        ProbeWindow* first = probe(farm, WindowKey::About);
+        QVERIFY(first);
+        QCOMPARE(probe(farm, WindowKey::About), first);
+        QCOMPARE(first->loads, 1);
+        QVERIFY(first->activations >= 1);
+        QCOMPARE(farm.mainWindow().area().subWindowList().size(), 1);
+        QVERIFY(first->isVisible());
+
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::About));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
+        ProbeWindow* second = probe(farm, WindowKey::About);
+        QCOMPARE(second->loads, 1);
+    }
+
+    void aDialogDisablesItsOpenerUntilItUnloads()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        WindowRegistry& windows = farm.mainWindow().windows();
+        Form* opener = farm.open(WindowKey::About);
+        windows.showAsDialog(WindowKey::DatePicker, WindowKey::About);
+        QVERIFY(!opener->isEnabled());
+        QVERIFY(windows.unload(WindowKey::DatePicker));
+        QVERIFY(opener->isEnabled());
+        QCOMPARE(windows.find(WindowKey::About), opener);
+    }
+
+    void aClosedOpenerIsOpenedAgain()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        WindowRegistry& windows = farm.mainWindow().windows();
+        farm.open(WindowKey::About);
+        windows.showAsDialog(WindowKey::DatePicker, WindowKey::About);
+        QVERIFY(windows.unload(WindowKey::About));
+        QVERIFY(windows.unload(WindowKey::DatePicker));
+        Form* reopened = windows.find(WindowKey::About);
+        QVERIFY(reopened);
+        QVERIFY(reopened->isEnabled());
+        QVERIFY(reopened->isVisible());
+    }
+
+    void aWindowMayRefuseToClose()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        ProbeWindow* form = probe(farm, WindowKey::About);
+        form->mayClose = false;
+        QVERIFY(!farm.mainWindow().windows().unload(WindowKey::About));
+        QVERIFY(!farm.mainWindow().close());
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::About));
+        QCOMPARE(*form->unloads, 0);
+        form->mayClose = true;
+    }
+
+    void closingTheMainWindowUnloadsEveryWindow()
+    {
+        FarmFixture farm;
+        int unloads = 0;
+        addProbes(farm, &unloads);
+        farm.open(WindowKey::About);
+        farm.open(WindowKey::Journal);
+        QVERIFY(farm.mainWindow().close());
+        QCOMPARE(unloads, 2);
+        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+    }
+
+    void theJournalIsAWindowOfItsOwn()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        Form* journal = farm.open(WindowKey::Journal);
+        QVERIFY(journal->isWindow());
+        QVERIFY(farm.mainWindow().area().subWindowList().isEmpty());
+        Form* child = farm.open(WindowKey::About);
+        QVERIFY(!child->isWindow());
+        QVERIFY(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(WindowRegistryTest)
+#include "tst_window_registry.moc"
