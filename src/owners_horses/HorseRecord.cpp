@@ -2,6 +2,7 @@
 
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 #include "platform/LocaleFormat.h"
 
 namespace horserecord {
@@ -29,11 +30,6 @@ const QList<RequiredBox>& requiredBoxes()
         {Field::BoardingFee, BoardingFee, BoardingFeeMessage},
     };
     return boxes;
-}
-
-QString quoted(const QString& column)
-{
-    return QLatin1Char('"') + column + QLatin1Char('"');
 }
 
 bool isYesNo(const QString& column)
@@ -143,24 +139,16 @@ bool storeEntry(const HorseEntry& entry, const QVariantMap& values, const QStrin
     if (entry.pendingPictureDescription)
         all.insert(QStringLiteral("PicDesc"), *entry.pendingPictureDescription);
 
-    QStringList assignments;
-    QVariantList bound;
-    for (auto it = all.cbegin(); it != all.cend(); ++it) {
-        if (unchanged(it.key(), entry.columns.value(it.key()), it.value()))
-            continue;
-        assignments << quoted(it.key()) + QStringLiteral(" = ?");
-        bound << it.value();
-    }
+    QVariantMap changed;
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        if (!unchanged(it.key(), entry.columns.value(it.key()), it.value()))
+            changed.insert(it.key(), it.value());
     const bool ownerChanged = entry.share && entry.share->owner != owner;
-    if (assignments.isEmpty() && !ownerChanged)
+    if (changed.isEmpty() && !ownerChanged)
         return false;
 
     db::Transaction transaction;
-    if (!assignments.isEmpty()) {
-        bound << entry.horseId();
-        db::run(QStringLiteral("UPDATE tblHorseInfo SET %1 WHERE HorseID = ?").arg(assignments.join(QStringLiteral(", "))),
-                bound);
-    }
+    sql::update(QStringLiteral("tblHorseInfo"), changed, {QStringLiteral("HorseID"), entry.horseId()});
     if (ownerChanged)
         db::run(QStringLiteral("UPDATE tblMultiOwner SET OwnerID = ? WHERE rowid = ?"), {owner, entry.share->row});
     transaction.commit();
@@ -169,20 +157,10 @@ bool storeEntry(const HorseEntry& entry, const QVariantMap& values, const QStrin
 
 int storeNewHorse(const QVariantMap& values, const QString& owner)
 {
-    QStringList columns{QStringLiteral("\"OwnerName\"")};
-    QStringList marks{QStringLiteral("?")};
-    QVariantList bound{owner};
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        columns << quoted(it.key());
-        marks << QStringLiteral("?");
-        bound << it.value();
-    }
+    QVariantMap row = values;
+    row.insert(QStringLiteral("OwnerName"), owner);
     db::Transaction transaction;
-    db::run(QStringLiteral("INSERT INTO tblHorseInfo (%1) VALUES (%2)")
-                .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-            bound);
-    // The new horse holds the highest number.
-    const int horseId = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
+    const int horseId = int(sql::insert(QStringLiteral("tblHorseInfo"), row));
     ownerhorse::addFirstShare(owner, horseId);
     transaction.commit();
     return horseId;

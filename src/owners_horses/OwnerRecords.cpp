@@ -1,6 +1,7 @@
 #include "owners_horses/OwnerRecords.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QSqlRecord>
 #include <stdexcept>
@@ -25,21 +26,15 @@ const QStringList& columns()
 
 namespace {
 
-// Column names go into the statement's text, so only the table's own.
-QStringList checkedColumns(const Values& values)
+// Only the table's own columns are written.
+void checkColumns(const Values& values)
 {
-    QStringList names = values.keys();
-    for (const QString& name : names)
-        if (!columns().contains(name))
-            throw std::invalid_argument("no column of tblHorseOwners: " + name.toStdString());
-    names.sort();
-    return names;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!columns().contains(it.key()))
+            throw std::invalid_argument("no column of tblHorseOwners: " + it.key().toStdString());
 }
 
-QString quoted(const QString& column)
-{
-    return QLatin1Char('"') + column + QLatin1Char('"');
-}
+const QString Table = QStringLiteral("tblHorseOwners");
 
 } // namespace
 
@@ -57,35 +52,14 @@ Values readRow(qint64 row)
 
 void writeRow(qint64 row, const Values& values)
 {
-    const QStringList names = checkedColumns(values);
-    if (names.isEmpty())
-        return;
-    QStringList assignments;
-    QVariantList bound;
-    for (const QString& name : names) {
-        assignments << quoted(name) + QStringLiteral(" = ?");
-        bound << values.value(name);
-    }
-    bound << row;
-    db::run(QStringLiteral("UPDATE tblHorseOwners SET %1 WHERE rowid = ?").arg(assignments.join(QStringLiteral(", "))),
-            bound);
+    checkColumns(values);
+    sql::update(Table, values, {QStringLiteral("rowid"), row});
 }
 
 qint64 insertRow(const Values& values)
 {
-    const QStringList names = checkedColumns(values);
-    QStringList quotedNames;
-    QVariantList bound;
-    for (const QString& name : names) {
-        quotedNames << quoted(name);
-        bound << values.value(name);
-    }
-    if (names.isEmpty())
-        return db::run(QStringLiteral("INSERT INTO tblHorseOwners DEFAULT VALUES")).lastInsertId().toLongLong();
-    const QString marks = QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-    return db::run(QStringLiteral("INSERT INTO tblHorseOwners (%1) VALUES (%2)")
-                       .arg(quotedNames.join(QStringLiteral(", ")), marks), bound)
-        .lastInsertId().toLongLong();
+    checkColumns(values);
+    return sql::insert(Table, values);
 }
 
 std::optional<qint64> findRow(const QString& name)

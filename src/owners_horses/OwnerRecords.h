@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 #include <optional>
 
 // Owner rows of tblHorseOwners. The table has no key column; a row is held
 // by its rowid, which also gives the order the owners were added in.
 namespace owners {
 
-using Values = QHash<QString, QVariant>;   // by column name
+using Values = QVariantMap;   // by column name
 
 inline const QString NameColumn = QStringLiteral("OwnersName");
 

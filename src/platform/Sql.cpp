@@ -1,0 +1,69 @@
+#include "platform/Sql.h"
+
+#include "platform/Database.h"
+
+#include <QStringList>
+
+namespace sql {
+
+namespace {
+
+QString quotedList(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << quoteIdentifier(name);
+    return quoted.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString quoteIdentifier(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+qint64 insert(const QSqlDatabase& connection, const QString& table, const QVariantMap& values)
+{
+    if (values.isEmpty())
+        return db::run(connection, QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteIdentifier(table)))
+            .lastInsertId().toLongLong();
+    const QString marks = QStringList(values.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    return db::run(connection,
+                   QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(quoteIdentifier(table), quotedList(values.keys()), marks),
+                   values.values())
+        .lastInsertId().toLongLong();
+}
+
+qint64 insert(const QString& table, const QVariantMap& values)
+{
+    return insert(QSqlDatabase::database(), table, values);
+}
+
+int update(const QString& table, const QVariantMap& values, const Where& where)
+{
+    if (values.isEmpty())
+        return 0;
+    QStringList assignments;
+    for (const QString& column : values.keys())
+        assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
+    QVariantList bound = values.values();
+    bound << where.value;
+    return db::run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                       .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")),
+                            quoteIdentifier(where.column)),
+                   bound)
+        .numRowsAffected();
+}
+
+int remove(const QString& table, const Where& where)
+{
+    return db::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table), quoteIdentifier(where.column)),
+                   {where.value})
+        .numRowsAffected();
+}
+
+} // namespace sql

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+// Statements built from column names. Names come from the program's own
+// lists, never from what the user typed; every value is a bound parameter.
+// Failures throw db::DbError.
+namespace sql {
+
+// The name between double quotes, any double quote in it doubled.
+QString quoteIdentifier(const QString& name);
+
+// The row a statement acts on: the column and its value ("rowid" for tables
+// without a key of their own).
+struct Where {
+    QString column;
+    QVariant value;
+};
+
+// Inserts a row with the given columns (none: every column's default) and
+// returns its key: the new automatic number, or the rowid.
+qint64 insert(const QString& table, const QVariantMap& values);
+qint64 insert(const QSqlDatabase& connection, const QString& table, const QVariantMap& values);
+
+// Writes the given columns of the rows that match; returns how many rows
+// changed. Nothing to write is no statement at all.
+int update(const QString& table, const QVariantMap& values, const Where& where);
+
+// Deletes the rows that match; returns how many.
+int remove(const QString& table, const Where& where);
+
+} // namespace sql

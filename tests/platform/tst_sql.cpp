@@ -1,0 +1,62 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "platform/Database.h"
+#include "platform/Sql.h"
+
+#include <QtTest>
+
+class SqlTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void identifiersAreQuoted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "HorseName" << "\"HorseName\"";
+        QTest::newRow("blank and hash") << "Registartion #" << "\"Registartion #\"";
+        QTest::newRow("digit") << "1" << "\"1\"";
+        QTest::newRow("quote inside") << "a\"; DROP TABLE x; --" << "\"a\"\"; DROP TABLE x; --\"";
+    }
+    void identifiersAreQuoted()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, quoted);
+        QCOMPARE(sql::quoteIdentifier(name), quoted);
+    }
+
+    void insertGivesTheNewKeyEvenAfterTheHighestWasDeleted()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        const qint64 first = sql::insert(QStringLiteral("tblHorseInfo"), {{QStringLiteral("HorseName"), QStringLiteral("Amber")}});
+        const qint64 second = sql::insert(QStringLiteral("tblHorseInfo"), {{QStringLiteral("HorseName"), QStringLiteral("Blaze")}});
+        QCOMPARE(second, first + 1);
+        QCOMPARE(sql::remove(QStringLiteral("tblHorseInfo"), {QStringLiteral("HorseID"), second}), 1);
+        // Numbers are never reused, so the highest stored one is not the new one.
+        const qint64 third = sql::insert(QStringLiteral("tblHorseInfo"), {{QStringLiteral("HorseName"), QStringLiteral("Cody")}});
+        QCOMPARE(third, second + 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT HorseName FROM tblHorseInfo WHERE HorseID = ?"), {third}).toString(),
+                 QStringLiteral("Cody"));
+        QVERIFY(sql::insert(QStringLiteral("tblHorseOwners"), {}) > 0);
+    }
+
+    void updateWritesOnlyTheMatchingRowAndValuesAreBound()
+    {
+        FarmFixture farm;
+        const qint64 amber = sql::insert(QStringLiteral("tblHorseInfo"), {{QStringLiteral("HorseName"), QStringLiteral("Amber")}});
+        const qint64 blaze = sql::insert(QStringLiteral("tblHorseInfo"), {{QStringLiteral("HorseName"), QStringLiteral("Blaze")}});
+        const QString hostile = QStringLiteral("O'Hara\"; DELETE FROM tblHorseInfo; --");
+        QCOMPARE(sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("Breed"), hostile}},
+                             {QStringLiteral("HorseID"), amber}), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Breed FROM tblHorseInfo WHERE HorseID = ?"), {amber}).toString(), hostile);
+        QVERIFY(db::scalar(QStringLiteral("SELECT Breed FROM tblHorseInfo WHERE HorseID = ?"), {blaze}).isNull());
+        QCOMPARE(sql::update(QStringLiteral("tblHorseInfo"), {}, {QStringLiteral("HorseID"), amber}), 0);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("NoSuchColumn"), 1}},
+                                                          {QStringLiteral("HorseID"), amber}));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(SqlTest)
+#include "tst_sql.moc"
