@@ -1,0 +1,174 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "gui/ErrorBoundary.h"
+#include "gui/Form.h"
+#include "gui/WindowRegistry.h"
+#include "main_window/ui/MainWindow.h"
+#include "platform/Database.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+// A window whose steps fail on demand, each with a data base error.
+class FailingWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::About;
+    explicit FailingWindow(WindowRegistry& windows) : Form(windows, Key, QStringLiteral("Failing"))
+    {
+        button = new QPushButton(QStringLiteral("&Store"), this);
+        button->setObjectName(QStringLiteral("cmdStore"));
+        (new QVBoxLayout(this))->addWidget(button);
+        onClicked(button, [this] {
+            db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {QStringLiteral("Ann")});
+            ++stores;
+        });
+    }
+    void load() override { fail(failLoad); }
+    void unload() override { fail(failUnload); }
+
+    static inline bool failLoad = false;
+    bool failUnload = false;
+    int stores = 0;
+    QPushButton* button;
+
+private:
+    static void fail(bool really)
+    {
+        if (really)
+            db::run(QStringLiteral("SELECT * FROM tblNoSuchTable"));
+    }
+};
+
+int failures(const FarmFixture& farm)
+{
+    int count = 0;
+    for (const ScriptedDialogs::Shown& shown : farm.dialogs.shown())
+        count += shown.icon == dialogs::Icon::Critical && shown.text.contains(QLatin1String("could not be done")) ? 1 : 0;
+    return count;
+}
+
+FailingWindow* openFailing(FarmFixture& farm)
+{
+    farm.mainWindow().windows().add<FailingWindow>();
+    return farm.mainWindow().windows().show<FailingWindow>();
+}
+
+} // namespace
+
+class ErrorBoundaryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FailingWindow::failLoad = false; }
+
+    void everyKeyOpensItsWindowUnderItsName()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();   // as start-up leaves every farm
+        for (int i = 0; i < WindowKeyCount; ++i) {
+            const auto key = WindowKey(i);
+            Form* window = farm.open(key);
+            QVERIFY2(window, qPrintable(windowName(key)));
+            QCOMPARE(window->objectName(), windowName(key));
+            QCOMPARE(window->key(), key);
+            QCOMPARE(windowKeyNamed(windowName(key)), std::optional<WindowKey>(key));
+        }
+        QCOMPARE(failures(farm), 0);
+        QCOMPARE(windowKeyNamed(QStringLiteral("frmNoSuchWindow")), std::nullopt);
+    }
+
+    void anUnregisteredKeyFailsLoudly()
+    {
+        FarmFixture farm;
+        QMdiArea area;
+        WindowRegistry bare(area, farm.services);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, bare.show(WindowKey::Owner));
+        QVERIFY(!bare.isLoaded(WindowKey::Owner));
+    }
+
+    void aDataBaseErrorUnderAButtonIsOneMessageAndTheWindowGoesOn()
+    {
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        db::run(QStringLiteral("DROP TABLE tblHorseOwners"));
+        QTest::mouseClick(window->button, Qt::LeftButton);
+        QCOMPARE(failures(farm), 1);
+        const ScriptedDialogs::Shown* shown = farm.dialogs.lastMessage();
+        QCOMPARE(shown->text, errorboundary::messageFor(QStringLiteral("Store")));
+        QVERIFY2(shown->details.contains(QLatin1String("no such table")), qPrintable(shown->details));
+        QCOMPARE(window->stores, 0);
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::About));
+
+        // The same button works again once the data base does.
+        db::run(QStringLiteral("CREATE TABLE tblHorseOwners (OwnersName TEXT)"));
+        QTest::mouseClick(window->button, Qt::LeftButton);
+        QCOMPARE(window->stores, 1);
+        QCOMPARE(failures(farm), 1);
+    }
+
+    void aFailedLoadStillShowsTheWindow()
+    {
+        FarmFixture farm;
+        FailingWindow::failLoad = true;
+        FailingWindow* window = openFailing(farm);
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(failures(farm), 1);
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Opening Failing")));
+    }
+
+    void aFailedUnloadKeepsTheWindowOpen()
+    {
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->failUnload = true;
+        QVERIFY(!farm.mainWindow().windows().unload(WindowKey::About));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::About));
+        QCOMPARE(failures(farm), 1);
+        window->failUnload = false;
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::About));
+    }
+
+    void aDataBaseErrorUnderAMenuItemOrToolbarButtonIsAMessage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("schedule button") << "Toolbar1_schedule" << "tblEvent";
+        QTest::newRow("service button") << "Toolbar1_service" << "XXX";
+        QTest::newRow("Add a Service") << "mnuService" << "XXX";
+    }
+    void aDataBaseErrorUnderAMenuItemOrToolbarButtonIsAMessage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, table);
+        FarmFixture farm;
+        db::run(QStringLiteral("DROP TABLE %1").arg(table));
+        control<QAction>(&farm.mainWindow(), action)->trigger();
+        QCOMPARE(failures(farm), 1);
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(table));
+        // The program goes on: another item still works.
+        control<QAction>(&farm.mainWindow(), QStringLiteral("mnuAddOwner"))->trigger();
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Owner));
+    }
+
+    void aFailureNoWindowCaughtIsReportedByTheApplication()
+    {
+        FarmFixture farm;
+        QPushButton button(QStringLiteral("Bare"));
+        QObject::connect(&button, &QPushButton::clicked, [] { throw std::runtime_error("bare handler failed"); });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QCOMPARE(failures(farm), 1);
+        QCOMPARE(farm.dialogs.lastMessage()->details, QStringLiteral("bare handler failed"));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(ErrorBoundaryTest)
+#include "tst_error_boundary.moc"
