@@ -15,17 +15,20 @@ dialogs::DialogService* fallback = nullptr;
 // A failure shown while another is being shown would stack boxes without end.
 bool reporting = false;
 
-void report(dialogs::DialogService* dialogs, const QString& what, const QString& reason)
+void report(dialogs::DialogService* dialogs, const QString& text, const QString& reason)
 {
-    qWarning("%s: %s", qPrintable(what), qPrintable(reason));
+    qWarning("%s: %s", qPrintable(text), qPrintable(reason));
     if (!dialogs || reporting)
         return;
     reporting = true;
-    dialogs->failure(messageFor(what), reason);
+    dialogs->failure(text, reason);
     reporting = false;
 }
 
 } // namespace
+
+const QString BusyText = QStringLiteral("The farm data base is busy: another program is writing to it. "
+                                        "Try again in a moment.");
 
 QString messageFor(const QString& what)
 {
@@ -39,11 +42,12 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
         action();
         return true;
     } catch (const db::DbError& e) {
-        report(&dialogs, what, QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what())));
+        const QString reason = QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what()));
+        report(&dialogs, e.kind() == db::DbError::Kind::Busy ? BusyText : messageFor(what), reason);
     } catch (const std::exception& e) {
-        report(&dialogs, what, QString::fromUtf8(e.what()));
+        report(&dialogs, messageFor(what), QString::fromUtf8(e.what()));
     } catch (...) {
-        report(&dialogs, what, QStringLiteral("An unknown error."));
+        report(&dialogs, messageFor(what), QStringLiteral("An unknown error."));
     }
     return false;
 }
@@ -55,7 +59,7 @@ void setFallbackDialogs(dialogs::DialogService* dialogs)
 
 void reportUnhandled(const char* reason)
 {
-    report(fallback, QStringLiteral("The last action"), QString::fromUtf8(reason));
+    report(fallback, messageFor(QStringLiteral("The last action")), QString::fromUtf8(reason));
 }
 
 } // namespace errorboundary

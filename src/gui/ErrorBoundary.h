@@ -21,6 +21,9 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
 // Information", ...).
 QString messageFor(const QString& what);
 
+// The message when another program holds the data base too long.
+extern const QString BusyText;
+
 // The last resort for a failure that leaves an event handler outside any
 // window's boundary: the application reports it through these dialogs.
 void setFallbackDialogs(dialogs::DialogService* dialogs);

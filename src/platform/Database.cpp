@@ -16,6 +16,30 @@ QString describe(const QSqlError& error, const QString& sql)
     return QStringLiteral("%1 [%2]").arg(error.text(), sql.simplified());
 }
 
+DbError::Kind kindOf(const QSqlError& error)
+{
+    // SQLite's primary result codes, as the driver reports them.
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    if (code == 5 || code == 6)     // SQLITE_BUSY, SQLITE_LOCKED
+        return DbError::Kind::Busy;
+    if (code == 8)                  // SQLITE_READONLY
+        return DbError::Kind::ReadOnly;
+    return DbError::Kind::Failed;
+}
+
+[[noreturn]] void fail(const QSqlError& error, const QString& sql)
+{
+    throw DbError(describe(error, sql).toStdString(), kindOf(error));
+}
+
+QString connectOptions(bool readOnly)
+{
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (readOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    return options;
+}
+
 } // namespace
 
 bool open(const QString& path, QString* error)
@@ -30,6 +54,7 @@ bool open(const QString& path, QString* error)
     close();
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     connection.setDatabaseName(path);
+    connection.setConnectOptions(connectOptions(false));
     if (!connection.open())
         return fail(connection.lastError().text());
     QSqlQuery pragma(connection);
@@ -60,11 +85,11 @@ QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariant
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DbError(describe(query.lastError(), sql).toStdString());
+        fail(query.lastError(), sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        throw DbError(describe(query.lastError(), sql).toStdString());
+        fail(query.lastError(), sql);
     return query;
 }
 
@@ -90,7 +115,7 @@ void runScript(const QSqlDatabase& connection, const QString& script)
         if (trimmed.endsWith(QLatin1Char(';'))) {
             QSqlQuery query(connection);
             if (!query.exec(statement))
-                throw DbError(describe(query.lastError(), statement).toStdString());
+                fail(query.lastError(), statement);
             statement.clear();
         }
     }
@@ -117,8 +142,7 @@ SideConnection::SideConnection(const QString& path, Mode mode)
     : name_(QStringLiteral("side-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    if (mode == Mode::ReadOnly)
-        connection.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    connection.setConnectOptions(connectOptions(mode == Mode::ReadOnly));
     connection.setDatabaseName(path);
     if (mode != Mode::Create && !QFileInfo(path).isFile())
         error_ = QStringLiteral("The data base file \"%1\" is missing.").arg(path);
@@ -141,20 +165,22 @@ Transaction::Transaction() : Transaction(QSqlDatabase::database()) {}
 
 Transaction::Transaction(QSqlDatabase connection) : connection_(std::move(connection))
 {
-    if (!connection_.transaction())
-        throw DbError(connection_.lastError().text().toStdString());
+    QSqlQuery begin(connection_);
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        fail(begin.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaction::~Transaction()
 {
     if (!done_)
-        connection_.rollback();
+        QSqlQuery(connection_).exec(QStringLiteral("ROLLBACK"));
 }
 
 void Transaction::commit()
 {
-    if (!connection_.commit())
-        throw DbError(connection_.lastError().text().toStdString());
+    QSqlQuery end(connection_);
+    if (!end.exec(QStringLiteral("COMMIT")))
+        fail(end.lastError(), QStringLiteral("COMMIT"));
     done_ = true;
 }
 

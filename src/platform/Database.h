@@ -16,8 +16,20 @@ namespace db {
 
 class DbError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // Busy: another program holds the data base and did not let go in time.
+    // ReadOnly: the file or its folder cannot be written.
+    enum class Kind { Failed, Busy, ReadOnly };
+
+    explicit DbError(const std::string& what, Kind kind = Kind::Failed)
+        : std::runtime_error(what), kind_(kind) {}
+    Kind kind() const { return kind_; }
+
+private:
+    Kind kind_;
 };
+
+// How long a statement waits for another program's write to end.
+constexpr int BusyTimeoutMs = 5000;
 
 // Opens the farm data base file as the default connection. The file must
 // already exist: SQLite would otherwise create an empty data base silently.
@@ -61,7 +73,9 @@ private:
     QString error_;
 };
 
-// Groups writes: rolls back unless commit() was called.
+// Groups writes: rolls back unless commit() was called. It begins
+// IMMEDIATE, taking the write lock at once, so that what is read inside it
+// to decide a write cannot change before the write.
 class Transaction {
 public:
     Transaction();
