@@ -12,6 +12,12 @@ public:
     bool acquire();
     bool held() const { return lock_.isLocked(); }
 
+    // After a failed acquire(): empty when another running copy holds the
+    // lock, else why the lock file could not be made ("The farm folder ...
+    // cannot be written: ...").
+    QString failure() const;
+
 private:
+    QString folder_;
     QLockFile lock_;
 };

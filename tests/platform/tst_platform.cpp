@@ -282,8 +282,19 @@ private slots:
         QVERIFY(first->acquire());
         QVERIFY(!second.acquire());
         QVERIFY(otherProgram.acquire());
+        QVERIFY(second.failure().isEmpty());   // held by a running copy: nothing to report
         first.reset();
         QVERIFY(second.acquire());
+    }
+
+    void aLockThatCannotBeMadeSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString gone = QDir(dir.path()).filePath(QStringLiteral("gone"));
+        SingleCopyLock lock(gone, QStringLiteral("brindlewick"));
+        QVERIFY(!lock.acquire());
+        QCOMPARE(lock.failure(), QStringLiteral("The farm folder %1 cannot be written: the folder does not exist.")
+                                     .arg(QDir::toNativeSeparators(gone)));
     }
 
     void boxesWithoutTitleCarryTheProgramTitle()
