@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "platform/Database.h"
+#include "platform/NameCompare.h"
 #include "platform/Sql.h"
 
 #include <QtTest>
@@ -55,6 +56,39 @@ private slots:
         QCOMPARE(sql::update(QStringLiteral("tblHorseInfo"), {}, {QStringLiteral("HorseID"), amber}), 0);
         QVERIFY_THROWS_EXCEPTION(db::DbError, sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("NoSuchColumn"), 1}},
                                                           {QStringLiteral("HorseID"), amber}));
+    }
+
+    void namesAreOneWhateverTheirLetterCase_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("ascii") << "ann o'hara" << "Ann O'Hara" << true;
+        QTest::newRow("accented") << "José" << "JOSÉ" << true;
+        QTest::newRow("diaeresis") << "Zoë" << "ZOË" << true;
+        QTest::newRow("decomposed e-acute") << QString::fromUtf8("Jose\xcc\x81") << "JOSÉ" << true;
+        QTest::newRow("capital sharp s") << "Straße" << "STRAẞE" << true;
+        QTest::newRow("greek") << "Ωμέγα" << "ΩΜΈΓΑ" << true;
+        QTest::newRow("accent matters") << "Jose" << "José" << false;
+        QTest::newRow("blank matters") << "Ann" << "Ann " << false;
+    }
+    void namesAreOneWhateverTheirLetterCase()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, same);
+        QCOMPARE(names::same(a, b), same);
+    }
+
+    void theStoredNameIsFoundWithItsOwnLetterCase()
+    {
+        FarmFixture farm;
+        for (const char* name : {"Ann", "José Ruiz", "jOSÉ ruiz"})
+            sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QString::fromUtf8(name)}});
+        QCOMPARE(names::stored(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), QStringLiteral("JOSÉ RUIZ")),
+                 std::optional<QString>(QStringLiteral("José Ruiz")));
+        QCOMPARE(names::stored(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), QStringLiteral("Bob")),
+                 std::nullopt);
     }
 };
 

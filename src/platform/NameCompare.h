@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Names (owners, horses, locations, list entries) are one name whatever
+// their letter case, in every alphabet: "José" and "JOSÉ" are the same
+// owner. Every such comparison goes through here.
+namespace names {
+
+// The name in a form where names that differ only in letter case are equal.
+QString folded(const QString& name);
+
+bool same(const QString& a, const QString& b);
+
+// The first stored name of the column (in the order rows were added) that
+// is the same name, as it is stored; none when there is none. The table and
+// column come from the program's own lists. Throws db::DbError.
+std::optional<QString> stored(const QString& table, const QString& column, const QString& name);
+
+} // namespace names
