@@ -1,6 +1,7 @@
 #include "main_window/DatabaseBackup.h"
 
 #include "common/General.h"
+#include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "common/Services.h"
 
@@ -23,12 +24,18 @@ const QString RestorePrompt = QStringLiteral(
     "Warning: This may result in the lose of data since your last backup.");
 const QString DatabaseFileTitle = QStringLiteral("Database File");
 
-// What start-up and the upgrade need to find in a farm data base.
-const QStringList RequiredTables = {
-    QStringLiteral("tblSystemInfo"), QStringLiteral("tblHorseOwners"), QStringLiteral("tblHorseInfo"),
-    QStringLiteral("tblLocation"),   QStringLiteral("tblEvent"),       QStringLiteral("tblLinks"),
-    QStringLiteral("XXX"),           QStringLiteral("ZZZ"),            QStringLiteral("tblIncomeFee"),
-};
+// The ownership table is made by the version 2.1 upgrade, not delivered.
+const QString OwnershipTable = QStringLiteral("tblMultiOwner");
+const QStringList OwnershipColumns = {QStringLiteral("OwnerID"), QStringLiteral("HorseID"), QStringLiteral("Percent")};
+
+QStringList columnsOf(const QSqlDatabase& connection, const QString& table)
+{
+    QSqlQuery columns = db::run(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    QStringList names;
+    while (columns.next())
+        names << columns.value(0).toString();
+    return names;
+}
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -38,12 +45,14 @@ bool holdsFarmTables(const QSqlDatabase& connection)
         QSqlQuery check = db::run(connection, QStringLiteral("PRAGMA quick_check"));
         if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
             return false;
-        for (const QString& table : RequiredTables) {
-            QSqlQuery found = db::run(connection,
-                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"), {table});
-            if (!found.next())
+        // Every delivered table, each with the delivered columns in order.
+        const QMap<QString, QStringList>& delivered = appfolder::deliveredTables();
+        for (auto table = delivered.cbegin(); table != delivered.cend(); ++table)
+            if (columnsOf(connection, table.key()) != table.value())
                 return false;
-        }
+        const QStringList ownership = columnsOf(connection, OwnershipTable);
+        if (!ownership.isEmpty() && ownership != OwnershipColumns)
+            return false;
         // Start-up reads the program switches from the first row.
         QSqlQuery switches = db::run(connection, QStringLiteral("SELECT 1 FROM tblSystemInfo LIMIT 1"));
         return switches.next();

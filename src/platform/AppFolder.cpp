@@ -87,6 +87,27 @@ bool createDatabase(const QString& path, QString* error)
     return ok;
 }
 
+const QMap<QString, QStringList>& deliveredTables()
+{
+    static const QMap<QString, QStringList> tables = [] {
+        QMap<QString, QStringList> read;
+        const db::SideConnection scratch(QStringLiteral(":memory:"), db::SideConnection::Mode::Create);
+        db::runScript(scratch.connection(), readResource(QStringLiteral(":/schema.sql")));
+        QSqlQuery names = db::run(scratch.connection(),
+                                  QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                 "AND name NOT LIKE 'sqlite_%'"));
+        while (names.next()) {
+            const QString table = names.value(0).toString();
+            QSqlQuery columns = db::run(scratch.connection(), QStringLiteral("SELECT name FROM pragma_table_info(?)"),
+                                        {table});
+            while (columns.next())
+                read[table] << columns.value(0).toString();
+        }
+        return read;
+    }();
+    return tables;
+}
+
 bool ensure(const QString& folder, QString* error)
 {
     const QFileInfo info(folder);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 // The farm folder: the data base, documents, pictures and small settings
 // files. $BRINDLEWICK_HOME when set, else ~/.local/share/Brindlewick.
@@ -20,5 +22,9 @@ bool ensure(const QString& folder, QString* error = nullptr);
 // Writes a new farm data base with every table and the delivered rows.
 // Exposed for the folder's creation and for tests.
 bool createDatabase(const QString& path, QString* error = nullptr);
+
+// Every table of the data base the program delivers, with its columns in
+// their order.
+const QMap<QString, QStringList>& deliveredTables();
 
 } // namespace appfolder

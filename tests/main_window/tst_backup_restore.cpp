@@ -185,15 +185,24 @@ private slots:
     void restoreRefusesWhatIsNotAFarmDataBase_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("text file") << "text";
-        QTest::newRow("empty file") << "empty";
-        QTest::newRow("other data base") << "other";
-        QTest::newRow("farm without its switches") << "noswitches";
-        QTest::newRow("missing file") << "missing";
+        QTest::addColumn<QString>("alteration");   // of a farm data base
+        QTest::newRow("text file") << "text" << "";
+        QTest::newRow("empty file") << "empty" << "";
+        QTest::newRow("other data base") << "other" << "";
+        QTest::newRow("missing file") << "missing" << "";
+        QTest::newRow("farm without its switches") << "farm" << "DELETE FROM tblSystemInfo";
+        QTest::newRow("a table with one column")
+            << "farm" << "DROP TABLE tblHorseInfo; CREATE TABLE tblHorseInfo (HorseID INTEGER)";
+        QTest::newRow("a table missing") << "farm" << "DROP TABLE tblLocation";
+        QTest::newRow("columns in another order")
+            << "farm" << "DROP TABLE tblLinks; CREATE TABLE tblLinks (Link6 TEXT, Link1 TEXT)";
+        QTest::newRow("a broken ownership table")
+            << "farm" << "CREATE TABLE tblMultiOwner (OwnerID TEXT)";
     }
     void restoreRefusesWhatIsNotAFarmDataBase()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, alteration);
         FarmFixture farm;
         Recorder recorder;
         recorder.attach(farm);
@@ -214,17 +223,11 @@ private slots:
                 other.close();
             }
             QSqlDatabase::removeDatabase(name);
-        } else if (kind == QLatin1String("noswitches")) {
+        } else if (kind == QLatin1String("farm")) {
             QVERIFY(appfolder::createDatabase(chosen));
-            const QString name = QStringLiteral("noswitches-test");
-            {
-                QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-                other.setDatabaseName(chosen);
-                other.open();
-                db::run(other, QStringLiteral("DELETE FROM tblSystemInfo"));
-                other.close();
-            }
-            QSqlDatabase::removeDatabase(name);
+            db::SideConnection copy(chosen, db::SideConnection::Mode::ReadWrite);
+            for (const QString& statement : alteration.split(QLatin1Char(';')))
+                db::run(copy.connection(), statement);
         }
         const QByteArray before = checksum(farm.state.ConnStr);
         farm.dialogs.queueFile(chosen);
