@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class Clock;
+
+// Edits a date cell in a date box with a calendar pop-up, in the locale's
+// short form. A cell without a date starts at today.
+class DateDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    DateDelegate(const Clock& clock, QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    const Clock& clock_;
+};

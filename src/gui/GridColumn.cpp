@@ -1,0 +1,142 @@
+#include "gui/GridColumn.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace {
+
+GridColumn make(const QString& name, const QString& caption, GridColumn::Kind kind)
+{
+    GridColumn column;
+    column.name = name;
+    column.caption = caption;
+    column.kind = kind;
+    return column;
+}
+
+// Numbers in a grid are counts and measures: no group separators.
+QLocale numberLocale()
+{
+    QLocale locale = localeformat::locale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+std::optional<QVariant> storedNumber(const QString& typed)
+{
+    bool ok = false;
+    const double value = localeformat::locale().toDouble(typed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    if (value == std::trunc(value) && std::fabs(value) < 9e15)
+        return QVariant(static_cast<qlonglong>(value));
+    return QVariant(value);
+}
+
+} // namespace
+
+GridColumn GridColumn::text(const QString& name, const QString& caption) { return make(name, caption, Kind::Text); }
+GridColumn GridColumn::number(const QString& name, const QString& caption) { return make(name, caption, Kind::Number); }
+GridColumn GridColumn::money(const QString& name, const QString& caption) { return make(name, caption, Kind::Money); }
+GridColumn GridColumn::date(const QString& name, const QString& caption) { return make(name, caption, Kind::Date); }
+GridColumn GridColumn::yesNo(const QString& name, const QString& caption) { return make(name, caption, Kind::YesNo); }
+
+GridColumn GridColumn::list(const QString& name, const QString& caption, const QStringList& items)
+{
+    GridColumn column = make(name, caption, Kind::List);
+    column.items = items;
+    return column;
+}
+
+GridColumn GridColumn::listFrom(const QString& name, const QString& caption, const QString& query,
+                                const QVariantList& values)
+{
+    GridColumn column = make(name, caption, Kind::List);
+    column.itemsQuery = query;
+    column.itemsValues = values;
+    return column;
+}
+
+GridColumn GridColumn::locked() const
+{
+    GridColumn column = *this;
+    column.readOnly = true;
+    return column;
+}
+
+QString GridColumn::shownText(const QVariant& stored) const
+{
+    if (stored.isNull() || kind == Kind::YesNo)
+        return {};
+    switch (kind) {
+    case Kind::Money:
+        if (const std::optional<Currency> amount = Currency::fromDbValue(stored))
+            return localeformat::currencyText(*amount);
+        break;
+    case Kind::Date:
+        if (const QDate date = db::fromDbDate(stored); date.isValid())
+            return localeformat::shortDate(date);
+        break;
+    case Kind::Number: {
+        bool ok = false;
+        const double value = stored.toDouble(&ok);
+        if (ok)
+            return numberLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+        break;
+    }
+    default:
+        break;
+    }
+    // A value that does not read as its kind is shown as it is stored.
+    return stored.toString();
+}
+
+QVariant GridColumn::editValue(const QVariant& stored) const
+{
+    if (kind == Kind::Date)
+        return db::fromDbDate(stored);
+    if (kind == Kind::YesNo)
+        return db::fromYesNo(stored);
+    return shownText(stored);
+}
+
+std::optional<QVariant> GridColumn::storedValue(const QVariant& edited) const
+{
+    if (kind == Kind::YesNo)
+        return QVariant(db::toYesNo(edited.toBool()));
+    if (kind == Kind::Date && edited.typeId() == QMetaType::QDate)
+        return db::toDbDate(edited.toDate());
+    const QString typed = edited.toString();
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return QVariant();
+    switch (kind) {
+    case Kind::Money:
+        if (const std::optional<Currency> amount = localeformat::parseCurrency(trimmed))
+            return amount->toDbValue();
+        return std::nullopt;
+    case Kind::Date:
+        if (const QDate date = localeformat::parseShortDate(trimmed); date.isValid())
+            return db::toDbDate(date);
+        return std::nullopt;
+    case Kind::Number:
+        return storedNumber(trimmed);
+    default:
+        return QVariant(typed);
+    }
+}
+
+QString GridColumn::refusal(const QString& typed) const
+{
+    switch (kind) {
+    case Kind::Money:
+        return QStringLiteral("\"%1\" is not an amount of money.").arg(typed);
+    case Kind::Date:
+        return QStringLiteral("\"%1\" is not a date.").arg(typed);
+    default:
+        return QStringLiteral("\"%1\" is not a number.").arg(typed);
+    }
+}

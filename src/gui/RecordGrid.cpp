@@ -1,0 +1,82 @@
+#include "gui/RecordGrid.h"
+
+#include "common/Services.h"
+#include "gui/DateDelegate.h"
+#include "gui/ListDelegate.h"
+#include "gui/MoneyDelegate.h"
+
+#include <QHeaderView>
+#include <QSignalBlocker>
+
+RecordGrid::RecordGrid(Services& services, GridSource source, QWidget* parent)
+    : QTableView(parent), records_(new RecordGridModel(services.dialogs, std::move(source), this))
+{
+    setModel(records_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    installDelegates(services.clock);
+
+    // Header clicks order through the model, which reads the rows again.
+    // QTableView's own sorting would read them once more as soon as it is
+    // switched on, before the window has set its filter.
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    showOrder();
+    connect(header, &QHeaderView::sortIndicatorChanged, this, [this](int column, Qt::SortOrder order) {
+        records_->sort(column, order);
+        showOrder();
+    });
+    connect(records_, &QAbstractItemModel::modelReset, this, &RecordGrid::showOrder);
+}
+
+std::optional<qint64> RecordGrid::addRecord(const QVariantMap& initial)
+{
+    const std::optional<qint64> key = records_->insertRecord(initial);
+    if (key) {
+        const int row = records_->rowOfKey(*key);
+        if (row >= 0)
+            setCurrentIndex(records_->index(row, 0));
+    }
+    return key;
+}
+
+bool RecordGrid::deleteCurrent(const QString& question, const QString& title)
+{
+    const int row = currentIndex().row();
+    if (row < 0)
+        return false;
+    const dialogs::Answer answer =
+        records_->dialogs().message(question, dialogs::Buttons::YesNo, dialogs::Icon::Question, title);
+    return answer == dialogs::Answer::Yes && records_->removeRecord(row);
+}
+
+void RecordGrid::installDelegates(const Clock& clock)
+{
+    // Yes/No cells need none: the standard delegate draws and toggles the check box.
+    auto* money = new MoneyDelegate(this);
+    auto* date = new DateDelegate(clock, this);
+    auto* list = new ListDelegate(this);
+    for (int i = 0; i < records_->columnCount(); ++i) {
+        switch (records_->column(i).kind) {
+        case GridColumn::Kind::Money:
+            setItemDelegateForColumn(i, money);
+            break;
+        case GridColumn::Kind::Date:
+            setItemDelegateForColumn(i, date);
+            break;
+        case GridColumn::Kind::List:
+            setItemDelegateForColumn(i, list);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void RecordGrid::showOrder()
+{
+    // The indicator follows the order the rows were read in, also when the
+    // window set it in code.
+    const QSignalBlocker quiet(horizontalHeader());
+    horizontalHeader()->setSortIndicator(records_->columnIndex(records_->orderColumn()), records_->order());
+}

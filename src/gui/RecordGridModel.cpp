@@ -1,0 +1,226 @@
+#include "gui/RecordGridModel.h"
+
+#include "gui/ErrorBoundary.h"
+#include "platform/Database.h"
+#include "platform/DialogService.h"
+#include "platform/Sql.h"
+
+#include <QScopedValueRollback>
+#include <QSqlQuery>
+#include <stdexcept>
+
+using sql::quoteIdentifier;
+
+RecordGridModel::RecordGridModel(dialogs::DialogService& dialogs, GridSource source, QObject* parent)
+    : QAbstractTableModel(parent), dialogs_(dialogs), source_(std::move(source))
+{
+}
+
+int RecordGridModel::columnIndex(const QString& name) const
+{
+    for (int i = 0; i < source_.columns.size(); ++i)
+        if (source_.columns.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void RecordGridModel::setFilter(const QString& condition, const QVariantList& values)
+{
+    filter_ = condition;
+    filterValues_ = values;
+}
+
+void RecordGridModel::setOrder(const QString& column, Qt::SortOrder order)
+{
+    orderColumn_ = column;
+    order_ = order;
+}
+
+bool RecordGridModel::reload()
+{
+    QList<Row> fresh;
+    if (!errorboundary::run(dialogs_, QStringLiteral("Reading the records"),
+                            [&] { fresh = readRows(filter_, filterValues_); }))
+        return false;
+    beginResetModel();
+    rows_ = std::move(fresh);
+    endResetModel();
+    return true;
+}
+
+std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
+{
+    std::optional<qint64> key;
+    errorboundary::run(dialogs_, QStringLiteral("Adding a record"), [&] {
+        if (stamp_)
+            stamp_(initial);
+        key = sql::insert(source_.table, initial);
+    });
+    if (key)
+        reload();
+    return key;
+}
+
+bool RecordGridModel::removeRecord(int row)
+{
+    if (row < 0 || row >= rows_.size())
+        return false;
+    if (!errorboundary::run(dialogs_, QStringLiteral("Deleting a record"),
+                            [&] { sql::remove(source_.table, {source_.key, rows_.at(row).key}); }))
+        return false;
+    beginRemoveRows({}, row, row);
+    rows_.removeAt(row);
+    endRemoveRows();
+    return true;
+}
+
+int RecordGridModel::rowOfKey(const QVariant& key) const
+{
+    for (int row = 0; row < rows_.size(); ++row)
+        if (rows_.at(row).key == key)
+            return row;
+    return -1;
+}
+
+int RecordGridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RecordGridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(source_.columns.size());
+}
+
+QVariant RecordGridModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const GridColumn& col = column(index.column());
+    const QVariant& stored = rows_.at(index.row()).values.at(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+        return col.kind == GridColumn::Kind::YesNo ? QVariant() : QVariant(col.shownText(stored));
+    case Qt::EditRole:
+        return col.editValue(stored);
+    case Qt::CheckStateRole:
+        if (col.kind == GridColumn::Kind::YesNo)
+            return db::fromYesNo(stored) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (col.kind == GridColumn::Kind::Money || col.kind == GridColumn::Kind::Number)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case ChoicesRole:
+        return col.kind == GridColumn::Kind::List ? QVariant(choices(col)) : QVariant();
+    case StoredRole:
+        return stored;
+    default:
+        return {};
+    }
+}
+
+QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
+        return column(section).caption;
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags RecordGridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const GridColumn& col = column(index.column());
+    if (col.readOnly)
+        return flags;
+    return flags | (col.kind == GridColumn::Kind::YesNo ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (writing_ || !checkIndex(index, CheckIndexOption::IndexIsValid)
+        || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        return false;
+    const GridColumn& col = column(index.column());
+    const bool isCheck = col.kind == GridColumn::Kind::YesNo;
+    if (role != (isCheck ? Qt::CheckStateRole : Qt::EditRole))
+        return false;
+    const QScopedValueRollback busy(writing_, true);
+    const std::optional<QVariant> stored = col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value);
+    if (!stored) {
+        dialogs_.message(col.refusal(value.toString()), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        return false;
+    }
+    return write(index.row(), index.column(), *stored);
+}
+
+void RecordGridModel::sort(int column, Qt::SortOrder order)
+{
+    const QString previousColumn = orderColumn_;
+    const Qt::SortOrder previousOrder = order_;
+    setOrder(column >= 0 && column < columnCount() ? source_.columns.at(column).name : QString(), order);
+    // Rows that could not be read again keep the order they are shown in.
+    if (!reload())
+        setOrder(previousColumn, previousOrder);
+}
+
+QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, const QVariantList& values) const
+{
+    QStringList names{quoteIdentifier(source_.key)};
+    for (const GridColumn& col : source_.columns)
+        names << quoteIdentifier(col.name);
+    QString statement = QStringLiteral("SELECT %1 FROM %2")
+                            .arg(names.join(QStringLiteral(", ")), quoteIdentifier(source_.table));
+    if (!condition.isEmpty())
+        statement += QStringLiteral(" WHERE (%1)").arg(condition);
+    QSqlQuery query = db::run(statement + orderClause(), values);
+    QList<Row> rows;
+    while (query.next()) {
+        Row row{query.value(0), {}};
+        for (int i = 1; i <= source_.columns.size(); ++i)
+            row.values << query.value(i);
+        rows << row;
+    }
+    return rows;
+}
+
+QString RecordGridModel::orderClause() const
+{
+    const QString key = quoteIdentifier(source_.key);
+    if (orderColumn_.isEmpty())
+        return QStringLiteral(" ORDER BY %1").arg(key);
+    const QString direction = order_ == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    return QStringLiteral(" ORDER BY %1 %2, %3 %2").arg(quoteIdentifier(orderColumn_), direction, key);
+}
+
+bool RecordGridModel::write(int row, int column, const QVariant& stored)
+{
+    const GridColumn& col = source_.columns.at(column);
+    const QVariant key = rows_.at(row).key;
+    const bool written = errorboundary::run(dialogs_, QStringLiteral("Changing %1").arg(col.caption), [&] {
+        if (sql::update(source_.table, {{col.name, stored}}, {source_.key, key}) == 0)
+            throw std::runtime_error("The record is no longer in the data base.");
+        // Shown as the data base keeps it.
+        const QList<Row> fresh = readRows(QStringLiteral("%1 = ?").arg(quoteIdentifier(source_.key)), {key});
+        if (!fresh.isEmpty())
+            rows_[row] = fresh.first();
+    });
+    if (written)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return written;
+}
+
+QStringList RecordGridModel::choices(const GridColumn& col) const
+{
+    if (col.itemsQuery.isEmpty())
+        return col.items;
+    QStringList items;
+    errorboundary::run(dialogs_, QStringLiteral("Reading the choices of %1").arg(col.caption), [&] {
+        QSqlQuery query = db::run(col.itemsQuery, col.itemsValues);
+        while (query.next())
+            items << query.value(0).toString();
+    });
+    return items;
+}

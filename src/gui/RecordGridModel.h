@@ -1,0 +1,100 @@
+#pragma once
+
+#include "gui/GridColumn.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QVariantMap>
+#include <functional>
+#include <optional>
+
+namespace dialogs {
+class DialogService;
+}
+
+// Which table a grid shows: its key column ("rowid" for a table without a
+// key of its own) and the columns shown, in order.
+struct GridSource {
+    QString table;
+    QString key = QStringLiteral("rowid");
+    QList<GridColumn> columns;
+};
+
+// The rows of one table that a filter selects, read in one bound query and
+// written back cell by cell as they are edited. Cells show and take the
+// forms of their column's kind (money text, short dates, Yes/No check
+// boxes). Every read and write runs inside the error boundary: a failure is
+// shown as a message and the rows stay as they were.
+class RecordGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Role {
+        // A list column's items, for its drop-down.
+        ChoicesRole = Qt::UserRole + 1,
+        // The value as the data base holds it.
+        StoredRole,
+    };
+
+    RecordGridModel(dialogs::DialogService& dialogs, GridSource source, QObject* parent = nullptr);
+
+    const GridSource& source() const { return source_; }
+    const GridColumn& column(int index) const { return source_.columns.at(index); }
+    int columnIndex(const QString& name) const;
+    dialogs::DialogService& dialogs() const { return dialogs_; }
+
+    // Which rows are read: a condition written in code, with a ? for each
+    // value, e.g. "HorseID = ?" and {horseId}. Values are always bound.
+    // Takes effect at the next reload().
+    void setFilter(const QString& condition, const QVariantList& values = {});
+    // The order rows are read in; ties and an empty column go by the key.
+    // Takes effect at the next reload().
+    void setOrder(const QString& column, Qt::SortOrder order = Qt::AscendingOrder);
+    QString orderColumn() const { return orderColumn_; }
+    Qt::SortOrder order() const { return order_; }
+    // Fills in what every new row needs (the horse it belongs to, today's
+    // date, ...) before it is written.
+    void setStamp(std::function<void(QVariantMap&)> stamp) { stamp_ = std::move(stamp); }
+
+    // Reads the rows again; false (and the rows kept) when reading failed.
+    bool reload();
+    // Writes a new row from the given values and the stamp, then reads the
+    // rows again; the new row's key, or nothing when writing failed.
+    std::optional<qint64> insertRecord(QVariantMap initial = {});
+    // Deletes the row from the data base and the grid.
+    bool removeRecord(int row);
+
+    QVariant key(int row) const { return rows_.at(row).key; }
+    int rowOfKey(const QVariant& key) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // A header click: orders by that column and reads the rows again.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    struct Row {
+        QVariant key;
+        QVariantList values;
+    };
+
+    QList<Row> readRows(const QString& condition, const QVariantList& values) const;
+    QString orderClause() const;
+    bool write(int row, int column, const QVariant& stored);
+    QStringList choices(const GridColumn& column) const;
+
+    dialogs::DialogService& dialogs_;
+    GridSource source_;
+    QString filter_;
+    QVariantList filterValues_;
+    QString orderColumn_;
+    Qt::SortOrder order_ = Qt::AscendingOrder;
+    std::function<void(QVariantMap&)> stamp_;
+    QList<Row> rows_;
+    // Set while a cell is written or refused: an editor that loses its focus
+    // to the message box must not commit a second time.
+    bool writing_ = false;
+};

@@ -1,0 +1,470 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "gui/DateDelegate.h"
+#include "gui/ErrorBoundary.h"
+#include "gui/ListDelegate.h"
+#include "gui/MoneyDelegate.h"
+#include "gui/RecordGrid.h"
+#include "platform/Database.h"
+#include "platform/Sql.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+
+const QString Probe = QStringLiteral("tblGridProbe");
+enum Column { NameColumn, FeeColumn, GivenColumn, PaidColumn, KindColumn };
+enum class Action { TypeFee, CheckPaid, ChooseKind, Add, Delete, HeaderClick, Reload };
+
+void createProbe()
+{
+    db::run(QStringLiteral("CREATE TABLE tblGridProbe (ID INTEGER PRIMARY KEY AUTOINCREMENT, HorseID INTEGER, "
+                           "Name TEXT COLLATE NOCASE, Fee NUMERIC, Given TEXT, Paid INTEGER, Kind TEXT)"));
+}
+
+qint64 addProbe(int horse, const QString& name, const QVariant& fee = {}, const QString& given = {},
+                int paid = 0, const QString& kind = {})
+{
+    const QVariant givenIso = db::toDbDate(QDate::fromString(given, Qt::ISODate));
+    return sql::insert(Probe, {{QStringLiteral("HorseID"), horse}, {QStringLiteral("Name"), name},
+                               {QStringLiteral("Fee"), fee}, {QStringLiteral("Given"), givenIso},
+                               {QStringLiteral("Paid"), paid}, {QStringLiteral("Kind"), kind}});
+}
+
+QVariant storedIn(qint64 id, const QString& column)
+{
+    return db::scalar(QStringLiteral("SELECT %1 FROM tblGridProbe WHERE ID = ?").arg(sql::quoteIdentifier(column)), {id});
+}
+
+const QStringList GivenKinds{QStringLiteral("Worming"), QStringLiteral("Shoeing"), QStringLiteral("Dental")};
+
+GridSource probeSource(const QString& kindsQuery = {})
+{
+    const GridColumn kind = kindsQuery.isEmpty() ? GridColumn::list(QStringLiteral("Kind"), QStringLiteral("Kind"), GivenKinds)
+                                                 : GridColumn::listFrom(QStringLiteral("Kind"), QStringLiteral("Kind"), kindsQuery, {-1});
+    return {Probe, QStringLiteral("ID"),
+            {GridColumn::text(QStringLiteral("Name"), QStringLiteral("Name")),
+             GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee")),
+             GridColumn::date(QStringLiteral("Given"), QStringLiteral("Date Given")),
+             GridColumn::yesNo(QStringLiteral("Paid"), QStringLiteral("Paid")), kind}};
+}
+
+// A farm with the probe table and a grid over it, shown.
+struct ProbeFarm {
+    explicit ProbeFarm(const QString& kindsQuery = {})
+    {
+        createProbe();
+        grid = std::make_unique<RecordGrid>(farm.services, probeSource(kindsQuery));
+        grid->resize(700, 300);
+        grid->show();
+    }
+    RecordGridModel& records() { return grid->records(); }
+    QModelIndex cell(int row, Column column) { return records().index(row, column); }
+    QStringList shown(Column column)
+    {
+        QStringList texts;
+        for (int row = 0; row < records().rowCount(); ++row)
+            texts << cell(row, column).data().toString();
+        return texts;
+    }
+
+    FarmFixture farm;
+    std::unique_ptr<RecordGrid> grid;
+};
+
+QWidget* openEditor(RecordGrid& grid, const QModelIndex& index)
+{
+    grid.setCurrentIndex(index);
+    grid.edit(index);
+    return grid.indexWidget(index);
+}
+
+// Enter in an editor hands its value to the model once events run.
+void commit(RecordGrid& grid, QWidget* editor, const QModelIndex& index)
+{
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!grid.indexWidget(index));
+}
+
+void typeInto(RecordGrid& grid, const QModelIndex& index, const QString& text)
+{
+    auto* box = qobject_cast<QLineEdit*>(openEditor(grid, index));
+    QVERIFY(box);
+    QTest::keyClicks(box, text);
+    commit(grid, box, index);
+}
+
+// The next item of the closed drop-down, as the Down key picks it.
+void stepDropDown(RecordGrid& grid, const QModelIndex& index)
+{
+    auto* box = qobject_cast<QComboBox*>(openEditor(grid, index));
+    QVERIFY(box);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTRY_VERIFY(!grid.indexWidget(index));
+}
+
+void toggleCheck(RecordGrid& grid, const QModelIndex& index)
+{
+    grid.setCurrentIndex(index);
+    QTest::keyClick(&grid, Qt::Key_Space);
+}
+
+void clickHeader(RecordGrid& grid, int column)
+{
+    QHeaderView* header = grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+}
+
+} // namespace
+
+class RecordGridTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedValuesAreStoredInTheirKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        const int money = int(GridColumn::Kind::Money), date = int(GridColumn::Kind::Date);
+        const int number = int(GridColumn::Kind::Number), text = int(GridColumn::Kind::Text);
+        QTest::newRow("money text") << money << "$1,234.50" << true << QVariant(1234.5) << "$1,234.50";
+        QTest::newRow("plain whole amount") << money << "350" << true << QVariant(350) << "$350.00";
+        QTest::newRow("parenthesised negative") << money << "($25.00)" << true << QVariant(-25) << "-$25.00";
+        QTest::newRow("no amount") << money << "abc" << false << QVariant() << "";
+        QTest::newRow("blank amount is Null") << money << "  " << true << QVariant() << "";
+        QTest::newRow("short date") << date << "3/9/2004" << true << QVariant("2004-03-09") << "3/9/2004";
+        QTest::newRow("no such day") << date << "2/30/2004" << false << QVariant() << "";
+        QTest::newRow("number") << number << "1,234.5" << true << QVariant(1234.5) << "1234.5";
+        QTest::newRow("no number") << number << "12x" << false << QVariant() << "";
+        QTest::newRow("text kept as typed") << text << "O'Brien" << true << QVariant("O'Brien") << "O'Brien";
+    }
+    void typedValuesAreStoredInTheirKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        GridColumn column = GridColumn::text(QStringLiteral("C"), QStringLiteral("C"));
+        column.kind = GridColumn::Kind(kind);
+        const std::optional<QVariant> value = column.storedValue(typed);
+        QCOMPARE(value.has_value(), accepted);
+        if (!accepted)
+            return;
+        QCOMPARE(value->isNull(), stored.isNull());
+        QCOMPARE(*value, stored);
+        QCOMPARE(column.shownText(*value), shown);
+    }
+
+    void insertStampsTheRowAndShowsIt()
+    {
+        ProbeFarm probe;
+        addProbe(7, QStringLiteral("Blaze"));
+        addProbe(8, QStringLiteral("Other horse"));
+        addProbe(7, QStringLiteral("Dancer"));
+        QVariantMap seenByStamp;
+        probe.records().setFilter(QStringLiteral("HorseID = ?"), {7});
+        probe.records().setOrder(QStringLiteral("Name"));
+        probe.records().setStamp([&](QVariantMap& row) {
+            seenByStamp = row;
+            row[QStringLiteral("HorseID")] = 7;
+            row[QStringLiteral("Given")] = db::toDbDate(probe.farm.clock.today());
+        });
+        QVERIFY(probe.records().reload());
+
+        const std::optional<qint64> key = probe.grid->addRecord({{QStringLiteral("Name"), QStringLiteral("Comet")}});
+        QVERIFY(key);
+        QCOMPARE(seenByStamp.value(QStringLiteral("Name")).toString(), QStringLiteral("Comet"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT ID FROM tblGridProbe WHERE Name = ?"), {QStringLiteral("Comet")}).toLongLong(), *key);
+        QCOMPARE(storedIn(*key, QStringLiteral("HorseID")).toInt(), 7);
+        QCOMPARE(storedIn(*key, QStringLiteral("Given")).toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(probe.shown(NameColumn), QStringList({"Blaze", "Comet", "Dancer"}));
+        QCOMPARE(probe.grid->currentIndex().row(), 1);
+        QCOMPARE(probe.records().key(1).toLongLong(), *key);
+        QCOMPARE(probe.cell(1, GivenColumn).data().toString(), QStringLiteral("12/14/2026"));
+        QVERIFY(probe.farm.dialogs.shown().isEmpty());
+    }
+
+    void filterReadsOnlyItsRows_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one horse") << "HorseID = ?" << QVariantList{1} << QStringList{"Ann", "Bob"};
+        QTest::newRow("another horse") << "HorseID = ?" << QVariantList{2} << QStringList{"O'Brien"};
+        QTest::newRow("apostrophe in a value") << "Name = ?" << QVariantList{"o'brien"} << QStringList{"O'Brien"};
+        QTest::newRow("quotes stay in the value") << "Name = ?" << QVariantList{"x' OR '1'='1"} << QStringList{};
+        QTest::newRow("two values") << "HorseID = ? OR HorseID = ?" << QVariantList{1, 3} << QStringList{"Ann", "Bob", "Cid"};
+        QTest::newRow("no filter") << "" << QVariantList{} << QStringList{"Ann", "Bob", "O'Brien", "Cid"};
+    }
+    void filterReadsOnlyItsRows()
+    {
+        QFETCH(QString, condition);
+        QFETCH(QVariantList, values);
+        QFETCH(QStringList, names);
+        ProbeFarm probe;
+        addProbe(1, QStringLiteral("Ann"));
+        addProbe(1, QStringLiteral("Bob"));
+        addProbe(2, QStringLiteral("O'Brien"));
+        addProbe(3, QStringLiteral("Cid"));
+        probe.records().setFilter(condition, values);
+        QVERIFY(probe.records().reload());
+        QCOMPARE(probe.shown(NameColumn), names);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblGridProbe")).toInt(), 4);
+    }
+
+    void headerClickSorts_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QStringList>("names");
+        // Neither the money nor the dates come out right when sorted as shown text.
+        QTest::newRow("fee ascending") << int(FeeColumn) << 1 << QStringList{"A", "C", "B"};
+        QTest::newRow("fee descending") << int(FeeColumn) << 2 << QStringList{"B", "C", "A"};
+        QTest::newRow("date ascending") << int(GivenColumn) << 1 << QStringList{"B", "A", "C"};
+        QTest::newRow("date descending") << int(GivenColumn) << 2 << QStringList{"C", "A", "B"};
+        QTest::newRow("third click ascending again") << int(GivenColumn) << 3 << QStringList{"B", "A", "C"};
+    }
+    void headerClickSorts()
+    {
+        QFETCH(int, column);
+        QFETCH(int, clicks);
+        QFETCH(QStringList, names);
+        ProbeFarm probe;
+        addProbe(1, QStringLiteral("A"), 9.5, QStringLiteral("2026-01-05"));
+        addProbe(1, QStringLiteral("B"), 100, QStringLiteral("2025-12-31"));
+        addProbe(1, QStringLiteral("C"), 25, QStringLiteral("2026-11-02"));
+        QVERIFY(probe.records().reload());
+        QVERIFY(QTest::qWaitForWindowExposed(probe.grid.get()));
+        for (int i = 0; i < clicks; ++i)
+            clickHeader(*probe.grid, column);
+        QCOMPARE(probe.shown(NameColumn), names);
+        const Qt::SortOrder order = clicks % 2 == 1 ? Qt::AscendingOrder : Qt::DescendingOrder;
+        QCOMPARE(probe.grid->horizontalHeader()->sortIndicatorSection(), column);
+        QCOMPARE(probe.grid->horizontalHeader()->sortIndicatorOrder(), order);
+        QCOMPARE(probe.records().order(), order);
+    }
+
+    void moneyIsTypedAsText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("currency text") << "$1,234.50" << QVariant(1234.5) << "$1,234.50" << QStringList{};
+        QTest::newRow("negative") << "(25)" << QVariant(-25) << "-$25.00" << QStringList{};
+        QTest::newRow("not an amount") << "abc" << QVariant(40) << "$40.00"
+                                       << QStringList{"\"abc\" is not an amount of money."};
+    }
+    void moneyIsTypedAsText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, messages);
+        ProbeFarm probe;
+        const qint64 id = addProbe(1, QStringLiteral("A"), 40);
+        QVERIFY(probe.records().reload());
+        const QModelIndex fee = probe.cell(0, FeeColumn);
+        QVERIFY(qobject_cast<MoneyDelegate*>(probe.grid->itemDelegateForIndex(fee)));
+        auto* box = qobject_cast<QLineEdit*>(openEditor(*probe.grid, fee));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("$40.00"));
+        QTest::keyClicks(box, typed);
+        commit(*probe.grid, box, fee);
+        QCOMPARE(storedIn(id, QStringLiteral("Fee")), stored);
+        QCOMPARE(fee.data().toString(), shown);
+        QCOMPARE(probe.farm.dialogs.messageTexts(), messages);
+    }
+
+    void datesAreShownShortAndStoredIso_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("shownBefore");
+        QTest::addColumn<QDate>("editorStarts");
+        QTest::newRow("a date") << "2026-01-05" << "1/5/2026" << QDate(2026, 1, 5);
+        QTest::newRow("no date starts at today") << "" << "" << FarmFixture::today();
+    }
+    void datesAreShownShortAndStoredIso()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, shownBefore);
+        QFETCH(QDate, editorStarts);
+        ProbeFarm probe;
+        const qint64 id = addProbe(1, QStringLiteral("A"), {}, given);
+        QVERIFY(probe.records().reload());
+        const QModelIndex cell = probe.cell(0, GivenColumn);
+        QCOMPARE(cell.data().toString(), shownBefore);
+        QVERIFY(qobject_cast<DateDelegate*>(probe.grid->itemDelegateForIndex(cell)));
+        auto* box = qobject_cast<QDateEdit*>(openEditor(*probe.grid, cell));
+        QVERIFY(box);
+        QVERIFY(box->calendarPopup());
+        QCOMPARE(box->date(), editorStarts);
+        box->setDate(QDate(2004, 3, 9));
+        commit(*probe.grid, box, cell);
+        QCOMPARE(storedIn(id, QStringLiteral("Given")).toString(), QStringLiteral("2004-03-09"));
+        QCOMPARE(cell.data().toString(), QStringLiteral("3/9/2004"));
+    }
+
+    void yesNoIsACheckBox_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<Qt::CheckState>("shown");
+        QTest::newRow("checking stores -1") << 0 << -1 << Qt::Checked;
+        QTest::newRow("clearing stores 0") << -1 << 0 << Qt::Unchecked;
+    }
+    void yesNoIsACheckBox()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(Qt::CheckState, shown);
+        ProbeFarm probe;
+        const qint64 id = addProbe(1, QStringLiteral("A"), {}, {}, before);
+        QVERIFY(probe.records().reload());
+        const QModelIndex paid = probe.cell(0, PaidColumn);
+        QVERIFY(paid.flags().testFlag(Qt::ItemIsUserCheckable));
+        QVERIFY(paid.data().toString().isEmpty());
+        toggleCheck(*probe.grid, paid);
+        QCOMPARE(storedIn(id, QStringLiteral("Paid")).toInt(), after);
+        QCOMPARE(paid.data(Qt::CheckStateRole).value<Qt::CheckState>(), shown);
+    }
+
+    void dropDownOffersItsItems_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("chosen");
+        const QString active = QStringLiteral("SELECT Name FROM tblGridKinds WHERE Active = ? ORDER BY Name");
+        QTest::newRow("given items") << "" << "Shoeing" << GivenKinds << "Dental";
+        QTest::newRow("items read by a query") << active << "Shoeing" << QStringList{"Coggins", "Shoeing", "Worming"} << "Worming";
+        QTest::newRow("a stored item no longer offered") << active << "Retired"
+                                                         << QStringList{"Retired", "Coggins", "Shoeing", "Worming"} << "Coggins";
+    }
+    void dropDownOffersItsItems()
+    {
+        QFETCH(QString, query);
+        QFETCH(QString, before);
+        QFETCH(QStringList, items);
+        QFETCH(QString, chosen);
+        ProbeFarm probe(query);
+        db::run(QStringLiteral("CREATE TABLE tblGridKinds (Name TEXT, Active INTEGER)"));
+        const QList<QPair<QString, int>> kinds{{"Worming", -1}, {"Retired", 0}, {"Shoeing", -1}, {"Coggins", -1}};
+        for (const auto& [name, active] : kinds)
+            sql::insert(QStringLiteral("tblGridKinds"), {{QStringLiteral("Name"), name}, {QStringLiteral("Active"), active}});
+        const qint64 id = addProbe(1, QStringLiteral("A"), {}, {}, 0, before);
+        QVERIFY(probe.records().reload());
+        const QModelIndex kind = probe.cell(0, KindColumn);
+        QVERIFY(qobject_cast<ListDelegate*>(probe.grid->itemDelegateForIndex(kind)));
+        auto* box = qobject_cast<QComboBox*>(openEditor(*probe.grid, kind));
+        QVERIFY(box);
+        QStringList offered;
+        for (int i = 0; i < box->count(); ++i)
+            offered << box->itemText(i);
+        QCOMPARE(offered, items);
+        QCOMPARE(box->currentText(), before);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTRY_VERIFY(!probe.grid->indexWidget(kind));
+        QCOMPARE(storedIn(id, QStringLiteral("Kind")).toString(), chosen);
+        QCOMPARE(kind.data().toString(), chosen);
+    }
+
+    void deleteAsksFirst_data()
+    {
+        QTest::addColumn<dialogs::Answer>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("yes deletes") << dialogs::Answer::Yes << QStringList{"A", "C"};
+        QTest::newRow("no keeps") << dialogs::Answer::No << QStringList{"A", "B", "C"};
+    }
+    void deleteAsksFirst()
+    {
+        QFETCH(dialogs::Answer, answer);
+        QFETCH(QStringList, left);
+        ProbeFarm probe;
+        for (const char* name : {"A", "B", "C"})
+            addProbe(1, QString::fromLatin1(name));
+        QVERIFY(probe.records().reload());
+        probe.grid->setCurrentIndex(probe.cell(1, NameColumn));
+        probe.farm.dialogs.queueAnswer(answer);
+        QCOMPARE(probe.grid->deleteCurrent(QStringLiteral("Delete this record?"), QStringLiteral("Health")),
+                 answer == dialogs::Answer::Yes);
+        const auto* asked = probe.farm.dialogs.lastMessage();
+        QVERIFY(asked);
+        QCOMPARE(asked->text, QStringLiteral("Delete this record?"));
+        QCOMPARE(asked->title, QStringLiteral("Health"));
+        QCOMPARE(asked->buttons, dialogs::Buttons::YesNo);
+        QCOMPARE(probe.shown(NameColumn), left);
+        QStringList kept;
+        for (QSqlQuery rows = db::run(QStringLiteral("SELECT Name FROM tblGridProbe ORDER BY ID")); rows.next();)
+            kept << rows.value(0).toString();
+        QCOMPARE(kept, left);
+    }
+
+    void aFailingWriteIsShownOnceAndTheGridGoesOn_data()
+    {
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("typing an amount") << Action::TypeFee << "Changing Fee";
+        QTest::newRow("checking a box") << Action::CheckPaid << "Changing Paid";
+        QTest::newRow("choosing from the list") << Action::ChooseKind << "Changing Kind";
+        QTest::newRow("adding") << Action::Add << "Adding a record";
+        QTest::newRow("deleting") << Action::Delete << "Deleting a record";
+        QTest::newRow("ordering") << Action::HeaderClick << "Reading the records";
+        QTest::newRow("reading again") << Action::Reload << "Reading the records";
+    }
+    void aFailingWriteIsShownOnceAndTheGridGoesOn()
+    {
+        QFETCH(Action, action);
+        QFETCH(QString, what);
+        ProbeFarm probe;
+        addProbe(1, QStringLiteral("B"), 40, QStringLiteral("2026-01-05"), 0, QStringLiteral("Worming"));
+        addProbe(1, QStringLiteral("A"), 15, QStringLiteral("2026-02-01"), -1, QStringLiteral("Dental"));
+        QVERIFY(probe.records().reload());
+        QVERIFY(QTest::qWaitForWindowExposed(probe.grid.get()));
+        db::run(QStringLiteral("DROP TABLE tblGridProbe"));
+
+        switch (action) {
+        case Action::TypeFee: typeInto(*probe.grid, probe.cell(0, FeeColumn), QStringLiteral("$12.00")); break;
+        case Action::CheckPaid: toggleCheck(*probe.grid, probe.cell(0, PaidColumn)); break;
+        case Action::ChooseKind: stepDropDown(*probe.grid, probe.cell(0, KindColumn)); break;
+        case Action::Add: QVERIFY(!probe.grid->addRecord()); break;
+        case Action::Delete:
+            probe.grid->setCurrentIndex(probe.cell(0, NameColumn));
+            probe.farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+            QVERIFY(!probe.grid->deleteCurrent(QStringLiteral("Delete this record?")));
+            break;
+        case Action::HeaderClick: clickHeader(*probe.grid, NameColumn); break;
+        case Action::Reload: QVERIFY(!probe.records().reload()); break;
+        }
+
+        const QStringList failures = probe.farm.dialogs.messageTexts().filter(QStringLiteral("could not be done"));
+        QCOMPARE(failures, QStringList{errorboundary::messageFor(what)});
+        QVERIFY(probe.farm.dialogs.lastMessage()->details.contains(QStringLiteral("no such table")));
+        // The rows are shown as they were read, in the order they were read.
+        QCOMPARE(probe.shown(NameColumn), QStringList({"B", "A"}));
+        QCOMPARE(probe.shown(FeeColumn), QStringList({"$40.00", "$15.00"}));
+        QCOMPARE(probe.shown(KindColumn), QStringList({"Worming", "Dental"}));
+        QCOMPARE(probe.cell(0, PaidColumn).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+        QCOMPARE(probe.grid->horizontalHeader()->sortIndicatorSection(), -1);
+
+        createProbe();
+        addProbe(1, QStringLiteral("C"), 5);
+        QVERIFY(probe.records().reload());
+        typeInto(*probe.grid, probe.cell(0, FeeColumn), QStringLiteral("7"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Fee FROM tblGridProbe")).toInt(), 7);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(RecordGridTest)
+#include "tst_record_grid.moc"
