@@ -6,7 +6,6 @@
 
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -72,9 +71,9 @@ private:
 
     bool ownerValid_ = false;
     QString ownerText_;            // the owner box's text the change steps last saw
-    QStringList owners_;           // datOwner
-    QStringList horses_;           // dathor, one name per share
-    std::optional<startpage::HorseRow> horse_;   // Data1's current row
+    QStringList owners_;           // the owner box's list
+    QStringList horses_;           // the owner's horses, one name per share
+    std::optional<startpage::HorseRow> horse_;   // the horse the panel shows
     bool mouseInHorseList_ = false;
 
     QComboBox* ownerCombo;
