@@ -1,6 +1,6 @@
 #include "owners_horses/HorsePictures.h"
 
-#include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QDir>
 
@@ -50,8 +50,9 @@ dialogs::FileChoice fileChoice()
 
 void storePicture(int horseId, const QString& path, const QString& description)
 {
-    db::run(QStringLiteral("UPDATE tblHorseInfo SET PicDesc = ?, Picture = ? WHERE HorseID = ?"),
-            {description, path, horseId});
+    sql::update(QStringLiteral("tblHorseInfo"),
+                {{QStringLiteral("PicDesc"), description}, {QStringLiteral("Picture"), path}},
+                {QStringLiteral("HorseID"), horseId});
 }
 
 } // namespace horsepictures

@@ -32,18 +32,11 @@ const QList<RequiredBox>& requiredBoxes()
     return boxes;
 }
 
-bool isYesNo(const QString& column)
-{
-    return yesNoColumns().contains(column);
-}
-
 // Whether the box would show the value as it shows the stored one, so an
 // untouched box leaves its column as stored (Null stays Null).
 bool unchanged(const QString& column, const QVariant& stored, const QVariant& value)
 {
-    if (isYesNo(column))
-        return db::fromYesNo(stored) == db::fromYesNo(value);
-    return displayText(column, stored) == displayText(column, value);
+    return fieldform::sameValue(formOf(column), stored, value);
 }
 
 QVariant textValue(const QString& text)
@@ -51,19 +44,55 @@ QVariant textValue(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
+QString birthDateMessage()
+{
+    return QStringLiteral("The Birth Date must be a date, for example %1.")
+        .arg(localeformat::shortDate(QDate(2004, 3, 9)));
+}
+
 } // namespace
 
-const QStringList& yesNoColumns()
+const QList<Flag>& informationFlags()
 {
-    static const QStringList columns = {
-        QStringLiteral("Blood Type"), QStringLiteral("Insured"),
-        QStringLiteral("Ground Work"), QStringLiteral("Drassage"), QStringLiteral("Driving"),
-        QStringLiteral("Jumping"), QStringLiteral("Tricks"), QStringLiteral("Roping"),
-        QStringLiteral("Cutting"), QStringLiteral("Trail"), QStringLiteral("3 day eventing"),
-        QStringLiteral("Western Pleasure"), QStringLiteral("TrailerLoading"), QStringLiteral("Hunter Class"),
-        QStringLiteral("Cross Country"), QStringLiteral("Barrel Racing"), QStringLiteral("Reinning"),
-        QStringLiteral("Edurance")};
-    return columns;
+    static const QList<Flag> flags = {{QStringLiteral("Blood Type"), QStringLiteral("Blood Typed ?")},
+                                      {QStringLiteral("Insured"), QStringLiteral("Insured ?")}};
+    return flags;
+}
+
+const QList<Flag>& trainingFlags()
+{
+    static const QList<Flag> flags = {
+        {QStringLiteral("Ground Work"), QStringLiteral("Ground Work")},
+        {QStringLiteral("Drassage"), QStringLiteral("Dressage")},
+        {QStringLiteral("Driving"), QStringLiteral("Driving")},
+        {QStringLiteral("Jumping"), QStringLiteral("Jumping")},
+        {QStringLiteral("Tricks"), QStringLiteral("Tricks")},
+        {QStringLiteral("Roping"), QStringLiteral("Roping")},
+        {QStringLiteral("Cutting"), QStringLiteral("Cutting")},
+        {QStringLiteral("Trail"), QStringLiteral("Trail Riding")},
+        {QStringLiteral("3 day eventing"), QStringLiteral("3 day eventing")},
+        {QStringLiteral("Western Pleasure"), QStringLiteral("Western Pleasure")},
+        {QStringLiteral("TrailerLoading"), QStringLiteral("Trailer Loading")},
+        {QStringLiteral("Hunter Class"), QStringLiteral("Hunter Class")},
+        {QStringLiteral("Cross Country"), QStringLiteral("Cross Country")},
+        {QStringLiteral("Barrel Racing"), QStringLiteral("Barrel Racing")},
+        {QStringLiteral("Reinning"), QStringLiteral("Reining")},
+        {QStringLiteral("Edurance"), QStringLiteral("Endurance")},
+    };
+    return flags;
+}
+
+fieldform::Form formOf(const QString& column)
+{
+    if (column == BoardingFee)
+        return fieldform::Form::Money;
+    if (column == BirthDate)
+        return fieldform::Form::Date;
+    for (const QList<Flag>* flags : {&informationFlags(), &trainingFlags()})
+        for (const Flag& flag : *flags)
+            if (flag.column == column)
+                return fieldform::Form::YesNo;
+    return fieldform::Form::Text;
 }
 
 std::optional<Refusal> check(const HorseForm& form)
@@ -81,26 +110,18 @@ ColumnValues columnValues(const HorseForm& form)
     ColumnValues result;
     for (auto it = form.texts.cbegin(); it != form.texts.cend(); ++it) {
         const QString& column = it.key();
-        const QString& text = it.value();
-        if (column == BoardingFee && !text.isEmpty()) {
-            const std::optional<Currency> fee = localeformat::parseCurrency(text);
-            if (!fee) {
-                result.refusal = Refusal{Field::BoardingFee, BoardingFeeMessage};
-                return result;
-            }
-            result.values.insert(column, fee->toDbValue());
-        } else if (column == BirthDate && !text.isEmpty()) {
-            const QDate date = localeformat::parseShortDate(text);
-            if (!date.isValid()) {
-                result.refusal = Refusal{Field::BirthDate,
-                                         QStringLiteral("The Birth Date must be a date, for example %1.")
-                                             .arg(localeformat::shortDate(QDate(2004, 3, 9)))};
-                return result;
-            }
-            result.values.insert(column, db::toDbDate(date));
-        } else {
-            result.values.insert(column, textValue(text));
+        const fieldform::Form columnForm = formOf(column);
+        if (columnForm == fieldform::Form::Text) {
+            result.values.insert(column, textValue(it.value()));
+            continue;
         }
+        const std::optional<QVariant> value = fieldform::storedValue(columnForm, it.value());
+        if (!value) {
+            result.refusal = column == BoardingFee ? Refusal{Field::BoardingFee, BoardingFeeMessage}
+                                                   : Refusal{Field::BirthDate, birthDateMessage()};
+            return result;
+        }
+        result.values.insert(column, *value);
     }
     for (auto it = form.flags.cbegin(); it != form.flags.cend(); ++it)
         result.values.insert(it.key(), db::toYesNo(it.value()));
@@ -109,17 +130,7 @@ ColumnValues columnValues(const HorseForm& form)
 
 QString displayText(const QString& column, const QVariant& value)
 {
-    if (value.isNull())
-        return {};
-    if (column == BoardingFee) {
-        const std::optional<Currency> fee = Currency::fromDbValue(value);
-        return fee ? localeformat::currencyText(*fee) : value.toString();
-    }
-    if (column == BirthDate) {
-        const QDate date = db::fromDbDate(value);
-        return date.isValid() ? localeformat::shortDate(date) : value.toString();
-    }
-    return value.toString();
+    return fieldform::displayText(formOf(column), value);
 }
 
 QString percentText(const QVariant& percent)
@@ -150,7 +161,8 @@ bool storeEntry(const HorseEntry& entry, const QVariantMap& values, const QStrin
     db::Transaction transaction;
     sql::update(QStringLiteral("tblHorseInfo"), changed, {QStringLiteral("HorseID"), entry.horseId()});
     if (ownerChanged)
-        db::run(QStringLiteral("UPDATE tblMultiOwner SET OwnerID = ? WHERE rowid = ?"), {owner, entry.share->row});
+        sql::update(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), owner}},
+                    {QStringLiteral("rowid"), entry.share->row});
     transaction.commit();
     return true;
 }
@@ -197,7 +209,8 @@ QStringList locationNames()
 
 void clearPicture(int horseId)
 {
-    db::run(QStringLiteral("UPDATE tblHorseInfo SET Picture = '', PicDesc = '' WHERE HorseID = ?"), {horseId});
+    sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("Picture"), QStringLiteral("")}, {QStringLiteral("PicDesc"), QStringLiteral("")}},
+                {QStringLiteral("HorseID"), horseId});
 }
 
 } // namespace horserecord

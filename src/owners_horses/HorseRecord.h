@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FieldForm.h"
 #include "owners_horses/HorseRecordSet.h"
 
 #include <QHash>
@@ -12,12 +13,21 @@
 // stored: an entry in place, or a new horse with its first share.
 namespace horserecord {
 
-// Columns of tblHorseInfo with a type of their own; the others are text.
+// Columns of tblHorseInfo with a form of their own; the others are text.
 inline const QString BoardingFee = QStringLiteral("BoardingFee");
 inline const QString BirthDate = QStringLiteral("BirthDate");
-// The Yes/No columns the window edits: the two information flags, then the
-// sixteen training disciplines in order.
-const QStringList& yesNoColumns();
+
+// The Yes/No columns the window edits, each with its box's caption: the two
+// information flags, then the sixteen training disciplines in order.
+struct Flag {
+    QString column;
+    QString caption;
+};
+const QList<Flag>& informationFlags();
+const QList<Flag>& trainingFlags();
+
+// The form a column is shown and read in: money, date, Yes/No or text.
+fieldform::Form formOf(const QString& column);
 
 // What the window's boxes hold, by the column each box edits.
 struct HorseForm {

@@ -33,11 +33,11 @@ QString HorseEntry::picture() const
 void HorseRecordSet::open(Order order)
 {
     order_ = order;
-    newPending_ = false;
-    entries_.clear();
-    position_ = -1;
+    // Should the read fail, no entry is left to be shown or written over.
+    reset({});
     QSqlQuery query = db::run(entriesQuery(order));
     const int shareColumns = 3;
+    QList<HorseEntry> entries;
     while (query.next()) {
         const QSqlRecord record = query.record();
         const int horseColumns = record.count() - shareColumns;
@@ -46,9 +46,9 @@ void HorseRecordSet::open(Order order)
             entry.columns.insert(record.fieldName(i), record.value(i));
         entry.share = HorseShare{record.value(horseColumns).toLongLong(), record.value(horseColumns + 1).toString(),
                                  record.value(horseColumns + 2)};
-        entries_.append(entry);
+        entries.append(entry);
     }
-    moveFirst();
+    reset(entries);
 }
 
 void HorseRecordSet::requery()
@@ -56,88 +56,23 @@ void HorseRecordSet::requery()
     open(order_);
 }
 
-const HorseEntry* HorseRecordSet::current() const
-{
-    if (newPending_)
-        return &newEntry_;
-    return position_ >= 0 && position_ < count() ? &entries_[position_] : nullptr;
-}
-
-HorseEntry* HorseRecordSet::current()
-{
-    return const_cast<HorseEntry*>(std::as_const(*this).current());
-}
-
-void HorseRecordSet::moveFirst()
-{
-    position_ = isEmpty() ? -1 : 0;
-}
-
-void HorseRecordSet::moveLast()
-{
-    position_ = count() - 1;
-}
-
-void HorseRecordSet::moveNext()
-{
-    if (!isEmpty())
-        position_ = qMin(position_ + 1, count() - 1);
-}
-
-void HorseRecordSet::movePrevious()
-{
-    if (!isEmpty())
-        position_ = qMax(position_ - 1, 0);
-}
-
-void HorseRecordSet::moveTo(int position)
-{
-    position_ = isEmpty() ? -1 : qBound(0, position, count() - 1);
-}
-
-bool HorseRecordSet::seek(const std::function<bool(const HorseEntry&)>& matches)
-{
-    for (int i = 0; i < count(); ++i) {
-        if (matches(entries_[i])) {
-            position_ = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 bool HorseRecordSet::findHorse(const QString& name)
 {
     const QString wanted = upper(name);
-    const bool found = seek([&](const HorseEntry& entry) {
+    const auto matches = [&wanted](const HorseEntry& entry) {
         const QString horse = entry.horseName();
         return !horse.isEmpty() && upper(horse) == wanted;
-    });
-    if (!found)
-        moveLast();
-    return found;
+    };
+    return find(matches, WhenMissing::OnLast) == FindResult::Found;
 }
 
 bool HorseRecordSet::findShare(const QString& horseName, const QString& ownerName)
 {
     const QString horse = upper(horseName);
     const QString owner = upper(ownerName);
-    const bool found = seek([&](const HorseEntry& entry) {
-        return upper(entry.horseName()) == horse && upper(entry.ownerName()) == owner;
-    });
-    if (!found)
-        moveLast();
-    return found;
-}
-
-void HorseRecordSet::beginNew()
-{
-    newEntry_ = HorseEntry{};
-    newPending_ = true;
-}
-
-void HorseRecordSet::dropNew()
-{
-    newPending_ = false;
-    newEntry_ = HorseEntry{};
+    return seek(
+        [&](const HorseEntry& entry) {
+            return upper(entry.horseName()) == horse && upper(entry.ownerName()) == owner;
+        },
+        WhenMissing::OnLast);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/RecordNavigator.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-#include <functional>
 #include <optional>
 
 // One ownership share of a horse: the row of tblMultiOwner an entry shows.
@@ -32,55 +33,28 @@ struct HorseEntry {
 // The horse window's record set: every horse joined with each of its shares,
 // so a horse with two owners is two neighbouring entries, and a horse with no
 // share is not listed. While a new horse is entered, that new row is current.
-class HorseRecordSet {
+// Moves stay on the first or last entry rather than running past it.
+class HorseRecordSet : public RecordNavigator<HorseEntry> {
 public:
     enum class Order { HorseName, OwnerName };
 
-    // Reads the entries in the given order; the first becomes current.
-    // Throws db::DbError.
+    // Reads the entries in the given order; the first becomes current and a
+    // new horse being entered is dropped. Throws db::DbError, with no entries
+    // left.
     void open(Order order);
     // Reads the entries again in the same order; the first becomes current.
     void requery();
     Order order() const { return order_; }
 
-    int count() const { return static_cast<int>(entries_.size()); }
-    bool isEmpty() const { return entries_.isEmpty(); }
-    // 0-based; -1 when no entry is current.
-    int position() const { return position_; }
-    // The entry shown: the new horse while one is entered, else the current
-    // entry, or nullptr.
-    const HorseEntry* current() const;
-    HorseEntry* current();
-
-    // Moves within the entries; each stays on the first or last entry rather
-    // than running past it.
-    void moveFirst();
-    void moveLast();
-    void moveNext();
-    void movePrevious();
-    // Moves to the position, or to the last entry when there are fewer.
-    void moveTo(int position);
-    // Moves to the first entry that matches; false, and no move, when none
-    // matches.
-    bool seek(const std::function<bool(const HorseEntry&)>& matches);
-
-    // The first entry whose horse name equals the name, without regard to
-    // case; an empty name never matches. When none does: false, on the last.
+    // Finds, after writing back, the first entry whose horse name equals the
+    // name, without regard to case; an empty name never matches. When none
+    // does: false, on the last.
     bool findHorse(const QString& name);
-    // The first entry of the horse and share owner, without regard to case.
-    // When none matches: false, on the last entry.
+    // Moves, without writing back, to the first entry of the horse and share
+    // owner, without regard to case. When none matches: false, on the last
+    // entry.
     bool findShare(const QString& horseName, const QString& ownerName);
-
-    // A new horse: an empty row, not stored until the window saves it.
-    void beginNew();
-    bool isNewPending() const { return newPending_; }
-    // The new horse is dropped; the entries are as before it was begun.
-    void dropNew();
 
 private:
     Order order_ = Order::HorseName;
-    QList<HorseEntry> entries_;
-    int position_ = -1;
-    bool newPending_ = false;
-    HorseEntry newEntry_;
 };

@@ -1,6 +1,7 @@
 #include "owners_horses/OwnerHorseRecords.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 namespace ownerhorse {
 
@@ -72,8 +73,9 @@ std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& ho
 
 void addShare(const QString& ownerName, int horseId, double percent)
 {
-    db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES (?, ?, ?)"),
-            {ownerName, horseId, percent});
+    sql::insert(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), ownerName},
+                                                  {QStringLiteral("HorseID"), horseId},
+                                                  {QStringLiteral("Percent"), percent}});
 }
 
 void deleteOwner(const QString& ownerName)

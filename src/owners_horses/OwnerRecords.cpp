@@ -74,62 +74,34 @@ std::optional<qint64> findRow(const QString& name)
 void OwnerRecordSet::open()
 {
     QSqlQuery query = db::run(QStringLiteral("SELECT rowid, OwnersName FROM tblHorseOwners ORDER BY rowid"));
-    rows_.clear();
+    QList<OwnerRow> rows;
     while (query.next())
-        rows_.append({query.value(0).toLongLong(), query.value(1)});
-    position_ = 0;
-    open_ = true;
-}
-
-void OwnerRecordSet::close()
-{
-    rows_.clear();
-    open_ = false;
+        rows.append({query.value(0).toLongLong(), query.value(1)});
+    reset(rows);
 }
 
 qint64 OwnerRecordSet::currentRow() const
 {
-    return onRow() ? rows_.at(position_).rowid : -1;
+    return onRecord() ? records().at(position()).rowid : -1;
 }
 
 QString OwnerRecordSet::currentName() const
 {
-    return onRow() ? rows_.at(position_).name.toString() : QString();
+    return onRecord() ? records().at(position()).name.toString() : QString();
 }
 
-void OwnerRecordSet::moveFirst()
-{
-    position_ = 0;
-}
-
-void OwnerRecordSet::moveNext()
-{
-    if (!rows_.isEmpty())
-        position_ = qMin(position_ + 1, int(rows_.size()) - 1);
-}
-
-void OwnerRecordSet::movePrevious()
-{
-    if (!rows_.isEmpty())
-        position_ = qBound(0, position_ - 1, int(rows_.size()) - 1);
-}
-
-bool OwnerRecordSet::find(const QString& name)
+OwnerRecordSet::FindResult OwnerRecordSet::find(const QString& name)
 {
     const QString wanted = name.toUpper();
-    for (position_ = 0; position_ < rows_.size(); ++position_) {
-        const QVariant& stored = rows_.at(position_).name;
-        if (!stored.isNull() && stored.toString().toUpper() == wanted)
-            return true;
-    }
-    return false;
+    return RecordNavigator::find(
+        [&wanted](const OwnerRow& row) { return !row.name.isNull() && row.name.toString().toUpper() == wanted; },
+        WhenMissing::PastLast);
 }
 
-void OwnerRecordSet::add(const Values& values)
+void OwnerRecordSet::storeNew(const Values& values)
 {
     const qint64 row = insertRow(values);
-    rows_.append({row, values.value(NameColumn)});
-    position_ = int(rows_.size()) - 1;
+    addStored({row, values.value(NameColumn)});
 }
 
 } // namespace owners

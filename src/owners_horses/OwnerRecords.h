@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RecordNavigator.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,41 +28,32 @@ qint64 insertRow(const Values& values);
 // The first row of that name, as the data base compares it (case ignored).
 std::optional<qint64> findRow(const QString& name);
 
+// One owner of the owner window's list: the row and the name it was read
+// with.
+struct OwnerRow {
+    qint64 rowid = -1;
+    QVariant name;
+};
+
 // The owner window's record set: every owner in the order the data base
 // keeps them, one current position. Past the last owner (or with no owner
-// at all) it is on no row.
-class OwnerRecordSet {
+// at all) it is on no row. Next and Previous stay on the last and first
+// owner.
+class OwnerRecordSet : public RecordNavigator<OwnerRow> {
 public:
+    // Reads every owner; the first becomes current.
     void open();
-    void close();
-    bool isOpen() const { return open_; }
 
-    bool isEmpty() const { return rows_.isEmpty(); }
-    bool onRow() const { return open_ && position_ >= 0 && position_ < rows_.size(); }
     qint64 currentRow() const;
     QString currentName() const;
-
-    void moveFirst();
-    // Next and Previous stay on the last and first owner.
-    void moveNext();
-    void movePrevious();
 
     // From the first owner on, the first whose name equals `name` in upper
     // case, blanks counting; an owner without a name never matches. No
     // match leaves the set past its last owner.
-    bool find(const QString& name);
+    FindResult find(const QString& name);
 
-    // Stores a new owner and makes it the current one.
-    void add(const Values& values);
-
-private:
-    struct Row {
-        qint64 rowid;
-        QVariant name;
-    };
-    QList<Row> rows_;
-    int position_ = 0;
-    bool open_ = false;
+    // Stores the new owner begun with beginNew() and makes it the current one.
+    void storeNew(const Values& values);
 };
 
 } // namespace owners

@@ -1,6 +1,7 @@
 #include "owners_horses/Ownership.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
+#include "owners_horses/OwnerRecords.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
 
@@ -74,7 +75,7 @@ void replaceShares(int horseId, const QList<Share>& shares, const QStringList& n
 {
     db::Transaction transaction;
     for (const QString& owner : newOwners)
-        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {owner});
+        owners::insertRow({{owners::NameColumn, owner}});
     db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {horseId});
     for (const Share& share : shares)
         ownerhorse::addShare(share.owner, horseId, percentValue(share.percent).value_or(Currency()).toDouble());

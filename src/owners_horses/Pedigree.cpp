@@ -1,7 +1,7 @@
 #include "owners_horses/Pedigree.h"
 
 #include "platform/Database.h"
-
+#include "platform/Sql.h"
 
 namespace pedigree {
 
@@ -29,9 +29,13 @@ QList<Ancestor> buildAncestors()
     return all;
 }
 
-QString quoted(const QString& name)
+const QString Table = QStringLiteral("tblPedigree");
+
+// The horse's pedigree row: its first, should there be more.
+QVariant rowIdOf(int horseId)
 {
-    return QLatin1Char('"') + name + QLatin1Char('"');
+    return db::scalar(QStringLiteral("SELECT RowID FROM tblPedigree WHERE HorseID = ? ORDER BY RowID LIMIT 1"),
+                      {horseId});
 }
 
 } // namespace
@@ -52,13 +56,13 @@ QStringList textColumns()
 
 QVariantMap openRow(int horseId)
 {
-    QSqlQuery row = db::run(QStringLiteral("SELECT * FROM tblPedigree WHERE HorseID = ? ORDER BY RowID LIMIT 1"),
-                            {horseId});
-    if (!row.next()) {
-        db::run(QStringLiteral("INSERT INTO tblPedigree (HorseID) VALUES (?)"), {horseId});
-        return openRow(horseId);
-    }
+    QVariant rowId = rowIdOf(horseId);
+    if (rowId.isNull())
+        rowId = sql::insert(Table, {{QStringLiteral("HorseID"), horseId}});
+    QSqlQuery row = db::run(QStringLiteral("SELECT * FROM tblPedigree WHERE RowID = ?"), {rowId});
     QVariantMap texts;
+    if (!row.next())
+        return texts;
     for (const QString& column : textColumns())
         texts.insert(column, row.value(column));
     return texts;
@@ -66,40 +70,29 @@ QVariantMap openRow(int horseId)
 
 void save(int horseId, const QVariantMap& texts)
 {
-    QStringList assignments;
-    QVariantList values;
-    for (const QString& column : textColumns()) {
-        if (!texts.contains(column))
-            continue;
-        assignments << quoted(column) + QStringLiteral(" = ?");
-        values << texts.value(column);
-    }
-    values << horseId;
-    // Column names come from the fixed list above, never from outside.
-    db::run(QStringLiteral("UPDATE tblPedigree SET %1 WHERE RowID = "
-                           "(SELECT RowID FROM tblPedigree WHERE HorseID = ? ORDER BY RowID LIMIT 1)")
-                .arg(assignments.join(QStringLiteral(", "))),
-            values);
+    QVariantMap values;
+    for (const QString& column : textColumns())
+        if (texts.contains(column))
+            values.insert(column, texts.value(column));
+    sql::update(Table, values, {QStringLiteral("RowID"), rowIdOf(horseId)});
 }
 
 void stagePrint(int horseId, const QVariantMap& texts, const Names& names)
 {
     db::Transaction transaction;
-    const QVariant rowId = db::scalar(
-        QStringLiteral("SELECT RowID FROM tblPedigree WHERE HorseID = ? ORDER BY RowID LIMIT 1"), {horseId});
+    const QVariant rowId = rowIdOf(horseId);
     if (rowId.isNull())
         throw db::DbError("the horse has no pedigree row");
-    QVariantList values{rowId, horseId};
+    QVariantMap row{{QStringLiteral("RowID"), rowId}, {QStringLiteral("HorseID"), horseId}};
     for (const QString& column : textColumns()) {
         const QString text = texts.value(column).toString();
-        values << (text.isEmpty() ? QVariant() : QVariant(text));
+        row.insert(column, text.isEmpty() ? QVariant() : QVariant(text));
     }
-    values << names.horse + QLatin1Char(' ') << names.sire + QLatin1Char(' ') << names.dam + QLatin1Char(' ');
-    QStringList marks;
-    for (int i = 0; i < values.size(); ++i)
-        marks << QStringLiteral("?");
+    row.insert(QStringLiteral("PedigreeHorse"), names.horse + QLatin1Char(' '));
+    row.insert(QStringLiteral("PedigreeSire"), names.sire + QLatin1Char(' '));
+    row.insert(QStringLiteral("PedigreeDam"), names.dam + QLatin1Char(' '));
     db::run(QStringLiteral("DELETE FROM rptPedigree"));
-    db::run(QStringLiteral("INSERT INTO rptPedigree VALUES (%1)").arg(marks.join(QStringLiteral(", "))), values);
+    sql::insert(QStringLiteral("rptPedigree"), row);
     transaction.commit();
 }
 

@@ -36,7 +36,7 @@ QStringList entryLines(const HorseRecordSet& records)
         lines << copy.current()->horseName() + QLatin1Char('/') + copy.current()->ownerName();
         if (copy.position() == copy.count() - 1)
             break;
-        copy.moveNext();
+        copy.next();
     }
     return lines;
 }
@@ -78,10 +78,10 @@ private slots:
         addHorse(QStringLiteral("B"), QStringLiteral("Ann"));
         HorseRecordSet records;
         records.open(HorseRecordSet::Order::HorseName);
-        records.movePrevious();
+        records.previous();
         QCOMPARE(records.position(), 0);
-        records.moveNext();
-        records.moveNext();
+        records.next();
+        records.next();
         QCOMPARE(records.position(), 1);
         records.moveTo(5);
         QCOMPARE(records.position(), 1);
@@ -90,7 +90,7 @@ private slots:
         records.requery();
         QCOMPARE(records.position(), -1);
         QVERIFY(!records.current());
-        records.moveNext();
+        records.next();
         records.moveTo(1);
         QVERIFY(!records.current());
     }

@@ -232,12 +232,13 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblHorseOwners (Email) VALUES ('no name')"));
         owners::OwnerRecordSet records;
         records.open();
-        QVERIFY(records.find(QStringLiteral("BOB")));
+        using Found = owners::OwnerRecordSet::FindResult;
+        QCOMPARE(records.find(QStringLiteral("BOB")), Found::Found);
         QCOMPARE(records.currentName(), QStringLiteral("Bob"));
-        QVERIFY(!records.find(QString()));   // an owner without a name never matches
-        QVERIFY(!records.onRow());
-        records.movePrevious();
-        QVERIFY(records.onRow());
+        QCOMPARE(records.find(QString()), Found::NotFound);   // an owner without a name never matches
+        QVERIFY(!records.onRecord());
+        records.previous();
+        QVERIFY(records.onRecord());
     }
 
     void deleteRemovesTheOwnerHorsesAndShares()
@@ -400,9 +401,9 @@ private slots:
         FarmFixture farm;
         threeOwners();
         OwnerView owner = openOwners(farm);
-        owner.window->NewOwnerRecord();
+        owner.window->beginNewOwner();
         owner.type(QStringLiteral("Text1"), QStringLiteral("Half typed"));
-        owner.window->FindOwner(QStringLiteral("Cy"));
+        QVERIFY(owner.window->findOwner(QStringLiteral("Cy")));
         QVERIFY(farm.state.FoundFlag);
         QVERIFY(!farm.state.NewOwnerFlag);
         QCOMPARE(owner.name(), QStringLiteral("Cy"));

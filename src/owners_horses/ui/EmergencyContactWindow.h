@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Form.h"
-#include "owners_horses/ui/BoundFields.h"
+#include "gui/FieldBinder.h"
 
 #include <optional>
 
@@ -29,7 +29,7 @@ private:
     void openOwner(const QString& ownerName);
     void cmdSave_Click();
 
-    BoundFields fields_;
+    FieldBinder fields_;
     QString ownerName_;
     std::optional<qint64> row_;   // datOwner's one row, when the owner exists
 

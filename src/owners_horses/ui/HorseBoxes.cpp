@@ -1,8 +1,6 @@
 #include "owners_horses/ui/HorseBoxes.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
-#include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,40 +24,23 @@ struct LineBox {
     int maxLength;
     int row;
     int gridColumn;
+    QLineEdit* HorseBoxes::*member;   // the window's handle on the box, if it needs one
 };
 
 // The plain boxes, in the order the user tabs through them.
 const LineBox lineBoxes[] = {
-    {"txtBoarding", "Boarding Fee", "BoardingFee", 150, 6, LeftColumn},
-    {"Text5", "Birth Date", "BirthDate", 50, 7, LeftColumn},
-    {"Text6", "Age", "Age", 50, 8, LeftColumn},
-    {"Text4", "Height", "Height", 150, 0, RightColumn},
-    {"Text13", "Weight", "Weight", 150, 1, RightColumn},
-    {"Text7", "Registration #", "Registartion #", 150, 2, RightColumn},
-    {"Text10", "Markings", "Markings", NoLimit, 3, RightColumn},
-    {"Text1", "Brand/Tattoos", "Brand/Tattoo", NoLimit, 4, RightColumn},
-    {"Text9", "Breeder", "Breeder", 150, 5, RightColumn},
-    {"Text15", "Sire", "Father", 150, 6, RightColumn},
-    {"Text16", "Dam", "Mother", 150, 7, RightColumn},
-    {"Text14", "Previous Owner", "Previous Owner", 150, 8, RightColumn},
-};
-
-struct Flag {
-    const char* caption;
-    const char* column;
-};
-
-const Flag infoFlags[] = {{"Blood Typed ?", "Blood Type"}, {"Insured ?", "Insured"}};
-
-const Flag trainingFlags[] = {
-    {"Ground Work", "Ground Work"},         {"Dressage", "Drassage"},
-    {"Driving", "Driving"},                {"Jumping", "Jumping"},
-    {"Tricks", "Tricks"},                  {"Roping", "Roping"},
-    {"Cutting", "Cutting"},                {"Trail Riding", "Trail"},
-    {"3 day eventing", "3 day eventing"},  {"Western Pleasure", "Western Pleasure"},
-    {"Trailer Loading", "TrailerLoading"}, {"Hunter Class", "Hunter Class"},
-    {"Cross Country", "Cross Country"},    {"Barrel Racing", "Barrel Racing"},
-    {"Reining", "Reinning"},               {"Endurance", "Edurance"},
+    {"txtBoarding", "Boarding Fee", "BoardingFee", 150, 6, LeftColumn, &HorseBoxes::feeBox},
+    {"Text5", "Birth Date", "BirthDate", 50, 7, LeftColumn, &HorseBoxes::birthDateBox},
+    {"Text6", "Age", "Age", 50, 8, LeftColumn, nullptr},
+    {"Text4", "Height", "Height", 150, 0, RightColumn, nullptr},
+    {"Text13", "Weight", "Weight", 150, 1, RightColumn, nullptr},
+    {"Text7", "Registration #", "Registartion #", 150, 2, RightColumn, nullptr},
+    {"Text10", "Markings", "Markings", NoLimit, 3, RightColumn, nullptr},
+    {"Text1", "Brand/Tattoos", "Brand/Tattoo", NoLimit, 4, RightColumn, nullptr},
+    {"Text9", "Breeder", "Breeder", 150, 5, RightColumn, nullptr},
+    {"Text15", "Sire", "Father", 150, 6, RightColumn, &HorseBoxes::sireBox},
+    {"Text16", "Dam", "Mother", 150, 7, RightColumn, &HorseBoxes::damBox},
+    {"Text14", "Previous Owner", "Previous Owner", 150, 8, RightColumn, nullptr},
 };
 
 QString name(const char* text)
@@ -83,56 +64,52 @@ void HorseBoxes::buildDetails(QWidget& window)
     grid_->setColumnStretch(1, 1);
     grid_->setColumnStretch(3, 1);
 
-    txtHorseName = addLine("txtHorseName", QStringLiteral("Horse Name"), QStringLiteral("HorseName"), 150, 0, LeftColumn);
+    nameBox = addLine("txtHorseName", QStringLiteral("Horse Name"), QStringLiteral("HorseName"), 150, 0, LeftColumn);
 
-    txtOwner = new QLineEdit(details_);
-    txtOwner->setObjectName(QStringLiteral("txtOwner"));
-    txtOwner->setMaxLength(150);
-    txtPercent = new QLineEdit(details_);
-    txtPercent->setObjectName(QStringLiteral("txtPercent"));
-    txtPercent->setMaxLength(150);
-    txtPercent->setReadOnly(true);
-    txtPercent->setAlignment(Qt::AlignRight);
-    txtPercent->setMaximumWidth(64);
+    ownerBox = new QLineEdit(details_);
+    ownerBox->setObjectName(QStringLiteral("txtOwner"));
+    ownerBox->setMaxLength(150);
+    percentBox = new QLineEdit(details_);
+    percentBox->setObjectName(QStringLiteral("txtPercent"));
+    percentBox->setMaxLength(150);
+    percentBox->setReadOnly(true);
+    percentBox->setAlignment(Qt::AlignRight);
+    percentBox->setMaximumWidth(64);
     auto* ownerRow = new QHBoxLayout;
-    ownerRow->addWidget(txtOwner, 1);
-    ownerRow->addWidget(txtPercent);
+    ownerRow->addWidget(ownerBox, 1);
+    ownerRow->addWidget(percentBox);
     ownerRow->addWidget(new QLabel(QStringLiteral("%"), details_));
-    addLabel(QStringLiteral("Current Owner"), txtOwner, 1, LeftColumn);
+    addLabel(QStringLiteral("Current Owner"), ownerBox, 1, LeftColumn);
     grid_->addLayout(ownerRow, 1, LeftColumn + 1);
 
-    cboSex = addCombo("cboSex", QStringLiteral("Sex"), QStringLiteral("Sex"), 2, LeftColumn);
-    cboSex->addItems(ownerhorse::HorseSexes);
-    cboSex->setCurrentIndex(-1);
-    cboBreed = addCombo("cboBreed", QStringLiteral("Breed"), QStringLiteral("Breed"), 3, LeftColumn);
-    cboColor = addCombo("cboColor", QStringLiteral("Color"), QStringLiteral("Color"), 4, LeftColumn);
-    cboLocation = addCombo("cboLocation", QStringLiteral("Location"), QStringLiteral("LocationID"), 5, LeftColumn);
+    sexCombo = addCombo("cboSex", QStringLiteral("Sex"), QStringLiteral("Sex"), 2, LeftColumn);
+    sexCombo->addItems(ownerhorse::HorseSexes);
+    sexCombo->setCurrentIndex(-1);
+    breedCombo = addCombo("cboBreed", QStringLiteral("Breed"), QStringLiteral("Breed"), 3, LeftColumn);
+    colorCombo = addCombo("cboColor", QStringLiteral("Color"), QStringLiteral("Color"), 4, LeftColumn);
+    locationCombo = addCombo("cboLocation", QStringLiteral("Location"), QStringLiteral("LocationID"), 5, LeftColumn);
 
-    for (const LineBox& box : lineBoxes)
-        addLine(box.name, name(box.label), name(box.column), box.maxLength, box.row, box.gridColumn);
-    txtBoarding = details_->findChild<QLineEdit*>(QStringLiteral("txtBoarding"));
-    txtBoarding->setAlignment(Qt::AlignRight);
-    Text5 = details_->findChild<QLineEdit*>(QStringLiteral("Text5"));
-    Text15 = details_->findChild<QLineEdit*>(QStringLiteral("Text15"));
-    Text16 = details_->findChild<QLineEdit*>(QStringLiteral("Text16"));
+    for (const LineBox& box : lineBoxes) {
+        QLineEdit* line = addLine(box.name, name(box.label), name(box.column), box.maxLength, box.row, box.gridColumn);
+        if (box.member)
+            this->*box.member = line;
+    }
+    feeBox->setAlignment(Qt::AlignRight);
 
     auto* infoRow = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* box = new QCheckBox(name(infoFlags[i].caption), details_);
-        box->setObjectName(QStringLiteral("chkInfo(%1)").arg(i));
-        flags_.append({box, name(infoFlags[i].column)});
-        infoRow->addWidget(box);
-    }
+    const QList<horserecord::Flag>& information = horserecord::informationFlags();
+    for (int i = 0; i < information.size(); ++i)
+        infoRow->addWidget(addFlag(details_, QStringLiteral("chkInfo(%1)").arg(i), information[i]));
     infoRow->addStretch();
     grid_->addLayout(infoRow, 9, LeftColumn + 1, 1, 3);
 
-    Text17 = new QPlainTextEdit(details_);
-    Text17->setObjectName(QStringLiteral("Text17"));
-    Text17->setTabChangesFocus(true);
-    Text17->setMinimumHeight(70);
-    texts_.append({Text17, QStringLiteral("Notes")});
-    addLabel(QStringLiteral("Notes"), Text17, 10, LeftColumn, Qt::AlignTop);
-    grid_->addWidget(Text17, 10, LeftColumn + 1, 1, 3);
+    notesBox = new QPlainTextEdit(details_);
+    notesBox->setObjectName(QStringLiteral("Text17"));
+    notesBox->setTabChangesFocus(true);
+    notesBox->setMinimumHeight(70);
+    fields_.bind(notesBox, QStringLiteral("Notes"));
+    addLabel(QStringLiteral("Notes"), notesBox, 10, LeftColumn, Qt::AlignTop);
+    grid_->addWidget(notesBox, 10, LeftColumn + 1, 1, 3);
     grid_->setRowStretch(10, 1);
 }
 
@@ -142,29 +119,35 @@ void HorseBoxes::buildTraining(QWidget& window)
     training_->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(training_);
     const int perColumn = 8;
-    for (int i = 0; i < 16; ++i) {
-        auto* box = new QCheckBox(name(trainingFlags[i].caption), training_);
-        box->setObjectName(QStringLiteral("chkTraining(%1)").arg(i));
-        flags_.append({box, name(trainingFlags[i].column)});
-        grid->addWidget(box, i % perColumn, i / perColumn);
-    }
+    const QList<horserecord::Flag>& training = horserecord::trainingFlags();
+    for (int i = 0; i < training.size(); ++i)
+        grid->addWidget(addFlag(training_, QStringLiteral("chkTraining(%1)").arg(i), training[i]), i % perColumn,
+                        i / perColumn);
+}
+
+QCheckBox* HorseBoxes::addFlag(QWidget* parent, const QString& objectName, const horserecord::Flag& flag)
+{
+    auto* box = new QCheckBox(flag.caption, parent);
+    box->setObjectName(objectName);
+    fields_.bind(box, flag.column);
+    return box;
 }
 
 QLineEdit* HorseBoxes::addLine(const char* objectName, const QString& label, const QString& column, int maxLength,
-                               int row, int column_)
+                               int row, int gridColumn)
 {
     auto* box = new QLineEdit(details_);
     box->setObjectName(name(objectName));
     if (maxLength != NoLimit)
         box->setMaxLength(maxLength);
-    texts_.append({box, column});
-    addLabel(label, box, row, column_);
-    grid_->addWidget(box, row, column_ + 1);
+    fields_.bind(box, column, horserecord::formOf(column));
+    addLabel(label, box, row, gridColumn);
+    grid_->addWidget(box, row, gridColumn + 1);
     return box;
 }
 
 QComboBox* HorseBoxes::addCombo(const char* objectName, const QString& label, const QString& column, int row,
-                                int column_)
+                                int gridColumn)
 {
     auto* box = new QComboBox(details_);
     box->setObjectName(name(objectName));
@@ -172,49 +155,25 @@ QComboBox* HorseBoxes::addCombo(const char* objectName, const QString& label, co
     // widen the window; the list opens wide enough.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
-    texts_.append({box, column});
-    addLabel(label, box, row, column_);
-    grid_->addWidget(box, row, column_ + 1);
+    fields_.bind(box, column);
+    addLabel(label, box, row, gridColumn);
+    grid_->addWidget(box, row, gridColumn + 1);
     return box;
 }
 
-void HorseBoxes::addLabel(const QString& text, QWidget* buddy, int row, int column_, Qt::Alignment alignment)
+void HorseBoxes::addLabel(const QString& text, QWidget* buddy, int row, int gridColumn, Qt::Alignment alignment)
 {
     auto* label = new QLabel(text, details_);
     label->setBuddy(buddy);
-    grid_->addWidget(label, row, column_, alignment);
-}
-
-QString HorseBoxes::boxText(const QWidget* box)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* combo = qobject_cast<const QComboBox*>(box))
-        return combo->currentText();
-    if (auto* notes = qobject_cast<const QPlainTextEdit*>(box))
-        return notes->toPlainText();
-    return {};
-}
-
-void HorseBoxes::setBoxText(QWidget* box, const QString& text)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(text);
-    else if (auto* combo = qobject_cast<QComboBox*>(box))
-        combo->setEditText(text);
-    else if (auto* notes = qobject_cast<QPlainTextEdit*>(box))
-        notes->setPlainText(text);
+    grid_->addWidget(label, row, gridColumn, alignment);
 }
 
 void HorseBoxes::show(const HorseEntry& entry)
 {
-    for (const TextBinding& binding : std::as_const(texts_))
-        setBoxText(binding.box, horserecord::displayText(binding.column, entry.columns.value(binding.column)));
-    for (const FlagBinding& binding : std::as_const(flags_))
-        binding.box->setChecked(db::fromYesNo(entry.columns.value(binding.column)));
+    fields_.show(entry.columns);
     if (entry.share) {
-        txtOwner->setText(entry.share->owner);
-        txtPercent->setText(horserecord::percentText(entry.share->percent));
+        ownerBox->setText(entry.share->owner);
+        percentBox->setText(horserecord::percentText(entry.share->percent));
     }
 }
 
@@ -226,19 +185,13 @@ void HorseBoxes::clearHorse()
 void HorseBoxes::clearAll()
 {
     clearHorse();
-    txtOwner->clear();
-    txtPercent->clear();
+    ownerBox->clear();
+    percentBox->clear();
 }
 
 horserecord::HorseForm HorseBoxes::form() const
 {
-    horserecord::HorseForm form;
-    for (const TextBinding& binding : texts_)
-        form.texts.insert(binding.column, boxText(binding.box));
-    for (const FlagBinding& binding : flags_)
-        form.flags.insert(binding.column, binding.box->isChecked());
-    form.owner = txtOwner->text();
-    return form;
+    return {fields_.texts(), fields_.checks(), ownerBox->text()};
 }
 
 void HorseBoxes::fillList(QComboBox& box, const QStringList& rows)
@@ -252,20 +205,19 @@ void HorseBoxes::fillList(QComboBox& box, const QStringList& rows)
 
 void HorseBoxes::rewriteFee()
 {
-    if (const std::optional<Currency> fee = localeformat::parseCurrency(txtBoarding->text()))
-        txtBoarding->setText(localeformat::currencyText(*fee));
+    FieldBinder::showAmountAsCurrency(*feeBox);
 }
 
 QWidget* HorseBoxes::boxFor(horserecord::Field field) const
 {
     switch (field) {
-    case horserecord::Field::HorseName: return txtHorseName;
+    case horserecord::Field::HorseName: return nameBox;
     case horserecord::Field::Owner: return nullptr;
-    case horserecord::Field::Breed: return cboBreed;
-    case horserecord::Field::Sex: return cboSex;
-    case horserecord::Field::Location: return cboLocation;
-    case horserecord::Field::BoardingFee: return txtBoarding;
-    case horserecord::Field::BirthDate: return Text5;
+    case horserecord::Field::Breed: return breedCombo;
+    case horserecord::Field::Sex: return sexCombo;
+    case horserecord::Field::Location: return locationCombo;
+    case horserecord::Field::BoardingFee: return feeBox;
+    case horserecord::Field::BirthDate: return birthDateBox;
     }
     return nullptr;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "gui/FieldBinder.h"
 #include "owners_horses/HorseRecord.h"
 
-#include <QList>
 #include <Qt>
 #include <QString>
 
@@ -10,7 +10,6 @@ class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -44,41 +43,30 @@ public:
     void rewriteFee();
     QWidget* boxFor(horserecord::Field field) const;
 
-    QLineEdit* txtHorseName;
-    QLineEdit* txtOwner;
-    QLineEdit* txtPercent;
-    QComboBox* cboSex;
-    QComboBox* cboBreed;
-    QComboBox* cboColor;
-    QComboBox* cboLocation;
-    QLineEdit* txtBoarding;
-    QLineEdit* Text5;       // birth date
-    QLineEdit* Text15;      // sire
-    QLineEdit* Text16;      // dam
-    QPlainTextEdit* Text17; // notes
+    QLineEdit* nameBox;
+    QLineEdit* ownerBox;
+    QLineEdit* percentBox;
+    QComboBox* sexCombo;
+    QComboBox* breedCombo;
+    QComboBox* colorCombo;
+    QComboBox* locationCombo;
+    QLineEdit* feeBox;
+    QLineEdit* birthDateBox;
+    QLineEdit* sireBox;
+    QLineEdit* damBox;
+    QPlainTextEdit* notesBox;
 
 private:
-    struct TextBinding {
-        QWidget* box;
-        QString column;
-    };
-    struct FlagBinding {
-        QCheckBox* box;
-        QString column;
-    };
-
     void buildDetails(QWidget& window);
     void buildTraining(QWidget& window);
     QLineEdit* addLine(const char* name, const QString& label, const QString& column, int maxLength, int row,
-                       int column_);
-    QComboBox* addCombo(const char* name, const QString& label, const QString& column, int row, int column_);
-    void addLabel(const QString& text, QWidget* buddy, int row, int column_, Qt::Alignment alignment = {});
-    static QString boxText(const QWidget* box);
-    static void setBoxText(QWidget* box, const QString& text);
+                       int gridColumn);
+    QComboBox* addCombo(const char* name, const QString& label, const QString& column, int row, int gridColumn);
+    QCheckBox* addFlag(QWidget* parent, const QString& name, const horserecord::Flag& flag);
+    void addLabel(const QString& text, QWidget* buddy, int row, int gridColumn, Qt::Alignment alignment = {});
 
     QWidget* details_;
     QGridLayout* grid_;
     QGroupBox* training_;
-    QList<TextBinding> texts_;
-    QList<FlagBinding> flags_;
+    FieldBinder fields_;
 };

@@ -4,8 +4,8 @@
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/ui/TypeAhead.h"
-#include "platform/Database.h"
 #include "common/Services.h"
+#include "platform/Database.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -20,11 +20,6 @@
 namespace {
 
 const QSize WindowSize(960, 600);
-
-HorseWindow* horseWindow(WindowRegistry& windows)
-{
-    return windows.find<HorseWindow>();
-}
 
 } // namespace
 
@@ -44,29 +39,30 @@ const QList<HorseWindow::ButtonSpec>& HorseWindow::buttonSpecs()
 {
     using Row = ButtonSpec::Row;
     static const QList<ButtonSpec> specs = {
-        {&HorseWindow::cmdAddNew, "cmdAddNew", "Add New", Row::Records, &HorseWindow::cmdAddNew_Click, true},
-        {&HorseWindow::cmdSave, "cmdSave", "Save", Row::Records, &HorseWindow::cmdSave_Click, false},
-        {&HorseWindow::cmdDelete, "cmdDelete", "Delete", Row::Records, &HorseWindow::cmdDelete_Click, true},
-        {&HorseWindow::cmdSearch, "cmdSearch", "Search", Row::Records, &HorseWindow::cmdSearch_Click, true},
-        {&HorseWindow::cmdClose, "cmdClose", "Close", Row::Records, &HorseWindow::cmdClose_Click, false},
-        {&HorseWindow::cmdPrevious, "cmdPrevious", "Previous", Row::Scroll, &HorseWindow::cmdPrevious_Click, true},
-        {&HorseWindow::cmdNext, "cmdNext", "Next", Row::Scroll, &HorseWindow::cmdNext_Click, true},
-        {&HorseWindow::cmdLocationShow, "cmdLocationShow", "Horse Location", Row::Doors,
+        {&HorseWindow::addNewButton, "cmdAddNew", "Add New", Row::Records, &HorseWindow::addNew, true},
+        {&HorseWindow::saveButton, "cmdSave", "Save", Row::Records, &HorseWindow::save, false},
+        {&HorseWindow::deleteButton, "cmdDelete", "Delete", Row::Records, &HorseWindow::deleteHorse, true},
+        {&HorseWindow::searchButton, "cmdSearch", "Search", Row::Records, &HorseWindow::search, true},
+        {&HorseWindow::closeButton, "cmdClose", "Close", Row::Records, &HorseWindow::closeWindow, false},
+        {&HorseWindow::previousButton, "cmdPrevious", "Previous", Row::Scroll,
+         [](HorseWindow& w) { w.scroll(false); }, true},
+        {&HorseWindow::nextButton, "cmdNext", "Next", Row::Scroll, [](HorseWindow& w) { w.scroll(true); }, true},
+        {&HorseWindow::locationButton, "cmdLocationShow", "Horse Location", Row::Doors,
          [](HorseWindow& w) { w.openDoor(WindowKey::Facility); }, false},
-        {&HorseWindow::cmdHorseHealth, "cmdHorseHealth", "Horse Health", Row::Doors,
+        {&HorseWindow::healthButton, "cmdHorseHealth", "Horse Health", Row::Doors,
          [](HorseWindow& w) { w.openDoor(WindowKey::Health); }, true},
-        {&HorseWindow::cmdPerformance, "cmdPerformance", "Performance/Awards", Row::Doors,
+        {&HorseWindow::performanceButton, "cmdPerformance", "Performance/Awards", Row::Doors,
          [](HorseWindow& w) { w.openDoor(WindowKey::Performance); }, true},
-        {&HorseWindow::cmdFeeding, "cmdFeeding", "Feeding Schedule", Row::Doors,
+        {&HorseWindow::feedingButton, "cmdFeeding", "Feeding Schedule", Row::Doors,
          [](HorseWindow& w) { w.openDoor(WindowKey::Feeding); }, true},
-        {&HorseWindow::cmdBreeding, "cmdBreeding", "Horse Breeding", Row::Doors,
+        {&HorseWindow::breedingButton, "cmdBreeding", "Horse Breeding", Row::Doors,
          [](HorseWindow& w) { w.openDoor(WindowKey::Breeding); }, true},
-        {&HorseWindow::cmdPedegree, "cmdPedegree", "Horse Pedigree", Row::Doors,
+        {&HorseWindow::pedigreeButton, "cmdPedegree", "Horse Pedigree", Row::Doors,
          [](HorseWindow& w) { w.openAsDialog(WindowKey::Pedigree); }, true},
-        {&HorseWindow::cmdMulti, "cmdMulti", "  Change Ownership", Row::Doors,
+        {&HorseWindow::ownershipButton, "cmdMulti", "  Change Ownership", Row::Doors,
          [](HorseWindow& w) { w.openAsDialog(WindowKey::Ownership); }, true},
-        {&HorseWindow::cmdPicture, "cmdPicture", "Enter Picture", Row::Picture, &HorseWindow::enterPicture, true},
-        {&HorseWindow::cmdDeletePicture, "cmdDeletePicture", "Delete Picture", Row::Picture,
+        {&HorseWindow::pictureButton, "cmdPicture", "Enter Picture", Row::Picture, &HorseWindow::enterPicture, true},
+        {&HorseWindow::deletePictureButton, "cmdDeletePicture", "Delete Picture", Row::Picture,
          &HorseWindow::deletePicture, true},
     };
     return specs;
@@ -75,19 +71,20 @@ const QList<HorseWindow::ButtonSpec>& HorseWindow::buttonSpecs()
 HorseWindow::HorseWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Horse Information")), boxes_(std::make_unique<HorseBoxes>(*this))
 {
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setFixedSize(264, 198);
-    Image1->setFrameShape(QFrame::StyledPanel);
+    pictureBox = new QLabel(this);
+    pictureBox->setObjectName(QStringLiteral("Image1"));
+    pictureBox->setScaledContents(true);
+    pictureBox->setFixedSize(264, 198);
+    pictureBox->setFrameShape(QFrame::StyledPanel);
     buildButtons();
     buildLayout();
 
-    TypeAhead::attach(*boxes_->cboBreed, typeahead::Style::KeepTyped);
-    TypeAhead::attach(*boxes_->cboColor, typeahead::Style::KeepTyped);
-    TypeAhead::attach(*boxes_->cboLocation, typeahead::Style::KeepTyped);
-    TypeAhead::attach(*boxes_->cboSex, typeahead::Style::SexLetter);
-    connect(boxes_->txtBoarding, &QLineEdit::editingFinished, this, [this] { boxes_->rewriteFee(); });
+    TypeAhead::attach(*boxes_->breedCombo, typeahead::Style::KeepTyped);
+    TypeAhead::attach(*boxes_->colorCombo, typeahead::Style::KeepTyped);
+    TypeAhead::attach(*boxes_->locationCombo, typeahead::Style::KeepTyped);
+    TypeAhead::attach(*boxes_->sexCombo, typeahead::Style::SexLetter);
+    connect(boxes_->feeBox, &QLineEdit::editingFinished, this, [this] { boxes_->rewriteFee(); });
+    records_.setWriteBack([this](HorseRecordSet::Leaving leaving) { return writeBack(leaving); });
     resize(WindowSize);
 }
 
@@ -97,7 +94,7 @@ void HorseWindow::buildButtons()
         auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
         button->setObjectName(QString::fromLatin1(spec.name));
         this->*spec.member = button;
-        connect(button, &QPushButton::clicked, this, [this, &spec] { spec.click(*this); });
+        onClicked(button, [this, &spec] { spec.click(*this); });
     }
 }
 
@@ -117,7 +114,7 @@ void HorseWindow::buildLayout()
     }
 
     auto* pictureColumn = new QVBoxLayout;
-    pictureColumn->addWidget(Image1, 0, Qt::AlignHCenter);
+    pictureColumn->addWidget(pictureBox, 0, Qt::AlignHCenter);
     pictureColumn->addLayout(groupOf(ButtonSpec::Row::Picture));
     pictureColumn->addWidget(boxes_->trainingFrame());
     pictureColumn->addStretch();
@@ -146,11 +143,11 @@ void HorseWindow::buildLayout()
 
 void HorseWindow::load()
 {
-    refillLists();
-    readRecords(HorseRecordSet::Order::HorseName);
-    showEntry();
     state().NewHorseFlag = false;
     centreAcross(0);
+    refillLists();
+    records_.open(HorseRecordSet::Order::HorseName);
+    showEntry();
     showPictureQuietly();
 }
 
@@ -164,8 +161,8 @@ void HorseWindow::activate()
         if (!records_.isNewPending()) {
             storePendingEdits();
             const int position = records_.position();
-            if (readRecords(records_.order()))
-                records_.moveTo(position);
+            records_.requery();
+            records_.moveTo(position);
             showEntry();
             showPictureQuietly();
         }
@@ -173,25 +170,30 @@ void HorseWindow::activate()
     boxes_->rewriteFee();
 }
 
-bool HorseWindow::readRecords(HorseRecordSet::Order order)
+// Scrolling stores the entry checked, as Save does, and a refusal keeps it
+// shown. Search and Close store it unchecked. Add New leaves it as stored.
+bool HorseWindow::writeBack(HorseRecordSet::Leaving leaving)
 {
-    try {
-        records_.open(order);
+    switch (leaving) {
+    case HorseRecordSet::Leaving::Next:
+    case HorseRecordSet::Leaving::Previous:
+        return saveEntry();
+    case HorseRecordSet::Leaving::New:
         return true;
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The horse records could not be read: %1")
-                                       .arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
-        return false;
+    case HorseRecordSet::Leaving::Find:
+    case HorseRecordSet::Leaving::Close:
+        storePendingEdits();
+        return true;
     }
+    return true;
 }
 
 void HorseWindow::refillLists()
 {
     try {
-        HorseBoxes::fillList(*boxes_->cboBreed, horserecord::breedNames());
-        HorseBoxes::fillList(*boxes_->cboColor, horserecord::colorNames());
-        HorseBoxes::fillList(*boxes_->cboLocation, horserecord::locationNames());
+        HorseBoxes::fillList(*boxes_->breedCombo, horserecord::breedNames());
+        HorseBoxes::fillList(*boxes_->colorCombo, horserecord::colorNames());
+        HorseBoxes::fillList(*boxes_->locationCombo, horserecord::locationNames());
     } catch (const db::DbError&) {
         // The lists stay as they were; the boxes still take typed text.
     }
@@ -210,18 +212,18 @@ void HorseWindow::setBrowsing(bool browsing)
     for (const ButtonSpec& spec : buttonSpecs())
         if (spec.browsingOnly)
             (this->*spec.member)->setEnabled(browsing);
-    cmdClose->setEnabled(true);
-    cmdSave->setEnabled(true);
+    closeButton->setEnabled(true);
+    saveButton->setEnabled(true);
 }
 
 void HorseWindow::takeCurrentNames()
 {
-    state().CurHorseName = boxes_->txtHorseName->text();
-    state().CurOwnerName = boxes_->txtOwner->text();
+    state().CurHorseName = boxes_->nameBox->text();
+    state().CurOwnerName = boxes_->ownerBox->text();
 }
 
-// Edits of the entry shown go with it when the window moves away from it
-// or closes, unchecked, as bound boxes do; a failure to store is passed over.
+// Edits of the entry shown go with it, unchecked, as bound boxes do: a fee
+// or date the columns cannot hold leaves the entry as stored.
 void HorseWindow::storePendingEdits()
 {
     const HorseEntry* entry = records_.current();
@@ -230,29 +232,27 @@ void HorseWindow::storePendingEdits()
     const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form());
     if (converted.refusal)
         return;
-    try {
-        if (!horserecord::storeEntry(*entry, converted.values, boxes_->txtOwner->text()))
-            return;
-        const int position = records_.position();
-        records_.requery();
-        records_.moveTo(position);
-    } catch (const db::DbError&) {
-    }
+    if (!horserecord::storeEntry(*entry, converted.values, boxes_->ownerBox->text()))
+        return;
+    const int position = records_.position();
+    records_.requery();
+    records_.moveTo(position);
 }
 
-void HorseWindow::newHorseRecord()
+void HorseWindow::beginNewHorse()
 {
-    records_.beginNew();
+    if (!records_.beginNew())
+        return;
     setBrowsing(false);
     showDefaultPicture();
     boxes_->clearHorse();
-    boxes_->txtHorseName->setFocus();
+    boxes_->nameBox->setFocus();
 }
 
 void HorseWindow::handOverNewHorseOwner(const QString& ownerName)
 {
-    boxes_->txtPercent->setText(QStringLiteral("100"));
-    boxes_->txtOwner->setText(ownerName);
+    boxes_->percentBox->setText(QStringLiteral("100"));
+    boxes_->ownerBox->setText(ownerName);
 }
 
 void HorseWindow::findHorse(const QString& name)
@@ -268,7 +268,7 @@ bool HorseWindow::showShare(const QString& horseName, const QString& ownerName)
 {
     if (records_.isNewPending()) {
         state().NewHorseFlag = false;
-        readRecords(records_.order());
+        records_.requery();
         setBrowsing(true);
     }
     const bool found = records_.findShare(horseName, ownerName);
@@ -278,79 +278,64 @@ bool HorseWindow::showShare(const QString& horseName, const QString& ownerName)
 
 QString HorseWindow::horseNameText() const
 {
-    return boxes_->txtHorseName->text();
+    return boxes_->nameBox->text();
 }
 
 QString HorseWindow::sireText() const
 {
-    return boxes_->Text15->text();
+    return boxes_->sireBox->text();
 }
 
 QString HorseWindow::damText() const
 {
-    return boxes_->Text16->text();
+    return boxes_->damBox->text();
 }
 
 void HorseWindow::setSireAndDam(const QString& sire, const QString& dam)
 {
-    boxes_->Text15->setText(sire);
-    boxes_->Text16->setText(dam);
+    boxes_->sireBox->setText(sire);
+    boxes_->damBox->setText(dam);
 }
 
-void HorseWindow::cmdAddNew_Click()
+void HorseWindow::addNew()
 {
     state().NewHorseFlag = true;
-    General::NewHorseRecord(windows());
+    beginNewHorse();
     // The owner box keeps the owner shown, whose whole horse it becomes.
-    boxes_->txtPercent->setText(QStringLiteral("100"));
-}
-
-void HorseWindow::cmdNext_Click()
-{
-    scroll(true);
-}
-
-void HorseWindow::cmdPrevious_Click()
-{
-    scroll(false);
+    boxes_->percentBox->setText(QStringLiteral("100"));
 }
 
 void HorseWindow::scroll(bool forward)
 {
-    SubSave();
-    if (!SaveFailed) {
-        if (forward)
-            records_.moveNext();
-        else
-            records_.movePrevious();
+    if (forward ? records_.next() : records_.previous())
         showEntry();
-    }
     takeCurrentNames();
     if (const HorseEntry* entry = records_.current())
         state().CurHorseID = entry->horseId();
-    updatepicture();
+    updatePicture();
     boxes_->rewriteFee();
 }
 
-void HorseWindow::cmdSearch_Click()
+void HorseWindow::search()
 {
     dialogs::DialogService& dialogs = services().dialogs;
     const QString name = dialogs.input(QStringLiteral("Name of Horse to find:"));
-    storePendingEdits();
-    if (!name.isEmpty())
-        General::FindHorse(windows(), name);
-    else
+    if (!name.isEmpty()) {
+        findHorse(name);
+    } else {
+        storePendingEdits();
         dialogs.message(QStringLiteral("Must enter a Horse Name."));
+    }
     if (!state().FoundFlag) {
         dialogs.message(QStringLiteral("Not Found"));
         records_.moveFirst();
         showEntry();
     }
     takeCurrentNames();
-    updatepicture();
+    updatePicture();
 }
 
-void HorseWindow::cmdDelete_Click()
+void HorseWindow::deleteHorse()
 {
     const HorseEntry* entry = records_.current();
     if (!entry || records_.isNewPending())
@@ -359,38 +344,31 @@ void HorseWindow::cmdDelete_Click()
     if (services().dialogs.message(QStringLiteral("This will delete the horse! Do you wish to continue?"),
                                    dialogs::Buttons::YesNo) != dialogs::Answer::Yes)
         return;
-    try {
-        ownerhorse::deleteHorse(horseId);
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The horse could not be deleted: %1").arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
-    }
-    readRecords(records_.order());
+    ownerhorse::deleteHorse(horseId);
+    records_.requery();
     if (records_.isEmpty()) {
         state().CurHorseName.clear();
         unloadSelf();
         return;
     }
-    records_.moveFirst();
     showEntry();
     state().CurHorseName = records_.current()->horseName();
     state().CurOwnerName = records_.current()->ownerName();
     showPictureQuietly();
 }
 
-void HorseWindow::cmdClose_Click()
+void HorseWindow::closeWindow()
 {
     if (state().ModeStr == QLatin1String("Add Horse")
         && services().dialogs.message(QStringLiteral("Save Horse Information?"), dialogs::Buttons::YesNo,
                                       dialogs::Icon::Critical, QStringLiteral("Save"))
                == dialogs::Answer::Yes) {
-        cmdSave_Click();
+        save();
         return;
     }
     // A new horse not yet saved is dropped.
-    if (!records_.isNewPending())
-        storePendingEdits();
-    unloadSelf();
+    if (records_.close())
+        unloadSelf();
 }
 
 void HorseWindow::openDoor(WindowKey door)
@@ -413,14 +391,8 @@ namespace General {
 
 void NewHorseRecord(WindowRegistry& windows)
 {
-    if (HorseWindow* window = horseWindow(windows))
-        window->newHorseRecord();
-}
-
-void FindHorse(WindowRegistry& windows, const QString& name)
-{
-    if (HorseWindow* window = horseWindow(windows))
-        window->findHorse(name);
+    if (HorseWindow* window = windows.find<HorseWindow>())
+        window->beginNewHorse();
 }
 
 } // namespace General

@@ -20,17 +20,18 @@ public:
     void load() override;
     void activate() override;
 
-    // Checks and stores the entry shown; its outcome is saveFailed().
-    void SubSave();
-    bool saveFailed() const { return SaveFailed; }
+    // Checks and stores the entry shown; false, with the reason shown, when
+    // it was refused or could not be stored.
+    bool saveEntry();
+    bool saveFailed() const { return saveFailed_; }
     // Save: after a successful store the window returns to browsing.
-    void cmdSave_Click();
+    void save();
     // Shows the picture of the entry shown.
-    void updatepicture();
+    void updatePicture();
 
     // Begins a new horse: an empty record, only Close, Save and Horse
     // Location enabled. The caller sets NewHorseFlag and the owner.
-    void newHorseRecord();
+    void beginNewHorse();
     // Moves to the first horse of the name, or reports it missing and shows
     // the last entry; the answer is in FoundFlag.
     void findHorse(const QString& name);
@@ -39,7 +40,8 @@ public:
     void handOverNewHorseOwner(const QString& ownerName);
     // Shows the entry of the horse's share held by the owner (names compared
     // without regard to case); false, on the last entry, when there is none.
-    // A new horse not yet saved is dropped first.
+    // A new horse not yet saved is dropped first; edits of the entry shown
+    // are not stored.
     bool showShare(const QString& horseName, const QString& ownerName);
     // Where the window stands among its entries, one per horse and share.
     int entryPosition() const { return records_.position(); }
@@ -59,7 +61,7 @@ private:
     void buildLayout();
 
     // Record set and boxes.
-    bool readRecords(HorseRecordSet::Order order);
+    bool writeBack(HorseRecordSet::Leaving leaving);
     void refillLists();
     void showEntry();
     void setBrowsing(bool browsing);
@@ -67,16 +69,15 @@ private:
     void storePendingEdits();
     void reportStoreFailure(const QString& what, const QString& reason);
     void refuse(const horserecord::Refusal& refusal);
+    bool storeShownEntry(const QVariantMap& values, const QString& owner);
     bool saveNewHorse(const QVariantMap& values, const QString& owner);
 
     // Buttons.
-    void cmdAddNew_Click();
-    void cmdNext_Click();
-    void cmdPrevious_Click();
+    void addNew();
     void scroll(bool forward);
-    void cmdSearch_Click();
-    void cmdDelete_Click();
-    void cmdClose_Click();
+    void search();
+    void deleteHorse();
+    void closeWindow();
     void openDoor(WindowKey door);
     void openAsDialog(WindowKey dialog);
 
@@ -89,33 +90,30 @@ private:
 
     HorseRecordSet records_;
     std::unique_ptr<HorseBoxes> boxes_;
-    bool SaveFailed = false;
+    bool saveFailed_ = false;
 
-    QLabel* Image1;
-    QPushButton* cmdAddNew;
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
-    QPushButton* cmdSearch;
-    QPushButton* cmdClose;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* cmdLocationShow;
-    QPushButton* cmdHorseHealth;
-    QPushButton* cmdPerformance;
-    QPushButton* cmdFeeding;
-    QPushButton* cmdBreeding;
-    QPushButton* cmdPedegree;
-    QPushButton* cmdMulti;
-    QPushButton* cmdPicture;
-    QPushButton* cmdDeletePicture;
+    QLabel* pictureBox;
+    QPushButton* addNewButton;
+    QPushButton* saveButton;
+    QPushButton* deleteButton;
+    QPushButton* searchButton;
+    QPushButton* closeButton;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
+    QPushButton* locationButton;
+    QPushButton* healthButton;
+    QPushButton* performanceButton;
+    QPushButton* feedingButton;
+    QPushButton* breedingButton;
+    QPushButton* pedigreeButton;
+    QPushButton* ownershipButton;
+    QPushButton* pictureButton;
+    QPushButton* deletePictureButton;
 };
 
 namespace General {
 
 // Begins a new horse on the open horse window.
 void NewHorseRecord(WindowRegistry& windows);
-// Moves the open horse window to the first horse of the name; the answer is
-// in FoundFlag.
-void FindHorse(WindowRegistry& windows, const QString& name);
 
 } // namespace General

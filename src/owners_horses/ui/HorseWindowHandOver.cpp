@@ -12,7 +12,7 @@ void beginNewHorse(WindowRegistry& windows, const QString& ownerName)
     if (!window)
         return;
     windows.services().state.NewHorseFlag = true;
-    General::NewHorseRecord(windows);
+    window->beginNewHorse();
     window->handOverNewHorseOwner(ownerName);
 }
 
@@ -26,7 +26,7 @@ void showHorseOf(WindowRegistry& windows, const QString& horseName, const QStrin
         windows.services().dialogs.message(
             QStringLiteral("Error!! Unable to locate requested Owner and Horse combination."),
             dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Not Found"));
-    window->updatepicture();
+    window->updatePicture();
 }
 
 } // namespace horsewindow

@@ -4,6 +4,7 @@
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindow.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 namespace horsewindow {
 
@@ -25,12 +26,12 @@ void writeAndSave(WindowRegistry& windows, Services& services, const QString& si
         horseWindow->setSireAndDam(sire, dam);
         // The horse window is this dialog's opener and still disabled.
         horseWindow->setEnabled(true);
-        horseWindow->cmdSave_Click();
+        horseWindow->save();
         return;
     }
     try {
-        db::run(QStringLiteral("UPDATE tblHorseInfo SET Father = ?, Mother = ? WHERE HorseID = ?"),
-                {sire, dam, services.state.CurHorseID});
+        sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("Father"), sire}, {QStringLiteral("Mother"), dam}},
+                    {QStringLiteral("HorseID"), services.state.CurHorseID});
     } catch (const db::DbError& e) {
         services.dialogs.message(QStringLiteral("The sire and dam could not be saved:\r\n") + QString::fromUtf8(e.what()),
                                  dialogs::Buttons::Ok, dialogs::Icon::Critical);

@@ -4,17 +4,16 @@
 
 #include "owners_horses/HorsePictures.h"
 #include "owners_horses/ui/PictureBoxes.h"
-#include "platform/Database.h"
 #include "common/Services.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPixmap>
 
-void HorseWindow::updatepicture()
+void HorseWindow::updatePicture()
 {
     const HorseEntry* entry = records_.current();
-    pictureboxes::showHorsePicture(*Image1, entry ? std::optional<QVariant>(entry->picture()) : std::nullopt,
+    pictureboxes::showHorsePicture(*pictureBox, entry ? std::optional<QVariant>(entry->picture()) : std::nullopt,
                                    services());
 }
 
@@ -32,13 +31,13 @@ bool HorseWindow::showPicture(const QString& path)
     const QPixmap picture(path);
     if (picture.isNull())
         return false;
-    Image1->setPixmap(picture);
+    pictureBox->setPixmap(picture);
     return true;
 }
 
 void HorseWindow::showDefaultPicture()
 {
-    pictureboxes::showDefaultPicture(*Image1, services());
+    pictureboxes::showDefaultPicture(*pictureBox, services());
 }
 
 // The chosen path goes with the entry's next save.
@@ -62,12 +61,7 @@ void HorseWindow::deletePicture()
     HorseEntry* entry = records_.current();
     if (!entry || records_.isNewPending())
         return;
-    try {
-        horserecord::clearPicture(entry->horseId());
-    } catch (const db::DbError& e) {
-        reportStoreFailure(QStringLiteral("The picture could not be removed."), QString::fromUtf8(e.what()));
-        return;
-    }
+    horserecord::clearPicture(entry->horseId());
     entry->columns.insert(QStringLiteral("Picture"), QString());
     entry->columns.insert(QStringLiteral("PicDesc"), QString());
     entry->pendingPicture.reset();

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void HorseWindow::SubSave()
+bool HorseWindow::saveEntry()
 {
-    SaveFailed = false;
+    saveFailed_ = true;
     const horserecord::HorseForm form = boxes_->form();
     if (const std::optional<horserecord::Refusal> refusal = horserecord::check(form)) {
         refuse(*refusal);
-        return;
+        return false;
     }
     state().CurHorseName = form.texts.value(QStringLiteral("HorseName"));
     state().CurOwnerName = form.owner;
@@ -22,32 +22,34 @@ void HorseWindow::SubSave()
     const horserecord::ColumnValues converted = horserecord::columnValues(form);
     if (converted.refusal) {
         refuse(*converted.refusal);
-        return;
+        return false;
     }
+    const bool stored = records_.isNewPending() ? saveNewHorse(converted.values, form.owner)
+                                                : storeShownEntry(converted.values, form.owner);
+    saveFailed_ = !stored;
+    return stored;
+}
 
-    if (records_.isNewPending()) {
-        SaveFailed = !saveNewHorse(converted.values, form.owner);
-        return;
-    }
+// Read again, the entry stays at its place in the list.
+bool HorseWindow::storeShownEntry(const QVariantMap& values, const QString& owner)
+{
     const HorseEntry* entry = records_.current();
     if (!entry) {
         services().dialogs.message(QStringLiteral("There is no horse record to save. "
                                                   "Click on \"Add New\" to begin a new horse."));
-        SaveFailed = true;
-        return;
+        return false;
     }
     try {
-        horserecord::storeEntry(*entry, converted.values, form.owner);
+        horserecord::storeEntry(*entry, values, owner);
     } catch (const db::DbError& e) {
         reportStoreFailure(QStringLiteral("The horse record could not be stored."), QString::fromUtf8(e.what()));
-        SaveFailed = true;
-        return;
+        return false;
     }
-    // Read again, the entry stays at its place in the list.
     const int position = records_.position();
-    if (readRecords(records_.order()))
-        records_.moveTo(position);
+    records_.requery();
+    records_.moveTo(position);
     showEntry();
+    return true;
 }
 
 // The horse and its first share are stored together; after that the window
@@ -63,20 +65,19 @@ bool HorseWindow::saveNewHorse(const QVariantMap& values, const QString& owner)
     }
     state().CurHorseID = horseId;
     state().NewHorseFlag = false;
-    if (readRecords(HorseRecordSet::Order::OwnerName))
-        records_.seek([horseId](const HorseEntry& entry) { return entry.horseId() == horseId; });
+    records_.open(HorseRecordSet::Order::OwnerName);
+    records_.seek([horseId](const HorseEntry& entry) { return entry.horseId() == horseId; });
     showEntry();
     return true;
 }
 
-void HorseWindow::cmdSave_Click()
+void HorseWindow::save()
 {
-    SubSave();
-    if (SaveFailed)
+    if (!saveEntry())
         return;
     setBrowsing(true);
-    state().CurOwnerName = boxes_->txtOwner->text();
-    state().CurHorseName = boxes_->txtHorseName->text();
+    state().CurOwnerName = boxes_->ownerBox->text();
+    state().CurHorseName = boxes_->nameBox->text();
     state().ModeStr.clear();
     boxes_->rewriteFee();
 }
@@ -92,5 +93,4 @@ void HorseWindow::refuse(const horserecord::Refusal& refusal)
     services().dialogs.message(refusal.message);
     if (QWidget* box = boxes_->boxFor(refusal.field))
         box->setFocus();
-    SaveFailed = true;
 }

@@ -52,7 +52,8 @@ OwnerWindow::OwnerWindow(WindowRegistry& windows)
     top->addWidget(buildRightColumn(), 0, Qt::AlignTop);
     page->addLayout(top, 1);
     page->addWidget(buildButtons());
-    Text1->installEventFilter(this);
+    nameBox->installEventFilter(this);
+    records_.setWriteBack([this](owners::OwnerRecordSet::Leaving) { return storeEdits(); });
     resize(760, 560);
 }
 
@@ -75,12 +76,12 @@ QWidget* OwnerWindow::buildContactBoxes()
     grid->setContentsMargins(0, 0, 0, 0);
     const auto caption = [this](const QString& text) { return new QLabel(text, this); };
 
-    Text1 = addBox(QStringLiteral("Text1"), QStringLiteral("OwnersName"), ownerhorse::OwnerNameLimit);
-    QFont bold = Text1->font();
+    nameBox = addBox(QStringLiteral("Text1"), QStringLiteral("OwnersName"), ownerhorse::OwnerNameLimit);
+    QFont bold = nameBox->font();
     bold.setBold(true);
-    Text1->setFont(bold);
+    nameBox->setFont(bold);
     grid->addWidget(caption(QStringLiteral("Name")), 0, 0);
-    grid->addWidget(Text1, 0, 1, 1, 3);
+    grid->addWidget(nameBox, 0, 1, 1, 3);
 
     grid->addWidget(caption(QStringLiteral("Day Phone")), 1, 0);
     grid->addWidget(addBox(QStringLiteral("Text2"), QStringLiteral("PhoneNumber"), 100), 1, 1);
@@ -108,11 +109,11 @@ QWidget* OwnerWindow::buildContactBoxes()
     grid->addWidget(caption(QStringLiteral("Country")), 6, 0);
     grid->addWidget(addBox(QStringLiteral("Text10"), QStringLiteral("Country"), 50), 6, 1);
 
-    Text11 = new QPlainTextEdit(this);
-    Text11->setObjectName(QStringLiteral("Text11"));
-    fields_.bind(Text11, QStringLiteral("Notes"));
+    notesBox = new QPlainTextEdit(this);
+    notesBox->setObjectName(QStringLiteral("Text11"));
+    fields_.bind(notesBox, QStringLiteral("Notes"));
     grid->addWidget(caption(QStringLiteral("NOTES")), 7, 0, Qt::AlignTop);
-    grid->addWidget(Text11, 7, 1, 1, 3);
+    grid->addWidget(notesBox, 7, 1, 1, 3);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
@@ -124,18 +125,18 @@ QWidget* OwnerWindow::buildRightColumn()
     auto* area = new QWidget(this);
     auto* column = new QVBoxLayout(area);
     column->setContentsMargins(0, 0, 0, 0);
-    Image1 = pictureboxes::makeBox(this, QStringLiteral("Image1"), QSize(200, 167));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/owner_page.png")));
-    column->addWidget(Image1);
-    pictureboxes::onClick(*Image1, [this] {
+    pictureBox = pictureboxes::makeBox(this, QStringLiteral("Image1"), QSize(200, 167));
+    pictureBox->setPixmap(QPixmap(QStringLiteral(":/pictures/owner_page.png")));
+    column->addWidget(pictureBox);
+    pictureboxes::onClick(*pictureBox, [this] {
         services().dialogs.message(QStringLiteral("Go to File 'Change Pictures' to change this picture"),
                                    dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Change Picture"));
     });
 
-    Check4 = new QCheckBox(QStringLiteral("Insured ?"), this);
-    Check4->setObjectName(QStringLiteral("Check4"));
-    fields_.bind(Check4, QStringLiteral("Insured"));
-    column->addWidget(Check4);
+    insuredCheck = new QCheckBox(QStringLiteral("Insured ?"), this);
+    insuredCheck->setObjectName(QStringLiteral("Check4"));
+    fields_.bind(insuredCheck, QStringLiteral("Insured"));
+    column->addWidget(insuredCheck);
 
     auto* signedFrame = new QGroupBox(QStringLiteral("Owner has signed"), this);
     auto* signedBoxes = new QVBoxLayout(signedFrame);
@@ -144,21 +145,21 @@ QWidget* OwnerWindow::buildRightColumn()
         {QStringLiteral("Contract"), QStringLiteral("Contract")},
         {QStringLiteral("Breeding Agreement"), QStringLiteral("BreedingAgreement")}}};
     for (int i = 0; i < 3; ++i) {
-        Signed[i] = new QCheckBox(documents[i].first, signedFrame);
-        Signed[i]->setObjectName(QStringLiteral("Signed(%1)").arg(i));
-        fields_.bind(Signed[i], documents[i].second);
-        signedBoxes->addWidget(Signed[i]);
+        signedChecks[i] = new QCheckBox(documents[i].first, signedFrame);
+        signedChecks[i]->setObjectName(QStringLiteral("Signed(%1)").arg(i));
+        fields_.bind(signedChecks[i], documents[i].second);
+        signedBoxes->addWidget(signedChecks[i]);
     }
     column->addWidget(signedFrame);
 
     auto* deposits = new QGridLayout;
-    Text13 = addBox(QStringLiteral("Text13"), QStringLiteral("blank1"), DepositLimit);
-    Text14 = addBox(QStringLiteral("Text14"), QStringLiteral("blank2"), DepositLimit);
+    depositPaidBox = addBox(QStringLiteral("Text13"), QStringLiteral("blank1"), DepositLimit);
+    depositReturnedBox = addBox(QStringLiteral("Text14"), QStringLiteral("blank2"), DepositLimit);
     deposits->addWidget(new QLabel(QStringLiteral("Deposit Paid ($)"), this), 0, 0);
-    deposits->addWidget(Text13, 0, 1);
+    deposits->addWidget(depositPaidBox, 0, 1);
     deposits->addWidget(new QLabel(QStringLiteral("Deposit Returned ($)"), this), 1, 0);
-    deposits->addWidget(Text14, 1, 1);
-    for (QLineEdit* deposit : {Text13, Text14}) {
+    deposits->addWidget(depositReturnedBox, 1, 1);
+    for (QLineEdit* deposit : {depositPaidBox, depositReturnedBox}) {
         deposit->setAlignment(Qt::AlignRight);
         deposit->setMaximumWidth(100);
         deposit->installEventFilter(this);
@@ -172,7 +173,7 @@ QPushButton* OwnerWindow::addButton(const QString& name, const QString& caption,
 {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(name);
-    connect(b, &QPushButton::clicked, this, handler);
+    onClicked(b, [this, handler] { (this->*handler)(); });
     return b;
 }
 
@@ -181,27 +182,27 @@ QWidget* OwnerWindow::buildButtons()
     auto* area = new QWidget(this);
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 6, 0, 0);
-    cmdSave = addButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), &OwnerWindow::cmdSave_Click);
-    cmdDelete = addButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), &OwnerWindow::cmdDelete_Click);
-    cmdAddNew = addButton(QStringLiteral("cmdAddNew"), QStringLiteral("Add New"), &OwnerWindow::cmdAddNew_Click);
-    cmdSearch = addButton(QStringLiteral("cmdSearch"), QStringLiteral("Search"), &OwnerWindow::cmdSearch_Click);
-    cmdAddHorse = addButton(QStringLiteral("cmdAddHorse"), QStringLiteral("Add a Horse to this Owner"),
-                            &OwnerWindow::cmdAddHorse_Click);
-    cmdEnergangy = addButton(QStringLiteral("cmdEnergangy"), QStringLiteral("Emergency Info."),
-                             &OwnerWindow::cmdEnergangy_Click);
-    cmdClose = addButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), &Form::unloadSelf);
-    for (QPushButton* b : {cmdSave, cmdDelete, cmdAddNew, cmdSearch, cmdAddHorse, cmdEnergangy})
+    saveButton = addButton(QStringLiteral("cmdSave"), QStringLiteral("Save"), &OwnerWindow::save);
+    deleteButton = addButton(QStringLiteral("cmdDelete"), QStringLiteral("Delete"), &OwnerWindow::deleteOwner);
+    addNewButton = addButton(QStringLiteral("cmdAddNew"), QStringLiteral("Add New"), &OwnerWindow::beginNewOwner);
+    searchButton = addButton(QStringLiteral("cmdSearch"), QStringLiteral("Search"), &OwnerWindow::search);
+    addHorseButton = addButton(QStringLiteral("cmdAddHorse"), QStringLiteral("Add a Horse to this Owner"),
+                               &OwnerWindow::addHorse);
+    emergencyButton = addButton(QStringLiteral("cmdEnergangy"), QStringLiteral("Emergency Info."),
+                                &OwnerWindow::showEmergencyContacts);
+    closeButton = addButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), &Form::unloadSelf);
+    for (QPushButton* b : {saveButton, deleteButton, addNewButton, searchButton, addHorseButton, emergencyButton})
         row->addWidget(b);
     row->addStretch();
 
     auto* scroll = new QGroupBox(QStringLiteral("Scroll Owner Records"), this);
     auto* scrollButtons = new QHBoxLayout(scroll);
-    cmdPrevious = addButton(QStringLiteral("cmdPrevious"), QStringLiteral("Previous"), &OwnerWindow::cmdPrevious_Click);
-    cmdNext = addButton(QStringLiteral("cmdNext"), QStringLiteral("Next"), &OwnerWindow::cmdNext_Click);
-    scrollButtons->addWidget(cmdPrevious);
-    scrollButtons->addWidget(cmdNext);
+    previousButton = addButton(QStringLiteral("cmdPrevious"), QStringLiteral("Previous"), &OwnerWindow::showPrevious);
+    nextButton = addButton(QStringLiteral("cmdNext"), QStringLiteral("Next"), &OwnerWindow::showNext);
+    scrollButtons->addWidget(previousButton);
+    scrollButtons->addWidget(nextButton);
     row->addWidget(scroll);
-    row->addWidget(cmdClose, 0, Qt::AlignBottom);
+    row->addWidget(closeButton, 0, Qt::AlignBottom);
     return area;
 }
 
@@ -209,8 +210,8 @@ QWidget* OwnerWindow::buildButtons()
 
 void OwnerWindow::load()
 {
-    pictureboxes::showPagePicture(*Image1, pagepictures::Page::Owner, services());
-    guarded([this] { dbAddOwner.open(); });
+    pictureboxes::showPagePicture(*pictureBox, pagepictures::Page::Owner, services());
+    readOrWrite([this] { records_.open(); });
     showCurrent();
     centreAcross(0);
     state().NewOwnerFlag = false;
@@ -219,26 +220,27 @@ void OwnerWindow::load()
 
 void OwnerWindow::setBrowsing(bool browsing)
 {
-    Text1->setReadOnly(browsing);
-    for (QPushButton* b : {cmdAddHorse, cmdAddNew, cmdDelete, cmdEnergangy, cmdNext, cmdPrevious, cmdSearch})
+    nameBox->setReadOnly(browsing);
+    for (QPushButton* b : {addHorseButton, addNewButton, deleteButton, emergencyButton, nextButton, previousButton,
+                           searchButton})
         b->setEnabled(browsing);
-    cmdSave->setEnabled(true);
+    saveButton->setEnabled(true);
 }
 
 void OwnerWindow::showCurrent()
 {
     owners::Values row;
-    if (dbAddOwner.onRow())
-        guarded([this, &row] { row = owners::readRow(dbAddOwner.currentRow()); });
+    if (records_.onRecord())
+        readOrWrite([this, &row] { row = owners::readRow(records_.currentRow()); });
     fields_.show(row);
 }
 
 QString OwnerWindow::shownName() const
 {
-    return Text1->text();
+    return nameBox->text();
 }
 
-bool OwnerWindow::guarded(const std::function<void()>& action)
+bool OwnerWindow::readOrWrite(const std::function<void()>& action)
 {
     try {
         action();
@@ -251,80 +253,75 @@ bool OwnerWindow::guarded(const std::function<void()>& action)
     }
 }
 
+// The records' write-back: a new owner not saved yet has nothing stored to
+// write to, and is dropped by any move.
 bool OwnerWindow::storeEdits()
 {
-    if (pendingNew_ || !dbAddOwner.onRow())
+    if (records_.isNewPending() || !records_.onRecord())
         return true;
     owners::Values changes = fields_.changes();
     // The name is the owner's key and never changes once saved.
     changes.remove(owners::NameColumn);
     if (changes.isEmpty())
         return true;
-    const bool stored = guarded([&] { owners::writeRow(dbAddOwner.currentRow(), changes); });
+    const bool stored = readOrWrite([&] { owners::writeRow(records_.currentRow(), changes); });
     if (stored)
         showCurrent();
     return stored;
 }
 
-void OwnerWindow::unload()
+bool OwnerWindow::queryUnload()
 {
-    // A new owner not saved yet is dropped.
-    if (!pendingNew_)
-        storeEdits();
+    return records_.close();
 }
 
 bool OwnerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Text1 && event->type() == QEvent::MouseButtonRelease && Text1->isReadOnly())
+    if (watched == nameBox && event->type() == QEvent::MouseButtonRelease && nameBox->isReadOnly())
         services().dialogs.message(
             QStringLiteral("Owner name can't be changed once it is entered. You may delete this Owner!"));
-    else if ((watched == Text13 || watched == Text14) && event->type() == QEvent::FocusOut)
-        depositLeft(static_cast<QLineEdit*>(watched));
+    else if ((watched == depositPaidBox || watched == depositReturnedBox) && event->type() == QEvent::FocusOut)
+        FieldBinder::showAmountAsCurrency(*static_cast<QLineEdit*>(watched));
     return Form::eventFilter(watched, event);
-}
-
-void OwnerWindow::depositLeft(QLineEdit* box)
-{
-    if (const auto amount = localeformat::parseCurrency(box->text()))
-        box->setText(localeformat::currencyText(*amount));
 }
 
 // ---------------------------------------------------------------- procedures for other windows
 
-void OwnerWindow::NewOwnerRecord()
+void OwnerWindow::beginNewOwner()
 {
-    if (!storeEdits())
+    if (!records_.beginNew())
         return;
-    pendingNew_ = true;
     fields_.show({});
     setBrowsing(false);
     const QString zero = localeformat::currencyText(Currency());
-    Text13->setText(zero);
-    Text14->setText(zero);
-    for (QCheckBox* box : Signed)
+    depositPaidBox->setText(zero);
+    depositReturnedBox->setText(zero);
+    for (QCheckBox* box : signedChecks)
         box->setChecked(false);
     state().NewOwnerFlag = true;
-    Text1->setFocus();
+    nameBox->setFocus();
 }
 
-void OwnerWindow::FindOwner(const QString& name)
+bool OwnerWindow::findOwner(const QString& name)
 {
-    storeEdits();
-    if (pendingNew_) {
-        // Moving off a new owner that was never saved drops it.
-        pendingNew_ = false;
+    // Moving off a new owner that was never saved drops it.
+    const bool droppingNew = records_.isNewPending();
+    const owners::OwnerRecordSet::FindResult found = records_.find(name);
+    if (found == owners::OwnerRecordSet::FindResult::Refused)
+        return false;
+    if (droppingNew) {
         state().NewOwnerFlag = false;
         setBrowsing(true);
     }
-    state().FoundFlag = dbAddOwner.find(name);
+    state().FoundFlag = found == owners::OwnerRecordSet::FindResult::Found;
     showCurrent();
+    return true;
 }
 
-void OwnerWindow::SaveRcd()
+void OwnerWindow::saveNewOwner()
 {
-    if (!guarded([this] { dbAddOwner.add(fields_.shown()); }))
+    if (!readOrWrite([this] { records_.storeNew(fields_.shown()); }))
         return;
-    pendingNew_ = false;
     showCurrent();
     setBrowsing(true);
     state().CurOwnerName = shownName();
@@ -332,7 +329,7 @@ void OwnerWindow::SaveRcd()
 
 // ---------------------------------------------------------------- buttons
 
-void OwnerWindow::cmdSave_Click()
+void OwnerWindow::save()
 {
     const QString name = shownName();
     if (name.isEmpty()) {
@@ -340,9 +337,9 @@ void OwnerWindow::cmdSave_Click()
                                    dialogs::Icon::None, QStringLiteral("Name Required"));
         return;
     }
-    if (pendingNew_) {
+    if (records_.isNewPending()) {
         bool taken = false;
-        if (!guarded([&] { taken = ownerhorse::ownerNameTaken(name); }))
+        if (!readOrWrite([&] { taken = ownerhorse::ownerNameTaken(name); }))
             return;
         if (taken) {
             services().dialogs.message(QStringLiteral("There is already an Owner with this Name!\r"
@@ -352,83 +349,73 @@ void OwnerWindow::cmdSave_Click()
                                        QStringLiteral("Owners with same name!"));
             return;
         }
-        SaveRcd();
-        if (pendingNew_)
+        saveNewOwner();
+        if (records_.isNewPending())
             return;
         state().NewOwnerFlag = false;
     }
     storeEdits();
 }
 
-void OwnerWindow::cmdAddNew_Click()
+void OwnerWindow::showNext()
 {
-    NewOwnerRecord();
-}
-
-void OwnerWindow::cmdNext_Click()
-{
-    if (!storeEdits())
+    if (!records_.next())
         return;
-    dbAddOwner.moveNext();
     showCurrent();
     state().CurOwnerName = shownName();
 }
 
-void OwnerWindow::cmdPrevious_Click()
+void OwnerWindow::showPrevious()
 {
-    if (!storeEdits())
+    if (!records_.previous())
         return;
-    dbAddOwner.movePrevious();
     showCurrent();
     state().CurOwnerName = shownName();
 }
 
-void OwnerWindow::cmdSearch_Click()
+void OwnerWindow::search()
 {
     const QString name = services().dialogs.input(QStringLiteral("Name of Owner to find:"));
     if (name.isEmpty()) {
         services().dialogs.message(QStringLiteral("Must enter a Name."));
-    } else {
-        FindOwner(name);
-        if (!state().FoundFlag) {
-            services().dialogs.message(QStringLiteral("Unable to find!"));
-            dbAddOwner.moveFirst();
-            showCurrent();
-        }
+    } else if (findOwner(name) && !state().FoundFlag) {
+        services().dialogs.message(QStringLiteral("Unable to find!"));
+        records_.moveFirst();
+        showCurrent();
     }
     state().CurOwnerName = shownName();
 }
 
-void OwnerWindow::cmdDelete_Click()
+void OwnerWindow::deleteOwner()
 {
-    if (!dbAddOwner.onRow())
+    if (!records_.onRecord())
         return;
     const dialogs::Answer answer = services().dialogs.message(
         QStringLiteral("This will also delete all horse records for this owner! Do you wish to continue?"),
         dialogs::Buttons::YesNo);
     if (answer != dialogs::Answer::Yes)
         return;
-    const QString name = dbAddOwner.currentName();
-    if (!guarded([&] { ownerhorse::deleteOwner(name); }))
+    const QString name = records_.currentName();
+    if (!readOrWrite([&] { ownerhorse::deleteOwner(name); }))
         return;
     // Nothing of the deleted owner may be written back as the window closes.
-    dbAddOwner.close();
+    records_.reset({});
     state().DataChangedFlag = true;
     unloadSelf();
 }
 
-void OwnerWindow::cmdEnergangy_Click()
+void OwnerWindow::showEmergencyContacts()
 {
     state().CurOwnerName = shownName();
     EmergencyContactWindow::showFor(windows(), state().CurOwnerName);
 }
 
-void OwnerWindow::cmdAddHorse_Click()
+void OwnerWindow::addHorse()
 {
     horsewindow::beginNewHorse(windows(), shownName());
 }
 
 void OwnerWindow::showPagePictureFile(const QString& path)
 {
-    pictureboxes::showFile(*Image1, path);
+    pictureboxes::showFile(*pictureBox, path);
 }

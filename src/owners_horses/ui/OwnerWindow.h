@@ -1,9 +1,9 @@
 #pragma once
 
-#include "owners_horses/ui/PictureBoxes.h"
+#include "gui/FieldBinder.h"
 #include "gui/Form.h"
-#include "owners_horses/ui/BoundFields.h"
 #include "owners_horses/OwnerRecords.h"
+#include "owners_horses/ui/PictureBoxes.h"
 
 #include <array>
 #include <functional>
@@ -21,18 +21,17 @@ class OwnerWindow : public Form, public PagePictureShower {
     Q_OBJECT
 public:
     static constexpr WindowKey Key = WindowKey::Owner;
-    void showPagePictureFile(const QString& path) override;
     explicit OwnerWindow(WindowRegistry& windows);
     void load() override;
-    void unload() override;
+    bool queryUnload() override;
+    void showPagePictureFile(const QString& path) override;
 
     // Starts a new owner: only Save and Close work until it is saved.
-    void NewOwnerRecord();
+    void beginNewOwner();
     // Moves to the owner of that name, compared in upper case; FoundFlag
-    // tells whether there is one.
-    void FindOwner(const QString& name);
-    // Stores the new owner and goes back to browsing.
-    void SaveRcd();
+    // tells whether there is one. False when the shown owner's edits could
+    // not be written: the window stays on that owner.
+    bool findOwner(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,37 +47,38 @@ private:
     void showCurrent();
     // Writes the shown owner's edits; false when the data base refused.
     bool storeEdits();
-    bool guarded(const std::function<void()>& action);
+    // Runs a read or write of the owners; false, with the reason shown,
+    // when the data base refused it.
+    bool readOrWrite(const std::function<void()>& action);
     QString shownName() const;
+    // Stores the new owner and goes back to browsing.
+    void saveNewOwner();
 
-    void cmdSave_Click();
-    void cmdDelete_Click();
-    void cmdAddNew_Click();
-    void cmdSearch_Click();
-    void cmdNext_Click();
-    void cmdPrevious_Click();
-    void cmdEnergangy_Click();
-    void cmdAddHorse_Click();
-    void depositLeft(QLineEdit* box);
+    void save();
+    void deleteOwner();
+    void search();
+    void showNext();
+    void showPrevious();
+    void showEmergencyContacts();
+    void addHorse();
 
-    owners::OwnerRecordSet dbAddOwner;
-    BoundFields fields_;
-    bool pendingNew_ = false;
+    owners::OwnerRecordSet records_;
+    FieldBinder fields_;
 
-    QLineEdit* Text1;
-    QLineEdit* Text13;
-    QLineEdit* Text14;
-    QPlainTextEdit* Text11;
-    QCheckBox* Check4;
-    std::array<QCheckBox*, 3> Signed{};
-    QLabel* Image1;
-    QPushButton* cmdSave;
-    QPushButton* cmdDelete;
-    QPushButton* cmdAddNew;
-    QPushButton* cmdClose;
-    QPushButton* cmdSearch;
-    QPushButton* cmdAddHorse;
-    QPushButton* cmdEnergangy;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
+    QLineEdit* nameBox;
+    QLineEdit* depositPaidBox;
+    QLineEdit* depositReturnedBox;
+    QPlainTextEdit* notesBox;
+    QCheckBox* insuredCheck;
+    std::array<QCheckBox*, 3> signedChecks{};
+    QLabel* pictureBox;
+    QPushButton* saveButton;
+    QPushButton* deleteButton;
+    QPushButton* addNewButton;
+    QPushButton* closeButton;
+    QPushButton* searchButton;
+    QPushButton* addHorseButton;
+    QPushButton* emergencyButton;
+    QPushButton* previousButton;
+    QPushButton* nextButton;
 };

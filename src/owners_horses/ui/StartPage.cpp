@@ -57,15 +57,15 @@ void StartPage::buildControls()
     // Fixed from the start, so the main window sizes the frame to fit.
     columns->activate();
 
-    setTabOrder(ComboOwner, lstHorse);
-    setTabOrder(lstHorse, cmdshow[0]);
+    setTabOrder(ownerCombo, horseList);
+    setTabOrder(horseList, actionButtons[0]);
     for (int i = 1; i < ButtonCount; ++i)
-        setTabOrder(cmdshow[i - 1], cmdshow[i]);
-    setTabOrder(cmdshow[ButtonCount - 1], cmdBudget);
-    setTabOrder(cmdBudget, cmdExpenses);
-    setTabOrder(cmdExpenses, cmdIncome);
-    setTabOrder(cmdIncome, cmdFinReports);
-    setTabOrder(cmdFinReports, cmdShowHorseReports);
+        setTabOrder(actionButtons[i - 1], actionButtons[i]);
+    setTabOrder(actionButtons[ButtonCount - 1], facilityButton);
+    setTabOrder(facilityButton, expensesButton);
+    setTabOrder(expensesButton, incomeButton);
+    setTabOrder(incomeButton, facilityReportsButton);
+    setTabOrder(facilityReportsButton, horseReportsButton);
 }
 
 QLabel* StartPage::label(const QString& name, const QString& text)
@@ -95,23 +95,23 @@ QWidget* StartPage::buildChoiceColumn()
     bold.setBold(true);
     step1->setFont(bold);
     box->addWidget(step1);
-    ComboOwner = new QComboBox(this);
-    ComboOwner->setObjectName(QStringLiteral("ComboOwner"));
-    ComboOwner->setEditable(true);
-    ComboOwner->setInsertPolicy(QComboBox::NoInsert);
-    ComboOwner->setCompleter(nullptr);
-    ComboOwner->setFixedWidth(201);
-    box->addWidget(ComboOwner);
+    ownerCombo = new QComboBox(this);
+    ownerCombo->setObjectName(QStringLiteral("ComboOwner"));
+    ownerCombo->setEditable(true);
+    ownerCombo->setInsertPolicy(QComboBox::NoInsert);
+    ownerCombo->setCompleter(nullptr);
+    ownerCombo->setFixedWidth(201);
+    box->addWidget(ownerCombo);
     box->addSpacing(18);
 
     QLabel* step2 = label(QStringLiteral("Label2"), QStringLiteral("Step 2: Select Horse"));
     step2->setFont(bold);
     box->addWidget(step2);
-    lstHorse = new QListWidget(this);
-    lstHorse->setObjectName(QStringLiteral("lstHorse"));
-    lstHorse->setFixedSize(201, 100);
-    lstHorse->viewport()->installEventFilter(this);
-    box->addWidget(lstHorse);
+    horseList = new QListWidget(this);
+    horseList->setObjectName(QStringLiteral("lstHorse"));
+    horseList->setFixedSize(201, 100);
+    horseList->viewport()->installEventFilter(this);
+    box->addWidget(horseList);
     box->addSpacing(8);
 
     auto* panel = new QGridLayout;
@@ -121,7 +121,7 @@ QWidget* StartPage::buildChoiceColumn()
         {QStringLiteral("Label5"), QStringLiteral("Location:")}, {QStringLiteral("Label8"), QStringLiteral("Boarding:")},
         {QStringLiteral("Label4"), QStringLiteral("Breed:")}, {QStringLiteral("Label6"), QStringLiteral("Color:")},
         {QStringLiteral("Label3"), QStringLiteral("Sex:")}, {QStringLiteral("Label7"), QStringLiteral("Age:")}}};
-    const std::array<QLabel**, 6> values = {&Label9, &Label11, &Label12, &Label13, &Label14, &Label15};
+    const std::array<QLabel**, 6> values = {&locationLabel, &boardingLabel, &breedLabel, &colorLabel, &sexLabel, &ageLabel};
     const std::array<QString, 6> valueNames = {QStringLiteral("Label9"), QStringLiteral("Label11"),
         QStringLiteral("Label12"), QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15")};
     for (int row = 0; row < 6; ++row) {
@@ -133,17 +133,16 @@ QWidget* StartPage::buildChoiceColumn()
     box->addLayout(panel);
     box->addSpacing(10);
 
-    cmdShowHorseReports = button(QStringLiteral("cmdShowHorseReports"), QStringLiteral("Horse Reports"));
-    cmdShowHorseReports->setMinimumHeight(33);
-    box->addWidget(cmdShowHorseReports);
-    connect(cmdShowHorseReports, &QPushButton::clicked, this,
-            [this] { guarded([this] { windows().show(WindowKey::HorseReports); }); });
+    horseReportsButton = button(QStringLiteral("cmdShowHorseReports"), QStringLiteral("Horse Reports"));
+    horseReportsButton->setMinimumHeight(33);
+    box->addWidget(horseReportsButton);
+    onClicked(horseReportsButton, [this] { windows().show(WindowKey::HorseReports); });
 
-    connect(ComboOwner, &QComboBox::editTextChanged, this, &StartPage::ComboOwner_Change);
-    connect(lstHorse, &QListWidget::currentRowChanged, this, [this] {
+    connect(ownerCombo, &QComboBox::editTextChanged, this, &StartPage::ownerChanged);
+    connect(horseList, &QListWidget::currentRowChanged, this, [this] {
         // A mouse click is handled when the button is released.
         if (!mouseInHorseList_)
-            lstHorse_Click();
+            horsePicked();
     });
     return column;
 }
@@ -158,14 +157,14 @@ QWidget* StartPage::buildButtonColumn()
         // Owner, horse and care buttons stand in three groups.
         if (i == AddAHorse || i == HorsesHealth)
             box->addSpacing(8);
-        cmdshow[i] = button(QStringLiteral("cmdshow(%1)").arg(i), ButtonCaptions[i]);
-        box->addWidget(cmdshow[i]);
+        actionButtons[i] = button(QStringLiteral("cmdshow(%1)").arg(i), ButtonCaptions[i]);
+        box->addWidget(actionButtons[i]);
     }
     box->addSpacing(8);
-    Image2 = pictureboxes::makeBox(this, QStringLiteral("Image2"), QSize(193, 163));
-    Image2->setPixmap(QPixmap(QStringLiteral(":/pictures/start_page.png")));
-    box->addWidget(Image2);
-    pictureboxes::onClick(*Image2, [this] {
+    pagePicture = pictureboxes::makeBox(this, QStringLiteral("Image2"), QSize(193, 163));
+    pagePicture->setPixmap(QPixmap(QStringLiteral(":/pictures/start_page.png")));
+    box->addWidget(pagePicture);
+    pictureboxes::onClick(*pagePicture, [this] {
         services().dialogs.message(QStringLiteral("Go to File 'Change Pictures' to change this picture"),
                                    dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Change Picture"));
     });
@@ -178,25 +177,25 @@ QWidget* StartPage::buildPictureColumn()
     auto* box = new QVBoxLayout(column);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(4);
-    Image1 = pictureboxes::makeBox(this, QStringLiteral("Image1"), QSize(207, 185));
-    box->addWidget(Image1);
-    Label10 = label(QStringLiteral("Label10"), QString());
-    Label10->setFixedWidth(209);
-    box->addWidget(Label10);
-    cmdshow[EnterPicture] = button(QStringLiteral("cmdshow(%1)").arg(int(EnterPicture)), ButtonCaptions[EnterPicture]);
-    box->addWidget(cmdshow[EnterPicture]);
+    horsePicture = pictureboxes::makeBox(this, QStringLiteral("Image1"), QSize(207, 185));
+    box->addWidget(horsePicture);
+    pictureDescriptionLabel = label(QStringLiteral("Label10"), QString());
+    pictureDescriptionLabel->setFixedWidth(209);
+    box->addWidget(pictureDescriptionLabel);
+    actionButtons[EnterPicture] = button(QStringLiteral("cmdshow(%1)").arg(int(EnterPicture)), ButtonCaptions[EnterPicture]);
+    box->addWidget(actionButtons[EnterPicture]);
     for (int i = 0; i < ButtonCount; ++i)
-        connect(cmdshow[i], &QPushButton::clicked, this, [this, i] { guarded([this, i] { cmdshow_Click(i); }); });
+        onClicked(actionButtons[i], [this, i] { act(Button(i)); });
 
-    Frame1 = new QGroupBox(QStringLiteral("Finances"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* finances = new QVBoxLayout(Frame1);
+    financesFrame = new QGroupBox(QStringLiteral("Finances"), this);
+    financesFrame->setObjectName(QStringLiteral("Frame1"));
+    auto* finances = new QVBoxLayout(financesFrame);
     finances->setSpacing(4);
     const std::array<std::pair<QPushButton**, std::pair<QString, QString>>, 4> money = {{
-        {&cmdBudget, {QStringLiteral("cmdBudget"), QStringLiteral("Facility Management")}},
-        {&cmdExpenses, {QStringLiteral("cmdExpenses"), QStringLiteral("Facility Expenses")}},
-        {&cmdIncome, {QStringLiteral("cmdIncome"), QStringLiteral("Facility Income")}},
-        {&cmdFinReports, {QStringLiteral("cmdFinReports"), QStringLiteral("Facility Reports")}}}};
+        {&facilityButton, {QStringLiteral("cmdBudget"), QStringLiteral("Facility Management")}},
+        {&expensesButton, {QStringLiteral("cmdExpenses"), QStringLiteral("Facility Expenses")}},
+        {&incomeButton, {QStringLiteral("cmdIncome"), QStringLiteral("Facility Income")}},
+        {&facilityReportsButton, {QStringLiteral("cmdFinReports"), QStringLiteral("Facility Reports")}}}};
     for (const auto& [member, names] : money) {
         *member = button(names.first, names.second);
         (*member)->setFixedWidth(169);
@@ -204,15 +203,15 @@ QWidget* StartPage::buildPictureColumn()
         finances->addWidget(*member, 0, Qt::AlignHCenter);
     }
     box->addSpacing(4);
-    box->addWidget(Frame1);
+    box->addWidget(financesFrame);
 
     const auto opens = [this](QPushButton* b, WindowKey window) {
-        connect(b, &QPushButton::clicked, this, [this, window] { guarded([this, window] { windows().show(window); }); });
+        onClicked(b, [this, window] { windows().show(window); });
     };
-    opens(cmdBudget, WindowKey::Facility);
-    opens(cmdExpenses, WindowKey::Expenses);
-    opens(cmdIncome, WindowKey::Income);
-    connect(cmdFinReports, &QPushButton::clicked, this, [this] { guarded([this] { openFacilityReports(); }); });
+    opens(facilityButton, WindowKey::Facility);
+    opens(expensesButton, WindowKey::Expenses);
+    opens(incomeButton, WindowKey::Income);
+    onClicked(facilityReportsButton, [this] { openFacilityReports(); });
     return column;
 }
 
@@ -232,63 +231,60 @@ void StartPage::resizeEvent(QResizeEvent* event)
 void StartPage::load()
 {
     place();
-    pictureboxes::showPagePicture(*Image2, pagepictures::Page::Start, services());
-    guarded([this] {
-        refreshOwners();
-        pictureboxes::showDefaultPicture(*Image1, services());
-        if (!owners_.isEmpty())
-            setOwnerText(owners_.first());
-    });
+    pictureboxes::showPagePicture(*pagePicture, pagepictures::Page::Start, services());
+    refreshOwners();
+    pictureboxes::showDefaultPicture(*horsePicture, services());
+    if (!owners_.isEmpty())
+        setOwnerText(owners_.first());
 }
 
 void StartPage::activate()
 {
-    guarded([this] {
-        if (state().DataChangedFlag) {
-            state().CurOwnerName.clear();
-            state().CurHorseName.clear();
-            refreshOwners();
-            setOwnerText(QString());
-            setHorseList(QString());
-            state().DataChangedFlag = false;
-            return;
-        }
+    if (state().DataChangedFlag) {
+        state().CurOwnerName.clear();
+        state().CurHorseName.clear();
         refreshOwners();
-        setOwnerText(state().CurOwnerName);
-        setHorseList(state().CurOwnerName);
-        setListedHorse(state().CurHorseName);
-        requeryHorse();
-        showHorsePicture();
-    });
+        setOwnerText(QString());
+        setHorseList(QString());
+        state().DataChangedFlag = false;
+        return;
+    }
+    refreshOwners();
+    setOwnerText(state().CurOwnerName);
+    setHorseList(state().CurOwnerName);
+    setListedHorse(state().CurHorseName);
+    requeryHorse();
+    showHorsePicture();
 }
 
 void StartPage::refreshOwners()
 {
     owners_ = startpage::ownerNames();
-    const QSignalBlocker blocker(ComboOwner);
-    const QString text = ComboOwner->currentText();
-    ComboOwner->clear();
-    ComboOwner->addItems(owners_);
-    ComboOwner->setCurrentIndex(-1);
-    ComboOwner->setEditText(text);
+    const QSignalBlocker blocker(ownerCombo);
+    const QString text = ownerCombo->currentText();
+    ownerCombo->clear();
+    ownerCombo->addItems(owners_);
+    ownerCombo->setCurrentIndex(-1);
+    ownerCombo->setEditText(text);
 }
 
 void StartPage::setOwnerText(const QString& text)
 {
-    ComboOwner->setEditText(text);
+    ownerCombo->setEditText(text);
     // The box reports no change when it shows the text already.
-    ComboOwner_Change(text);
+    ownerChanged(text);
 }
 
-void StartPage::ComboOwner_Change(const QString& text)
+void StartPage::ownerChanged(const QString& text)
 {
     // Setting the text the box already shows is no change.
     if (text == ownerText_)
         return;
     ownerText_ = text;
-    guarded([this, text] {
+    // The box changes on every key the user types, outside any button.
+    guard(QStringLiteral("Select Horse Owner Account"), [this, text] {
         state().CurOwnerName = text;
-        OwnerValid = startpage::isValidOwner(text, owners_);
+        ownerValid_ = startpage::isValidOwner(text, owners_);
         setHorseList(text);
         if (horses_.isEmpty()) {
             if (!state().DataChangedFlag) {
@@ -298,7 +294,7 @@ void StartPage::ComboOwner_Change(const QString& text)
             return;
         }
         if (horses_.first().isEmpty()) {
-            pictureboxes::showDefaultPicture(*Image1, services());
+            pictureboxes::showDefaultPicture(*horsePicture, services());
             return;
         }
         setListedHorse(horses_.first());
@@ -311,10 +307,10 @@ void StartPage::ComboOwner_Change(const QString& text)
 void StartPage::setHorseList(const QString& ownerName)
 {
     horses_ = ownerhorse::horseNamesOf(ownerName);
-    const QSignalBlocker blocker(lstHorse);
-    lstHorse->clear();
-    lstHorse->addItems(horses_);
-    lstHorse->setCurrentRow(-1);
+    const QSignalBlocker blocker(horseList);
+    horseList->clear();
+    horseList->addItems(horses_);
+    horseList->setCurrentRow(-1);
 }
 
 void StartPage::setListedHorse(const QString& horseName)
@@ -324,37 +320,37 @@ void StartPage::setListedHorse(const QString& horseName)
         for (int i = 0; i < horses_.size() && row < 0; ++i)
             if (horses_.at(i).compare(horseName, Qt::CaseInsensitive) == 0)
                 row = i;
-    const QSignalBlocker blocker(lstHorse);
-    lstHorse->setCurrentRow(row);
+    const QSignalBlocker blocker(horseList);
+    horseList->setCurrentRow(row);
 }
 
 QString StartPage::listedHorse() const
 {
-    const QListWidgetItem* item = lstHorse->currentItem();
+    const QListWidgetItem* item = horseList->currentItem();
     return item && item->isSelected() ? item->text() : QString();
 }
 
 bool StartPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lstHorse->viewport()) {
+    if (watched == horseList->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             mouseInHorseList_ = true;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             mouseInHorseList_ = false;
-            lstHorse_Click();
+            horsePicked();
         }
     }
     return Form::eventFilter(watched, event);
 }
 
-void StartPage::lstHorse_Click()
+void StartPage::horsePicked()
 {
-    if (ComboOwner->currentText().isEmpty()) {
+    if (ownerCombo->currentText().isEmpty()) {
         services().dialogs.message(QStringLiteral("First Select an Owner!"), dialogs::Buttons::Ok,
                                    dialogs::Icon::None, QStringLiteral("Select Owner First"));
         return;
     }
-    guarded([this] {
+    guard(QStringLiteral("Select Horse"), [this] {
         state().CurHorseName = listedHorse();
         requeryHorse();
         showHorsePicture();
@@ -371,31 +367,31 @@ void StartPage::showPanel()
 {
     if (!horse_) {
         clearValueLabels();
-        Label10->clear();
+        pictureDescriptionLabel->clear();
         return;
     }
-    Label9->setText(horse_->location.toString());
-    Label11->setText(startpage::feeText(horse_->boardingFee));
-    Label12->setText(horse_->breed.toString());
-    Label13->setText(horse_->color.toString());
-    Label14->setText(horse_->sex.toString());
-    Label15->setText(horse_->age.toString());
-    Label10->setText(horse_->picDesc.toString());
+    locationLabel->setText(horse_->location.toString());
+    boardingLabel->setText(startpage::feeText(horse_->boardingFee));
+    breedLabel->setText(horse_->breed.toString());
+    colorLabel->setText(horse_->color.toString());
+    sexLabel->setText(horse_->sex.toString());
+    ageLabel->setText(horse_->age.toString());
+    pictureDescriptionLabel->setText(horse_->picDesc.toString());
 }
 
 void StartPage::clearValueLabels()
 {
-    for (QLabel* value : {Label9, Label11, Label12, Label13, Label14, Label15})
+    for (QLabel* value : {locationLabel, boardingLabel, breedLabel, colorLabel, sexLabel, ageLabel})
         value->clear();
 }
 
 void StartPage::showHorsePicture()
 {
-    pictureboxes::showHorsePicture(*Image1, horse_ ? std::optional<QVariant>(horse_->picture) : std::nullopt,
+    pictureboxes::showHorsePicture(*horsePicture, horse_ ? std::optional<QVariant>(horse_->picture) : std::nullopt,
                                    services());
 }
 
 void StartPage::showPagePictureFile(const QString& path)
 {
-    pictureboxes::showFile(*Image2, path);
+    pictureboxes::showFile(*pagePicture, path);
 }

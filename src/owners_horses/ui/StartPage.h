@@ -6,7 +6,6 @@
 
 #include <QStringList>
 #include <array>
-#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -34,7 +33,7 @@ public:
     void load() override;
     void activate() override;
 
-    bool ownerValid() const { return OwnerValid; }
+    bool ownerValid() const { return ownerValid_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,47 +52,46 @@ private:
     // Owner and horse choice
     void refreshOwners();
     void setOwnerText(const QString& text);
-    void ComboOwner_Change(const QString& text);
+    void ownerChanged(const QString& text);
     void setHorseList(const QString& ownerName);
     void setListedHorse(const QString& horseName);
     QString listedHorse() const;
-    void lstHorse_Click();
+    void horsePicked();
     void requeryHorse();
     void showPanel();
     void clearValueLabels();
     void showHorsePicture();
 
     // Buttons
-    void cmdshow_Click(int index);
+    void act(Button button);
     bool ownerCheck();
     bool horseChecks();
     void enterPicture();
     void openFacilityReports();
-    void guarded(const std::function<void()>& action);
 
-    bool OwnerValid = false;
+    bool ownerValid_ = false;
     QString ownerText_;            // the owner box's text the change steps last saw
-    QStringList owners_;           // datOwner
-    QStringList horses_;           // dathor, one name per share
-    std::optional<startpage::HorseRow> horse_;   // Data1's current row
+    QStringList owners_;           // the owner box's list
+    QStringList horses_;           // the owner's horses, one name per share
+    std::optional<startpage::HorseRow> horse_;   // the horse the panel shows
     bool mouseInHorseList_ = false;
 
-    QComboBox* ComboOwner;
-    QListWidget* lstHorse;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;
-    QLabel* Label14;
-    QLabel* Label15;
-    QLabel* Image1;
-    QLabel* Image2;
-    QGroupBox* Frame1;
-    std::array<QPushButton*, ButtonCount> cmdshow{};
-    QPushButton* cmdBudget;
-    QPushButton* cmdExpenses;
-    QPushButton* cmdIncome;
-    QPushButton* cmdFinReports;
-    QPushButton* cmdShowHorseReports;
+    QComboBox* ownerCombo;
+    QListWidget* horseList;
+    QLabel* locationLabel;
+    QLabel* pictureDescriptionLabel;
+    QLabel* boardingLabel;
+    QLabel* breedLabel;
+    QLabel* colorLabel;
+    QLabel* sexLabel;
+    QLabel* ageLabel;
+    QLabel* horsePicture;
+    QLabel* pagePicture;
+    QGroupBox* financesFrame;
+    std::array<QPushButton*, ButtonCount> actionButtons{};
+    QPushButton* facilityButton;
+    QPushButton* expensesButton;
+    QPushButton* incomeButton;
+    QPushButton* facilityReportsButton;
+    QPushButton* horseReportsButton;
 };

@@ -15,20 +15,9 @@
 #include <QLabel>
 #include <QListWidget>
 
-void StartPage::guarded(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The farm data base could not be read or written:\r%1")
-                                       .arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    }
-}
-
 bool StartPage::ownerCheck()
 {
-    if (OwnerValid)
+    if (ownerValid_)
         return true;
     services().dialogs.message(startpage::OwnerCheckText);
     return false;
@@ -37,7 +26,7 @@ bool StartPage::ownerCheck()
 bool StartPage::horseChecks()
 {
     const startpage::HorseRefusal refusal = startpage::horseCheck(
-        {state().CurOwnerName, state().CurHorseName, OwnerValid, listedHorse(), !horses_.isEmpty(),
+        {state().CurOwnerName, state().CurHorseName, ownerValid_, listedHorse(), !horses_.isEmpty(),
          horse_.has_value()});
     if (refusal == startpage::HorseRefusal::None) {
         state().CurHorseID = horse_->horseId;
@@ -49,15 +38,15 @@ bool StartPage::horseChecks()
     return false;
 }
 
-void StartPage::cmdshow_Click(int index)
+void StartPage::act(Button button)
 {
-    switch (index) {
+    switch (button) {
     case AddNewOwner:
-        windows().show<OwnerWindow>()->NewOwnerRecord();
+        windows().show<OwnerWindow>()->beginNewOwner();
         return;
     case UpdateOwner:
         if (ownerCheck())
-            windows().show<OwnerWindow>()->FindOwner(QString(state().CurOwnerName));
+            windows().show<OwnerWindow>()->findOwner(QString(state().CurOwnerName));
         return;
     case EmergencyInfo:
         if (ownerCheck())
@@ -74,7 +63,7 @@ void StartPage::cmdshow_Click(int index)
     }
     if (!horseChecks())
         return;
-    switch (index) {
+    switch (button) {
     case EditHorseInfo:
         horsewindow::showHorseOf(windows(), state().CurHorseName, state().CurOwnerName);
         break;
@@ -114,8 +103,8 @@ void StartPage::enterPicture()
     }
     horse_->picture = path;
     horse_->picDesc = description;
-    Label10->setText(description);
-    pictureboxes::showFile(*Image1, path);
+    pictureDescriptionLabel->setText(description);
+    pictureboxes::showFile(*horsePicture, path);
 }
 
 void StartPage::openFacilityReports()

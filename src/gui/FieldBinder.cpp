@@ -1,0 +1,123 @@
+#include "gui/FieldBinder.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
+{
+    Q_ASSERT(form != Form::YesNo);
+    bindings_.append({box, column, form});
+}
+
+void FieldBinder::bind(QPlainTextEdit* box, const QString& column)
+{
+    bindings_.append({box, column, Form::Text});
+}
+
+void FieldBinder::bind(QComboBox* box, const QString& column)
+{
+    bindings_.append({box, column, Form::Text});
+}
+
+void FieldBinder::bind(QCheckBox* box, const QString& column)
+{
+    bindings_.append({box, column, Form::YesNo});
+}
+
+QString FieldBinder::textOf(const Binding& binding)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(binding.box))
+        return line->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(binding.box))
+        return combo->currentText();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(binding.box))
+        return text->toPlainText();
+    return {};
+}
+
+void FieldBinder::setText(const Binding& binding, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(binding.box))
+        line->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(binding.box))
+        combo->setEditText(text);
+    else if (auto* notes = qobject_cast<QPlainTextEdit*>(binding.box))
+        notes->setPlainText(text);
+}
+
+std::optional<QVariant> FieldBinder::valueOf(const Binding& binding)
+{
+    if (binding.form == Form::YesNo)
+        return QVariant(db::toYesNo(static_cast<const QCheckBox*>(binding.box)->isChecked()));
+    return fieldform::storedValue(binding.form, textOf(binding));
+}
+
+void FieldBinder::show(const QVariantMap& row)
+{
+    row_ = row;
+    for (const Binding& binding : std::as_const(bindings_)) {
+        const QVariant value = row.value(binding.column);
+        if (binding.form == Form::YesNo)
+            static_cast<QCheckBox*>(binding.box)->setChecked(db::fromYesNo(value));
+        else
+            setText(binding, fieldform::displayText(binding.form, value));
+    }
+}
+
+QVariantMap FieldBinder::shown() const
+{
+    QVariantMap values;
+    for (const Binding& binding : bindings_)
+        if (const std::optional<QVariant> value = valueOf(binding))
+            values.insert(binding.column, *value);
+    return values;
+}
+
+QVariantMap FieldBinder::changes() const
+{
+    QVariantMap values;
+    for (const Binding& binding : bindings_) {
+        const std::optional<QVariant> value = valueOf(binding);
+        if (value && !fieldform::sameValue(binding.form, row_.value(binding.column), *value))
+            values.insert(binding.column, *value);
+    }
+    return values;
+}
+
+QStringList FieldBinder::unreadable() const
+{
+    QStringList columns;
+    for (const Binding& binding : bindings_)
+        if (!valueOf(binding))
+            columns << binding.column;
+    return columns;
+}
+
+QHash<QString, QString> FieldBinder::texts() const
+{
+    QHash<QString, QString> texts;
+    for (const Binding& binding : bindings_)
+        if (binding.form != Form::YesNo)
+            texts.insert(binding.column, textOf(binding));
+    return texts;
+}
+
+QHash<QString, bool> FieldBinder::checks() const
+{
+    QHash<QString, bool> checks;
+    for (const Binding& binding : bindings_)
+        if (binding.form == Form::YesNo)
+            checks.insert(binding.column, static_cast<const QCheckBox*>(binding.box)->isChecked());
+    return checks;
+}
+
+void FieldBinder::showAmountAsCurrency(QLineEdit& box)
+{
+    if (const std::optional<Currency> amount = localeformat::parseCurrency(box.text()))
+        box.setText(localeformat::currencyText(*amount));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/FieldForm.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// Boxes bound to the columns of one row, each in its column's form. The
+// binder shows a row, reads back what the boxes hold, and tells which
+// columns the user changed, so that only those are written. It only moves
+// values: a window's own checks stay with the window.
+class FieldBinder {
+public:
+    using Form = fieldform::Form;
+
+    // A line box holds text, money or a date.
+    void bind(QLineEdit* box, const QString& column, Form form = Form::Text);
+    void bind(QPlainTextEdit* box, const QString& column);
+    // An editable combo box: its edit text.
+    void bind(QComboBox* box, const QString& column);
+    // A check box: a Yes/No column.
+    void bind(QCheckBox* box, const QString& column);
+
+    // Shows the row; a column the row lacks (an empty row: every column)
+    // clears its box.
+    void show(const QVariantMap& row);
+    // The row shown last.
+    const QVariantMap& row() const { return row_; }
+
+    // Every bound column as it would be stored from what its box holds.
+    // A box whose text does not read in its form is left out: see unreadable().
+    QVariantMap shown() const;
+    // The bound columns whose box no longer shows the row's value, as they
+    // would be stored.
+    QVariantMap changes() const;
+    // The columns whose box holds text that does not read in its form
+    // (money or a date), in binding order.
+    QStringList unreadable() const;
+
+    // What the boxes hold as typed: the text of every text box, and whether
+    // each check box is checked, by column.
+    QHash<QString, QString> texts() const;
+    QHash<QString, bool> checks() const;
+
+    // Rewrites an amount in the box as the locale's currency text; other
+    // text stays as typed.
+    static void showAmountAsCurrency(QLineEdit& box);
+
+private:
+    struct Binding {
+        QWidget* box;
+        QString column;
+        Form form;
+    };
+    static QString textOf(const Binding& binding);
+    static void setText(const Binding& binding, const QString& text);
+    // What the box holds as the column would store it; nothing when its
+    // text does not read in its form.
+    static std::optional<QVariant> valueOf(const Binding& binding);
+
+    QList<Binding> bindings_;
+    QVariantMap row_;
+};
