@@ -4,6 +4,7 @@
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
 #include "facilities/Locations.h"
+#include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 
@@ -113,6 +114,25 @@ private slots:
         QCOMPARE(stored(Switch::FirstRun), QStringLiteral("False"));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
+    }
+
+    void aSetUpThatCannotBeStoredStoresNothing()
+    {
+        FarmFixture farm;
+        SetUpWindow setUp = openSetUp(farm);
+        setUp.agree->setChecked(true);
+        setUp.name->setText(QStringLiteral("Ann"));
+        setUp.location->setText(QStringLiteral("Home Barn"));
+        db::run(QStringLiteral("ALTER TABLE tblLocation RENAME TO tblLocationAway"));
+        QTest::mouseClick(setUp.done, Qt::LeftButton);
+        db::run(QStringLiteral("ALTER TABLE tblLocationAway RENAME TO tblLocation"));
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Done"))});
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("tblLocation")));
+        QCOMPARE(rows(QStringLiteral("tblHorseOwners")) + rows(QStringLiteral("tblLocation")), 0);
+        QCOMPARE(stored(Switch::FirstRun), QStringLiteral("True"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
+        QCOMPARE(setUp.name->text(), QStringLiteral("Ann"));
     }
 
     void closingTheSetUpOpensTheStartPage()
