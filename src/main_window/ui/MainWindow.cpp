@@ -40,20 +40,18 @@ void MainWindow::wireSwitches()
 {
     startAtLoginItem = findChild<QAction*>(QStringLiteral("mnuStartup"));
     trayItem = findChild<QAction*>(QStringLiteral("mnuSystem"));
-    connect(startAtLoginItem, &QAction::triggered, this, [this] {
-        toggle(startAtLoginItem, [this](SwitchTicks ticks) { return switches_.toggleStartAtLogin(ticks); });
-    });
-    connect(trayItem, &QAction::triggered, this, [this] {
-        toggle(trayItem, [this](SwitchTicks ticks) { return switches_.toggleTray(ticks); });
-    });
+    connect(startAtLoginItem, &QAction::triggered, this,
+            [this] { toggle(startAtLoginItem, &ProgramSwitches::toggleStartAtLogin); });
+    connect(trayItem, &QAction::triggered, this, [this] { toggle(trayItem, &ProgramSwitches::toggleTray); });
 }
 
-void MainWindow::toggle(QAction* item, const std::function<SwitchTicks(SwitchTicks)>& change)
+void MainWindow::toggle(QAction* item, SwitchTicks (ProgramSwitches::*change)(SwitchTicks))
 {
     // The switch decides the tick, not Qt's own toggling: undo that first.
     item->setChecked(!item->isChecked());
     const SwitchTicks before = switchTicks();
-    errorboundary::run(services_.dialogs, item->text(), [&] { setSwitchTicks(change(before)); });
+    errorboundary::run(services_.dialogs, item->text(),
+                       [&] { setSwitchTicks((switches_.*change)(before)); });
 }
 
 bool MainWindow::startUp()

@@ -47,7 +47,7 @@ private:
     void createMenus();
     void wireSwitches();
     // Runs the switch item's change inside the error boundary.
-    void toggle(QAction* item, const std::function<SwitchTicks(SwitchTicks)>& change);
+    void toggle(QAction* item, SwitchTicks (ProgramSwitches::*change)(SwitchTicks));
 
     Services& services_;
     QMdiArea* area_;

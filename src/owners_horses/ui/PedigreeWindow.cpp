@@ -163,7 +163,7 @@ void PedigreeWindow::buildChart()
     layout->addWidget(scroll);
     layout->addLayout(buttons);
 
-    onClicked(saveButton, [this] { save(); });
+    onClicked(saveButton, [this] { saveRow(); });
     onClicked(printButton, [this] { print(); });
     onClicked(closeButton, [this] { saveAndClose(); });
 }
@@ -223,11 +223,6 @@ bool PedigreeWindow::saveRow()
                                    dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Blank Value"));
         return false;
     }
-}
-
-void PedigreeWindow::save()
-{
-    saveRow();
 }
 
 void PedigreeWindow::saveAndClose()

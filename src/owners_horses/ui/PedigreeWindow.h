@@ -26,7 +26,6 @@ private:
     void buildChart();
     void fitIntoMainWindow();
     QWidget* textBox(int index, bool multiLine);
-    void save();
     void saveAndClose();
     void print();
     // Stores the boxes; false, after saying so, when the data base refuses.
