@@ -26,7 +26,7 @@ void finish(const QString& name, const QString& location)
     db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {name});
     db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES (?, ?)"),
             {location, db::toYesNo(true)});
-    systeminfo::setValue(1, 0, QStringLiteral("False"));
+    systeminfo::setSwitch(systeminfo::Switch::FirstRun, false);
     transaction.commit();
 }
 

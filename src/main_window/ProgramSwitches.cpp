@@ -5,14 +5,7 @@
 #include "platform/Database.h"
 #include "common/Services.h"
 
-namespace {
-
-const QString True = QStringLiteral("True");
-const QString False = QStringLiteral("False");
-constexpr int TraySwitch = 3;
-constexpr int LoginSwitch = 6;
-
-} // namespace
+using systeminfo::Switch;
 
 SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
 {
@@ -20,7 +13,7 @@ SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
     try {
         if (ticks.startAtLogin) {
             ticks.startAtLogin = false;
-            systeminfo::setValue(1, LoginSwitch, False);
+            systeminfo::setSwitch(Switch::StartWithLogin, false);
             StartUp::RemoveFromRunKey();
             services_.dialogs.message(QStringLiteral("Brindlewick will no longer run at start up. "
                                                      "Reminders will not be issued on startup."),
@@ -28,7 +21,7 @@ SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
             return ticks;
         }
         ticks.startAtLogin = true;
-        systeminfo::setValue(1, LoginSwitch, True);
+        systeminfo::setSwitch(Switch::StartWithLogin, true);
         StartUp::AddToRunKey();
         services_.dialogs.message(QStringLiteral("Done"), dialogs::Buttons::Ok, dialogs::Icon::None,
                                   QStringLiteral("Startup"));
@@ -47,16 +40,16 @@ SwitchTicks ProgramSwitches::toggleTray(SwitchTicks ticks)
     try {
         if (ticks.trayOn) {
             ticks.trayOn = false;
-            systeminfo::setValue(1, TraySwitch, False);
+            systeminfo::setSwitch(Switch::Tray, false);
             services_.dialogs.message(QStringLiteral("Brindlewick System Tray will no longer be displayed."),
                                       dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("System Tray"));
             ticks.startAtLogin = false;
-            systeminfo::setValue(1, LoginSwitch, False);
+            systeminfo::setSwitch(Switch::StartWithLogin, false);
             StartUp::RemoveFromRunKey();
             return ticks;
         }
         ticks.trayOn = true;
-        systeminfo::setValue(1, TraySwitch, True);
+        systeminfo::setSwitch(Switch::Tray, true);
         startTray();
     } catch (const db::DbError&) {
         services_.dialogs.message(QStringLiteral("The switch could not be stored in the data base."),

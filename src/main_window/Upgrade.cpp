@@ -1,5 +1,6 @@
 #include "main_window/Upgrade.h"
 
+#include "common/SystemInfo.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
@@ -127,15 +128,6 @@ void migrateInvoiceLines()
     }
 }
 
-// On a data base holding only the switches' row this becomes row 2, the one
-// the accounting export reads.
-void addExportDefaults()
-{
-    db::run(QStringLiteral("INSERT INTO tblSystemInfo (Setting0, Setting1, Setting2, Setting4) VALUES (?, ?, ?, ?)"),
-            {QStringLiteral("Checking"), QStringLiteral("Expense Account"), QStringLiteral("Income Account"),
-             QStringLiteral("Quickbooks")});
-}
-
 } // namespace
 
 bool ownershipStepNeeded()
@@ -163,7 +155,7 @@ void seedCatalogue()
     addFixedServices();
     dropPlaceholderLine();
     migrateInvoiceLines();
-    addExportDefaults();
+    systeminfo::addExportDefaults();
     transaction.commit();
 }
 

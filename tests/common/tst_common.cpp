@@ -1,9 +1,6 @@
-#include "FarmFixture.h"
 #include "TestMain.h"
 
 #include "common/General.h"
-#include "common/SystemInfo.h"
-#include "platform/Database.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,24 +73,6 @@ private slots:
         QVERIFY(!General::FileExists(at(QStringLiteral("Fold*"))));           // only a folder matches
         QVERIFY(!General::FileExists(at(QStringLiteral("[P]icture.txt"))));   // brackets are letters
         QVERIFY(!General::FileExists(QString()));
-    }
-
-    void systemInfoAddressesRowsByNumber()
-    {
-        FarmFixture farm;
-        QVERIFY(farm.ok());
-        QCOMPARE(systeminfo::rowCount(), 1);
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
-        QVERIFY(systeminfo::row(2).isEmpty());
-        QVERIFY_THROWS_EXCEPTION(db::DbError, systeminfo::setValue(2, 0, QStringLiteral("Checking")));
-
-        systeminfo::addRow();
-        systeminfo::setValue(2, 0, QStringLiteral("Checking"));
-        systeminfo::setValue(1, 3, QStringLiteral("False"));
-        QCOMPARE(systeminfo::value(2, 0), QStringLiteral("Checking"));
-        QCOMPARE(systeminfo::value(2, 4), QString());
-        QCOMPARE(systeminfo::value(1, 3), QStringLiteral("False"));
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
     }
 };
 

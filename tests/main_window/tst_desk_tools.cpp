@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/ErrorBoundary.h"
 #include "main_window/EmailList.h"
 #include "main_window/ui/MainWindow.h"
 #include "main_window/ui/AboutWindow.h"
@@ -119,6 +120,22 @@ private slots:
         QCOMPARE(lines(control<QListWidget>(picker, QStringLiteral("List1"))), (QStringList{"Ann", "Dee"}));
         QCOMPARE(lines(control<QListWidget>(picker, QStringLiteral("List2"))), (QStringList{"ann@x.com", "dee@y.org"}));
         QVERIFY(lines(control<QListWidget>(picker, QStringLiteral("List3"))).isEmpty());
+    }
+
+    void emailPickerOpensEmptyWhenTheOwnersCannotBeRead()
+    {
+        FarmFixture farm;
+        addOwner(QStringLiteral("Ann"), QStringLiteral("ann@x.com"));
+        db::run(QStringLiteral("ALTER TABLE tblHorseOwners RENAME TO tblHorseOwnersAway"));
+        Form* picker = farm.open(WindowKey::EmailPicker);
+        db::run(QStringLiteral("ALTER TABLE tblHorseOwnersAway RENAME TO tblHorseOwners"));
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{errorboundary::messageFor(QStringLiteral("Opening Send Email"))});
+        QVERIFY(picker->isVisible());
+        QVERIFY(lines(control<QListWidget>(picker, QStringLiteral("List1"))).isEmpty());
+        control<QPushButton>(picker, QStringLiteral("Command4"))->click();
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::EmailPicker));
     }
 
     void emailPickerHandsTheChosenAddressesToTheMailProgram()

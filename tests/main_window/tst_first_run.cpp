@@ -4,6 +4,7 @@
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
 #include "facilities/Locations.h"
+#include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 
@@ -31,6 +32,14 @@ SetUpWindow openSetUp(FarmFixture& farm)
             control<QLineEdit>(window, QStringLiteral("txtLocation")),
             control<QCheckBox>(window, QStringLiteral("chkAgree")),
             control<QPushButton>(window, QStringLiteral("cmdDone"))};
+}
+
+using systeminfo::Switch;
+
+// A switch's text as stored.
+QString stored(Switch which)
+{
+    return systeminfo::readSwitches()->text(which);
 }
 
 int rows(const QString& table)
@@ -71,7 +80,7 @@ private slots:
         QCOMPARE(farm.dialogs.shown().size(), 1);
         QCOMPARE(farm.dialogs.lastMessage()->title, title);
         QCOMPARE(rows(QStringLiteral("tblHorseOwners")) + rows(QStringLiteral("tblLocation")), 0);
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
+        QCOMPARE(stored(Switch::FirstRun), QStringLiteral("True"));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
     }
 
@@ -102,9 +111,28 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT Priority FROM tblLocation")).toInt(), -1);
         QVERIFY(db::scalar(QStringLiteral("SELECT OwnerName FROM tblLocation")).isNull());
         QCOMPARE(locations::defaultLocationId(), std::optional<int>(1));
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("False"));
+        QCOMPARE(stored(Switch::FirstRun), QStringLiteral("False"));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
+    }
+
+    void aSetUpThatCannotBeStoredStoresNothing()
+    {
+        FarmFixture farm;
+        SetUpWindow setUp = openSetUp(farm);
+        setUp.agree->setChecked(true);
+        setUp.name->setText(QStringLiteral("Ann"));
+        setUp.location->setText(QStringLiteral("Home Barn"));
+        db::run(QStringLiteral("ALTER TABLE tblLocation RENAME TO tblLocationAway"));
+        QTest::mouseClick(setUp.done, Qt::LeftButton);
+        db::run(QStringLiteral("ALTER TABLE tblLocationAway RENAME TO tblLocation"));
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Done"))});
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("tblLocation")));
+        QCOMPARE(rows(QStringLiteral("tblHorseOwners")) + rows(QStringLiteral("tblLocation")), 0);
+        QCOMPARE(stored(Switch::FirstRun), QStringLiteral("True"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
+        QCOMPARE(setUp.name->text(), QStringLiteral("Ann"));
     }
 
     void closingTheSetUpOpensTheStartPage()
@@ -113,7 +141,7 @@ private slots:
         openSetUp(farm);
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::FirstRun));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
+        QCOMPARE(stored(Switch::FirstRun), QStringLiteral("True"));
         QCOMPARE(rows(QStringLiteral("tblHorseOwners")), 0);
     }
 };
@@ -124,8 +152,8 @@ class SwitchesTest : public QObject {
 private:
     static void setSwitches(FarmFixture& farm, bool login, bool tray)
     {
-        systeminfo::setValue(1, 6, login ? QStringLiteral("True") : QStringLiteral("False"));
-        systeminfo::setValue(1, 3, tray ? QStringLiteral("True") : QStringLiteral("False"));
+        systeminfo::setSwitch(Switch::StartWithLogin, login);
+        systeminfo::setSwitch(Switch::Tray, tray);
         farm.mainWindow().setSwitchTicks({login, tray});
         if (login)
             StartUp::AddToRunKey();
@@ -141,8 +169,8 @@ private slots:
         FarmFixture farm;
         setSwitches(farm, true, true);
         choose(farm, QStringLiteral("mnuSystem"));
-        QCOMPARE(systeminfo::value(1, 3), QStringLiteral("False"));
-        QCOMPARE(systeminfo::value(1, 6), QStringLiteral("False"));
+        QCOMPARE(stored(Switch::Tray), QStringLiteral("False"));
+        QCOMPARE(stored(Switch::StartWithLogin), QStringLiteral("False"));
         QVERIFY(!farm.mainWindow().switchTicks().trayOn);
         QVERIFY(!farm.mainWindow().switchTicks().startAtLogin);
         QVERIFY(!StartUp::trayEntry().exists());
@@ -157,8 +185,8 @@ private slots:
         FarmFixture farm;
         setSwitches(farm, false, false);
         choose(farm, QStringLiteral("mnuSystem"));
-        QCOMPARE(systeminfo::value(1, 3), QStringLiteral("True"));
-        QCOMPARE(systeminfo::value(1, 6), QStringLiteral("False"));
+        QCOMPARE(stored(Switch::Tray), QStringLiteral("True"));
+        QCOMPARE(stored(Switch::StartWithLogin), QStringLiteral("False"));
         QVERIFY(farm.mainWindow().switchTicks().trayOn);
         QVERIFY(!farm.mainWindow().switchTicks().startAtLogin);
         QCOMPARE(farm.shell.started.size(), 1);
@@ -173,8 +201,8 @@ private slots:
         const QStringList before = systeminfo::row(1);
 
         choose(farm, QStringLiteral("mnuStartup"));
-        QCOMPARE(systeminfo::value(1, 6), QStringLiteral("True"));
-        QCOMPARE(systeminfo::value(1, 3), QStringLiteral("False"));
+        QCOMPARE(stored(Switch::StartWithLogin), QStringLiteral("True"));
+        QCOMPARE(stored(Switch::Tray), QStringLiteral("False"));
         QVERIFY(farm.mainWindow().switchTicks().startAtLogin);
         QVERIFY(StartUp::trayEntry().exists());
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Done"));
@@ -204,13 +232,13 @@ private slots:
     void otherSettingsStayAsTheyWere()
     {
         FarmFixture farm;
-        systeminfo::addRow();
-        systeminfo::setValue(2, 0, QStringLiteral("Checking"));
+        systeminfo::writeExportAccounts({QStringLiteral("Checking"), {}, {}});
+        const QStringList exportRow = systeminfo::row(2);
         setSwitches(farm, true, true);
         choose(farm, QStringLiteral("mnuSystem"));
         choose(farm, QStringLiteral("mnuSystem"));
         QCOMPARE(systeminfo::row(1), (QStringList{"True", "", "", "True", "", "", "False"}));
-        QCOMPARE(systeminfo::value(2, 0), QStringLiteral("Checking"));
+        QCOMPARE(systeminfo::row(2), exportRow);
     }
 };
 

@@ -156,8 +156,8 @@ private slots:
     void anUnknownToolbarKeyDoesNothing()
     {
         FarmFixture farm;
-        farm.mainWindow().actions().toolbarButtonClick(QStringLiteral("Cut"));
-        farm.mainWindow().actions().toolbarButtonClick(QString());
+        farm.mainWindow().actions().pressToolbarButton(QStringLiteral("Cut"));
+        farm.mainWindow().actions().pressToolbarButton(QString());
         QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
         QVERIFY(farm.dialogs.shown().isEmpty());
     }

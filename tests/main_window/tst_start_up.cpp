@@ -20,13 +20,17 @@
 
 namespace {
 
-// A farm that has run before: upgraded, set up, with these switches.
-void laterRun(const QString& tray, const QString& login = QStringLiteral("False"))
+using systeminfo::Switch;
+
+// A farm that has run before: upgraded, set up, with the login switch off and
+// the tray switch holding this text, also one the program never writes.
+void laterRun(const QString& tray)
 {
     upgrade::run();
-    systeminfo::setValue(1, 0, QStringLiteral("False"));
-    systeminfo::setValue(1, 3, tray);
-    systeminfo::setValue(1, 6, login);
+    systeminfo::setSwitch(Switch::FirstRun, false);
+    systeminfo::setSwitch(Switch::StartWithLogin, false);
+    db::run(QStringLiteral("UPDATE tblSystemInfo SET Setting3 = ? WHERE rowid = (SELECT MIN(rowid) FROM tblSystemInfo)"),
+            {tray});
 }
 
 void addEvent(const QString& text, const QString& date, const QVariant& remind)
@@ -71,14 +75,14 @@ private slots:
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
         QVERIFY(menuItem(farm, QStringLiteral("mnuStartup"))->isChecked());
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
+        QCOMPARE(systeminfo::readSwitches()->text(Switch::FirstRun), QStringLiteral("True"));
     }
 
     void firstRunWritesTheLoginEntryWhateverItsSwitch()
     {
         FarmFixture farm;
-        systeminfo::setValue(1, 3, QStringLiteral("False"));
-        systeminfo::setValue(1, 6, QStringLiteral("False"));
+        systeminfo::setSwitch(Switch::Tray, false);
+        systeminfo::setSwitch(Switch::StartWithLogin, false);
         const QStringList before = systeminfo::row(1);
         QVERIFY(farm.mainWindow().startUp());
         QVERIFY(StartUp::trayEntry().exists());

@@ -178,14 +178,13 @@ private slots:
     {
         FarmFixture farm;
         QVERIFY(farm.ok());
-        systeminfo::addRow();
-        systeminfo::setValue(2, 0, QStringLiteral("Farm Bank"));
+        systeminfo::writeExportAccounts({QStringLiteral("Farm Bank"), {}, {}});
 
         upgrade::run();
 
         QCOMPARE(systeminfo::rowCount(), 3);
-        QCOMPARE(systeminfo::value(2, 0), QStringLiteral("Farm Bank"));
-        QCOMPARE(systeminfo::value(3, 0), QStringLiteral("Checking"));
+        QCOMPARE(systeminfo::readExportAccounts()->bank, QStringLiteral("Farm Bank"));
+        QCOMPARE(systeminfo::row(3).value(0), QStringLiteral("Checking"));
     }
 
     void ownershipTableNameIsComparedWithCase()

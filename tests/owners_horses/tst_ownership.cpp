@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "common/General.h"
+#include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/Ownership.h"
@@ -198,6 +199,24 @@ private slots:
         QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
         QVERIFY(w.opener->isEnabled());
         QVERIFY(farm.state.DataChangedFlag);
+    }
+
+    void sharesThatCannotBeStoredKeepTheWindow()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        w.owners()->setCurrentRow(0);
+        w.click("cmdDelete");
+        w.add(QStringLiteral("Bob"), QStringLiteral("100"));
+        db::run(QStringLiteral("CREATE TRIGGER noShares BEFORE INSERT ON tblMultiOwner "
+                               "BEGIN SELECT RAISE(ABORT, 'shares are locked'); END"));
+        w.click("cmdSave");
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Save"))});
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("shares are locked")));
+        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
+        QCOMPARE(w.owners()->item(0)->text(), QStringLiteral("Bob"));
     }
 
     void aBadPercentIsRefused()

@@ -3,6 +3,7 @@
 
 #include "FarmRows.h"
 #include "main_window/ui/MainWindow.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindow.h"
 #include "owners_horses/Pedigree.h"
@@ -150,6 +151,22 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Pedigree can not contain blank values.\r\n"
                                                                   "Enter a space if you wish to enter a blank value."));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
+    }
+
+    void aPrintThatCannotBeStagedShowsNoPreview()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        Form* window = openPedigree(farm);
+        control<QLineEdit>(window, QStringLiteral("txtFix(8)"))->setText(QStringLiteral("Three Bars"));
+        db::run(QStringLiteral("ALTER TABLE rptPedigree RENAME TO rptPedigreeAway"));
+        QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        db::run(QStringLiteral("ALTER TABLE rptPedigreeAway RENAME TO rptPedigree"));
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Print"))});
+        QVERIFY(!farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview")));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
+        QCOMPARE(stored(QStringLiteral("SirSir")).toString(), QStringLiteral("Three Bars"));   // saved before
     }
 
     void printingTwiceStagesOneRow()

@@ -50,9 +50,11 @@ private slots:
         QTest::mouseClick(control<QPushButton>(exportWindow, QStringLiteral("cmdSave")), Qt::LeftButton);
 
         QCOMPARE(systeminfo::rowCount(), 2);
-        QCOMPARE(systeminfo::value(2, 0), QStringLiteral("Farm Checking"));
-        QCOMPARE(systeminfo::value(2, 2), QStringLiteral("Boarding Income"));
-        QCOMPARE(systeminfo::value(1, 0), QStringLiteral("True"));
+        const std::optional<systeminfo::ExportAccounts> accounts = systeminfo::readExportAccounts();
+        QVERIFY(accounts);
+        QCOMPARE(accounts->bank, QStringLiteral("Farm Checking"));
+        QCOMPARE(accounts->income, QStringLiteral("Boarding Income"));
+        QCOMPARE(systeminfo::readSwitches()->text(systeminfo::Switch::FirstRun), QStringLiteral("True"));
 
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::ExportSettings));
         QVERIFY(breeding->isEnabled());

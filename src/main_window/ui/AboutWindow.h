@@ -19,9 +19,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* cmdClose;
+    QLabel* picture;
+    QLabel* titleLabel;
+    QLabel* noticeLabel;
+    QLabel* supplierLink;
+    QPushButton* closeButton;
 };

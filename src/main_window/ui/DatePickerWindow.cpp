@@ -42,22 +42,22 @@ void pasteInto(const QPointer<QWidget>& target)
 DatePickerWindow::DatePickerWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Calendar"))
 {
-    Label1 = new QLabel(QStringLiteral("Select the date you wish to enter:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    DTPicker1 = new QDateEdit(this);
-    DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker1->setCalendarPopup(true);
-    DTPicker1->setDisplayFormat(localeformat::shortDateFormat());
-    Command1 = new QPushButton(QStringLiteral("Done"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    promptLabel = new QLabel(QStringLiteral("Select the date you wish to enter:"), this);
+    promptLabel->setObjectName(QStringLiteral("Label1"));
+    dateBox = new QDateEdit(this);
+    dateBox->setObjectName(QStringLiteral("DTPicker1"));
+    dateBox->setCalendarPopup(true);
+    dateBox->setDisplayFormat(localeformat::shortDateFormat());
+    doneButton = new QPushButton(QStringLiteral("Done"), this);
+    doneButton->setObjectName(QStringLiteral("Command1"));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(DTPicker1);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
+    layout->addWidget(promptLabel);
+    layout->addWidget(dateBox);
+    layout->addWidget(doneButton, 0, Qt::AlignRight);
     layout->addStretch();
 
-    connect(Command1, &QPushButton::clicked, this, &DatePickerWindow::Command1_Click);
+    onClicked(doneButton, [this] { pasteChosenDate(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { noteFocus(now); });
     resize(260, 100);
 }
@@ -65,11 +65,11 @@ DatePickerWindow::DatePickerWindow(WindowRegistry& windows)
 void DatePickerWindow::load()
 {
     noteFocus(QApplication::focusWidget());
-    DTPicker1->setDate(services().clock.today());
-    place();
+    dateBox->setDate(services().clock.today());
+    placeWindow();
 }
 
-void DatePickerWindow::place()
+void DatePickerWindow::placeWindow()
 {
     QWidget* frame = parentWidget();
     if (!frame)
@@ -95,9 +95,9 @@ void DatePickerWindow::noteFocus(QWidget* widget)
         pasteTarget_ = widget;
 }
 
-void DatePickerWindow::Command1_Click()
+void DatePickerWindow::pasteChosenDate()
 {
-    QApplication::clipboard()->setText(localeformat::shortDate(DTPicker1->date()));
+    QApplication::clipboard()->setText(localeformat::shortDate(dateBox->date()));
     const QPointer<QWidget> target = pasteTarget_;
     unloadSelf();
     QTimer::singleShot(0, qApp, [target] { pasteInto(target); });

@@ -18,15 +18,15 @@ public:
     void load() override;
 
 private:
-    void Command1_Click();
+    void pasteChosenDate();
     // Remembers the last control outside the picker that took the focus:
     // the one the date is meant for.
     void noteFocus(QWidget* widget);
     bool contains(const QWidget* widget) const;
-    void place();
+    void placeWindow();
 
-    QLabel* Label1;
-    QDateEdit* DTPicker1;
-    QPushButton* Command1;
+    QLabel* promptLabel;
+    QDateEdit* dateBox;
+    QPushButton* doneButton;
     QPointer<QWidget> pasteTarget_;
 };

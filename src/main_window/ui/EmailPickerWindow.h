@@ -16,16 +16,16 @@ public:
     void load() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-    void Command5_Click();
+    void addRecipient();
+    void clearRecipients();
+    void sendEmail();
     QListWidget* list(const QString& name);
 
-    QListWidget* List1;
-    QListWidget* List2;
-    QListWidget* List3;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command5;
-    QPushButton* Command4;
+    QListWidget* nameList;
+    QListWidget* addressList;
+    QListWidget* recipientList;
+    QPushButton* addButton;
+    QPushButton* clearButton;
+    QPushButton* sendButton;
+    QPushButton* cancelButton;
 };

@@ -19,49 +19,49 @@ using dialogs::Icon;
 FinanceCalculatorWindow::FinanceCalculatorWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral(" Finance Calculator"))
 {
-    mskLoanAmount = box(QStringLiteral("mskLoanAmount"));
-    mskRate = box(QStringLiteral("mskRate"));
-    txtTerm = box(QStringLiteral("txtTerm"));
-    txtTerm->setToolTip(QStringLiteral("Length of Loan in Years"));
-    cmdCalculate = new QPushButton(QStringLiteral("Calculate"), this);
-    cmdCalculate->setObjectName(QStringLiteral("cmdCalculate"));
-    cmdCalculate->setToolTip(QStringLiteral("Calculate Payment Amount"));
-    cmdAmortization = new QPushButton(QStringLiteral("Amortization"), this);
-    cmdAmortization->setObjectName(QStringLiteral("cmdAmortization"));
-    cmdAmortization->installEventFilter(this);
-    txtPayment = box(QStringLiteral("txtPayment"));
-    Image3 = new QLabel(this);
-    Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setPixmap(QPixmap(QStringLiteral(":/pictures/brindlewick.png")));
-    Image3->setScaledContents(true);
-    Image3->setFixedSize(96, 96);
+    amountBox = box(QStringLiteral("mskLoanAmount"));
+    rateBox = box(QStringLiteral("mskRate"));
+    termBox = box(QStringLiteral("txtTerm"));
+    termBox->setToolTip(QStringLiteral("Length of Loan in Years"));
+    calculateButton = new QPushButton(QStringLiteral("Calculate"), this);
+    calculateButton->setObjectName(QStringLiteral("cmdCalculate"));
+    calculateButton->setToolTip(QStringLiteral("Calculate Payment Amount"));
+    amortizationButton = new QPushButton(QStringLiteral("Amortization"), this);
+    amortizationButton->setObjectName(QStringLiteral("cmdAmortization"));
+    amortizationButton->installEventFilter(this);
+    paymentBox = box(QStringLiteral("txtPayment"));
+    picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image3"));
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/brindlewick.png")));
+    picture->setScaledContents(true);
+    picture->setFixedSize(96, 96);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(label(QStringLiteral("Label1"), QStringLiteral("Amount:")), 0, 0);
-    grid->addWidget(mskLoanAmount, 0, 1);
+    grid->addWidget(amountBox, 0, 1);
     grid->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Interest rate:")), 1, 0);
-    grid->addWidget(mskRate, 1, 1);
+    grid->addWidget(rateBox, 1, 1);
     grid->addWidget(label(QStringLiteral("Label3"), QStringLiteral("Term:")), 2, 0);
-    grid->addWidget(txtTerm, 2, 1);
-    grid->addWidget(Image3, 0, 2, 3, 1, Qt::AlignCenter);
-    grid->addWidget(cmdCalculate, 3, 1);
-    grid->addWidget(cmdAmortization, 3, 2);
+    grid->addWidget(termBox, 2, 1);
+    grid->addWidget(picture, 0, 2, 3, 1, Qt::AlignCenter);
+    grid->addWidget(calculateButton, 3, 1);
+    grid->addWidget(amortizationButton, 3, 2);
     grid->addWidget(label(QStringLiteral("Label4"), QStringLiteral("Monthly Payment:")), 4, 0);
-    grid->addWidget(txtPayment, 4, 1);
+    grid->addWidget(paymentBox, 4, 1);
     grid->setRowStretch(5, 1);
-    cmdAmortization->hide();
+    amortizationButton->hide();
 
-    setTabOrder(mskLoanAmount, mskRate);
-    setTabOrder(mskRate, txtTerm);
-    setTabOrder(txtTerm, cmdCalculate);
-    setTabOrder(cmdCalculate, cmdAmortization);
-    setTabOrder(cmdAmortization, txtPayment);
+    setTabOrder(amountBox, rateBox);
+    setTabOrder(rateBox, termBox);
+    setTabOrder(termBox, calculateButton);
+    setTabOrder(calculateButton, amortizationButton);
+    setTabOrder(amortizationButton, paymentBox);
 
-    connect(mskLoanAmount, &QLineEdit::textChanged, this, &FinanceCalculatorWindow::clearResults);
-    connect(mskRate, &QLineEdit::textChanged, this, [this] { rateToConvert_ = !convertingRate_; });
-    connect(txtPayment, &QLineEdit::textChanged, this, &FinanceCalculatorWindow::txtPayment_Change);
-    connect(cmdCalculate, &QPushButton::clicked, this, &FinanceCalculatorWindow::cmdCalculate_Click);
-    connect(cmdAmortization, &QPushButton::clicked, this, &FinanceCalculatorWindow::cmdAmortization_Click);
+    connect(amountBox, &QLineEdit::textChanged, this, &FinanceCalculatorWindow::clearResults);
+    connect(rateBox, &QLineEdit::textChanged, this, [this] { rateToConvert_ = !convertingRate_; });
+    connect(paymentBox, &QLineEdit::textChanged, this, &FinanceCalculatorWindow::formatPayment);
+    onClicked(calculateButton, [this] { calculate(); });
+    onClicked(amortizationButton, [this] { writeAmortization(); });
     resize(400, 190);
 }
 
@@ -89,7 +89,7 @@ void FinanceCalculatorWindow::load()
 void FinanceCalculatorWindow::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
-    mskLoanAmount->setFocus();
+    amountBox->setFocus();
 }
 
 bool FinanceCalculatorWindow::eventFilter(QObject* watched, QEvent* event)
@@ -106,14 +106,14 @@ bool FinanceCalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 
 void FinanceCalculatorWindow::left(QWidget* widget)
 {
-    if (widget == cmdAmortization) {
+    if (widget == amortizationButton) {
         clearResults();
         return;
     }
     auto* box = qobject_cast<QLineEdit*>(widget);
-    if (box == mskRate)
+    if (box == rateBox)
         convertRate();
-    if (box == mskLoanAmount || box == mskRate || box == txtTerm) {
+    if (box == amountBox || box == rateBox || box == termBox) {
         checking_ = true;
         QTimer::singleShot(0, this, [this, box] { checkLeft(box); });
     }
@@ -121,11 +121,11 @@ void FinanceCalculatorWindow::left(QWidget* widget)
 
 void FinanceCalculatorWindow::convertRate()
 {
-    const std::optional<double> rate = financecalc::readNumber(mskRate->text());
+    const std::optional<double> rate = financecalc::readNumber(rateBox->text());
     if (!rate || *rate <= 0 || !rateToConvert_)
         return;
     convertingRate_ = true;
-    mskRate->setText(financecalc::rateFraction(*rate));
+    rateBox->setText(financecalc::rateFraction(*rate));
     convertingRate_ = false;
     rateToConvert_ = false;
 }
@@ -137,7 +137,7 @@ void FinanceCalculatorWindow::checkLeft(QLineEdit* box)
         return;
     }
     QString message;
-    if (box == mskRate) {
+    if (box == rateBox) {
         const std::optional<double> rate = financecalc::readNumber(box->text());
         if (!rate || *rate <= 0)
             message = financecalc::FieldMessage;
@@ -151,27 +151,27 @@ void FinanceCalculatorWindow::checkLeft(QLineEdit* box)
     checking_ = false;
 }
 
-void FinanceCalculatorWindow::txtPayment_Change()
+void FinanceCalculatorWindow::formatPayment()
 {
-    const std::optional<Currency> amount = localeformat::parseCurrency(txtPayment->text());
+    const std::optional<Currency> amount = localeformat::parseCurrency(paymentBox->text());
     if (!amount)
         return;
     const QString text = localeformat::currencyText(*amount);
-    if (text != txtPayment->text())
-        txtPayment->setText(text);
+    if (text != paymentBox->text())
+        paymentBox->setText(text);
 }
 
 void FinanceCalculatorWindow::clearResults()
 {
-    mskRate->clear();
-    txtTerm->clear();
-    txtPayment->clear();
+    rateBox->clear();
+    termBox->clear();
+    paymentBox->clear();
 }
 
-void FinanceCalculatorWindow::cmdCalculate_Click()
+void FinanceCalculatorWindow::calculate()
 {
     const financecalc::Calculation calculation =
-        financecalc::calculate(mskLoanAmount->text(), mskRate->text(), txtTerm->text());
+        financecalc::calculate(amountBox->text(), rateBox->text(), termBox->text());
     if (calculation.warning)
         services().dialogs.message(calculation.warning->text, Buttons::Ok, Icon::Critical,
                                    calculation.warning->title);
@@ -179,14 +179,14 @@ void FinanceCalculatorWindow::cmdCalculate_Click()
         services().dialogs.message(financecalc::FieldsMessage, Buttons::Ok, Icon::Exclamation);
         return;
     }
-    txtPayment->setText(localeformat::currencyText(*calculation.payment));
-    cmdAmortization->show();
+    paymentBox->setText(localeformat::currencyText(*calculation.payment));
+    amortizationButton->show();
 }
 
-void FinanceCalculatorWindow::cmdAmortization_Click()
+void FinanceCalculatorWindow::writeAmortization()
 {
     const std::optional<financecalc::Inputs> inputs =
-        financecalc::readInputs(mskLoanAmount->text(), mskRate->text(), txtTerm->text());
+        financecalc::readInputs(amountBox->text(), rateBox->text(), termBox->text());
     const std::optional<financecalc::Loan> loan = inputs ? financecalc::loanOf(*inputs) : std::nullopt;
     if (!loan || loan->months <= 0) {
         services().dialogs.message(financecalc::FieldsMessage, Buttons::Ok, Icon::Exclamation);

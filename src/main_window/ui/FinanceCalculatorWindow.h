@@ -20,25 +20,25 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void cmdCalculate_Click();
-    void cmdAmortization_Click();
+    void calculate();
+    void writeAmortization();
     void left(QWidget* box);
     void convertRate();
     // The check of a box the user has left, run once the focus has moved.
     void checkLeft(QLineEdit* box);
-    void txtPayment_Change();
+    void formatPayment();
     // Empties the rate, term and payment; the amount stays.
     void clearResults();
     QLabel* label(const QString& name, const QString& text);
     QLineEdit* box(const QString& name);
 
-    QLabel* Image3;
-    QLineEdit* mskLoanAmount;
-    QLineEdit* mskRate;
-    QLineEdit* txtTerm;
-    QLineEdit* txtPayment;
-    QPushButton* cmdCalculate;
-    QPushButton* cmdAmortization;
+    QLabel* picture;
+    QLineEdit* amountBox;
+    QLineEdit* rateBox;
+    QLineEdit* termBox;
+    QLineEdit* paymentBox;
+    QPushButton* calculateButton;
+    QPushButton* amortizationButton;
     // The rate box holds text the user typed, not yet turned into a fraction.
     bool rateToConvert_ = false;
     bool convertingRate_ = false;

@@ -2,7 +2,6 @@
 
 #include "main_window/FirstRun.h"
 #include "gui/WindowRegistry.h"
-#include "platform/Database.h"
 #include "common/Services.h"
 
 #include <QCheckBox>
@@ -18,60 +17,60 @@ FirstRunWindow::FirstRunWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("First Time Starting Up"))
 {
     useCloseOnlyFrame();
-    FrameFirst = new QFrame(this);
-    FrameFirst->setObjectName(QStringLiteral("FrameFirst(0)"));
-    FrameFirst->setFrameShape(QFrame::StyledPanel);
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("FrameFirst(0)"));
+    frame->setFrameShape(QFrame::StyledPanel);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(FrameFirst);
+    outer->addWidget(frame);
 
-    txtName = new QLineEdit(FrameFirst);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtLocation = new QLineEdit(FrameFirst);
-    txtLocation->setObjectName(QStringLiteral("txtLocation"));
-    Text1 = new QPlainTextEdit(FrameFirst);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    chkAgree = new QCheckBox(QStringLiteral("I have read and agree to terms of use."), FrameFirst);
-    chkAgree->setObjectName(QStringLiteral("chkAgree"));
-    cmdDone = new QPushButton(QStringLiteral("Done"), FrameFirst);
-    cmdDone->setObjectName(QStringLiteral("cmdDone"));
-    Image1 = new QLabel(FrameFirst);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setScaledContents(true);
-    Image1->setFixedSize(160, 120);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/first_run.png")));
+    userNameBox = new QLineEdit(frame);
+    userNameBox->setObjectName(QStringLiteral("txtName"));
+    facilityNameBox = new QLineEdit(frame);
+    facilityNameBox->setObjectName(QStringLiteral("txtLocation"));
+    termsBox = new QPlainTextEdit(frame);
+    termsBox->setObjectName(QStringLiteral("Text1"));
+    termsBox->setReadOnly(true);
+    termsBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    agreeBox = new QCheckBox(QStringLiteral("I have read and agree to terms of use."), frame);
+    agreeBox->setObjectName(QStringLiteral("chkAgree"));
+    doneButton = new QPushButton(QStringLiteral("Done"), frame);
+    doneButton->setObjectName(QStringLiteral("cmdDone"));
+    picture = new QLabel(frame);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setScaledContents(true);
+    picture->setFixedSize(160, 120);
+    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/first_run.png")));
 
-    auto* grid = new QGridLayout(FrameFirst);
+    auto* grid = new QGridLayout(frame);
     QLabel* intro = label(QStringLiteral("Label1"),
         QStringLiteral("This is the first time this software is being started. "
                        "Please enter information for setting the program up."));
     intro->setWordWrap(true);
     grid->addWidget(intro, 0, 0);
-    grid->addWidget(Image1, 0, 1, 5, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->addWidget(picture, 0, 1, 5, 1, Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Enter Your Name")), 1, 0);
-    grid->addWidget(txtName, 2, 0);
+    grid->addWidget(userNameBox, 2, 0);
     grid->addWidget(label(QStringLiteral("Label3"),
                           QStringLiteral("The Name of the Main Boarding or Breeding Facility.")), 3, 0);
-    grid->addWidget(txtLocation, 4, 0);
+    grid->addWidget(facilityNameBox, 4, 0);
     grid->addWidget(label(QStringLiteral("Label4"), QStringLiteral("Terms Of Use")), 5, 0, 1, 2);
-    grid->addWidget(Text1, 6, 0, 1, 2);
-    grid->addWidget(chkAgree, 7, 0);
-    grid->addWidget(cmdDone, 7, 1, Qt::AlignRight);
+    grid->addWidget(termsBox, 6, 0, 1, 2);
+    grid->addWidget(agreeBox, 7, 0);
+    grid->addWidget(doneButton, 7, 1, Qt::AlignRight);
     grid->setRowStretch(6, 1);
 
-    setTabOrder(txtName, txtLocation);
-    setTabOrder(txtLocation, cmdDone);
-    setTabOrder(cmdDone, Text1);
-    setTabOrder(Text1, chkAgree);
-    connect(cmdDone, &QPushButton::clicked, this, &FirstRunWindow::cmdDone_Click);
+    setTabOrder(userNameBox, facilityNameBox);
+    setTabOrder(facilityNameBox, doneButton);
+    setTabOrder(doneButton, termsBox);
+    setTabOrder(termsBox, agreeBox);
+    onClicked(doneButton, [this] { finishSetUp(); });
     resize(600, 520);
 }
 
 QLabel* FirstRunWindow::label(const QString& name, const QString& text)
 {
-    auto* l = new QLabel(text, FrameFirst);
+    auto* l = new QLabel(text, frame);
     l->setObjectName(name);
     return l;
 }
@@ -81,7 +80,7 @@ void FirstRunWindow::load()
     // 500 and 250 twips from the main window's corner.
     if (parentWidget())
         parentWidget()->move(33, 17);
-    Text1->setPlainText(firstrun::termsOfUse());
+    termsBox->setPlainText(firstrun::termsOfUse());
 }
 
 void FirstRunWindow::unload()
@@ -89,21 +88,15 @@ void FirstRunWindow::unload()
     windows().show(WindowKey::StartPage);
 }
 
-void FirstRunWindow::cmdDone_Click()
+void FirstRunWindow::finishSetUp()
 {
-    dialogs::DialogService& dialogs = services().dialogs;
-    const firstrun::Refusal refusal = firstrun::check(chkAgree->isChecked(), txtName->text(), txtLocation->text());
+    const firstrun::Refusal refusal =
+        firstrun::check(agreeBox->isChecked(), userNameBox->text(), facilityNameBox->text());
     if (refusal.refused()) {
-        dialogs.message(refusal.text, dialogs::Buttons::Ok, dialogs::Icon::None, refusal.title);
+        services().dialogs.message(refusal.text, dialogs::Buttons::Ok, dialogs::Icon::None, refusal.title);
         return;
     }
-    try {
-        firstrun::finish(txtName->text(), txtLocation->text());
-    } catch (const db::DbError& e) {
-        dialogs.message(QStringLiteral("The set-up could not be stored: %1\r\nPlease try again.")
-                            .arg(QString::fromUtf8(e.what())),
-                        dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("First Time Starting Up"));
-        return;
-    }
+    // A failure leaves the window open with what was typed, to try again.
+    firstrun::finish(userNameBox->text(), facilityNameBox->text());
     unloadSelf();
 }

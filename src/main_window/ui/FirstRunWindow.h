@@ -20,14 +20,14 @@ public:
     void unload() override;
 
 private:
-    void cmdDone_Click();
+    void finishSetUp();
     QLabel* label(const QString& name, const QString& text);
 
-    QFrame* FrameFirst;
-    QLineEdit* txtName;
-    QLineEdit* txtLocation;
-    QPlainTextEdit* Text1;
-    QCheckBox* chkAgree;
-    QPushButton* cmdDone;
-    QLabel* Image1;
+    QFrame* frame;
+    QLineEdit* userNameBox;
+    QLineEdit* facilityNameBox;
+    QPlainTextEdit* termsBox;
+    QCheckBox* agreeBox;
+    QPushButton* doneButton;
+    QLabel* picture;
 };

@@ -30,37 +30,37 @@ JournalWindow::JournalWindow(WindowRegistry& windows)
     : Form(windows, Key, journal::NoFileCaption)
 {
     setFont(QFont(QStringLiteral("Tahoma"), font().pointSize()));
-    txtDisplay = new QPlainTextEdit(this);
-    txtDisplay->setObjectName(QStringLiteral("txtDisplay"));
-    txtDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    btnOpen = new QPushButton(QStringLiteral("&Open..."), this);
-    btnOpen->setObjectName(QStringLiteral("btnOpen"));
-    btnSave = new QPushButton(QStringLiteral("&Save"), this);
-    btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnCancel = new QPushButton(QStringLiteral("Close"), this);
-    btnCancel->setObjectName(QStringLiteral("btnCancel"));
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new QLabel(QStringLiteral("File Size:"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    lblFileSize = new QLabel(journal::NoFileSize, Frame1);
-    lblFileSize->setObjectName(QStringLiteral("lblFileSize"));
+    textBox = new QPlainTextEdit(this);
+    textBox->setObjectName(QStringLiteral("txtDisplay"));
+    textBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    openButton = new QPushButton(QStringLiteral("&Open..."), this);
+    openButton->setObjectName(QStringLiteral("btnOpen"));
+    saveButton = new QPushButton(QStringLiteral("&Save"), this);
+    saveButton->setObjectName(QStringLiteral("btnSave"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("btnCancel"));
+    sizeFrame = new QGroupBox(this);
+    sizeFrame->setObjectName(QStringLiteral("Frame1"));
+    sizeCaption = new QLabel(QStringLiteral("File Size:"), sizeFrame);
+    sizeCaption->setObjectName(QStringLiteral("Label1"));
+    sizeLabel = new QLabel(journal::NoFileSize, sizeFrame);
+    sizeLabel->setObjectName(QStringLiteral("lblFileSize"));
 
-    auto* sizeRow = new QHBoxLayout(Frame1);
-    sizeRow->addWidget(Label1);
-    sizeRow->addWidget(lblFileSize, 1);
+    auto* sizeRow = new QHBoxLayout(sizeFrame);
+    sizeRow->addWidget(sizeCaption);
+    sizeRow->addWidget(sizeLabel, 1);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Frame1, 1);
-    buttons->addWidget(btnOpen);
-    buttons->addWidget(btnSave);
-    buttons->addWidget(btnCancel);
+    buttons->addWidget(sizeFrame, 1);
+    buttons->addWidget(openButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(txtDisplay, 1);
+    layout->addWidget(textBox, 1);
     layout->addLayout(buttons);
 
-    connect(btnOpen, &QPushButton::clicked, this, &JournalWindow::btnOpen_Click);
-    connect(btnSave, &QPushButton::clicked, this, &JournalWindow::save);
-    connect(btnCancel, &QPushButton::clicked, this, &JournalWindow::unloadSelf);
+    onClicked(openButton, [this] { openFile(); });
+    onClicked(saveButton, [this] { save(); });
+    onClicked(closeButton, [this] { unloadSelf(); });
     resize(640, 480);
 }
 
@@ -78,10 +78,10 @@ bool JournalWindow::showFile(const QString& path, const QString& entryPrefix)
     const std::optional<QString> text = TextFiles::readExisting(path);
     if (!text)
         return false;
-    txtDisplay->setPlainText(journal::toEditor(*text + journal::entryLine(entryPrefix, services().clock.today())));
-    QTextCursor caret = txtDisplay->textCursor();
-    caret.setPosition(qMin(CaretPosition, txtDisplay->document()->characterCount() - 1));
-    txtDisplay->setTextCursor(caret);
+    textBox->setPlainText(journal::toEditor(*text + journal::entryLine(entryPrefix, services().clock.today())));
+    QTextCursor caret = textBox->textCursor();
+    caret.setPosition(qMin(CaretPosition, textBox->document()->characterCount() - 1));
+    textBox->setTextCursor(caret);
     describeFile(path);
     return true;
 }
@@ -91,7 +91,7 @@ void JournalWindow::describeFile(const QString& path)
     const std::optional<QString> size = journal::sizeText(path);
     if (!size)
         return;
-    lblFileSize->setText(*size);
+    sizeLabel->setText(*size);
     setWindowTitle(path);
     currentFile_ = path;
 }
@@ -101,7 +101,7 @@ QString JournalWindow::startFolder() const
     return currentFile_.isEmpty() ? services().appFolder : QFileInfo(currentFile_).absolutePath();
 }
 
-void JournalWindow::btnOpen_Click()
+void JournalWindow::openFile()
 {
     const QString path = services().dialogs.openFile(
         {QStringLiteral("Choose Text File"), TextFilter, startFolder(), {}});
@@ -121,7 +121,7 @@ bool JournalWindow::save()
     if (path.isEmpty())
         return false;
     QString error;
-    if (!TextFiles::WriteTextFile(path, journal::fromEditor(txtDisplay->toPlainText()), &error)) {
+    if (!TextFiles::WriteTextFile(path, journal::fromEditor(textBox->toPlainText()), &error)) {
         services().dialogs.message(QStringLiteral("The file %1 could not be saved.\r\n%2").arg(path, error),
                                    Buttons::Ok, Icon::Exclamation);
         return false;

@@ -18,7 +18,7 @@ public:
     bool queryUnload() override;
 
 private:
-    void btnOpen_Click();
+    void openFile();
     // Shows the save dialog and writes the file; false when cancelled or
     // when the file could not be written.
     bool save();
@@ -28,13 +28,13 @@ private:
     void describeFile(const QString& path);
     QString startFolder() const;
 
-    QPlainTextEdit* txtDisplay;
-    QPushButton* btnOpen;
-    QPushButton* btnSave;
-    QPushButton* btnCancel;
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLabel* lblFileSize;
+    QPlainTextEdit* textBox;
+    QPushButton* openButton;
+    QPushButton* saveButton;
+    QPushButton* closeButton;
+    QGroupBox* sizeFrame;
+    QLabel* sizeCaption;
+    QLabel* sizeLabel;
     QString currentFile_;
     bool saved_ = false;
 };

@@ -26,34 +26,34 @@ constexpr int TwipsPerPixel = 15;
 LookupListEditor::LookupListEditor(WindowRegistry& windows)
     : Form(windows, Key, QString())
 {
-    DBList1 = new QListWidget(this);
-    DBList1->setObjectName(QStringLiteral("DBList1"));
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Save"));
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Add New"));
-    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("Edit"));
-    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("Delete"));
-    cmdClose = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    Text1->hide();
-    Command1->hide();
+    entryList = new QListWidget(this);
+    entryList->setObjectName(QStringLiteral("DBList1"));
+    entryBox = new QLineEdit(this);
+    entryBox->setObjectName(QStringLiteral("Text1"));
+    saveButton = button(this, QStringLiteral("Command1"), QStringLiteral("Save"));
+    addNewButton = button(this, QStringLiteral("Command2"), QStringLiteral("Add New"));
+    editButton = button(this, QStringLiteral("Command3"), QStringLiteral("Edit"));
+    deleteButton = button(this, QStringLiteral("Command4"), QStringLiteral("Delete"));
+    closeButton = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    entryBox->hide();
+    saveButton->hide();
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(DBList1, 0, 0, 5, 1);
-    grid->addWidget(Command2, 0, 1);
-    grid->addWidget(Command3, 1, 1);
-    grid->addWidget(Command4, 2, 1);
+    grid->addWidget(entryList, 0, 0, 5, 1);
+    grid->addWidget(addNewButton, 0, 1);
+    grid->addWidget(editButton, 1, 1);
+    grid->addWidget(deleteButton, 2, 1);
     grid->setRowStretch(3, 1);
-    grid->addWidget(cmdClose, 4, 1);
-    grid->addWidget(Text1, 5, 0);
-    grid->addWidget(Command1, 5, 1);
+    grid->addWidget(closeButton, 4, 1);
+    grid->addWidget(entryBox, 5, 0);
+    grid->addWidget(saveButton, 5, 1);
     grid->setColumnStretch(0, 1);
 
-    connect(Command1, &QPushButton::clicked, this, &LookupListEditor::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &LookupListEditor::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &LookupListEditor::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &LookupListEditor::Command4_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &Form::unloadSelf);
+    onClicked(saveButton, [this] { saveEntry(); });
+    onClicked(addNewButton, [this] { addNew(); });
+    onClicked(editButton, [this] { editSelected(); });
+    onClicked(deleteButton, [this] { deleteSelected(); });
+    onClicked(closeButton, [this] { unloadSelf(); });
     resize(380, 340);
 }
 
@@ -62,14 +62,8 @@ void LookupListEditor::load()
     list_ = lookup::find(state().AddField, state().AddTable);
     setWindowTitle(state().AddCaption);
     placeWindow();
-    if (!list_)
-        return;
-    try {
+    if (list_)
         showEntries(lookup::readEntries(*list_));
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The list could not be read.\r\n%1").arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Exclamation, windowTitle());
-    }
 }
 
 void LookupListEditor::unload()
@@ -88,12 +82,12 @@ void LookupListEditor::placeWindow()
     centreAcross(qMax(0, top));
 }
 
-void LookupListEditor::Command2_Click()
+void LookupListEditor::addNew()
 {
     startEntry(QString());
 }
 
-void LookupListEditor::Command3_Click()
+void LookupListEditor::editSelected()
 {
     QListWidgetItem* selected = selectedEntry();
     if (!selected) {
@@ -106,9 +100,9 @@ void LookupListEditor::Command3_Click()
     startEntry(text);
 }
 
-void LookupListEditor::Command1_Click()
+void LookupListEditor::saveEntry()
 {
-    const QString text = Text1->text();
+    const QString text = entryBox->text();
     if (entries().contains(text, Qt::CaseSensitive)) {
         services().dialogs.message(QStringLiteral(" ") + text + QStringLiteral(" is already in the list"),
                                    dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Already in list"));
@@ -121,7 +115,7 @@ void LookupListEditor::Command1_Click()
     enableBrowsing();
 }
 
-void LookupListEditor::Command4_Click()
+void LookupListEditor::deleteSelected()
 {
     QListWidgetItem* selected = selectedEntry();
     if (!selected) {
@@ -136,61 +130,61 @@ void LookupListEditor::Command4_Click()
 
 void LookupListEditor::startEntry(const QString& text)
 {
-    Text1->show();
-    Command1->show();
-    Text1->setText(text);
-    Text1->setFocus();
-    test();
+    entryBox->show();
+    saveButton->show();
+    entryBox->setText(text);
+    entryBox->setFocus();
+    lockBrowsing();
 }
 
-void LookupListEditor::test()
+void LookupListEditor::lockBrowsing()
 {
-    Command4->setEnabled(false);
-    Command3->setEnabled(false);
-    Command2->setEnabled(false);
+    deleteButton->setEnabled(false);
+    editButton->setEnabled(false);
+    addNewButton->setEnabled(false);
 }
 
 void LookupListEditor::enableBrowsing()
 {
-    Command4->setEnabled(true);
-    Command3->setEnabled(true);
-    Command2->setEnabled(true);
-    Text1->clear();
+    deleteButton->setEnabled(true);
+    editButton->setEnabled(true);
+    addNewButton->setEnabled(true);
+    entryBox->clear();
 }
 
 QStringList LookupListEditor::entries() const
 {
     QStringList all;
-    for (int row = 0; row < DBList1->count(); ++row)
-        all << DBList1->item(row)->text();
+    for (int row = 0; row < entryList->count(); ++row)
+        all << entryList->item(row)->text();
     return all;
 }
 
 void LookupListEditor::showEntries(const QStringList& entries)
 {
-    DBList1->clear();
-    DBList1->addItems(entries);
+    entryList->clear();
+    entryList->addItems(entries);
 }
 
 QListWidgetItem* LookupListEditor::selectedEntry() const
 {
-    const QList<QListWidgetItem*> selected = DBList1->selectedItems();
+    const QList<QListWidgetItem*> selected = entryList->selectedItems();
     return selected.isEmpty() || selected.first()->text().isEmpty() ? nullptr : selected.first();
 }
 
 void LookupListEditor::insertEntry(const QString& entry)
 {
     const int row = static_cast<int>(lookup::sortedPosition(entries(), entry));
-    DBList1->insertItem(row, entry);
-    DBList1->scrollToItem(DBList1->item(row));
+    entryList->insertItem(row, entry);
+    entryList->scrollToItem(entryList->item(row));
 }
 
 void LookupListEditor::removeEntry(QListWidgetItem* entry)
 {
     delete entry;
     // Nothing stays selected, so the next Edit or Delete asks for a choice.
-    DBList1->setCurrentRow(-1);
-    DBList1->clearSelection();
+    entryList->setCurrentRow(-1);
+    entryList->clearSelection();
 }
 
 void LookupListEditor::rewriteTable()

@@ -22,12 +22,12 @@ public:
     void unload() override;
 
 private:
-    void Command1_Click();  // Save
-    void Command2_Click();  // Add New
-    void Command3_Click();  // Edit
-    void Command4_Click();  // Delete
+    void saveEntry();
+    void addNew();
+    void editSelected();
+    void deleteSelected();
     // Disables Delete, Edit and Add New while an entry is being typed.
-    void test();
+    void lockBrowsing();
     void enableBrowsing();
     void startEntry(const QString& text);
 
@@ -41,11 +41,11 @@ private:
     void placeWindow();
 
     const lookup::LookupList* list_ = nullptr;
-    QListWidget* DBList1;
-    QLineEdit* Text1;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
-    QPushButton* cmdClose;
+    QListWidget* entryList;
+    QLineEdit* entryBox;
+    QPushButton* saveButton;
+    QPushButton* addNewButton;
+    QPushButton* editButton;
+    QPushButton* deleteButton;
+    QPushButton* closeButton;
 };

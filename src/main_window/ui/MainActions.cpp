@@ -124,7 +124,7 @@ void MainActions::restore()
         main_.endProgram();
 }
 
-void MainActions::toolbarButtonClick(const QString& key)
+void MainActions::pressToolbarButton(const QString& key)
 {
     using Action = std::function<void(MainActions&)>;
     auto show = [](WindowKey key) {

@@ -43,7 +43,7 @@ public:
     void restore();
 
     // The toolbar's buttons by key; a key that matches none does nothing.
-    void toolbarButtonClick(const QString& key);
+    void pressToolbarButton(const QString& key);
 
 private:
     MainWindow& main_;

@@ -177,7 +177,7 @@ void buildToolbar(QMainWindow& window, MainActions& actions)
         action->setData(key);
         action->setToolTip(QString::fromLatin1(button.toolTip));
         QObject::connect(action, &QAction::triggered, &window, [&actions, action, key] {
-            errorboundary::run(actions.dialogs(), action->toolTip(), [&actions, key] { actions.toolbarButtonClick(key); });
+            errorboundary::run(actions.dialogs(), action->toolTip(), [&actions, key] { actions.pressToolbarButton(key); });
         });
     }
     window.addToolBar(Qt::TopToolBarArea, toolbar);

@@ -19,8 +19,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-const QString True = QStringLiteral("True");
-const QString False = QStringLiteral("False");
+using systeminfo::Switch;
 
 } // namespace
 
@@ -55,24 +54,25 @@ MainStartUp::Outcome MainStartUp::steps()
                                  upgrade::CompleteTitle);
     services.state.AddWindowOpen = false;
 
-    const QStringList switches = systeminfo::row(1);
-    if (switches.isEmpty())
+    const std::optional<systeminfo::Switches> switches = systeminfo::readSwitches();
+    if (!switches)
         throw StartUpError("tblSystemInfo has no first row");
     if (!main_.holdSingleCopyLock())
         return Outcome::SecondCopy;
 
-    main_.setSwitchTicks({switches.at(6) == True, switches.at(3) == True});
-    if (switches.at(3) == True)
+    main_.setSwitchTicks({switches->isOn(Switch::StartWithLogin), switches->isOn(Switch::Tray)});
+    if (switches->isOn(Switch::Tray))
         startTray();
 
-    if (switches.at(0) == True) {
+    if (switches->isOn(Switch::FirstRun)) {
         main_.windows().show(WindowKey::FirstRun);
         startTray();
         StartUp::AddToRunKey();
         return Outcome::FirstRun;
     }
     main_.windows().show(WindowKey::StartPage);
-    if (switches.at(3) == False)
+    // A tray switch that is neither on nor off shows no reminders at all.
+    if (switches->isOff(Switch::Tray))
         reminders::showTodays(services.dialogs, services.clock.today());
     return Outcome::Started;
 }

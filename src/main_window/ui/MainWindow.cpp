@@ -4,6 +4,7 @@
 #include "main_window/ui/MainMenus.h"
 #include "main_window/ui/MainStartUp.h"
 #include "common/Services.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QAction>
@@ -37,17 +38,20 @@ void MainWindow::createMenus()
 
 void MainWindow::wireSwitches()
 {
-    mnuStartup = findChild<QAction*>(QStringLiteral("mnuStartup"));
-    mnuSystem = findChild<QAction*>(QStringLiteral("mnuSystem"));
-    // The switch decides the tick, not Qt's own toggling.
-    connect(mnuStartup, &QAction::triggered, this, [this] {
-        const SwitchTicks before{!mnuStartup->isChecked(), mnuSystem->isChecked()};
-        setSwitchTicks(switches_.toggleStartAtLogin(before));
-    });
-    connect(mnuSystem, &QAction::triggered, this, [this] {
-        const SwitchTicks before{mnuStartup->isChecked(), !mnuSystem->isChecked()};
-        setSwitchTicks(switches_.toggleTray(before));
-    });
+    startAtLoginItem = findChild<QAction*>(QStringLiteral("mnuStartup"));
+    trayItem = findChild<QAction*>(QStringLiteral("mnuSystem"));
+    connect(startAtLoginItem, &QAction::triggered, this,
+            [this] { toggle(startAtLoginItem, &ProgramSwitches::toggleStartAtLogin); });
+    connect(trayItem, &QAction::triggered, this, [this] { toggle(trayItem, &ProgramSwitches::toggleTray); });
+}
+
+void MainWindow::toggle(QAction* item, SwitchTicks (ProgramSwitches::*change)(SwitchTicks))
+{
+    // The switch decides the tick, not Qt's own toggling: undo that first.
+    item->setChecked(!item->isChecked());
+    const SwitchTicks before = switchTicks();
+    errorboundary::run(services_.dialogs, item->text(),
+                       [&] { setSwitchTicks((switches_.*change)(before)); });
 }
 
 bool MainWindow::startUp()
@@ -64,13 +68,13 @@ bool MainWindow::holdSingleCopyLock()
 
 SwitchTicks MainWindow::switchTicks() const
 {
-    return {mnuStartup->isChecked(), mnuSystem->isChecked()};
+    return {startAtLoginItem->isChecked(), trayItem->isChecked()};
 }
 
 void MainWindow::setSwitchTicks(SwitchTicks ticks)
 {
-    mnuStartup->setChecked(ticks.startAtLogin);
-    mnuSystem->setChecked(ticks.trayOn);
+    startAtLoginItem->setChecked(ticks.startAtLogin);
+    trayItem->setChecked(ticks.trayOn);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

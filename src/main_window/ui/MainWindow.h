@@ -46,6 +46,8 @@ protected:
 private:
     void createMenus();
     void wireSwitches();
+    // Runs the switch item's change inside the error boundary.
+    void toggle(QAction* item, SwitchTicks (ProgramSwitches::*change)(SwitchTicks));
 
     Services& services_;
     QMdiArea* area_;
@@ -54,6 +56,6 @@ private:
     std::unique_ptr<SingleCopyLock> lock_;
     std::unique_ptr<MainActions> actions_;
     std::function<void()> endProgram_;
-    QAction* mnuStartup = nullptr;
-    QAction* mnuSystem = nullptr;
+    QAction* startAtLoginItem = nullptr;
+    QAction* trayItem = nullptr;
 };

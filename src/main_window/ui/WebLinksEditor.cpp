@@ -15,14 +15,14 @@ WebLinksEditor::WebLinksEditor(WindowRegistry& windows)
                                              QStringLiteral("Breed Library")};
     auto* form = new QFormLayout(this);
     for (int i = 0; i < weblinks::Count; ++i) {
-        txtValue[i] = new QLineEdit(this);
-        txtValue[i]->setObjectName(QStringLiteral("txtValue(%1)").arg(i));
-        form->addRow(labels[i], txtValue[i]);
+        addressBoxes[i] = new QLineEdit(this);
+        addressBoxes[i]->setObjectName(QStringLiteral("txtValue(%1)").arg(i));
+        form->addRow(labels[i], addressBoxes[i]);
     }
-    Command1 = new QPushButton(QStringLiteral("Save"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    form->addRow(QString(), Command1);
-    connect(Command1, &QPushButton::clicked, this, &WebLinksEditor::Command1_Click);
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("Command1"));
+    form->addRow(QString(), saveButton);
+    onClicked(saveButton, [this] { save(); });
     resize(520, 200);
 }
 
@@ -32,16 +32,16 @@ void WebLinksEditor::load()
     try {
         const weblinks::Links links = weblinks::current();
         for (int i = 0; i < weblinks::Count; ++i)
-            txtValue[i]->setText(links[i]);
+            addressBoxes[i]->setText(links[i]);
     } catch (const db::DbError&) {
     }
 }
 
-void WebLinksEditor::Command1_Click()
+void WebLinksEditor::save()
 {
     weblinks::Links links;
     for (int i = 0; i < weblinks::Count; ++i)
-        links[i] = txtValue[i]->text();
+        links[i] = addressBoxes[i]->text();
     try {
         weblinks::save(links);
     } catch (const db::DbError& e) {

@@ -16,8 +16,8 @@ public:
     void load() override;
 
 private:
-    void Command1_Click();
+    void save();
 
-    std::array<QLineEdit*, weblinks::Count> txtValue;
-    QPushButton* Command1;
+    std::array<QLineEdit*, weblinks::Count> addressBoxes;
+    QPushButton* saveButton;
 };

@@ -52,16 +52,16 @@ EmergencyContactWindow::EmergencyContactWindow(WindowRegistry& windows)
 {
     auto* page = new QVBoxLayout(this);
     auto* owner = new QHBoxLayout;
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setAlignment(Qt::AlignCenter);
-    QFont bold = Text1->font();
+    ownerNameBox = new QLineEdit(this);
+    ownerNameBox->setObjectName(QStringLiteral("Text1"));
+    ownerNameBox->setReadOnly(true);
+    ownerNameBox->setAlignment(Qt::AlignCenter);
+    QFont bold = ownerNameBox->font();
     bold.setBold(true);
-    Text1->setFont(bold);
-    fields_.bind(Text1, owners::NameColumn);
+    ownerNameBox->setFont(bold);
+    fields_.bind(ownerNameBox, owners::NameColumn);
     owner->addWidget(new QLabel(QStringLiteral("Horse Owner"), this));
-    owner->addWidget(Text1, 1);
+    owner->addWidget(ownerNameBox, 1);
     page->addLayout(owner);
 
     // One label width for all groups, so their boxes line up.
@@ -87,16 +87,16 @@ EmergencyContactWindow::EmergencyContactWindow(WindowRegistry& windows)
     page->addWidget(notes);
 
     auto* buttons = new QHBoxLayout;
-    cmdSave = new QPushButton(QStringLiteral("Save/Update  Information"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    saveButton = new QPushButton(QStringLiteral("Save/Update  Information"), this);
+    saveButton->setObjectName(QStringLiteral("cmdSave"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
     buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
     page->addLayout(buttons);
-    connect(cmdSave, &QPushButton::clicked, this, &EmergencyContactWindow::cmdSave_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &Form::unloadSelf);
+    onClicked(saveButton, [this] { save(); });
+    onClicked(closeButton, [this] { unloadSelf(); });
     resize(460, 600);
 }
 
@@ -139,7 +139,7 @@ void EmergencyContactWindow::openOwner(const QString& ownerName)
     fields_.show(values);
 }
 
-void EmergencyContactWindow::cmdSave_Click()
+void EmergencyContactWindow::save()
 {
     if (!row_) {
         services().dialogs.message(QStringLiteral("You do not have a valid Owner above."));
@@ -147,12 +147,6 @@ void EmergencyContactWindow::cmdSave_Click()
     }
     owners::Values changes = fields_.changes();
     changes.remove(owners::NameColumn);
-    try {
-        owners::writeRow(*row_, changes);
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The contacts could not be saved:\r%1").arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical);
-        return;
-    }
+    owners::writeRow(*row_, changes);
     unloadSelf();
 }

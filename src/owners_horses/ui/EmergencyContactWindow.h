@@ -27,13 +27,13 @@ public:
 private:
     QLineEdit* addBox(const QString& name, const QString& column);
     void openOwner(const QString& ownerName);
-    void cmdSave_Click();
+    void save();
 
     FieldBinder fields_;
     QString ownerName_;
     std::optional<qint64> row_;   // datOwner's one row, when the owner exists
 
-    QLineEdit* Text1;
-    QPushButton* cmdSave;
-    QPushButton* cmdClose;
+    QLineEdit* ownerNameBox;
+    QPushButton* saveButton;
+    QPushButton* closeButton;
 };

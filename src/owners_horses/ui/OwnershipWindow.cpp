@@ -50,55 +50,55 @@ OwnershipWindow::OwnershipWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Multiple Owners"))
 {
     useCloseOnlyFrame();
-    lblHeading = namedLabel(this, QStringLiteral("lbl(3)"), {}, true);
-    cboOwner = named<QComboBox>(this, QStringLiteral("cboOwner"));
-    cboOwner->setEditable(true);
-    cboOwner->setInsertPolicy(QComboBox::NoInsert);
-    txtPercent = named<QLineEdit>(this, QStringLiteral("txtPercent"));
-    lstOwner = named<QListWidget>(this, QStringLiteral("lstOwner"));
-    lstPercent = named<QListWidget>(this, QStringLiteral("lstPercent"));
-    cmdAdd = button(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
-    cmdDelete = button(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
-    cmdEdit = button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
-    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    headingLabel = namedLabel(this, QStringLiteral("lbl(3)"), {}, true);
+    ownerBox = named<QComboBox>(this, QStringLiteral("cboOwner"));
+    ownerBox->setEditable(true);
+    ownerBox->setInsertPolicy(QComboBox::NoInsert);
+    percentBox = named<QLineEdit>(this, QStringLiteral("txtPercent"));
+    ownerList = named<QListWidget>(this, QStringLiteral("lstOwner"));
+    percentList = named<QListWidget>(this, QStringLiteral("lstPercent"));
+    addButton = button(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
+    deleteButton = button(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
+    editButton = button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
+    saveButton = button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(lblHeading, 0, 0, 1, 3);
+    grid->addWidget(headingLabel, 0, 0, 1, 3);
     grid->addWidget(namedLabel(this, QStringLiteral("lbl(2)"),
         QStringLiteral("Use 3 decmal places for greater accuracy . For example for 1/3 enter 33.333 for percent. "
                        "This will make billing more accurate. ")), 1, 0, 1, 3);
     grid->addWidget(namedLabel(this, QStringLiteral("lbl(0)"), QStringLiteral("Owner")), 2, 0);
     grid->addWidget(namedLabel(this, QStringLiteral("lbl(1)"), QStringLiteral("% ")), 2, 1);
-    grid->addWidget(cboOwner, 3, 0);
-    grid->addWidget(txtPercent, 3, 1);
-    grid->addWidget(cmdAdd, 3, 2);
-    grid->addWidget(lstOwner, 4, 0, 3, 1);
-    grid->addWidget(lstPercent, 4, 1, 3, 1);
-    grid->addWidget(cmdDelete, 4, 2);
-    grid->addWidget(cmdEdit, 5, 2);
-    grid->addWidget(cmdSave, 6, 2, Qt::AlignTop);
+    grid->addWidget(ownerBox, 3, 0);
+    grid->addWidget(percentBox, 3, 1);
+    grid->addWidget(addButton, 3, 2);
+    grid->addWidget(ownerList, 4, 0, 3, 1);
+    grid->addWidget(percentList, 4, 1, 3, 1);
+    grid->addWidget(deleteButton, 4, 2);
+    grid->addWidget(editButton, 5, 2);
+    grid->addWidget(saveButton, 6, 2, Qt::AlignTop);
     grid->addWidget(namedLabel(this, QStringLiteral("Label1"),
         QStringLiteral("IMPORTANT: An Owner will be created if the owner doesn't already exist in the owner drop "
                        "down menu."), true), 7, 0, 1, 3);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
 
-    connect(cmdAdd, &QPushButton::clicked, this, &OwnershipWindow::cmdAdd_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &OwnershipWindow::cmdEdit_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &OwnershipWindow::cmdDelete_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &OwnershipWindow::cmdSave_Click);
-    connect(lstOwner, &QListWidget::currentRowChanged, this, &OwnershipWindow::selectRow);
-    connect(lstPercent, &QListWidget::currentRowChanged, this, &OwnershipWindow::selectRow);
+    onClicked(addButton, [this] { addShare(); });
+    onClicked(editButton, [this] { editShare(); });
+    onClicked(deleteButton, [this] { deleteShare(); });
+    onClicked(saveButton, [this] { saveShares(); });
+    connect(ownerList, &QListWidget::currentRowChanged, this, &OwnershipWindow::selectRow);
+    connect(percentList, &QListWidget::currentRowChanged, this, &OwnershipWindow::selectRow);
     resize(460, 400);
 }
 
 void OwnershipWindow::load()
 {
     horseId_ = state().CurHorseID;
-    lblHeading->setText(QStringLiteral("Ownership for ") + state().CurHorseName);
+    headingLabel->setText(QStringLiteral("Ownership for ") + state().CurHorseName);
     centreAcross(17);
-    cboOwner->addItems(ownership::ownerNames());
-    cboOwner->setCurrentIndex(-1);
+    ownerBox->addItems(ownership::ownerNames());
+    ownerBox->setCurrentIndex(-1);
     for (const Share& share : ownership::sharesOf(horseId_))
         appendShare(share);
 }
@@ -111,27 +111,27 @@ void OwnershipWindow::unload()
 
 void OwnershipWindow::selectRow(int row)
 {
-    lstOwner->setCurrentRow(row);
-    lstPercent->setCurrentRow(row);
+    ownerList->setCurrentRow(row);
+    percentList->setCurrentRow(row);
 }
 
 QList<Share> OwnershipWindow::listedShares() const
 {
     QList<Share> shares;
-    for (int i = 0; i < lstOwner->count(); ++i)
-        shares.append({lstOwner->item(i)->text(), lstPercent->item(i)->text()});
+    for (int i = 0; i < ownerList->count(); ++i)
+        shares.append({ownerList->item(i)->text(), percentList->item(i)->text()});
     return shares;
 }
 
 void OwnershipWindow::appendShare(const Share& share)
 {
-    lstOwner->addItem(share.owner);
-    lstPercent->addItem(share.percent);
+    ownerList->addItem(share.owner);
+    percentList->addItem(share.percent);
 }
 
-void OwnershipWindow::cmdAdd_Click()
+void OwnershipWindow::addShare()
 {
-    const Share share{cboOwner->currentText(), txtPercent->text()};
+    const Share share{ownerBox->currentText(), percentBox->text()};
     switch (ownership::checkAdd(share.owner, share.percent, listedShares())) {
     case ownership::AddCheck::Invalid:
         services().dialogs.message(
@@ -147,9 +147,9 @@ void OwnershipWindow::cmdAdd_Click()
         appendShare(share);
         break;
     }
-    txtPercent->clear();
-    cboOwner->setCurrentIndex(-1);
-    cboOwner->setEditText(QString());
+    percentBox->clear();
+    ownerBox->setCurrentIndex(-1);
+    ownerBox->setEditText(QString());
 }
 
 void OwnershipWindow::showSelectFirst()
@@ -157,29 +157,29 @@ void OwnershipWindow::showSelectFirst()
     services().dialogs.message(QStringLiteral("You must first select which owner it to be removed."));
 }
 
-void OwnershipWindow::cmdEdit_Click()
+void OwnershipWindow::editShare()
 {
-    const int row = lstOwner->currentRow();
+    const int row = ownerList->currentRow();
     if (row < 0) {
         showSelectFirst();
         return;
     }
-    cboOwner->setEditText(lstOwner->item(row)->text());
-    txtPercent->setText(lstPercent->item(row)->text());
-    delete lstOwner->takeItem(row);
-    delete lstPercent->takeItem(row);
-    cboOwner->setFocus();
+    ownerBox->setEditText(ownerList->item(row)->text());
+    percentBox->setText(percentList->item(row)->text());
+    delete ownerList->takeItem(row);
+    delete percentList->takeItem(row);
+    ownerBox->setFocus();
 }
 
-void OwnershipWindow::cmdDelete_Click()
+void OwnershipWindow::deleteShare()
 {
-    const int row = lstOwner->currentRow();
+    const int row = ownerList->currentRow();
     if (row < 0) {
         showSelectFirst();
         return;
     }
-    delete lstOwner->takeItem(row);
-    delete lstPercent->takeItem(row);
+    delete ownerList->takeItem(row);
+    delete percentList->takeItem(row);
 }
 
 bool OwnershipWindow::confirmTotal(long long total)
@@ -213,9 +213,9 @@ std::optional<QList<Share>> OwnershipWindow::resolveOwners(QStringList& newOwner
     return resolved;
 }
 
-void OwnershipWindow::cmdSave_Click()
+void OwnershipWindow::saveShares()
 {
-    if (lstOwner->count() == 0) {
+    if (ownerList->count() == 0) {
         services().dialogs.message(QStringLiteral("You must have atleast one owner."), dialogs::Buttons::Ok,
                                    dialogs::Icon::None, QStringLiteral("Owner"));
         return;
@@ -226,12 +226,7 @@ void OwnershipWindow::cmdSave_Click()
     const std::optional<QList<Share>> shares = resolveOwners(newOwners);
     if (!shares)
         return;
-    try {
-        ownership::replaceShares(horseId_, *shares, newOwners);
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The owners could not be saved:\r\n") + QString::fromUtf8(e.what()),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
-        return;
-    }
+    // A failure leaves the window open with its lists, to try again.
+    ownership::replaceShares(horseId_, *shares, newOwners);
     unloadSelf();
 }

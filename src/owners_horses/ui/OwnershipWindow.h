@@ -20,10 +20,10 @@ public:
     void unload() override;
 
 private:
-    void cmdAdd_Click();
-    void cmdEdit_Click();
-    void cmdDelete_Click();
-    void cmdSave_Click();
+    void addShare();
+    void editShare();
+    void deleteShare();
+    void saveShares();
     void selectRow(int row);
 
     QList<ownership::Share> listedShares() const;
@@ -35,13 +35,13 @@ private:
     void showSelectFirst();
 
     int horseId_ = 0;
-    QLabel* lblHeading;
-    QComboBox* cboOwner;
-    QLineEdit* txtPercent;
-    QListWidget* lstOwner;
-    QListWidget* lstPercent;
-    QPushButton* cmdAdd;
-    QPushButton* cmdEdit;
-    QPushButton* cmdDelete;
-    QPushButton* cmdSave;
+    QLabel* headingLabel;
+    QComboBox* ownerBox;
+    QLineEdit* percentBox;
+    QListWidget* ownerList;
+    QListWidget* percentList;
+    QPushButton* addButton;
+    QPushButton* editButton;
+    QPushButton* deleteButton;
+    QPushButton* saveButton;
 };

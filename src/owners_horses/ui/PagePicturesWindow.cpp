@@ -72,22 +72,22 @@ void PagePicturesWindow::buildControls()
         caption->setObjectName(QStringLiteral("Label%1").arg(k + 1));
         caption->setMinimumWidth(105);
         grid->addWidget(caption, row + 1, 0);
-        lblLocation[k] = new QLineEdit(DefaultLocation, this);
-        lblLocation[k]->setObjectName(QStringLiteral("lblLocation(%1)").arg(k));
-        lblLocation[k]->setMinimumWidth(313);
-        grid->addWidget(lblLocation[k], row + 1, 1);
-        cmdChange[k] = button(this, QStringLiteral("cmdChange(%1)").arg(k), QStringLiteral("Change"), 65);
-        grid->addWidget(cmdChange[k], row + 1, 2);
-        connect(cmdChange[k], &QPushButton::clicked, this, [this, k] { cmdChange_Click(k); });
+        locationBoxes[k] = new QLineEdit(DefaultLocation, this);
+        locationBoxes[k]->setObjectName(QStringLiteral("lblLocation(%1)").arg(k));
+        locationBoxes[k]->setMinimumWidth(313);
+        grid->addWidget(locationBoxes[k], row + 1, 1);
+        changeButtons[k] = button(this, QStringLiteral("cmdChange(%1)").arg(k), QStringLiteral("Change"), 65);
+        grid->addWidget(changeButtons[k], row + 1, 2);
+        onClicked(changeButtons[k], [this, k] { changePicture(k); });
     }
     grid->addWidget(separator(this, lines[RowCount]), 2 * RowCount, 0, 1, 3);
 
-    cmdReset = button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset Defaults"), 97);
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 65);
-    grid->addWidget(cmdReset, 2 * RowCount + 1, 1, Qt::AlignRight);
-    grid->addWidget(cmdCancel, 2 * RowCount + 1, 2);
-    connect(cmdReset, &QPushButton::clicked, this, &PagePicturesWindow::cmdReset_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &Form::unloadSelf);
+    resetButton = button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset Defaults"), 97);
+    cancelButton = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 65);
+    grid->addWidget(resetButton, 2 * RowCount + 1, 1, Qt::AlignRight);
+    grid->addWidget(cancelButton, 2 * RowCount + 1, 2);
+    onClicked(resetButton, [this] { resetDefaults(); });
+    onClicked(cancelButton, [this] { unloadSelf(); });
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->activate();
 }
@@ -98,11 +98,11 @@ void PagePicturesWindow::load()
     for (int k = 0; k < RowCount; ++k) {
         const QString path = pagepictures::pagePicture(services().appFolder, pagepictures::Pages[k]).path;
         if (!path.isEmpty())
-            lblLocation[k]->setText(path);
+            locationBoxes[k]->setText(path);
     }
 }
 
-void PagePicturesWindow::cmdChange_Click(int index)
+void PagePicturesWindow::changePicture(int index)
 {
     services().dialogs.message(QStringLiteral("Select the picute you would like to have displayed on this page"),
                                dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Select Picture"));
@@ -129,7 +129,7 @@ void PagePicturesWindow::showPage(pagepictures::Page page, const QString& pictur
         window->showPagePictureFile(picture);
 }
 
-void PagePicturesWindow::cmdReset_Click()
+void PagePicturesWindow::resetDefaults()
 {
     pagepictures::removeAll(services().appFolder);
     for (WindowKey window : {WindowKey::StartPage, WindowKey::Facility, WindowKey::Owner})

@@ -21,12 +21,12 @@ public:
 
 private:
     void buildControls();
-    void cmdChange_Click(int index);
-    void cmdReset_Click();
+    void changePicture(int index);
+    void resetDefaults();
     void showPage(pagepictures::Page page, const QString& picture);
 
-    std::array<QLineEdit*, RowCount> lblLocation{};
-    std::array<QPushButton*, RowCount> cmdChange{};
-    QPushButton* cmdReset = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    std::array<QLineEdit*, RowCount> locationBoxes{};
+    std::array<QPushButton*, RowCount> changeButtons{};
+    QPushButton* resetButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 };

@@ -84,7 +84,7 @@ QWidget* PedigreeWindow::textBox(int index, bool multiLine)
     box->setMinimumWidth(140);
     box->setObjectName(QStringLiteral("txtFix(%1)").arg(index));
     box->installEventFilter(this);
-    txtFix.append(box);
+    ancestorBoxes.append(box);
     return box;
 }
 
@@ -94,16 +94,16 @@ void PedigreeWindow::buildChart()
     auto* grid = new QGridLayout(chart);
     grid->setHorizontalSpacing(10);
 
-    lblHorse = new QLabel(chart);
-    lblHorse->setObjectName(QStringLiteral("lblHorse"));
-    QFont bold = lblHorse->font();
+    horseNameLabel = new QLabel(chart);
+    horseNameLabel->setObjectName(QStringLiteral("lblHorse"));
+    QFont bold = horseNameLabel->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    lblHorse->setFont(bold);
-    txtSir = new QLineEdit(chart);
-    txtSir->setObjectName(QStringLiteral("txtSir"));
-    txtDam = new QLineEdit(chart);
-    txtDam->setObjectName(QStringLiteral("txtDam"));
+    horseNameLabel->setFont(bold);
+    sireBox = new QLineEdit(chart);
+    sireBox->setObjectName(QStringLiteral("txtSir"));
+    damBox = new QLineEdit(chart);
+    damBox->setObjectName(QStringLiteral("txtDam"));
 
     auto* horseColumn = new QVBoxLayout;
     auto* sireLabel = new QLabel(QStringLiteral("Sire"), chart);
@@ -112,7 +112,7 @@ void PedigreeWindow::buildChart()
     damLabel->setObjectName(QStringLiteral("Label4"));
     horseColumn->addStretch();
     horseColumn->addWidget(sireLabel);
-    horseColumn->addWidget(lblHorse);
+    horseColumn->addWidget(horseNameLabel);
     horseColumn->addWidget(damLabel);
     horseColumn->addStretch();
     grid->addLayout(horseColumn, 0, 0, 8, 1);
@@ -126,7 +126,7 @@ void PedigreeWindow::buildChart()
         form->setContentsMargins(6, 2, 6, 2);
         form->setVerticalSpacing(2);
         if (ancestor.generation == 1)
-            form->addRow(QStringLiteral("Name"), ancestor.path == QLatin1String("Sir") ? txtSir : txtDam);
+            form->addRow(QStringLiteral("Name"), ancestor.path == QLatin1String("Sir") ? sireBox : damBox);
         for (const QString& column : ancestor.columns) {
             const bool note = column.endsWith(QLatin1String("Note"));
             form->addRow(fieldLabel(column, ancestor.path, ancestor.generation),
@@ -147,15 +147,15 @@ void PedigreeWindow::buildChart()
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(chart);
     scroll->setWidgetResizable(true);
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("cmdSave"));
+    printButton = new QPushButton(QStringLiteral("Print"), this);
+    printButton->setObjectName(QStringLiteral("cmdPrint"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* button : {cmdSave, cmdPrint, cmdClose})
+    for (QPushButton* button : {saveButton, printButton, closeButton})
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
@@ -163,9 +163,9 @@ void PedigreeWindow::buildChart()
     layout->addWidget(scroll);
     layout->addLayout(buttons);
 
-    connect(cmdSave, &QPushButton::clicked, this, &PedigreeWindow::cmdSave_Click);
-    connect(cmdPrint, &QPushButton::clicked, this, &PedigreeWindow::cmdPrint_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &PedigreeWindow::cmdClose_Click);
+    onClicked(saveButton, [this] { saveRow(); });
+    onClicked(printButton, [this] { print(); });
+    onClicked(closeButton, [this] { saveAndClose(); });
 }
 
 void PedigreeWindow::load()
@@ -173,15 +173,10 @@ void PedigreeWindow::load()
     readHorseWindow();
     fitIntoMainWindow();
     horseId_ = state().CurHorseID;
-    try {
-        const QVariantMap texts = pedigree::openRow(horseId_);
-        const QStringList columns = pedigree::textColumns();
-        for (int i = 0; i < columns.size(); ++i)
-            setBoxText(txtFix.at(i), texts.value(columns.at(i)).toString());
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The pedigree could not be opened:\r\n") + QString::fromUtf8(e.what()),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    }
+    const QVariantMap texts = pedigree::openRow(horseId_);
+    const QStringList columns = pedigree::textColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        setBoxText(ancestorBoxes.at(i), texts.value(columns.at(i)).toString());
 }
 
 void PedigreeWindow::fitIntoMainWindow()
@@ -200,7 +195,7 @@ bool PedigreeWindow::eventFilter(QObject* watched, QEvent* event)
     // A box the user leaves empty holds one blank: the data base takes no empty text.
     if (event->type() == QEvent::FocusOut) {
         auto* box = qobject_cast<QWidget*>(watched);
-        if (box && txtFix.contains(box) && boxText(box).isEmpty())
+        if (box && ancestorBoxes.contains(box) && boxText(box).isEmpty())
             setBoxText(box, QStringLiteral(" "));
     }
     return Form::eventFilter(watched, event);
@@ -211,7 +206,7 @@ QVariantMap PedigreeWindow::boxTexts() const
     QVariantMap texts;
     const QStringList columns = pedigree::textColumns();
     for (int i = 0; i < columns.size(); ++i) {
-        const QString text = boxText(txtFix.at(i));
+        const QString text = boxText(ancestorBoxes.at(i));
         texts.insert(columns.at(i), text.isEmpty() ? QVariant() : QVariant(text));
     }
     return texts;
@@ -230,28 +225,17 @@ bool PedigreeWindow::saveRow()
     }
 }
 
-void PedigreeWindow::cmdSave_Click()
-{
-    saveRow();
-}
-
-void PedigreeWindow::cmdClose_Click()
+void PedigreeWindow::saveAndClose()
 {
     // A refused save keeps the window open, so that no edit is lost.
     if (saveRow())
         unloadSelf();
 }
 
-void PedigreeWindow::cmdPrint_Click()
+void PedigreeWindow::print()
 {
     saveRow();
-    try {
-        pedigree::stagePrint(horseId_, boxTexts(), {lblHorse->text(), txtSir->text(), txtDam->text()});
-    } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The pedigree could not be printed:\r\n") + QString::fromUtf8(e.what()),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical);
-        return;
-    }
+    pedigree::stagePrint(horseId_, boxTexts(), {horseNameLabel->text(), sireBox->text(), damBox->text()});
     reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
 }
 
@@ -263,12 +247,12 @@ void PedigreeWindow::unload()
 void PedigreeWindow::readHorseWindow()
 {
     const horsewindow::Parents parents = horsewindow::read(windows());
-    lblHorse->setText(parents.horseName);
-    txtSir->setText(parents.sire);
-    txtDam->setText(parents.dam);
+    horseNameLabel->setText(parents.horseName);
+    sireBox->setText(parents.sire);
+    damBox->setText(parents.dam);
 }
 
 void PedigreeWindow::writeHorseWindow()
 {
-    horsewindow::writeAndSave(windows(), services(), txtSir->text(), txtDam->text());
+    horsewindow::writeAndSave(windows(), services(), sireBox->text(), damBox->text());
 }

@@ -26,9 +26,8 @@ private:
     void buildChart();
     void fitIntoMainWindow();
     QWidget* textBox(int index, bool multiLine);
-    void cmdSave_Click();
-    void cmdClose_Click();
-    void cmdPrint_Click();
+    void saveAndClose();
+    void print();
     // Stores the boxes; false, after saying so, when the data base refuses.
     bool saveRow();
     QVariantMap boxTexts() const;
@@ -36,11 +35,11 @@ private:
     void writeHorseWindow();
 
     int horseId_ = 0;
-    QLabel* lblHorse;
-    QLineEdit* txtSir;
-    QLineEdit* txtDam;
-    QList<QWidget*> txtFix;
-    QPushButton* cmdSave;
-    QPushButton* cmdPrint;
-    QPushButton* cmdClose;
+    QLabel* horseNameLabel;
+    QLineEdit* sireBox;
+    QLineEdit* damBox;
+    QList<QWidget*> ancestorBoxes;
+    QPushButton* saveButton;
+    QPushButton* printButton;
+    QPushButton* closeButton;
 };

@@ -14,14 +14,14 @@
 ServicesCatalogueWindow::ServicesCatalogueWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Services"))
 {
-    lstServices = addNamed<QListWidget>(QStringLiteral("lstServices"));
+    serviceList = addNamed<QListWidget>(QStringLiteral("lstServices"));
 }
 
 void ServicesCatalogueWindow::load()
 {
     QSqlQuery services = db::run(QStringLiteral("SELECT \"1\", \"2\" FROM XXX ORDER BY ID"));
     while (services.next())
-        lstServices->addItem(services.value(0).toString() + QStringLiteral("\t") + services.value(1).toString());
+        serviceList->addItem(services.value(0).toString() + QStringLiteral("\t") + services.value(1).toString());
 }
 
 HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
@@ -39,12 +39,12 @@ FacilityReportsWindow::FacilityReportsWindow(WindowRegistry& windows)
 ExportSettingsWindow::ExportSettingsWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Export"))
 {
-    txtBank = addNamed<QLineEdit>(QStringLiteral("txtBank"), tr("Bank account"));
-    txtExpense = addNamed<QLineEdit>(QStringLiteral("txtExpense"), tr("Expense account"));
-    txtIncome = addNamed<QLineEdit>(QStringLiteral("txtIncome"), tr("Income account"));
-    auto* save = addNamed<QPushButton>(QStringLiteral("cmdSave"));
-    save->setText(tr("Save"));
-    connect(save, &QPushButton::clicked, this, &ExportSettingsWindow::saveAccounts);
+    bankBox = addNamed<QLineEdit>(QStringLiteral("txtBank"), tr("Bank account"));
+    expenseBox = addNamed<QLineEdit>(QStringLiteral("txtExpense"), tr("Expense account"));
+    incomeBox = addNamed<QLineEdit>(QStringLiteral("txtIncome"), tr("Income account"));
+    auto* saveButton = addNamed<QPushButton>(QStringLiteral("cmdSave"));
+    saveButton->setText(tr("Save"));
+    onClicked(saveButton, [this] { saveAccounts(); });
     body().addStretch();
 }
 
@@ -66,24 +66,17 @@ void ExportSettingsWindow::load()
 {
     if (const std::optional<WindowKey> opener = openerFor(state().ModeStr))
         windows().attachOpener(*this, *opener);
-    if (systeminfo::rowCount() > 1) {
-        const QStringList accounts = systeminfo::row(2);
-        txtBank->setText(accounts.value(0));
-        txtExpense->setText(accounts.value(1));
-        txtIncome->setText(accounts.value(2));
+    if (const std::optional<systeminfo::ExportAccounts> accounts = systeminfo::readExportAccounts()) {
+        bankBox->setText(accounts->bank);
+        expenseBox->setText(accounts->expense);
+        incomeBox->setText(accounts->income);
     }
 }
 
 void ExportSettingsWindow::saveAccounts()
 {
     try {
-        db::Transaction transaction;
-        if (systeminfo::rowCount() == 1)
-            systeminfo::addRow();
-        systeminfo::setValue(2, 0, txtBank->text());
-        systeminfo::setValue(2, 1, txtExpense->text());
-        systeminfo::setValue(2, 2, txtIncome->text());
-        transaction.commit();
+        systeminfo::writeExportAccounts({bankBox->text(), expenseBox->text(), incomeBox->text()});
     } catch (const db::DbError&) {
         services().dialogs.message(QStringLiteral("Error, Try again."));
     }

@@ -14,7 +14,7 @@ public:
     void load() override;
 
 private:
-    QListWidget* lstServices;
+    QListWidget* serviceList;
 };
 
 class HorseReportsWindow : public StandInForm {
@@ -38,13 +38,14 @@ public:
     static constexpr WindowKey Key = WindowKey::ExportSettings;
     explicit ExportSettingsWindow(WindowRegistry& windows);
     void load() override;
-    void saveAccounts();
 
     // The window the export serves, by the mode it was opened in.
     static std::optional<WindowKey> openerFor(const QString& mode);
 
 private:
-    QLineEdit* txtBank;
-    QLineEdit* txtExpense;
-    QLineEdit* txtIncome;
+    void saveAccounts();
+
+    QLineEdit* bankBox;
+    QLineEdit* expenseBox;
+    QLineEdit* incomeBox;
 };

@@ -11,26 +11,32 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int TasksEventsTab = 1;
+
+} // namespace
+
 FacilityWindow::FacilityWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Management"))
 {
-    Image1 = addNamed<QLabel>(QStringLiteral("Image1"));
-    Image1->setMinimumSize(240, 120);
-    Image1->setScaledContents(true);
-    SSTab1 = addNamed<QTabWidget>(QStringLiteral("SSTab1"));
+    picture = addNamed<QLabel>(QStringLiteral("Image1"));
+    picture->setMinimumSize(240, 120);
+    picture->setScaledContents(true);
+    tabs = addNamed<QTabWidget>(QStringLiteral("SSTab1"));
     for (const QString& caption : {tr("Facility Information"), tr("Tasks/Events"), tr("Inventory")})
-        SSTab1->addTab(new QWidget(SSTab1), caption);
+        tabs->addTab(new QWidget(tabs), caption);
 }
 
 void FacilityWindow::load()
 {
-    pictureboxes::showPagePicture(*Image1, pagepictures::Page::Facility, services());
+    pictureboxes::showPagePicture(*picture, pagepictures::Page::Facility, services());
 }
 
 EventCalendarWindow::EventCalendarWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Schedule Events"))
 {
-    lstEvents = addNamed<QListWidget>(QStringLiteral("lstEvents"));
+    eventList = addNamed<QListWidget>(QStringLiteral("lstEvents"));
 }
 
 void EventCalendarWindow::load()
@@ -42,7 +48,7 @@ void EventCalendarWindow::load()
         "SELECT EventDate, EventText FROM tblEvent WHERE EventDate >= ? AND EventDate < ? "
         "ORDER BY EventDate, EventID"), {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
     while (events.next())
-        lstEvents->addItem(localeformat::shortDate(db::fromDbDate(events.value(0))) + QStringLiteral("  ")
+        eventList->addItem(localeformat::shortDate(db::fromDbDate(events.value(0))) + QStringLiteral("  ")
                            + events.value(1).toString());
 }
 
@@ -50,10 +56,15 @@ void EventCalendarWindow::unload()
 {
     windows().enable(WindowKey::Facility);
     if (auto* facilities = qobject_cast<FacilityWindow*>(windows().find(WindowKey::Facility)))
-        facilities->tabs().setCurrentIndex(FacilityWindow::TasksEventsTab);
+        facilities->showTasksAndEvents();
+}
+
+void FacilityWindow::showTasksAndEvents()
+{
+    tabs->setCurrentIndex(TasksEventsTab);
 }
 
 void FacilityWindow::showPagePictureFile(const QString& path)
 {
-    pictureboxes::showFile(*Image1, path);
+    pictureboxes::showFile(*picture, path);
 }

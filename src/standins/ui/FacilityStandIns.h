@@ -12,16 +12,16 @@ class FacilityWindow : public StandInForm, public PagePictureShower {
 public:
     static constexpr WindowKey Key = WindowKey::Facility;
     void showPagePictureFile(const QString& path) override;
-    static constexpr int TasksEventsTab = 1;
 
     explicit FacilityWindow(WindowRegistry& windows);
     void load() override;
 
-    QTabWidget& tabs() { return *SSTab1; }
+    // Brings the tasks and events tab to the front.
+    void showTasksAndEvents();
 
 private:
-    QTabWidget* SSTab1;
-    QLabel* Image1;
+    QTabWidget* tabs;
+    QLabel* picture;
 };
 
 // The month calendar of events.
@@ -35,5 +35,5 @@ public:
     void unload() override;
 
 private:
-    QListWidget* lstEvents;
+    QListWidget* eventList;
 };

@@ -13,25 +13,25 @@
 HorseBoxesStandIn::HorseBoxesStandIn(WindowRegistry& windows, WindowKey key, const QString& caption)
     : StandInForm(windows, key, caption)
 {
-    dCboOwner = addNamed<QComboBox>(QStringLiteral("dCboOwner"), tr("Owner"));
-    dCboHorse = addNamed<QComboBox>(QStringLiteral("dCboHorse"), tr("Horse"));
-    dCboOwner->setEditable(true);
-    dCboHorse->setEditable(true);
+    ownerBox = addNamed<QComboBox>(QStringLiteral("dCboOwner"), tr("Owner"));
+    horseBox = addNamed<QComboBox>(QStringLiteral("dCboHorse"), tr("Horse"));
+    ownerBox->setEditable(true);
+    horseBox->setEditable(true);
     body().addStretch();
 }
 
 void HorseBoxesStandIn::load()
 {
-    dCboOwner->setEditText(state().CurOwnerName);
-    dCboHorse->addItems(ownerhorse::horseNamesOf(state().CurOwnerName));
-    connect(dCboHorse, &QComboBox::currentTextChanged, this, &HorseBoxesStandIn::horseChanged);
-    dCboHorse->setEditText(state().CurHorseName);
+    ownerBox->setEditText(state().CurOwnerName);
+    horseBox->addItems(ownerhorse::horseNamesOf(state().CurOwnerName));
+    connect(horseBox, &QComboBox::currentTextChanged, this, &HorseBoxesStandIn::horseChanged);
+    horseBox->setEditText(state().CurHorseName);
     horseChanged(state().CurHorseName);
 }
 
 void HorseBoxesStandIn::horseChanged(const QString& horseName)
 {
-    if (const auto id = ownerhorse::findHorseId(dCboOwner->currentText(), horseName))
+    if (const auto id = ownerhorse::findHorseId(ownerBox->currentText(), horseName))
         state().CurHorseID = *id;
 }
 
@@ -58,11 +58,11 @@ void FeedingWindow::unload()
 BreedingWindow::BreedingWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral(" Horse Breeding"))
 {
-    optSex[0] = addNamed<QRadioButton>(QStringLiteral("optSex(0)"));
-    optSex[0]->setText(tr("Stallion"));
-    optSex[1] = addNamed<QRadioButton>(QStringLiteral("optSex(1)"));
-    optSex[1]->setText(tr("Mare"));
-    lstHorses = addNamed<QListWidget>(QStringLiteral("lstHorses"));
+    sexButtons[0] = addNamed<QRadioButton>(QStringLiteral("optSex(0)"));
+    sexButtons[0]->setText(tr("Stallion"));
+    sexButtons[1] = addNamed<QRadioButton>(QStringLiteral("optSex(1)"));
+    sexButtons[1]->setText(tr("Mare"));
+    horseList = addNamed<QListWidget>(QStringLiteral("lstHorses"));
 }
 
 QString BreedingWindow::listEntry(const QString& horseName, const QString& ownerName)
@@ -84,16 +84,16 @@ void BreedingWindow::load()
     const QString sex = horse.value(1).toString();
     if (sex != QLatin1String("Mare") && sex != QLatin1String("Stallion"))
         return;
-    optSex[sex == QLatin1String("Mare") ? 1 : 0]->setChecked(true);
+    sexButtons[sex == QLatin1String("Mare") ? 1 : 0]->setChecked(true);
 
     QSqlQuery list = db::run(QStringLiteral(
         "SELECT tblHorseInfo.HorseName, tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner "
         "WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID AND tblHorseInfo.Sex = ? "
         "ORDER BY tblHorseInfo.HorseName, tblMultiOwner.rowid"), {sex});
     while (list.next())
-        lstHorses->addItem(listEntry(list.value(0).toString(), list.value(1).toString()));
-    const auto matches = lstHorses->findItems(listEntry(state().CurHorseName, state().CurOwnerName),
+        horseList->addItem(listEntry(list.value(0).toString(), list.value(1).toString()));
+    const auto matches = horseList->findItems(listEntry(state().CurHorseName, state().CurOwnerName),
                                               Qt::MatchExactly);
     if (!matches.isEmpty())
-        lstHorses->setCurrentItem(matches.first());
+        horseList->setCurrentItem(matches.first());
 }

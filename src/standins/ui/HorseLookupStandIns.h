@@ -15,8 +15,8 @@ public:
     void load() override;
 
 protected:
-    QComboBox* dCboOwner;
-    QComboBox* dCboHorse;
+    QComboBox* ownerBox;
+    QComboBox* horseBox;
 
 private:
     void horseChanged(const QString& horseName);
@@ -56,6 +56,6 @@ public:
     static QString listEntry(const QString& horseName, const QString& ownerName);
 
 private:
-    QRadioButton* optSex[2];
-    QListWidget* lstHorses;
+    QRadioButton* sexButtons[2];   // stallion, mare
+    QListWidget* horseList;
 };

@@ -1,6 +1,7 @@
 #include "tray/ui/TrayProgram.h"
 
 #include "common/Reminders.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -79,8 +80,10 @@ void TrayProgram::createMenu()
     menu_ = std::make_unique<QMenu>();
     menu_->setObjectName(QStringLiteral("mnuSysTray"));
     menu_->setTitle(QStringLiteral("SystemTray"));
-    const auto add = [this](const char* name, const QString& caption, auto handler) {
-        QAction* action = menu_->addAction(caption, this, handler);
+    const auto add = [this](const char* name, const QString& caption, void (TrayProgram::*handler)()) {
+        QAction* action = menu_->addAction(caption, this, [this, caption, handler] {
+            errorboundary::run(dialogs_, caption, [this, handler] { (this->*handler)(); });
+        });
         action->setObjectName(QString::fromLatin1(name));
     };
     add("mnuExit", QStringLiteral("Close Brindlewick"), &TrayProgram::close);
@@ -103,7 +106,7 @@ void TrayProgram::onActivated(QSystemTrayIcon::ActivationReason reason)
     // The right button opens the menu by itself; a left click stands for
     // "Display Brindlewick".
     if (reason == QSystemTrayIcon::Trigger)
-        displayMainProgram();
+        errorboundary::run(dialogs_, QStringLiteral("Display Brindlewick"), [this] { displayMainProgram(); });
 }
 
 void TrayProgram::close()
