@@ -17,7 +17,7 @@ bool reporting = false;
 
 void report(dialogs::DialogService* dialogs, const QString& text, const QString& reason)
 {
-    qWarning("%s: %s", qPrintable(text), qPrintable(reason));
+    qWarning("%s %s", qPrintable(text.simplified()), qPrintable(reason));
     if (!dialogs || reporting)
         return;
     reporting = true;
@@ -32,7 +32,7 @@ const QString BusyText = QStringLiteral("The farm data base is busy: another pro
 
 QString messageFor(const QString& what)
 {
-    return QStringLiteral("\"%1\" could not be done.\r"
+    return QStringLiteral("\"%1\" could not be completed.\r"
                           "Nothing was changed by it; the window is kept as it was.").arg(what);
 }
 

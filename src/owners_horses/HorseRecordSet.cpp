@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/NameCompare.h"
 
 #include <QSqlRecord>
 
@@ -18,9 +19,10 @@ QString entriesQuery(HorseRecordSet::Order order)
                           "ORDER BY %1 ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid").arg(key);
 }
 
+// Names compare as one whatever their letter case.
 QString upper(const QString& text)
 {
-    return localeformat::locale().toUpper(text);
+    return names::folded(text);
 }
 
 } // namespace

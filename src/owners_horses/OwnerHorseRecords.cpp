@@ -1,6 +1,7 @@
 #include "owners_horses/OwnerHorseRecords.h"
 
 #include "platform/Database.h"
+#include "platform/NameCompare.h"
 #include "platform/Sql.h"
 
 namespace ownerhorse {
@@ -12,8 +13,7 @@ bool isHorseSex(const QString& text)
 
 bool ownerNameTaken(const QString& name)
 {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = ?"), {name})
-               .toInt() > 0;
+    return names::find(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), name).has_value();
 }
 
 void createOwnershipTable()
@@ -63,10 +63,8 @@ QList<HorseEntry> horseEntries()
 std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& horseName,
                              const QString& ownerName)
 {
-    const QString horse = horseName.toUpper();
-    const QString owner = ownerName.toUpper();
     for (int i = 0; i < entries.size(); ++i)
-        if (entries.at(i).horseName.toUpper() == horse && entries.at(i).ownerId.toUpper() == owner)
+        if (names::same(entries.at(i).horseName, horseName) && names::same(entries.at(i).ownerId, ownerName))
             return i;
     return std::nullopt;
 }

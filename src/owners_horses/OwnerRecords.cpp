@@ -1,6 +1,7 @@
 #include "owners_horses/OwnerRecords.h"
 
 #include "platform/Database.h"
+#include "platform/NameCompare.h"
 #include "platform/Sql.h"
 
 #include <QSqlRecord>
@@ -64,11 +65,8 @@ qint64 insertRow(const Values& values)
 
 std::optional<qint64> findRow(const QString& name)
 {
-    const QVariant row = db::scalar(
-        QStringLiteral("SELECT rowid FROM tblHorseOwners WHERE OwnersName = ? ORDER BY rowid LIMIT 1"), {name});
-    if (row.isNull())
-        return std::nullopt;
-    return row.toLongLong();
+    const std::optional<names::StoredName> found = names::find(Table, NameColumn, name);
+    return found ? std::optional<qint64>(found->row) : std::nullopt;
 }
 
 void OwnerRecordSet::open()
@@ -92,9 +90,8 @@ QString OwnerRecordSet::currentName() const
 
 OwnerRecordSet::FindResult OwnerRecordSet::find(const QString& name)
 {
-    const QString wanted = name.toUpper();
     return RecordNavigator::find(
-        [&wanted](const OwnerRow& row) { return !row.name.isNull() && row.name.toString().toUpper() == wanted; },
+        [&name](const OwnerRow& row) { return !row.name.isNull() && names::same(row.name.toString(), name); },
         WhenMissing::PastLast);
 }
 

@@ -4,6 +4,7 @@
 #include "owners_horses/OwnerRecords.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/NameCompare.h"
 
 namespace ownership {
 
@@ -22,7 +23,7 @@ AddCheck checkAdd(const QString& owner, const QString& percent, const QList<Shar
     if (owner.isEmpty() || !value || *value <= Currency())
         return AddCheck::Invalid;
     for (const Share& share : listed)
-        if (share.owner.compare(owner, Qt::CaseInsensitive) == 0)
+        if (names::same(share.owner, owner))
             return AddCheck::AlreadyListed;
     return AddCheck::Accepted;
 }
@@ -53,11 +54,7 @@ QStringList ownerNames()
 
 std::optional<QString> storedOwnerName(const QString& name)
 {
-    const QVariant stored = db::scalar(
-        QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName = ? ORDER BY rowid LIMIT 1"), {name});
-    if (stored.isNull())
-        return std::nullopt;
-    return stored.toString();
+    return names::stored(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), name);
 }
 
 QList<Share> sharesOf(int horseId)

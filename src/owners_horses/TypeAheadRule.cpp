@@ -1,6 +1,7 @@
 #include "owners_horses/TypeAheadRule.h"
 
 #include "platform/LocaleFormat.h"
+#include "platform/NameCompare.h"
 
 #include <Qt>
 
@@ -34,9 +35,9 @@ std::optional<Completion> completeSex(const QString& text)
 
 std::optional<QString> firstEntryBegunBy(const QString& text, const QStringList& rows)
 {
-    const QString typed = upper(text);
+    const QString typed = names::folded(text);
     for (const QString& name : rows)
-        if (!name.isEmpty() && upper(name.left(text.size())) == typed)
+        if (!name.isEmpty() && names::folded(name.left(text.size())) == typed)
             return name;
     return std::nullopt;
 }

@@ -13,9 +13,17 @@ QString folded(const QString& name);
 
 bool same(const QString& a, const QString& b);
 
-// The first stored name of the column (in the order rows were added) that
-// is the same name, as it is stored; none when there is none. The table and
-// column come from the program's own lists. Throws db::DbError.
+struct StoredName {
+    qint64 row;      // rowid
+    QString name;    // as it is stored
+};
+
+// The first row of the table (in the order rows were added) whose column
+// holds the same name; none when there is none. The table and column come
+// from the program's own lists. Throws db::DbError.
+std::optional<StoredName> find(const QString& table, const QString& column, const QString& name);
+
+// That row's name as it is stored.
 std::optional<QString> stored(const QString& table, const QString& column, const QString& name);
 
 } // namespace names

@@ -51,7 +51,7 @@ int failures(const FarmFixture& farm)
 {
     int count = 0;
     for (const ScriptedDialogs::Shown& shown : farm.dialogs.shown())
-        count += shown.icon == dialogs::Icon::Critical && shown.text.contains(QLatin1String("could not be done")) ? 1 : 0;
+        count += shown.icon == dialogs::Icon::Critical && shown.text.contains(QLatin1String("could not be completed")) ? 1 : 0;
     return count;
 }
 

@@ -448,7 +448,7 @@ private slots:
         case Action::Reload: QVERIFY(!probe.records().reload()); break;
         }
 
-        const QStringList failures = probe.farm.dialogs.messageTexts().filter(QStringLiteral("could not be done"));
+        const QStringList failures = probe.farm.dialogs.messageTexts().filter(QStringLiteral("could not be completed"));
         QCOMPARE(failures, QStringList{errorboundary::messageFor(what)});
         QVERIFY(probe.farm.dialogs.lastMessage()->details.contains(QStringLiteral("no such table")));
         // The rows are shown as they were read, in the order they were read.

@@ -58,8 +58,8 @@ bool isOpen(FarmFixture& farm, WindowKey window)
 
 void threeOwners()
 {
-    for (const char* name : {"Ann O'Hara", "Bob", "Cy"})
-        addOwner(QString::fromLatin1(name));
+    for (const char* name : {"Ann O'Hara", "Bob", "José Ruiz"})
+        addOwner(QString::fromUtf8(name));
 }
 
 } // namespace
@@ -116,6 +116,7 @@ private slots:
         QTest::newRow("empty name") << "" << "Name Required" << int(dialogs::Icon::None);
         QTest::newRow("name in another case") << "ANN O'HARA" << "Owners with same name!" << int(dialogs::Icon::Critical);
         QTest::newRow("same name") << "Bob" << "Owners with same name!" << int(dialogs::Icon::Critical);
+        QTest::newRow("accented name in another case") << "JOSÉ RUIZ" << "Owners with same name!" << int(dialogs::Icon::Critical);
     }
     void saveRefusals()
     {
@@ -191,7 +192,7 @@ private slots:
         owner.type(QStringLiteral("Text7"), QStringLiteral("Paris"));
         click(owner.button(QStringLiteral("cmdNext")));
         click(owner.button(QStringLiteral("cmdNext")));   // stays on the last
-        QCOMPARE(owner.name(), QStringLiteral("Cy"));
+        QCOMPARE(owner.name(), QStringLiteral("José Ruiz"));
         click(owner.button(QStringLiteral("cmdPrevious")));
         QCOMPARE(owner.box(QStringLiteral("Text7"))->text(), QStringLiteral("Paris"));
     }
@@ -201,7 +202,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("found in another case") << "cy" << "" << "Cy";
+        QTest::newRow("found in another case") << "JOSÉ ruiz" << "" << "José Ruiz";
         QTest::newRow("apostrophe") << "ann o'hara" << "" << "Ann O'Hara";
         QTest::newRow("first letters only") << "Bo" << "Unable to find!" << "Ann O'Hara";
         QTest::newRow("trailing blank") << "Bob " << "Unable to find!" << "Ann O'Hara";
@@ -403,10 +404,10 @@ private slots:
         OwnerView owner = openOwners(farm);
         owner.window->beginNewOwner();
         owner.type(QStringLiteral("Text1"), QStringLiteral("Half typed"));
-        QVERIFY(owner.window->findOwner(QStringLiteral("Cy")));
+        QVERIFY(owner.window->findOwner(QStringLiteral("josé ruiz")));
         QVERIFY(farm.state.FoundFlag);
         QVERIFY(!farm.state.NewOwnerFlag);
-        QCOMPARE(owner.name(), QStringLiteral("Cy"));
+        QCOMPARE(owner.name(), QStringLiteral("José Ruiz"));
         QVERIFY(owner.box(QStringLiteral("Text1"))->isReadOnly());
         QVERIFY(owner.button(QStringLiteral("cmdNext"))->isEnabled());
         QCOMPARE(ownerCount(), 3);
