@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace TextFiles {
 
@@ -51,6 +52,19 @@ std::optional<QString> readExisting(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return joinLines(QString::fromLocal8Bit(bytes));
+}
+
+bool isTextFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0'))
+        return false;
+    QStringDecoder decode(QStringDecoder::System);
+    const QString text = decode(bytes);
+    return !decode.hasError();
 }
 
 QString ReadTextFile(const QString& path)

@@ -19,6 +19,10 @@ QString ReadTextFile(const QString& path);
 // so a caller never mistakes "BAD PATH" for the file's text.
 std::optional<QString> readExisting(const QString& path);
 
+// True when the file holds text: no NUL byte and nothing that is not in the
+// system's encoding. False too when it cannot be read.
+bool isTextFile(const QString& path);
+
 // True when an ordinary file of that path exists.
 bool TextFileExists(const QString& path);
 

@@ -51,6 +51,30 @@ private slots:
         QCOMPARE(TextFiles::readExisting(path), std::optional<QString>(text));
     }
 
+    void textIsToldFromOtherFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("plain") << QByteArray("hay\r\ngrain\r\n") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("accents in UTF-8") << QByteArray("Zo\xc3\xab\r\n") << true;
+        QTest::newRow("a NUL byte") << QByteArray("hay\0grain", 9) << false;
+        QTest::newRow("not UTF-8") << QByteArray("\x89PNG\xff\xfe") << false;
+    }
+    void textIsToldFromOtherFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("file.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        QCOMPARE(TextFiles::isTextFile(path), text);
+        QVERIFY(!TextFiles::isTextFile(dir.filePath(QStringLiteral("missing.txt"))));
+    }
+
     void missingFileReadsAsBadPath()
     {
         QTemporaryDir dir;

@@ -174,6 +174,25 @@ private slots:
         QCOMPARE(j.window->windowTitle(), path);
     }
 
+    void aFileThatIsNotTextIsRefusedAndLeftAsItIs()
+    {
+        FarmFixture farm;
+        const QString path = farm.path(QStringLiteral("Photo.txt"));
+        const QByteArray picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 20);
+        QVERIFY(put(path, picture));
+        Journal j = openJournal(farm);
+        j.text->setPlainText(QStringLiteral("typed"));
+        farm.dialogs.queueFile(path);
+        j.open->click();
+        QCOMPARE(farm.dialogs.lastMessage()->text,
+                 QStringLiteral("The file %1 is not a text file. The journal opens text files only.").arg(path));
+        QCOMPARE(j.text->toPlainText(), QStringLiteral("typed"));
+        QVERIFY(j.window->windowTitle() != path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), picture);
+    }
+
     void openingAMissingFileKeepsTheText()
     {
         FarmFixture farm;

@@ -108,6 +108,30 @@ private slots:
         QCOMPARE(ownership::roundedTotal(shares), total);
     }
 
+    void aNewOwnerTakesTheOwnerWindowsNameLimit()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        auto* owner = control<QComboBox>(w.window, QStringLiteral("cboOwner"));
+        QTest::keyClicks(owner->lineEdit(), QString(ownerhorse::OwnerNameLimit + 50, QLatin1Char('x')));
+        QCOMPARE(owner->currentText().size(), ownerhorse::OwnerNameLimit);
+    }
+
+    void anOwnerInAnotherAlphabetsCaseIsTheStoredOne()
+    {
+        FarmFixture farm;
+        OwnersWindow w = openForDusty(farm);
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {QStringLiteral("Zoë")});
+        w.owners()->setCurrentRow(0);
+        w.window->findChild<QListWidget*>(QStringLiteral("lstPercent"))->setCurrentRow(0);
+        w.click("cmdEdit");
+        w.add(QStringLiteral("Ann"), QStringLiteral("50"));
+        w.add(QStringLiteral("ZOË"), QStringLiteral("50"));
+        w.click("cmdSave");
+        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "50"}, {"Zoë", "50"}}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 3);
+    }
+
     void threeThirdsAreSavedWithoutAQuestion()
     {
         FarmFixture farm;

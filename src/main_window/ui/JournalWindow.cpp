@@ -107,6 +107,13 @@ void JournalWindow::openFile()
         {QStringLiteral("Choose Text File"), TextFilter, startFolder(), {}});
     if (path.isEmpty())
         return;
+    // Saving a picture or program opened as text would ruin it.
+    if (TextFiles::TextFileExists(path) && !TextFiles::isTextFile(path)) {
+        services().dialogs.message(QStringLiteral("The file %1 is not a text file. The journal opens text files only.")
+                                       .arg(path),
+                                   Buttons::Ok, Icon::Exclamation);
+        return;
+    }
     if (!showFile(path, journal::OpenEntry))
         services().dialogs.message(QStringLiteral("The file %1 could not be read.").arg(path),
                                    Buttons::Ok, Icon::Exclamation);

@@ -2,6 +2,8 @@
 
 #include "common/General.h"
 #include "gui/WindowRegistry.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/NameCompare.h"
 #include "platform/Database.h"
 #include "common/Services.h"
 
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 using ownership::Share;
 
@@ -54,6 +57,8 @@ OwnershipWindow::OwnershipWindow(WindowRegistry& windows)
     ownerBox = named<QComboBox>(this, QStringLiteral("cboOwner"));
     ownerBox->setEditable(true);
     ownerBox->setInsertPolicy(QComboBox::NoInsert);
+    // A new owner made here takes no longer a name than the owner window does.
+    ownerBox->lineEdit()->setMaxLength(ownerhorse::OwnerNameLimit);
     percentBox = named<QLineEdit>(this, QStringLiteral("txtPercent"));
     ownerList = named<QListWidget>(this, QStringLiteral("lstOwner"));
     percentList = named<QListWidget>(this, QStringLiteral("lstPercent"));
@@ -199,7 +204,8 @@ std::optional<QList<Share>> OwnershipWindow::resolveOwners(QStringList& newOwner
     for (Share share : listedShares()) {
         if (const auto stored = ownership::storedOwnerName(share.owner)) {
             share.owner = *stored;
-        } else if (!newOwners.contains(share.owner, Qt::CaseInsensitive)) {
+        } else if (std::none_of(newOwners.cbegin(), newOwners.cend(),
+                                [&share](const QString& added) { return names::same(added, share.owner); })) {
             const auto answer = services().dialogs.message(
                 share.owner + QStringLiteral(" doen't not match any existing horse owners.\r\nCreate a new owner \"")
                     + share.owner + QLatin1Char('"'),
