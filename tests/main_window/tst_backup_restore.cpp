@@ -1,3 +1,4 @@
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -18,6 +19,8 @@
 
 namespace {
 
+using farmbuilder::addOwner;
+
 const QString BackupPrompt = QStringLiteral(
     "Select the name and the locaion you would like to save a backup of the Brindlewick Database.");
 const QString BackupDone = QStringLiteral(
@@ -25,11 +28,6 @@ const QString BackupDone = QStringLiteral(
 const QString RestorePrompt = QStringLiteral(
     "Select the name and the locaion of your backup for the Brindlewick Database.\r\n"
     "Warning: This may result in the lose of data since your last backup.");
-
-void addOwner(const QString& name)
-{
-    db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {name});
-}
 
 QStringList owners()
 {
@@ -125,7 +123,7 @@ private slots:
         QTemporaryDir away;
         farm.dialogs.queueFile(QDir(away.path()).filePath(QStringLiteral("first.db")));
         choose(farm, "mnuBackup");
-        farm.dialogs.clear();
+        farm.dialogs.forgetShown();
         farm.dialogs.queueFile(QString());
         choose(farm, "mnuBackup");
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{BackupPrompt});
@@ -167,7 +165,7 @@ private slots:
         farm.dialogs.queueFile(backup);
         choose(farm, "mnuBackup");
         addOwner(QStringLiteral("Bea"));
-        farm.dialogs.clear();
+        farm.dialogs.forgetShown();
 
         farm.dialogs.queueFile(backup);
         choose(farm, "mnuRestore");
@@ -259,7 +257,7 @@ private slots:
         farm.dialogs.queueFile(backup);
         choose(farm, "mnuBackup");
         addOwner(QStringLiteral("Bea"));
-        farm.dialogs.clear();
+        farm.dialogs.forgetShown();
 
         farm.dialogs.queueFile(QString());  // the earlier name stays in the dialog, but is not used
         choose(farm, "mnuRestore");

@@ -1,3 +1,4 @@
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 void addOwner(const QString& name, const QVariant& email)
 {
-    db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName, Email) VALUES (?, ?)"), {name, email});
+    farmbuilder::addOwner(name, {{QStringLiteral("Email"), email}});
 }
 
 QStringList lines(const QListWidget* list)

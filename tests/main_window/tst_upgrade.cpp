@@ -1,3 +1,4 @@
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -5,12 +6,15 @@
 #include "main_window/Upgrade.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QSqlRecord>
 #include <QtTest>
 #include <algorithm>
 
 namespace {
+
+using farmbuilder::addHorseRow;
 
 // An old invoice line: its billing period and owner decide its invoice.
 struct OldLine {
@@ -40,12 +44,6 @@ void addLines(const OldLines& lines)
         addLine(line);
 }
 
-int addHorse(const QString& name, const QString& creator)
-{
-    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES (?, ?)"), {name, creator});
-    return db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
-}
-
 void addService(const QString& name)
 {
     db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, '$25.00')"), {name});
@@ -54,7 +52,7 @@ void addService(const QString& name)
 int count(const QString& table)
 {
     // The table name is always one of this file's literals.
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::quoteIdentifier(table))).toInt();
 }
 
 QList<QVariantList> rows(const QString& sql)
@@ -122,7 +120,7 @@ private slots:
         if (hasService)
             addService(QStringLiteral("Clipping"));
         for (int i = 0; i < horses; ++i)
-            addHorse(QStringLiteral("Horse %1").arg(i), Ann);
+            addHorseRow({QStringLiteral("Horse %1").arg(i), Ann});
         addLine({January, Ann});
 
         const upgrade::Result result = upgrade::run();
@@ -146,9 +144,9 @@ private slots:
     {
         FarmFixture farm;
         QVERIFY(farm.ok());
-        const int dusty = addHorse(QStringLiteral("Dusty"), Ann);
-        const int misty = addHorse(QStringLiteral("Misty"), Bob);
-        const int rusty = addHorse(QStringLiteral("Rusty"), Ann);
+        const int dusty = addHorseRow({QStringLiteral("Dusty"), Ann});
+        const int misty = addHorseRow({QStringLiteral("Misty"), Bob});
+        const int rusty = addHorseRow({QStringLiteral("Rusty"), Ann});
         const QStringList switches = systeminfo::row(1);
 
         upgrade::run();
@@ -341,7 +339,7 @@ private slots:
         QFETCH(QVariant, badTotal);
         FarmFixture farm;
         QVERIFY(farm.ok());
-        addHorse(QStringLiteral("Dusty"), Ann);
+        addHorseRow({QStringLiteral("Dusty"), Ann});
         addLines({{January, Ann, QStringLiteral("Not Yet Created")},
                   {January, Ann},
                   {January, Ann},

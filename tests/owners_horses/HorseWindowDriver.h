@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FarmFixture.h"
-#include "HorseFarm.h"
+#include "FarmBuilder.h"
 
-#include "common/General.h"
 #include "main_window/ui/MainWindow.h"
 #include "owners_horses/ui/HorseWindow.h"
+#include "owners_horses/ui/StartPage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,24 +62,25 @@ inline HorseView openHorseWindow(FarmFixture& farm)
     return {farm, qobject_cast<::HorseWindow*>(farm.open(WindowKey::Horse))};
 }
 
-// What the start page's "Add a Horse" does for its owner.
+// The start page's "Add a Horse" pressed for the owner.
 inline HorseView addHorseFromStartPage(FarmFixture& farm, const QString& owner)
 {
-    farm.state.CurOwnerName = owner;
-    farm.state.ModeStr = QStringLiteral("Add Horse");
-    HorseView horse = openHorseWindow(farm);
-    farm.state.NewHorseFlag = true;
-    General::NewHorseRecord(farm.mainWindow().windows());
-    horse.window->handOverNewHorseOwner(farm.state.CurOwnerName);
-    return horse;
+    Form* start = farm.open(WindowKey::StartPage);
+    control<QComboBox>(start, QStringLiteral("ComboOwner"))->setEditText(owner);
+    QTest::mouseClick(control<QPushButton>(start, QStringLiteral("cmdshow(%1)").arg(StartPage::AddAHorse)),
+                      Qt::LeftButton);
+    auto* window = farm.mainWindow().windows().find<::HorseWindow>();
+    if (!window)
+        testmain::endTest(QStringLiteral("the start page opened no horse window for ") + owner);
+    return {farm, window};
 }
 
 // A farm with its default location and the owner Smith.
 inline void prepareFarm(FarmFixture& farm)
 {
     farm.upgradeOwnership();
-    horsefarm::addLocation(QStringLiteral("Home Barn"), true);
-    horsefarm::addOwner(QStringLiteral("Smith"));
+    farmbuilder::addLocation(QStringLiteral("Home Barn"), true);
+    farmbuilder::addOwner(QStringLiteral("Smith"));
 }
 
 } // namespace horsewindow

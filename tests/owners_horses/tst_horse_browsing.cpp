@@ -1,12 +1,15 @@
 #include "HorseWindowDriver.h"
 #include "TestMain.h"
 
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Database.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
-using namespace horsefarm;
+using namespace farmbuilder;
 using namespace horsewindow;
 
 // Browsing, search, delete, close, the doors and the picture buttons.

@@ -1,13 +1,15 @@
 #include "FarmFixture.h"
-#include "HorseFarm.h"
+#include "FarmBuilder.h"
 #include "TestMain.h"
 
 #include "owners_horses/HorseRecord.h"
 #include "owners_horses/HorseRecordSet.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Database.h"
 
 #include <QtTest>
 
-using namespace horsefarm;
+using namespace farmbuilder;
 using horserecord::Field;
 
 namespace {
@@ -55,7 +57,7 @@ private slots:
         db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 60"));
         ownerhorse::addShare(QStringLiteral("Ann"), dusty, 40);
         addHorse(QStringLiteral("Blaze"), QStringLiteral("Bob"));
-        db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES ('Orphan', 'Ann')"));
+        addHorseRow({QStringLiteral("Orphan"), QStringLiteral("Ann")});   // no share
 
         HorseRecordSet records;
         records.open(HorseRecordSet::Order::HorseName);

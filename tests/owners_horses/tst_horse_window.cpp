@@ -1,12 +1,15 @@
 #include "HorseWindowDriver.h"
 #include "TestMain.h"
 
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Database.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
-using namespace horsefarm;
+using namespace farmbuilder;
 using namespace horsewindow;
 
 // New horses, the checks and the store.
@@ -177,7 +180,7 @@ private slots:
         horse.click(QStringLiteral("cmdNext"));
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
         QCOMPARE(farm.state.CurHorseID, blaze);
-        QCOMPARE(horse.text(QStringLiteral("txtBoarding")), QStringLiteral("$250.00"));
+        QCOMPARE(horse.text(QStringLiteral("txtBoarding")), QStringLiteral("$350.00"));
 
         horse.type(QStringLiteral("Text10"), QStringLiteral("Blaze face"));
         horse.type(QStringLiteral("txtBoarding"), QStringLiteral("300"));

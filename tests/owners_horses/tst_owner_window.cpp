@@ -1,14 +1,17 @@
 #include "FarmFixture.h"
-#include "FarmRows.h"
+#include "FarmBuilder.h"
 #include "TestMain.h"
 #include "WindowDriving.h"
 
 #include "common/General.h"
 #include "main_window/ui/MainWindow.h"
+#include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/OwnerRecords.h"
 #include "owners_horses/PagePictures.h"
 #include "owners_horses/ui/EmergencyContactWindow.h"
 #include "owners_horses/ui/OwnerWindow.h"
+#include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +20,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-using namespace farmrows;
+using namespace farmbuilder;
 using driving::click;
 
 namespace {
@@ -43,7 +46,8 @@ OwnerView openOwners(FarmFixture& farm)
 
 QVariant stored(const QString& owner, const QString& column)
 {
-    return db::scalar(QStringLiteral("SELECT \"%1\" FROM tblHorseOwners WHERE OwnersName = ?").arg(column), {owner});
+    const QString select = QStringLiteral("SELECT %1 FROM tblHorseOwners WHERE OwnersName = ?");
+    return db::scalar(select.arg(sql::quoteIdentifier(column)), {owner});
 }
 
 int ownerCount()

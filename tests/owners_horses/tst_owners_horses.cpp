@@ -1,5 +1,5 @@
 #include "FarmFixture.h"
-#include "FarmRows.h"
+#include "FarmBuilder.h"
 #include "TestMain.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
@@ -11,9 +11,9 @@
 
 namespace {
 
-using farmrows::addHorse;
-using farmrows::addOwner;
-using farmrows::count;
+using farmbuilder::addHorse;
+using farmbuilder::addOwner;
+using farmbuilder::count;
 
 int sharesOf(int horseId)
 {
@@ -104,7 +104,7 @@ private slots:
     {
         FarmFixture farm;   // no ownership table yet: the last step fails
         addOwner(QStringLiteral("Ann"));
-        db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES ('Dusty', 'Ann')"));
+        farmbuilder::addHorseRow({QStringLiteral("Dusty"), QStringLiteral("Ann")});
         QVERIFY_THROWS_EXCEPTION(db::DbError, ownerhorse::deleteOwner(QStringLiteral("Ann")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);

@@ -1,3 +1,4 @@
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -6,6 +7,7 @@
 #include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/Ownership.h"
+#include "owners_horses/ui/HorseWindow.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -22,7 +24,8 @@ using ownership::Share;
 
 struct OwnersWindow {
     Form* window = nullptr;
-    Form* opener = nullptr;
+    HorseWindow* opener = nullptr;
+    int horseId = 0;
 
     void add(const QString& owner, const QString& percent) const
     {
@@ -35,27 +38,23 @@ struct OwnersWindow {
         QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
     }
     QListWidget* owners() const { return control<QListWidget>(window, QStringLiteral("lstOwner")); }
+    QList<Share> storedShares() const { return ownership::sharesOf(horseId); }
 };
 
-// A horse of Ann's with one whole share, its ownership window opened over
-// another window, as the horse window would open it.
+// Ann's horse Dusty, with her whole share, and its ownership window opened
+// from the horse window's button.
 OwnersWindow openForDusty(FarmFixture& farm)
 {
     farm.upgradeOwnership();
-    db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann'), ('Bob')"));
-    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName) VALUES ('Dusty', 'Ann')"));
-    ownerhorse::addFirstShare(QStringLiteral("Ann"), 1);
-    farm.state.CurHorseID = 1;
-    farm.state.CurHorseName = QStringLiteral("Dusty");
-    Form* opener = farm.open(WindowKey::Health);
-    Form* window = farm.mainWindow().windows().showAsDialog(WindowKey::Ownership,
-                                                            WindowKey::Health);
-    return {window, opener};
-}
-
-QList<Share> storedShares()
-{
-    return ownership::sharesOf(1);
+    farmbuilder::addOwner(QStringLiteral("Ann"));
+    farmbuilder::addOwner(QStringLiteral("Bob"));
+    const int dusty = farmbuilder::addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+    auto* horseWindow = farm.mainWindow().windows().show<HorseWindow>();
+    QTest::mouseClick(control<QPushButton>(horseWindow, QStringLiteral("cmdMulti")), Qt::LeftButton);
+    Form* window = farm.mainWindow().windows().find(WindowKey::Ownership);
+    if (!window)
+        testmain::endTest(QStringLiteral("the horse window opened no ownership window"));
+    return {window, horseWindow, dusty};
 }
 
 } // namespace
@@ -128,7 +127,7 @@ private slots:
         w.add(QStringLiteral("Ann"), QStringLiteral("50"));
         w.add(QStringLiteral("ZOË"), QStringLiteral("50"));
         w.click("cmdSave");
-        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "50"}, {"Zoë", "50"}}));
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "50"}, {"Zoë", "50"}}));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 3);
     }
 
@@ -150,14 +149,14 @@ private slots:
         w.add(QStringLiteral("Cy"), QStringLiteral("33.333"));
         w.click("cmdSave");
 
-        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "33.333"}, {"Bob", "33.333"}, {"Cy", "33.333"}}));
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "33.333"}, {"Bob", "33.333"}, {"Cy", "33.333"}}));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Create Owner?"));
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(
             QStringLiteral("Cy doen't not match any existing horse owners.\r\nCreate a new owner \"Cy\"")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 3);
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
         QVERIFY(w.opener->isEnabled());
-        QVERIFY(farm.state.DataChangedFlag);
+        QCOMPARE(w.opener->entryCount(), 3);   // the horse window read the shares again
     }
 
     void aTotalOtherThanAHundredIsQuestioned_data()
@@ -188,7 +187,7 @@ private slots:
         const QList<Share> expected = answer == dialogs::Answer::Yes
             ? QList<Share>{{"Ann", "100"}, {"Bob", "50"}}
             : QList<Share>{{"Ann", "100"}};
-        QCOMPARE(storedShares(), expected);
+        QCOMPARE(w.storedShares(), expected);
         QCOMPARE(farm.mainWindow().windows().isLoaded(WindowKey::Ownership),
                  answer != dialogs::Answer::Yes);
     }
@@ -203,7 +202,7 @@ private slots:
         w.add(QStringLiteral("Dee"), QStringLiteral("50"));
         farm.dialogs.queueAnswer(dialogs::Answer::No);
         w.click("cmdSave");
-        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}}));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 2);
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
     }
@@ -219,10 +218,11 @@ private slots:
         w.click("cmdDelete");
         w.click("cmdSave");
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("You must have atleast one owner."));
+        ownerhorse::addShare(QStringLiteral("Bob"), w.horseId, 50);   // stored meanwhile by another window
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::Ownership));
-        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}, {"Bob", "50"}}));
         QVERIFY(w.opener->isEnabled());
-        QVERIFY(farm.state.DataChangedFlag);
+        QCOMPARE(w.opener->entryCount(), 2);   // the horse window read the shares again
     }
 
     void sharesThatCannotBeStoredKeepTheWindow()
@@ -238,7 +238,7 @@ private slots:
 
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Save"))});
         QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("shares are locked")));
-        QCOMPARE(storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}}));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
         QCOMPARE(w.owners()->item(0)->text(), QStringLiteral("Bob"));
     }

@@ -1,13 +1,14 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "FarmRows.h"
+#include "FarmBuilder.h"
 #include "main_window/ui/MainWindow.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindow.h"
 #include "owners_horses/Pedigree.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 #include "reports/ReportTemplate.h"
 
 #include <QFocusEvent>
@@ -23,9 +24,10 @@ namespace {
 
 int addStar(FarmFixture& farm)
 {
-    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName, Father, Mother) "
-                           "VALUES ('Star', 'Ann', 'Big Red', 'Belle')"));
-    farm.state.CurHorseID = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
+    const QVariantMap parents{{QStringLiteral("Father"), QStringLiteral("Big Red")},
+                              {QStringLiteral("Mother"), QStringLiteral("Belle")}};
+    farm.state.CurHorseID = farmbuilder::addHorseRow(
+        {.name = QStringLiteral("Star"), .creator = QStringLiteral("Ann"), .columns = parents});
     farm.state.CurHorseName = QStringLiteral("Star");
     return farm.state.CurHorseID;
 }
@@ -48,7 +50,7 @@ int pedigreeRows()
 
 QVariant stored(const QString& column)
 {
-    return db::scalar(QStringLiteral("SELECT \"%1\" FROM tblPedigree").arg(column));
+    return db::scalar(QStringLiteral("SELECT %1 FROM tblPedigree").arg(sql::quoteIdentifier(column)));
 }
 
 } // namespace
@@ -108,13 +110,13 @@ private slots:
     {
         FarmFixture farm;
         farm.upgradeOwnership();
-        farmrows::addOwner(QStringLiteral("Ann"));
-        const int star = farmrows::addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
-        farm.state.CurHorseID = star;
-        farm.state.CurHorseName = QStringLiteral("Star");
+        farmbuilder::addOwner(QStringLiteral("Ann"));
+        const int star = farmbuilder::addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
         auto* horse = farm.mainWindow().windows().show<HorseWindow>();
         QVERIFY(horse);
-        Form* window = openPedigree(farm);
+        QTest::mouseClick(control<QPushButton>(horse, QStringLiteral("cmdPedegree")), Qt::LeftButton);
+        Form* window = farm.mainWindow().windows().find(WindowKey::Pedigree);
+        QVERIFY(window);
         QVERIFY(!horse->isEnabled());
         control<QLineEdit>(window, QStringLiteral("txtSir"))->setText(QStringLiteral("Doc Bar"));
         control<QLineEdit>(window, QStringLiteral("txtDam"))->setText(QStringLiteral("Miss Lou"));

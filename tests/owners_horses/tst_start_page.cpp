@@ -1,22 +1,24 @@
 #include "FarmFixture.h"
-#include "FarmRows.h"
+#include "FarmBuilder.h"
 #include "TestMain.h"
 #include "WindowDriving.h"
 
 #include "common/General.h"
 #include "main_window/ui/MainWindow.h"
 #include "owners_horses/HorsePictures.h"
+#include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/PagePictures.h"
 #include "owners_horses/ui/OwnerWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "owners_horses/ui/HorseWindow.h"
+#include "platform/Database.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QtTest>
 
-using namespace farmrows;
+using namespace farmbuilder;
 using driving::click;
 using driving::clickRow;
 using driving::comeBackTo;
@@ -280,7 +282,7 @@ private slots:
         const Stable horses = stable(farm);
         StartView page = openStart(farm);
         page.owner->setEditText(owner);
-        farm.dialogs.clear();
+        farm.dialogs.forgetShown();
         farm.state.CurHorseID = 0;
         click(page.button(button));
 

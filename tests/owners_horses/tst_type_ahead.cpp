@@ -1,5 +1,5 @@
 #include "FarmFixture.h"
-#include "HorseFarm.h"
+#include "FarmBuilder.h"
 #include "TestMain.h"
 
 #include "owners_horses/ui/TypeAhead.h"
@@ -70,8 +70,8 @@ private slots:
         QFETCH(QString, selected);
         FarmFixture farm;
         farm.upgradeOwnership();
-        horsefarm::addLocation(QStringLiteral("Back Pasture"));
-        horsefarm::addLocation(QStringLiteral("Barn"), true);
+        farmbuilder::addLocation(QStringLiteral("Back Pasture"));
+        farmbuilder::addLocation(QStringLiteral("Barn"), true);
         Form* window = farm.open(WindowKey::Horse);
         auto* combo = control<QComboBox>(window, box);
         QVERIFY(combo);

@@ -1,3 +1,4 @@
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -16,18 +17,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-namespace {
-
-int addHorse(const QString& name, const QString& owner, const QString& sex = {})
-{
-    db::run(QStringLiteral("INSERT INTO tblHorseInfo (HorseName, OwnerName, Sex) VALUES (?, ?, ?)"),
-            {name, owner, sex});
-    const int id = db::scalar(QStringLiteral("SELECT MAX(HorseID) FROM tblHorseInfo")).toInt();
-    ownerhorse::addFirstShare(owner, id);
-    return id;
-}
-
-} // namespace
+using farmbuilder::addHorse;
 
 class StandInsTest : public QObject {
     Q_OBJECT
@@ -82,9 +72,9 @@ private slots:
     {
         FarmFixture farm;
         farm.upgradeOwnership();
-        addHorse(QStringLiteral("Belle"), QStringLiteral("Ann"), QStringLiteral("Mare"));
-        const int star = addHorse(QStringLiteral("Star"), QStringLiteral("Bob"), QStringLiteral("Mare"));
-        addHorse(QStringLiteral("Duke"), QStringLiteral("Bob"), QStringLiteral("Stallion"));
+        addHorse(QStringLiteral("Belle"), QStringLiteral("Ann"));
+        const int star = addHorse(QStringLiteral("Star"), QStringLiteral("Bob"));
+        addHorse({.name = QStringLiteral("Duke"), .creator = QStringLiteral("Bob"), .sex = QStringLiteral("Stallion")});
         farm.state.CurOwnerName = QStringLiteral("Bob");
         farm.state.CurHorseName = QStringLiteral("Star");
         farm.state.ChartChangedFlag = true;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QTest>
 
 FarmFixture::FarmFixture()
 {
@@ -28,9 +29,21 @@ FarmFixture::FarmFixture()
 
 FarmFixture::~FarmFixture()
 {
+    // Closing the windows may still ask a question and use its answer.
     mainWindow_.reset();
     db::close();
     errorboundary::setFallbackDialogs(nullptr);
+    failOnUnusedAnswers();
+}
+
+void FarmFixture::failOnUnusedAnswers() const
+{
+    // After a failure the answers left over say nothing new.
+    if (!QTest::currentTestFunction() || QTest::currentTestFailed() || dialogs.allAnswersUsed())
+        return;
+    QTest::qFail(qPrintable(QStringLiteral("scripted answers the program never asked for: ")
+                            + dialogs.unusedAnswers().join(QStringLiteral("; "))),
+                 __FILE__, __LINE__);
 }
 
 QString FarmFixture::path(const QString& fileName) const
@@ -58,24 +71,22 @@ MainWindow& FarmFixture::mainWindow()
     return *mainWindow_;
 }
 
-Form* FarmFixture::open(const QString& name)
+WindowKey FarmFixture::keyNamed(const QString& name, std::source_location where)
 {
     const std::optional<WindowKey> key = windowKeyNamed(name);
-    if (!key) {
-        QTest::qFail(qPrintable(QStringLiteral("no window named ") + name), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return open(*key);
+    if (!key)
+        testmain::endTest(QStringLiteral("no window named ") + name, where);
+    return *key;
 }
 
-Form* FarmFixture::find(const QString& name)
+Form* FarmFixture::open(const QString& name, std::source_location where)
 {
-    const std::optional<WindowKey> key = windowKeyNamed(name);
-    if (!key) {
-        QTest::qFail(qPrintable(QStringLiteral("no window named ") + name), __FILE__, __LINE__);
-        return nullptr;
-    }
-    return mainWindow().windows().find(*key);
+    return open(keyNamed(name, where));
+}
+
+Form* FarmFixture::find(const QString& name, std::source_location where)
+{
+    return mainWindow().windows().find(keyNamed(name, where));
 }
 
 Form* FarmFixture::open(WindowKey key)

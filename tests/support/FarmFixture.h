@@ -2,19 +2,22 @@
 
 #include "RecordingShell.h"
 #include "ScriptedDialogs.h"
+#include "TestMain.h"
 
 #include "gui/Form.h"
 #include "common/Services.h"
 
 #include <QTemporaryDir>
-#include <QTest>
 #include <memory>
+#include <source_location>
 
 class MainWindow;
 
 // A new farm for each test: a fresh farm folder with the delivered data
 // base opened, scripted dialogs, a recording shell, a fixed today
-// (14 December 2026, 9:30) and the en_US locale.
+// (14 December 2026, 9:30) and the en_US locale. At its end it fails the
+// test that left a scripted answer, input or file unused: the test expected
+// a question the program never asked.
 class FarmFixture {
 public:
     FarmFixture();
@@ -40,25 +43,37 @@ public:
 
     // The main window, created on first use.
     MainWindow& mainWindow();
-    // Opens a window of the main program by its object name.
-    Form* open(const QString& name);
+    // Opens a window of the main program by its object name; a name no
+    // window has ends the test.
+    Form* open(const QString& name, std::source_location where = std::source_location::current());
     Form* open(WindowKey key);
     // The open window of that object name, or nullptr.
-    Form* find(const QString& name);
+    Form* find(const QString& name, std::source_location where = std::source_location::current());
 
 private:
+    WindowKey keyNamed(const QString& name, std::source_location where);
+    void failOnUnusedAnswers() const;
+
     QTemporaryDir temp_;
     QString folder_;
     bool ok_ = false;
     std::unique_ptr<MainWindow> mainWindow_;
 };
 
-// A control of a window by its object name; fails the test when missing.
+// A control of a window by its object name. A missing one fails the test
+// and ends it there, so the test never goes on with a null control.
 template <class T>
-T* control(QObject* window, const QString& name)
+T* control(const QObject* window, const QString& name, std::source_location where = std::source_location::current())
 {
-    T* found = window ? window->findChild<T*>(name) : nullptr;
-    if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no control ") + name), __FILE__, __LINE__);
+    if (!window)
+        testmain::endTest(QStringLiteral("no window to find the control %1 in").arg(name), where);
+    T* found = window->findChild<T*>(name);
+    if (!found) {
+        const QString windowName = window->objectName().isEmpty()
+            ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
+        testmain::endTest(QStringLiteral("no control %1 of type %2 in %3")
+                              .arg(name, QString::fromLatin1(T::staticMetaObject.className()), windowName),
+                          where);
+    }
     return found;
 }

@@ -21,12 +21,44 @@ const ScriptedDialogs::Shown* ScriptedDialogs::lastMessage() const
     return nullptr;
 }
 
-void ScriptedDialogs::clear()
+namespace {
+
+QString answerName(Answer answer)
 {
-    answers_.clear();
-    inputs_.clear();
-    files_.clear();
-    shown_.clear();
+    switch (answer) {
+    case Answer::Ok: return QStringLiteral("OK");
+    case Answer::Cancel: return QStringLiteral("Cancel");
+    case Answer::Yes: return QStringLiteral("Yes");
+    case Answer::No: return QStringLiteral("No");
+    case Answer::Retry: return QStringLiteral("Retry");
+    case Answer::Abort: return QStringLiteral("Abort");
+    case Answer::Ignore: return QStringLiteral("Ignore");
+    }
+    return QString::number(int(answer));
+}
+
+} // namespace
+
+QStringList ScriptedDialogs::unusedAnswers() const
+{
+    QStringList unused;
+    for (const Answer answer : answers_)
+        unused << QStringLiteral("answer ") + answerName(answer);
+    for (const QString& text : inputs_)
+        unused << QStringLiteral("input \"%1\"").arg(text);
+    for (const QString& path : files_)
+        unused << QStringLiteral("file \"%1\"").arg(path);
+    return unused;
+}
+
+ScriptedDialogs::Shown& ScriptedDialogs::record(Shown::Kind kind, const QString& text, const QString& title)
+{
+    Shown shown;
+    shown.kind = kind;
+    shown.text = text;
+    shown.title = title;
+    shown_.append(shown);
+    return shown_.last();
 }
 
 void ScriptedDialogs::unexpected(const QString& what)
@@ -36,19 +68,21 @@ void ScriptedDialogs::unexpected(const QString& what)
 
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
-    shown_.append({Shown::Kind::Message, message.text, message.title, message.buttons, message.icon, {}, {}, {},
-                   message.details});
-    if (!answers_.isEmpty())
-        return answers_.dequeue();
+    Shown& shown = record(Shown::Kind::Message, message.text, message.title);
+    shown.buttons = message.buttons;
+    shown.icon = message.icon;
+    shown.details = message.details;
     if (message.buttons == Buttons::Ok)
         return Answer::Ok;
+    if (!answers_.isEmpty())
+        return answers_.dequeue();
     unexpected(message.text);
     return Answer::Cancel;
 }
 
 QString ScriptedDialogs::showInput(const Input& input)
 {
-    shown_.append({Shown::Kind::Input, input.prompt, input.title, Buttons::OkCancel, Icon::None, {}, {}, {}});
+    record(Shown::Kind::Input, input.prompt, input.title).buttons = Buttons::OkCancel;
     if (!inputs_.isEmpty())
         return inputs_.dequeue();
     unexpected(input.prompt);
@@ -57,8 +91,11 @@ QString ScriptedDialogs::showInput(const Input& input)
 
 QString ScriptedDialogs::nextFile(Shown::Kind kind, const FileChoice& choice)
 {
-    shown_.append({kind, choice.title, choice.title, Buttons::OkCancel, Icon::None, choice.filter, choice.folder,
-                   choice.fileName});
+    Shown& shown = record(kind, choice.title, choice.title);
+    shown.buttons = Buttons::OkCancel;
+    shown.filter = choice.filter;
+    shown.folder = choice.folder;
+    shown.fileName = choice.fileName;
     if (!files_.isEmpty())
         return files_.dequeue();
     unexpected(choice.title);

@@ -7,8 +7,9 @@
 #include <QString>
 
 // The dialog service in tests: answers from queues and records every box.
-// A message box with only an OK button is answered OK by itself; any other
-// question that finds no queued answer fails the running test.
+// A message box with only an OK button is answered OK by itself and takes
+// nothing from the queue, so each queued answer goes to a real question;
+// any other question that finds no queued answer fails the running test.
 class ScriptedDialogs : public dialogs::DialogService {
 public:
     struct Shown {
@@ -32,7 +33,10 @@ public:
     QStringList messageTexts() const;
     const Shown* lastMessage() const;
     bool allAnswersUsed() const { return answers_.isEmpty() && inputs_.isEmpty() && files_.isEmpty(); }
-    void clear();
+    // What is still queued, each named: answer Yes, input "Bob", file "".
+    QStringList unusedAnswers() const;
+    // Forgets the boxes shown so far; what is queued stays queued.
+    void forgetShown() { shown_.clear(); }
 
     QString openFile(const dialogs::FileChoice& choice) override;
     QString saveFile(const dialogs::FileChoice& choice) override;
@@ -42,6 +46,7 @@ protected:
     QString showInput(const dialogs::Input& input) override;
 
 private:
+    Shown& record(Shown::Kind kind, const QString& text, const QString& title);
     QString nextFile(Shown::Kind kind, const dialogs::FileChoice& choice);
     static void unexpected(const QString& what);
 

@@ -3,6 +3,7 @@
 #include "gui/Application.h"
 
 #include <QTest>
+#include <exception>
 #include <vector>
 
 namespace testmain {
@@ -15,12 +16,37 @@ std::vector<Factory>& factories()
     return all;
 }
 
+void recordFailure(const QString& message, const char* file, int line)
+{
+    QTest::qFail(qPrintable(message), file, line);
+}
+
 } // namespace
+
+void endTest(const QString& message, std::source_location where)
+{
+    recordFailure(message, where.file_name(), int(where.line()));
+    throw TestEnded{};
+}
 
 bool add(Factory factory)
 {
     factories().push_back(std::move(factory));
     return true;
+}
+
+void runGuarded(QMetaObject::Data::StaticMetacallFunction call, QObject* test, QMetaObject::Call kind, int index,
+                void** arguments)
+{
+    try {
+        call(test, kind, index, arguments);
+    } catch (const TestEnded&) {
+        // Its failure is recorded already.
+    } catch (const std::exception& e) {
+        recordFailure(QStringLiteral("unexpected exception: ") + QString::fromUtf8(e.what()), __FILE__, __LINE__);
+    } catch (...) {
+        recordFailure(QStringLiteral("unexpected exception of an unknown type"), __FILE__, __LINE__);
+    }
 }
 
 } // namespace testmain
