@@ -141,6 +141,28 @@ private slots:
                  QStringLiteral("Miss Lou"));
     }
 
+    void sireAndDamThatCannotBeStoredKeepTheWindowOpen()
+    {
+        FarmFixture farm;
+        const int star = addStar(farm);
+        Form* window = openPedigree(farm);
+        control<QLineEdit>(window, QStringLiteral("txtDam"))->setText(QStringLiteral("Miss Lou"));
+        // Another program holds the data base past the wait.
+        db::run(QStringLiteral("PRAGMA busy_timeout = 20"));
+        db::SideConnection other(farm.state.ConnStr, db::SideConnection::Mode::ReadWrite);
+        QSqlQuery hold(other.connection());
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(!farm.mainWindow().windows().unload(WindowKey::Pedigree));
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::BusyText);
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtDam"))->text(), QStringLiteral("Miss Lou"));
+
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Pedigree));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Mother FROM tblHorseInfo WHERE HorseID = ?"), {star}).toString(),
+                 QStringLiteral("Miss Lou"));
+    }
+
     void aRefusedSaveKeepsTheWindowOpen()
     {
         FarmFixture farm;

@@ -29,13 +29,10 @@ void writeAndSave(WindowRegistry& windows, Services& services, const QString& si
         horseWindow->save();
         return;
     }
-    try {
-        sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("Father"), sire}, {QStringLiteral("Mother"), dam}},
-                    {QStringLiteral("HorseID"), services.state.CurHorseID});
-    } catch (const db::DbError& e) {
-        services.dialogs.message(QStringLiteral("The sire and dam could not be saved:\r\n") + QString::fromUtf8(e.what()),
-                                 dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    }
+    // A failure goes to the caller's boundary, so that the pedigree window
+    // stays open with the sire and dam typed.
+    sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("Father"), sire}, {QStringLiteral("Mother"), dam}},
+                {QStringLiteral("HorseID"), services.state.CurHorseID});
 }
 
 } // namespace horsewindow
