@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Brindlewick needs on a Debian machine and builds it.
-# Sourced by run.sh and test.sh; BUILD_DIR names the build folder.
+# Sourced by run.sh and test.sh; BUILD_DIR names the build folder and
+# BUILD_TARGETS what to build (all when empty).
 set -euo pipefail
 
 PACKAGES=(
@@ -23,18 +24,22 @@ install_missing() {
   [ -z "$missing" ] && return 0
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing: $missing"
+  echo "Installing the missing packages: $missing"
   $sudo apt-get update -qq
   # shellcheck disable=SC2086
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
 
 build() {
-  local src
+  local src launcher=() targets=()
   src="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
   BUILD_DIR="${BUILD_DIR:-$src/build}"
-  cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+  echo "Configuring the build in $BUILD_DIR"
+  cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+  echo "Building ${BUILD_TARGETS:-everything}"
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
 }
 
 install_missing
