@@ -1,5 +1,6 @@
 #include "main_window/FarmDocuments.h"
 
+#include "common/DesktopOpen.h"
 #include "common/General.h"
 #include "common/Services.h"
 
@@ -44,7 +45,7 @@ void open(Services& services, const FarmDocument& document)
 {
     const QString path = QDir(services.appFolder).filePath(document.fileName);
     if (General::FileExists(path))
-        services.shell.open(path);  // whatever the desktop does with it is its own affair
+        desktop::open(services, path);
     else
         services.dialogs.message(document.missingText, dialogs::Buttons::Ok, dialogs::Icon::None, MissingTitle);
 }

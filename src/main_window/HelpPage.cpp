@@ -1,5 +1,7 @@
 #include "main_window/HelpPage.h"
 
+#include "common/DesktopOpen.h"
+#include "common/Services.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -26,10 +28,15 @@ QString write(const QString& folder)
     return path;
 }
 
-bool open(Shell& shell, const QString& folder)
+bool open(Services& services, const QString& folder)
 {
     const QString path = write(folder);
-    return !path.isEmpty() && shell.open(path);
+    if (path.isEmpty()) {
+        services.dialogs.message(QStringLiteral("The help page could not be written to %1.").arg(folder),
+                                 dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        return false;
+    }
+    return desktop::open(services, path);
 }
 
 } // namespace helppage

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Shell;
+struct Services;
 
 // The program's help page, built into the program and written to the
 // user's cache folder to be opened in the browser.
@@ -17,7 +17,8 @@ QString defaultFolder();
 // empty text when it could not be written.
 QString write(const QString& folder);
 
-// Writes the page and opens it; false when either failed.
-bool open(Shell& shell, const QString& folder = defaultFolder());
+// Writes the page and opens it; false, and the user told why, when either
+// failed.
+bool open(Services& services, const QString& folder = defaultFolder());
 
 } // namespace helppage

@@ -1,5 +1,7 @@
 #include "main_window/WebLinks.h"
 
+#include "common/DesktopOpen.h"
+#include "common/Services.h"
 #include "platform/Database.h"
 #include "platform/Shell.h"
 
@@ -42,7 +44,7 @@ bool isWebAddress(const QString& text)
         && !url.host().isEmpty();
 }
 
-void open(Shell& shell, int position)
+void open(Services& services, int position)
 {
     QString text;
     try {
@@ -51,7 +53,7 @@ void open(Shell& shell, int position)
         return;
     }
     if (isWebAddress(text))
-        shell.open(text.trimmed());
+        desktop::open(services, text.trimmed());
 }
 
 } // namespace weblinks

@@ -3,7 +3,7 @@
 #include <QString>
 #include <array>
 
-class Shell;
+struct Services;
 
 // The five web addresses of the Information menu, kept in tblLinks: each
 // save of the links editor adds a row, and the row added last holds the
@@ -30,7 +30,7 @@ bool isWebAddress(const QString& text);
 
 // Opens the address at the position in the browser. An address that is not
 // a web page, and a failure to read it, open nothing and say nothing.
-void open(Shell& shell, int position);
+void open(Services& services, int position);
 
 // The supplier's online help.
 inline const QString OnlineHelpAddress = QStringLiteral("https://www.brindlewick.example/help/");

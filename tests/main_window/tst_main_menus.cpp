@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "common/DesktopOpen.h"
 #include "common/General.h"
 #include "main_window/FarmDocuments.h"
 #include "main_window/ui/MainActions.h"
@@ -247,6 +248,27 @@ private slots:
         FarmFixture farm;
         item(farm, QStringLiteral("mnuOnlineHelp"))->trigger();
         QCOMPARE(farm.shell.opened, QStringList{weblinks::OnlineHelpAddress});
+    }
+
+    void whatNothingCouldOpenIsSaid_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("document") << "mnuBoarding";
+        QTest::newRow("web link") << "mnuFirstHorse";
+        QTest::newRow("help") << "mnuHelp2";
+        QTest::newRow("online help") << "mnuOnlineHelp";
+    }
+    void whatNothingCouldOpenIsSaid()
+    {
+        QFETCH(QString, item);
+        FarmFixture farm;
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        farm.shell.succeeds = false;
+        ::item(farm, item)->trigger();
+        qunsetenv("XDG_CACHE_HOME");
+        QCOMPARE(farm.shell.opened.size(), 1);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{desktop::NothingOpenedText.arg(farm.shell.opened.first())});
     }
 
     void viewItemsSetTheWindowState()

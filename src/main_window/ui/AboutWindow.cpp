@@ -1,5 +1,6 @@
 #include "main_window/ui/AboutWindow.h"
 
+#include "common/DesktopOpen.h"
 #include "common/Services.h"
 
 #include <QEvent>
@@ -60,7 +61,7 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == supplierLink && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        guard(supplierLink->text(), [this] { services().shell.open(SupplierAddress); });
+        guard(supplierLink->text(), [this] { desktop::open(services(), SupplierAddress); });
         return true;
     }
     return Form::eventFilter(watched, event);

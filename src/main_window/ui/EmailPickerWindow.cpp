@@ -1,5 +1,6 @@
 #include "main_window/ui/EmailPickerWindow.h"
 
+#include "common/DesktopOpen.h"
 #include "main_window/EmailList.h"
 #include "common/Services.h"
 
@@ -93,6 +94,6 @@ void EmailPickerWindow::sendEmail()
         addresses << recipientList->item(i)->text();
     const QString mailto = emaillist::mailtoAddress(addresses);
     if (!mailto.isEmpty())
-        services().shell.open(mailto);
+        desktop::open(services(), mailto);
     unloadSelf();
 }

@@ -1,5 +1,6 @@
 #include "main_window/ui/FinanceCalculatorWindow.h"
 
+#include "common/DesktopOpen.h"
 #include "main_window/AmortizationWorkbook.h"
 #include "main_window/FinanceCalculator.h"
 #include "platform/LocaleFormat.h"
@@ -198,6 +199,5 @@ void FinanceCalculatorWindow::writeAmortization()
         services().dialogs.message(error);
         return;
     }
-    if (!services().shell.open(path))
-        services().dialogs.message(QStringLiteral("No program could be found to open %1.").arg(path));
+    desktop::open(services(), path);
 }

@@ -1,5 +1,6 @@
 #include "main_window/ui/MainActions.h"
 
+#include "common/DesktopOpen.h"
 #include "common/General.h"
 #include "main_window/FarmDocuments.h"
 #include "main_window/HelpPage.h"
@@ -85,7 +86,7 @@ void MainActions::openDocument(const QString& item)
 
 void MainActions::openWebLink(int position)
 {
-    weblinks::open(main_.services().shell, position);
+    weblinks::open(main_.services(), position);
 }
 
 void MainActions::changeLink()
@@ -105,12 +106,12 @@ void MainActions::setScreenSaver()
 
 void MainActions::onlineHelp()
 {
-    main_.services().shell.open(weblinks::OnlineHelpAddress);
+    desktop::open(main_.services(), weblinks::OnlineHelpAddress);
 }
 
 void MainActions::help()
 {
-    helppage::open(main_.services().shell);
+    helppage::open(main_.services());
 }
 
 void MainActions::backup()
