@@ -103,7 +103,9 @@ void Form::centreAcross(int top)
     QTimer::singleShot(0, this, [this, top] {
         QWidget* frame = parentWidget() ? static_cast<QWidget*>(parentWidget()) : this;
         QWidget* area = frame->parentWidget();
-        if (area)
+        if (area) {
             frame->move(qMax(0, (area->width() - frame->width()) / 2), top);
+            WindowRegistry::keepInside(*frame);
+        }
     });
 }

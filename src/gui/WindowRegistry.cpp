@@ -72,6 +72,7 @@ Form* WindowRegistry::show(WindowKey key)
         // The frame takes the size the window asked for, plus its title bar and border.
         if (firstShow)
             sub->resize(sub->size() - form->size() + wanted.expandedTo(form->minimumSizeHint()));
+        keepInside(*sub);
         area_.setActiveSubWindow(sub);
     }
     else
@@ -115,10 +116,20 @@ void WindowRegistry::attachOpener(Form& dialog, WindowKey opener)
 
 void WindowRegistry::enable(WindowKey key)
 {
-    Form* form = find(key);
-    if (!form)
-        form = show(key);
-    form->setEnabled(true);
+    show(key)->setEnabled(true);
+}
+
+void WindowRegistry::keepInside(QWidget& frame)
+{
+    const QWidget* area = frame.parentWidget();
+    if (!area || frame.isWindow())
+        return;
+    const QSize room = area->size();
+    if (frame.width() > room.width() || frame.height() > room.height())
+        frame.resize(frame.size().boundedTo(room));
+    const int x = qBound(0, frame.x(), qMax(0, room.width() - frame.width()));
+    const int y = qBound(0, frame.y(), qMax(0, room.height() - frame.height()));
+    frame.move(x, y);
 }
 
 QStringList WindowRegistry::loadedNames() const

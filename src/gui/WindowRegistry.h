@@ -58,8 +58,13 @@ public:
     Form* showAsDialog(WindowKey key, WindowKey opener);
     // Disables the opener and has the dialog enable it when it unloads.
     void attachOpener(Form& dialog, WindowKey opener);
-    // Enables a window, opening it again when it was closed meanwhile.
+    // Enables a window and brings it to the front, opening it again when it
+    // was closed meanwhile.
     void enable(WindowKey key);
+
+    // Moves and, where it must, shrinks a child window's frame so that it
+    // lies wholly inside the main window's area.
+    static void keepInside(QWidget& frame);
 
     // The object names of the open windows.
     QStringList loadedNames() const;

@@ -29,6 +29,17 @@ private:
     int ownUnloads = 0;
 };
 
+// A window that places itself as the start page does.
+class PlacedWindow : public Form {
+    Q_OBJECT
+public:
+    PlacedWindow(WindowRegistry& windows, int top) : Form(windows, WindowKey::About, QStringLiteral("Placed")), top_(top) {}
+    void load() override { centreAcross(top_); }
+
+private:
+    int top_;
+};
+
 } // namespace
 
 class WindowRegistryTest : public QObject {
@@ -85,9 +96,38 @@ private slots:
         Form* opener = farm.open(WindowKey::About);
         windows.showAsDialog(WindowKey::DatePicker, WindowKey::About);
         QVERIFY(!opener->isEnabled());
+        // Another window came in front of the opener meanwhile.
+        farm.open(WindowKey::StartPage);
         QVERIFY(windows.unload(WindowKey::DatePicker));
         QVERIFY(opener->isEnabled());
         QCOMPARE(windows.find(WindowKey::About), opener);
+        QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), opener);
+    }
+
+    void childWindowsOpenInsideTheMainWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("top");
+        QTest::newRow("larger than the area") << QSize(4000, 3000) << 0;
+        QTest::newRow("placed below the edge") << QSize(300, 200) << 5000;
+    }
+    void childWindowsOpenInsideTheMainWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, top);
+        FarmFixture farm;
+        farm.mainWindow().resize(1024, 700);
+        farm.mainWindow().windows().add(WindowKey::About, [size, top](WindowRegistry& r) {
+            auto* form = new PlacedWindow(r, top);
+            form->resize(size);
+            return form;
+        });
+        Form* window = farm.open(WindowKey::About);
+        QTest::qWait(20);   // the window places itself once shown
+        const QWidget* frame = window->parentWidget();
+        const QRect room = farm.mainWindow().area().viewport()->rect();
+        QVERIFY2(room.contains(frame->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())));
     }
 
     void aClosedOpenerIsOpenedAgain()
