@@ -11,6 +11,8 @@
 #include "platform/Database.h"
 
 #include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -157,6 +159,9 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
         QVERIFY(w.opener->isEnabled());
         QCOMPARE(w.opener->entryCount(), 3);   // the horse window read the shares again
+        // It is in front, showing the new share rather than the old whole horse.
+        QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), w.opener);
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtPercent"))->text(), QStringLiteral("33.333"));
     }
 
     void aTotalOtherThanAHundredIsQuestioned_data()
