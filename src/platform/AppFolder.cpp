@@ -53,8 +53,11 @@ constexpr QFileDevice::Permissions OwnerOnly =
 QString defaultPath()
 {
     const QString fromEnvironment = qEnvironmentVariable("BRINDLEWICK_HOME");
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
+    return fromEnvironment.isEmpty() ? standardPath() : fromEnvironment;
+}
+
+QString standardPath()
+{
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("Brindlewick"));
 }

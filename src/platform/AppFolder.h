@@ -11,6 +11,8 @@ namespace appfolder {
 inline const QString DatabaseFileName = QStringLiteral("BrindlewickProgram97.db");
 
 QString defaultPath();
+// The farm folder when $BRINDLEWICK_HOME is not set.
+QString standardPath();
 QString databasePath(const QString& folder);
 
 // Creates the folder with the delivered files when it does not exist yet,

@@ -41,7 +41,18 @@ QString Autostart::quotedExec(const QString& programPath)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-bool Autostart::write(const QString& programPath, const QString& displayName) const
+QString Autostart::execLine(const QString& programPath, const QStringList& environment)
+{
+    if (environment.isEmpty())
+        return quotedExec(programPath);
+    QStringList arguments{QStringLiteral("env")};
+    for (const QString& variable : environment)
+        arguments << quotedExec(variable);
+    arguments << quotedExec(programPath);
+    return arguments.join(QLatin1Char(' '));
+}
+
+bool Autostart::write(const QString& programPath, const QString& displayName, const QStringList& environment) const
 {
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return false;
@@ -54,7 +65,7 @@ bool Autostart::write(const QString& programPath, const QString& displayName) co
                                          "Exec=%2\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
-                              .arg(displayName, quotedExec(programPath));
+                              .arg(displayName, execLine(programPath, environment));
     file.write(entry.toUtf8());
     return file.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The desktop's autostart entry that starts a program at login
 // ($XDG_CONFIG_HOME/autostart/<name>.desktop).
@@ -11,8 +12,13 @@ public:
 
     QString entryPath() const { return path_; }
     bool exists() const;
-    // Writes the entry so that it starts the given program; false on failure.
-    bool write(const QString& programPath, const QString& displayName) const;
+    // Writes the entry so that it starts the given program, with the given
+    // environment variables ("NAME=value") set for it; false on failure.
+    bool write(const QString& programPath, const QString& displayName, const QStringList& environment = {}) const;
+
+    // The Exec line's value: the program, behind "env" and its variables
+    // when there are any, each argument quoted.
+    static QString execLine(const QString& programPath, const QStringList& environment = {});
     // Removes the entry; true when it is gone (also when it never existed).
     bool remove() const;
 

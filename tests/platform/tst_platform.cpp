@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "common/StartUp.h"
 #include "platform/AppFolder.h"
 #include "platform/Autostart.h"
 #include "platform/Currency.h"
@@ -271,6 +272,34 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, exec);
         QCOMPARE(Autostart::quotedExec(path), exec);
+    }
+
+    void theTrayEntryCarriesAFarmFolderOtherThanTheStandardOne_data()
+    {
+        QTest::addColumn<QString>("home");   // $BRINDLEWICK_HOME; empty: not set
+        QTest::addColumn<QString>("exec");
+        const QString tray = Autostart::quotedExec(StartUp::trayProgramPath());
+        QTest::newRow("standard folder") << "" << tray;
+        QTest::newRow("another folder") << "/srv/Farm $1" << "env \"BRINDLEWICK_HOME=/srv/Farm \\\\$1\" " + tray;
+    }
+    void theTrayEntryCarriesAFarmFolderOtherThanTheStandardOne()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, exec);
+        QTemporaryDir config;
+        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        if (home.isEmpty())
+            qunsetenv("BRINDLEWICK_HOME");
+        else
+            qputenv("BRINDLEWICK_HOME", home.toLocal8Bit());
+        StartUp::AddToRunKey();
+        QFile file(StartUp::trayEntry().entryPath());
+        qunsetenv("BRINDLEWICK_HOME");
+        qputenv("XDG_CONFIG_HOME", configBefore);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(QString::fromUtf8(file.readAll()).contains(QStringLiteral("\nExec=") + exec + QLatin1Char('\n')),
+                 qPrintable(exec));
     }
 
     void singleCopyLockAdmitsOneCopy()
