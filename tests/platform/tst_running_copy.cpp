@@ -1,0 +1,50 @@
+#include "TestMain.h"
+
+#include "platform/RunningCopy.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+class RunningCopyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aSecondStartAsksTheRunningCopyToComeForward()
+    {
+        QTemporaryDir farm;
+        RunningCopy running(QStringLiteral("brindlewick"), farm.path());
+        QVERIFY(running.listen());
+        QSignalSpy asked(&running, &RunningCopy::comeForwardAsked);
+        std::atomic<bool> delivered = false;
+        // The second copy is another process; a thread of its own stands in.
+        std::thread second([&] {
+            delivered = RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward();
+        });
+        QTRY_VERIFY(asked.count() == 1);
+        second.join();
+        QVERIFY(delivered);
+    }
+
+    void withNoRunningCopyNobodyTakesTheMessage()
+    {
+        QTemporaryDir farm;
+        QVERIFY(!RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward());
+    }
+
+    void eachProgramAndFarmHasItsOwnChannel()
+    {
+        QTemporaryDir farm;
+        QTemporaryDir other;
+        const RunningCopy main(QStringLiteral("brindlewick"), farm.path());
+        QCOMPARE(RunningCopy(QStringLiteral("brindlewick"), farm.path() + QStringLiteral("/.")).channelName(),
+                 main.channelName());
+        QVERIFY(RunningCopy(QStringLiteral("brindlewick"), other.path()).channelName() != main.channelName());
+        QVERIFY(RunningCopy(QStringLiteral("wicktray"), farm.path()).channelName() != main.channelName());
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(RunningCopyTest)
+#include "tst_running_copy.moc"
