@@ -70,6 +70,7 @@ MainStartUp::Outcome MainStartUp::run()
 MainStartUp::Outcome MainStartUp::steps()
 {
     Services& services = main_.services();
+    // A folder that cannot be made is reported by the lock that follows.
     appfolder::ensure(services.appFolder);
     services.state.ConnStr = appfolder::databasePath(services.appFolder);
     // Before the data base is touched: two copies upgrading at once would
