@@ -103,14 +103,14 @@ void writeExportAccounts(const ExportAccounts& accounts)
     transaction.commit();
 }
 
-void addExportDefaults()
+void addExportDefaults(const QSqlDatabase& connection)
 {
     QVariantMap defaults;
     defaults.insert(column(BankPosition), QStringLiteral("Checking"));
     defaults.insert(column(ExpensePosition), QStringLiteral("Expense Account"));
     defaults.insert(column(IncomePosition), QStringLiteral("Income Account"));
     defaults.insert(column(ExportProgramPosition), QStringLiteral("Quickbooks"));
-    sql::insert(Table, defaults);
+    sql::insert(connection, Table, defaults);
 }
 
 int rowCount()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -58,7 +59,7 @@ void writeExportAccounts(const ExportAccounts& accounts);
 // Account", "Income Account" and the export program "Quickbooks". Behind the
 // switches alone it becomes row 2; behind two rows it is a third, read by
 // nothing.
-void addExportDefaults();
+void addExportDefaults(const QSqlDatabase& connection = QSqlDatabase::database());
 
 // The stored texts of a row, position by position (Null as the empty text);
 // empty when there is no such row. For checks that nothing else changed.

@@ -17,19 +17,6 @@ namespace {
 const QString OwnershipTable = QStringLiteral("tblMultiOwner");
 const QString PlaceholderLine = QStringLiteral("Not Yet Created");
 
-// ---- ownership -------------------------------------------------------------
-
-std::vector<std::pair<QString, int>> horseCreators()
-{
-    QSqlQuery query = db::run(QStringLiteral("SELECT OwnerName, HorseID FROM tblHorseInfo ORDER BY HorseID"));
-    std::vector<std::pair<QString, int>> horses;
-    while (query.next())
-        horses.emplace_back(query.value(0).toString(), query.value(1).toInt());
-    return horses;
-}
-
-// ---- catalogue -------------------------------------------------------------
-
 // One old invoice line, as the upgrade reads it. Before version 2.1 FeeID
 // held the line's billing period.
 struct FeeLine {
@@ -40,37 +27,6 @@ struct FeeLine {
     QVariant owner;
     QVariant billTotal;
 };
-
-void addFixedServices()
-{
-    for (const QString& name : FixedServices)
-        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {name, NoFee});
-}
-
-// Only the table's first line is a placeholder; the same text further down
-// is an ordinary line.
-void dropPlaceholderLine()
-{
-    QSqlQuery query = db::run(QStringLiteral("SELECT rowid, FeeDesc FROM tblIncomeFee ORDER BY rowid LIMIT 1"));
-    if (!query.next())
-        return;
-    const qint64 rowId = query.value(0).toLongLong();
-    const QVariant description = query.value(1);
-    query.finish();
-    if (!description.isNull() && description.toString() == PlaceholderLine)
-        db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE rowid = ?"), {rowId});
-}
-
-std::vector<FeeLine> feeLines()
-{
-    QSqlQuery query = db::run(QStringLiteral(
-        "SELECT rowid, FeeID, LocationID, PaymentID, OwnerID, BillTotal FROM tblIncomeFee ORDER BY rowid"));
-    std::vector<FeeLine> lines;
-    while (query.next())
-        lines.push_back({query.value(0).toLongLong(), query.value(1), query.value(2), query.value(3),
-                         query.value(4), query.value(5)});
-    return lines;
-}
 
 // Exact and with case (the columns themselves compare without); Null never
 // equals anything.
@@ -100,11 +56,106 @@ QVariant asText(const QVariant& value)
     return value.isNull() ? QVariant() : QVariant(value.toString());
 }
 
+// The two steps on one connection.
+class Upgrader {
+public:
+    explicit Upgrader(QSqlDatabase connection) : connection_(std::move(connection)) {}
+
+    bool runStep(bool (*needed)(const QSqlDatabase&), void (Upgrader::*step)());
+    void createOwnership();
+    void seedCatalogue();
+
+private:
+    QSqlQuery run(const QString& sql, const QVariantList& values = {})
+    {
+        return db::run(connection_, sql, values);
+    }
+
+    std::vector<std::pair<QString, int>> horseCreators();
+    void addFixedServices();
+    void dropPlaceholderLine();
+    std::vector<FeeLine> feeLines();
+    qint64 addInvoice(const FeeLine& first);
+    void migrateInvoiceLines();
+
+    QSqlDatabase connection_;
+};
+
+// Decided first by a read, so that an upgraded data base takes no write
+// lock; then again inside the step's write transaction, as another program
+// may have run the step in between.
+bool Upgrader::runStep(bool (*needed)(const QSqlDatabase&), void (Upgrader::*step)())
+{
+    if (!needed(connection_))
+        return false;
+    db::Transaction transaction(connection_);
+    if (!needed(connection_))
+        return false;
+    (this->*step)();
+    transaction.commit();
+    return true;
+}
+
+void Upgrader::createOwnership()
+{
+    ownerhorse::createOwnershipTable(connection_);
+    for (const auto& [owner, horseId] : horseCreators())
+        ownerhorse::addFirstShare(owner, horseId, connection_);
+}
+
+void Upgrader::seedCatalogue()
+{
+    addFixedServices();
+    dropPlaceholderLine();
+    migrateInvoiceLines();
+    systeminfo::addExportDefaults(connection_);
+}
+
+std::vector<std::pair<QString, int>> Upgrader::horseCreators()
+{
+    QSqlQuery query = run(QStringLiteral("SELECT OwnerName, HorseID FROM tblHorseInfo ORDER BY HorseID"));
+    std::vector<std::pair<QString, int>> horses;
+    while (query.next())
+        horses.emplace_back(query.value(0).toString(), query.value(1).toInt());
+    return horses;
+}
+
+void Upgrader::addFixedServices()
+{
+    for (const QString& name : FixedServices)
+        run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {name, NoFee});
+}
+
+// Only the table's first line is a placeholder; the same text further down
+// is an ordinary line.
+void Upgrader::dropPlaceholderLine()
+{
+    QSqlQuery query = run(QStringLiteral("SELECT rowid, FeeDesc FROM tblIncomeFee ORDER BY rowid LIMIT 1"));
+    if (!query.next())
+        return;
+    const qint64 rowId = query.value(0).toLongLong();
+    const QVariant description = query.value(1);
+    query.finish();
+    if (!description.isNull() && description.toString() == PlaceholderLine)
+        run(QStringLiteral("DELETE FROM tblIncomeFee WHERE rowid = ?"), {rowId});
+}
+
+std::vector<FeeLine> Upgrader::feeLines()
+{
+    QSqlQuery query = run(QStringLiteral(
+        "SELECT rowid, FeeID, LocationID, PaymentID, OwnerID, BillTotal FROM tblIncomeFee ORDER BY rowid"));
+    std::vector<FeeLine> lines;
+    while (query.next())
+        lines.push_back({query.value(0).toLongLong(), query.value(1), query.value(2), query.value(3),
+                         query.value(4), query.value(5)});
+    return lines;
+}
+
 // The invoice takes its period, owner, location, total and first PaymentID
 // from the first line of its run; date created and payment due stay empty.
-qint64 addInvoice(const FeeLine& first)
+qint64 Upgrader::addInvoice(const FeeLine& first)
 {
-    const QSqlQuery query = db::run(
+    const QSqlQuery query = run(
         QStringLiteral("INSERT INTO ZZZ (\"1\", \"2\", \"3\", \"4\", \"5\") VALUES (?, ?, ?, ?, ?)"),
         {first.period, first.owner, asText(first.location), invoiceTotalText(first.billTotal), first.paymentId});
     return query.lastInsertId().toLongLong();
@@ -113,7 +164,7 @@ qint64 addInvoice(const FeeLine& first)
 // Each run of consecutive lines with the same period and owner becomes one
 // invoice, in the order the lines were stored; every line then holds its
 // invoice's ID in FeeID.
-void migrateInvoiceLines()
+void Upgrader::migrateInvoiceLines()
 {
     const std::vector<FeeLine> lines = feeLines();
     const FeeLine* runStart = nullptr;
@@ -123,53 +174,29 @@ void migrateInvoiceLines()
             invoiceId = addInvoice(line);
             runStart = &line;
         }
-        db::run(QStringLiteral("UPDATE tblIncomeFee SET FeeID = ? WHERE rowid = ?"),
-                {QString::number(invoiceId), line.rowId});
+        run(QStringLiteral("UPDATE tblIncomeFee SET FeeID = ? WHERE rowid = ?"),
+            {QString::number(invoiceId), line.rowId});
     }
 }
 
 } // namespace
 
-bool ownershipStepNeeded()
+bool ownershipStepNeeded(const QSqlDatabase& connection)
 {
-    return !db::tableExists(OwnershipTable);
+    return !db::tableExists(OwnershipTable, connection);
 }
 
-void createOwnership()
+bool catalogueStepNeeded(const QSqlDatabase& connection)
 {
-    db::Transaction transaction;
-    ownerhorse::createOwnershipTable();
-    for (const auto& [owner, horseId] : horseCreators())
-        ownerhorse::addFirstShare(owner, horseId);
-    transaction.commit();
+    return db::scalar(connection, QStringLiteral("SELECT COUNT(*) FROM XXX")).toLongLong() == 0;
 }
 
-bool catalogueStepNeeded()
+Result run(const QSqlDatabase& connection)
 {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toLongLong() == 0;
-}
-
-void seedCatalogue()
-{
-    db::Transaction transaction;
-    addFixedServices();
-    dropPlaceholderLine();
-    migrateInvoiceLines();
-    systeminfo::addExportDefaults();
-    transaction.commit();
-}
-
-Result run()
-{
+    Upgrader upgrader(connection);
     Result result;
-    if (ownershipStepNeeded()) {
-        createOwnership();
-        result.ownershipCreated = true;
-    }
-    if (catalogueStepNeeded()) {
-        seedCatalogue();
-        result.catalogueSeeded = true;
-    }
+    result.ownershipCreated = upgrader.runStep(&ownershipStepNeeded, &Upgrader::createOwnership);
+    result.catalogueSeeded = upgrader.runStep(&catalogueStepNeeded, &Upgrader::seedCatalogue);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +13,9 @@
 //    services, turn the old invoice lines of tblIncomeFee into invoices of
 //    ZZZ and add the export-defaults row to tblSystemInfo.
 // Each step is all or nothing: a failure part-way rolls that step back, so
-// the next start tries it again.
+// the next start tries it again. Each step decides inside its own write
+// transaction, so that two programs upgrading one data base at once never
+// both run a step: the second waits for the first and then finds it done.
 namespace upgrade {
 
 struct Result {
@@ -20,14 +23,14 @@ struct Result {
     bool catalogueSeeded = false;
 };
 
-// Runs the ownership step, then the catalogue step. Throws db::DbError when
-// a step fails (a statement, or an old line whose BillTotal is not an
-// amount); a step that finished before stays done.
+// Runs the ownership step, then the catalogue step, on that connection.
+// Throws db::DbError when a step fails (a statement, or an old line whose
+// BillTotal is not an amount); a step that finished before stays done.
 //
 // When catalogueSeeded is true, the caller shows CompleteText with the title
 // CompleteTitle, one OK button and no icon. When run() throws, no such
 // message is shown.
-Result run();
+Result run(const QSqlDatabase& connection = QSqlDatabase::database());
 
 inline const QString CompleteText = QStringLiteral("To Upgrade to Version 2.1 Complete!");
 inline const QString CompleteTitle = QStringLiteral("Upgrade");
@@ -41,10 +44,7 @@ inline const QString NoFee = QStringLiteral("N/A");
 
 // The name is compared with case: a table of the same name in other letter
 // case does not count, and creating the table then fails.
-bool ownershipStepNeeded();
-void createOwnership();
-
-bool catalogueStepNeeded();
-void seedCatalogue();
+bool ownershipStepNeeded(const QSqlDatabase& connection = QSqlDatabase::database());
+bool catalogueStepNeeded(const QSqlDatabase& connection = QSqlDatabase::database());
 
 } // namespace upgrade

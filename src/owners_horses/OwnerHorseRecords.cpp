@@ -16,12 +16,12 @@ bool ownerNameTaken(const QString& name)
     return names::find(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), name).has_value();
 }
 
-void createOwnershipTable()
+void createOwnershipTable(const QSqlDatabase& connection)
 {
-    db::run(QStringLiteral("CREATE TABLE \"tblMultiOwner\" ("
-                           "\"OwnerID\" TEXT COLLATE NOCASE, "
-                           "\"HorseID\" REAL, "
-                           "\"Percent\" REAL)"));
+    db::run(connection, QStringLiteral("CREATE TABLE \"tblMultiOwner\" ("
+                                       "\"OwnerID\" TEXT COLLATE NOCASE, "
+                                       "\"HorseID\" REAL, "
+                                       "\"Percent\" REAL)"));
 }
 
 QStringList horseNamesOf(const QString& ownerName)
@@ -69,11 +69,12 @@ std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& ho
     return std::nullopt;
 }
 
-void addShare(const QString& ownerName, int horseId, double percent)
+void addShare(const QString& ownerName, int horseId, double percent, const QSqlDatabase& connection)
 {
-    sql::insert(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), ownerName},
-                                                  {QStringLiteral("HorseID"), horseId},
-                                                  {QStringLiteral("Percent"), percent}});
+    sql::insert(connection, QStringLiteral("tblMultiOwner"),
+                {{QStringLiteral("OwnerID"), ownerName},
+                 {QStringLiteral("HorseID"), horseId},
+                 {QStringLiteral("Percent"), percent}});
 }
 
 void deleteOwner(const QString& ownerName)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QSqlDatabase>
+#include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <optional>
@@ -23,7 +24,7 @@ bool isHorseSex(const QString& text);
 bool ownerNameTaken(const QString& name);
 
 // The ownership table, which older data bases lack.
-void createOwnershipTable();
+void createOwnershipTable(const QSqlDatabase& connection = QSqlDatabase::database());
 
 // The horses an owner holds a share of, one name per share.
 QStringList horseNamesOf(const QString& ownerName);
@@ -44,9 +45,14 @@ QList<HorseEntry> horseEntries();
 std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& horseName,
                              const QString& ownerName);
 
-void addShare(const QString& ownerName, int horseId, double percent);
+void addShare(const QString& ownerName, int horseId, double percent,
+              const QSqlDatabase& connection = QSqlDatabase::database());
 // A new horse's first share is its creator's whole horse.
-inline void addFirstShare(const QString& ownerName, int horseId) { addShare(ownerName, horseId, WholeShare); }
+inline void addFirstShare(const QString& ownerName, int horseId,
+                          const QSqlDatabase& connection = QSqlDatabase::database())
+{
+    addShare(ownerName, horseId, WholeShare, connection);
+}
 
 // Deletes the horses the owner created, the owner, and the owner's shares,
 // also in other owners' horses. Every other row naming the owner stays.

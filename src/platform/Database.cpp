@@ -51,6 +51,8 @@ bool open(const QString& path, QString* error)
     };
     if (!QFileInfo(path).isFile())
         return fail(QStringLiteral("The data base file %1 does not exist.").arg(path));
+    if (isOpen() && QFileInfo(QSqlDatabase::database().databaseName()) == QFileInfo(path))
+        return true;
     close();
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     connection.setDatabaseName(path);
@@ -98,10 +100,15 @@ QSqlQuery run(const QString& sql, const QVariantList& values)
     return run(QSqlDatabase::database(), sql, values);
 }
 
+QVariant scalar(const QSqlDatabase& connection, const QString& sql, const QVariantList& values)
+{
+    QSqlQuery query = run(connection, sql, values);
+    return query.next() ? query.value(0) : QVariant();
+}
+
 QVariant scalar(const QString& sql, const QVariantList& values)
 {
-    QSqlQuery query = run(sql, values);
-    return query.next() ? query.value(0) : QVariant();
+    return scalar(QSqlDatabase::database(), sql, values);
 }
 
 void runScript(const QSqlDatabase& connection, const QString& script)
@@ -123,9 +130,9 @@ void runScript(const QSqlDatabase& connection, const QString& script)
         throw DbError("unterminated statement at the end of the script");
 }
 
-bool tableExists(const QString& name)
+bool tableExists(const QString& name, const QSqlDatabase& connection)
 {
-    return !scalar(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
+    return !scalar(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),
                    {name}).isNull();
 }
 

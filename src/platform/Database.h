@@ -33,6 +33,7 @@ constexpr int BusyTimeoutMs = 5000;
 
 // Opens the farm data base file as the default connection. The file must
 // already exist: SQLite would otherwise create an empty data base silently.
+// A connection already open on that file is kept, with what was set on it.
 // On failure returns false and puts the reason in *error.
 bool open(const QString& path, QString* error = nullptr);
 void close();
@@ -44,11 +45,12 @@ QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariant
 
 // First column of the first row, or a null QVariant when there is no row.
 QVariant scalar(const QString& sql, const QVariantList& values = {});
+QVariant scalar(const QSqlDatabase& connection, const QString& sql, const QVariantList& values = {});
 
 // Runs a script of statements, each ending with ';' at a line end.
 void runScript(const QSqlDatabase& connection, const QString& script);
 
-bool tableExists(const QString& name);
+bool tableExists(const QString& name, const QSqlDatabase& connection = QSqlDatabase::database());
 QStringList columnNames(const QString& table);
 
 // A connection of its own to another SQLite file, for one action: creating

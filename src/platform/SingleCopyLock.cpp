@@ -16,9 +16,14 @@ bool SingleCopyLock::acquire()
 
 QString SingleCopyLock::failure() const
 {
-    if (lock_.error() == QLockFile::NoError || lock_.error() == QLockFile::LockFailedError)
+    // Something other than a lock file in its place (a folder) also reads
+    // as held, though no copy holds it.
+    const bool heldByAnother = lock_.error() == QLockFile::LockFailedError && QFileInfo(lock_.fileName()).isFile();
+    if (lock_.error() == QLockFile::NoError || heldByAnother)
         return {};
-    const QString reason = !QFileInfo(folder_).isDir()                  ? QStringLiteral("the folder does not exist")
+    const QFileInfo folder(folder_);
+    const QString reason = !folder.exists()                             ? QStringLiteral("the folder does not exist")
+                           : !folder.isDir()                            ? QStringLiteral("it is a file, not a folder")
                            : lock_.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
                                                                          : QStringLiteral("the lock file could not be written");
     return QStringLiteral("The farm folder %1 cannot be written: %2.").arg(QDir::toNativeSeparators(folder_), reason);

@@ -163,13 +163,15 @@ private slots:
         QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
     }
 
-    void aSecondCopyStillUpgrades()
+    // Two copies upgrading at once would each migrate the old invoices.
+    void aSecondCopyLeavesAnOldDataBaseToTheFirst()
     {
         FarmFixture farm;
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QVERIFY(running.acquire());
         QVERIFY(!farm.mainWindow().startUp());
-        QVERIFY(db::tableExists(QStringLiteral("tblMultiOwner")));
+        QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);
     }
 
     void aMissingDataBaseFileIsReported()

@@ -2,14 +2,16 @@
 
 #include "common/General.h"
 #include "common/Reminders.h"
+#include "common/Services.h"
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
+#include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
-#include "common/Services.h"
 
+#include <QDir>
 #include <stdexcept>
 
 namespace {
@@ -21,6 +23,21 @@ public:
 
 using systeminfo::Switch;
 
+// Whether the farm data base takes writes. A delete that matches no row
+// still asks for write access, and the transaction is rolled back anyway.
+bool databaseTakesWrites()
+{
+    try {
+        db::Transaction probe;
+        db::run(QStringLiteral("DELETE FROM tblSystemInfo WHERE 0"));
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::DbError::Kind::ReadOnly)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 const char* const MainStartUp::FailureText =
@@ -30,35 +47,49 @@ const char* const MainStartUp::FailureText =
     "ALSO: The file \"BrindlewickProgram97.db\" maybe missing.\r\n"
     "Verify this file exists!";
 
+const char* const MainStartUp::ReadOnlyText =
+    "The farm data base %1 can only be read: nothing you enter can be saved.";
+
+const char* const MainStartUp::ReadOnlyUpgradeText =
+    "The farm data base %1 can only be read, and it must be brought up to version 2.1 "
+    "before Brindlewick can use it.\r\n"
+    "Make the file writable, then start Brindlewick again.";
+
 MainStartUp::Outcome MainStartUp::run()
 {
     try {
         return steps();
+    } catch (const db::DbError& e) {
+        showFailure(e);
     } catch (const std::exception&) {
         showFailure();
-        return Outcome::Failed;
     }
+    return Outcome::Failed;
 }
 
 MainStartUp::Outcome MainStartUp::steps()
 {
     Services& services = main_.services();
+    // A folder that cannot be made is reported by the lock that follows.
     appfolder::ensure(services.appFolder);
     services.state.ConnStr = appfolder::databasePath(services.appFolder);
-    QString error;
-    if (!db::open(services.state.ConnStr, &error))
-        throw StartUpError(error.toStdString());
+    // Before the data base is touched: two copies upgrading at once would
+    // each migrate the old invoices.
+    if (const std::optional<Outcome> refused = takeSingleCopyLock())
+        return *refused;
+    openDatabase();
 
     if (upgrade::run().catalogueSeeded)
         services.dialogs.message(upgrade::CompleteText, dialogs::Buttons::Ok, dialogs::Icon::None,
                                  upgrade::CompleteTitle);
+    const bool writable = databaseTakesWrites();
+    if (!writable)
+        services.dialogs.message(withDatabasePath(ReadOnlyText), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
     services.state.AddWindowOpen = false;
 
     const std::optional<systeminfo::Switches> switches = systeminfo::readSwitches();
     if (!switches)
         throw StartUpError("tblSystemInfo has no first row");
-    if (!main_.holdSingleCopyLock())
-        return Outcome::SecondCopy;
 
     main_.setSwitchTicks({switches->isOn(Switch::StartWithLogin), switches->isOn(Switch::Tray)});
     if (switches->isOn(Switch::Tray))
@@ -72,9 +103,29 @@ MainStartUp::Outcome MainStartUp::steps()
     }
     main_.windows().show(WindowKey::StartPage);
     // A tray switch that is neither on nor off shows no reminders at all.
-    if (switches->isOff(Switch::Tray))
+    // Showing one clears it, so a data base that can only be read keeps
+    // them for a start that can.
+    if (switches->isOff(Switch::Tray) && writable)
         reminders::showTodays(services.dialogs, services.clock.today());
     return Outcome::Started;
+}
+
+std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
+{
+    if (main_.holdSingleCopyLock())
+        return std::nullopt;
+    const QString failure = main_.singleCopyLockFailure();
+    if (failure.isEmpty())
+        return Outcome::SecondCopy;
+    main_.services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    return Outcome::FolderNotWritable;
+}
+
+void MainStartUp::openDatabase()
+{
+    QString error;
+    if (!db::open(main_.services().state.ConnStr, &error))
+        throw StartUpError(error.toStdString());
 }
 
 void MainStartUp::startTray()
@@ -87,4 +138,28 @@ void MainStartUp::showFailure()
 {
     main_.services().dialogs.message(QString::fromUtf8(FailureText), dialogs::Buttons::Ok,
                                      dialogs::Icon::Critical, QStringLiteral("SYSTEM OUT OF DATE"));
+}
+
+void MainStartUp::showFailure(const db::DbError& error)
+{
+    dialogs::DialogService& dialogs = main_.services().dialogs;
+    const QString details = QString::fromUtf8(error.what());
+    switch (error.kind()) {
+    case db::DbError::Kind::Busy:
+        dialogs.failure(errorboundary::BusyText, details);
+        return;
+    case db::DbError::Kind::ReadOnly:
+        // Only the upgrade writes before the start-up knows the data base
+        // can only be read.
+        dialogs.failure(withDatabasePath(ReadOnlyUpgradeText), details);
+        return;
+    case db::DbError::Kind::Failed:
+        showFailure();
+        return;
+    }
+}
+
+QString MainStartUp::withDatabasePath(const char* text) const
+{
+    return QString::fromUtf8(text).arg(QDir::toNativeSeparators(main_.services().state.ConnStr));
 }

@@ -56,7 +56,8 @@ void MainWindow::toggle(QAction* item, SwitchTicks (ProgramSwitches::*change)(Sw
 
 bool MainWindow::startUp()
 {
-    return MainStartUp(*this).run() != MainStartUp::Outcome::SecondCopy;
+    const MainStartUp::Outcome outcome = MainStartUp(*this).run();
+    return outcome != MainStartUp::Outcome::SecondCopy && outcome != MainStartUp::Outcome::FolderNotWritable;
 }
 
 bool MainWindow::holdSingleCopyLock()
@@ -64,6 +65,11 @@ bool MainWindow::holdSingleCopyLock()
     if (!lock_)
         lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, QStringLiteral("brindlewick"));
     return lock_->acquire();
+}
+
+QString MainWindow::singleCopyLockFailure() const
+{
+    return lock_ ? lock_->failure() : QString();
 }
 
 SwitchTicks MainWindow::switchTicks() const

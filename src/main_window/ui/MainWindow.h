@@ -28,8 +28,11 @@ public:
     // The start-up; false when this copy is to end at once.
     bool startUp();
 
-    // One running copy of the main program per farm folder.
+    // One running copy of the main program per farm folder. False when
+    // another copy runs, or when the lock cannot be made: then
+    // singleCopyLockFailure() says why.
     bool holdSingleCopyLock();
+    QString singleCopyLockFailure() const;
 
     SwitchTicks switchTicks() const;
     void setSwitchTicks(SwitchTicks ticks);

@@ -45,8 +45,13 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
                           .arg(farmFolder_));
         return Outcome::Ended;
     }
-    if (!lock_.acquire())
+    if (!lock_.acquire()) {
+        // Only a running copy ends this one without a word.
+        const QString failure = lock_.failure();
+        if (!failure.isEmpty())
+            dialogs_.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
         return Outcome::Ended;
+    }
     if (trayAvailable)
         createIcon();
     checkReminders();

@@ -25,7 +25,8 @@ public:
     ~TrayProgram() override;
 
     // Without a tray the reminders are still shown, then the program ends.
-    // A second copy ends at once and silently.
+    // A second copy ends at once and silently; a lock that cannot be made in
+    // the farm folder is reported, and the program ends.
     Outcome start(bool trayAvailable);
 
     void checkReminders();

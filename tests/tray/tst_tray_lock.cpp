@@ -1,0 +1,62 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "platform/Database.h"
+#include "platform/SingleCopyLock.h"
+#include "tray/ui/TrayProgram.h"
+
+#include <QDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+enum class LockBlocker { RunningCopy, FolderInItsPlace };
+
+} // namespace
+
+Q_DECLARE_METATYPE(LockBlocker)
+
+class TrayLockTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void onlyARunningCopyEndsTheTrayQuietly_data()
+    {
+        QTest::addColumn<LockBlocker>("blocker");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString();
+        QTest::newRow("a folder where the lock file goes")
+            << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written.";
+    }
+    void onlyARunningCopyEndsTheTrayQuietly()
+    {
+        QFETCH(LockBlocker, blocker);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES ('Farrier', ?, ?)"),
+                {QStringLiteral("2026-12-20"), db::toDbDate(FarmFixture::today())});
+        SingleCopyLock running(farm.folder(), QStringLiteral("wicktray"));
+        if (blocker == LockBlocker::RunningCopy)
+            QVERIFY(running.acquire());
+        else
+            QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
+
+        TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
+        QCOMPARE(tray.start(true), TrayProgram::Outcome::Ended);
+
+        QVERIFY(!tray.icon());
+        if (message.isEmpty()) {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+        } else {
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{message.arg(QDir::toNativeSeparators(farm.folder()))});
+            QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        }
+        // The reminder is left for a copy that runs.
+        QVERIFY(!db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")).isNull());
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(TrayLockTest)
+#include "tst_tray_lock.moc"
