@@ -8,6 +8,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QAction>
@@ -16,7 +17,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -157,10 +161,29 @@ private slots:
         addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QVERIFY(running.acquire());
+        RunningCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        QVERIFY(runningCopy.listen());
+        QSignalSpy asked(&runningCopy, &RunningCopy::comeForwardAsked);
         QVERIFY(!farm.mainWindow().startUp());
         QVERIFY(farm.dialogs.shown().isEmpty());
         QVERIFY(farm.shell.started.isEmpty());
         QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+        // The running copy was asked to come to the front.
+        QTRY_COMPARE(asked.count(), 1);
+    }
+
+    void theRunningCopyAnswersASecondStart()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        QVERIFY(farm.mainWindow().startUp());
+        std::atomic<bool> delivered = false;
+        // The second start is another process; a thread of its own stands in.
+        std::thread second([&] {
+            delivered = RunningCopy(QStringLiteral("brindlewick"), farm.folder()).askToComeForward();
+        });
+        QTRY_VERIFY(delivered);
+        second.join();
     }
 
     // Two copies upgrading at once would each migrate the old invoices.

@@ -115,8 +115,11 @@ std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
     if (main_.holdSingleCopyLock())
         return std::nullopt;
     const QString failure = main_.singleCopyLockFailure();
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
+        // The user asked for the program: the running copy comes forward.
+        main_.askRunningCopyToComeForward();
         return Outcome::SecondCopy;
+    }
     main_.services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
     return Outcome::FolderNotWritable;
 }

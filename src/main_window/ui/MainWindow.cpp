@@ -5,6 +5,7 @@
 #include "main_window/ui/MainStartUp.h"
 #include "common/Services.h"
 #include "gui/ErrorBoundary.h"
+#include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QAction>
@@ -12,6 +13,12 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+
+namespace {
+
+const QString ProgramName = QStringLiteral("brindlewick");
+
+} // namespace
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
@@ -63,8 +70,29 @@ bool MainWindow::startUp()
 bool MainWindow::holdSingleCopyLock()
 {
     if (!lock_)
-        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, QStringLiteral("brindlewick"));
-    return lock_->acquire();
+        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, ProgramName);
+    if (!lock_->acquire())
+        return false;
+    // The holder answers a second start by coming to the front.
+    if (!runningCopy_) {
+        runningCopy_ = std::make_unique<RunningCopy>(ProgramName, services_.appFolder);
+        connect(runningCopy_.get(), &RunningCopy::comeForwardAsked, this, &MainWindow::comeForward);
+        runningCopy_->listen();
+    }
+    return true;
+}
+
+bool MainWindow::askRunningCopyToComeForward() const
+{
+    return RunningCopy(ProgramName, services_.appFolder).askToComeForward();
+}
+
+void MainWindow::comeForward()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 QString MainWindow::singleCopyLockFailure() const

@@ -10,6 +10,7 @@
 class MainActions;
 class QAction;
 class QMdiArea;
+class RunningCopy;
 class SingleCopyLock;
 struct Services;
 
@@ -33,6 +34,11 @@ public:
     // singleCopyLockFailure() says why.
     bool holdSingleCopyLock();
     QString singleCopyLockFailure() const;
+    // From a second copy: asks the running one to come to the front; false
+    // when none took the message.
+    bool askRunningCopyToComeForward() const;
+    // Brings the window to the front, out of the task bar when minimised.
+    void comeForward();
 
     SwitchTicks switchTicks() const;
     void setSwitchTicks(SwitchTicks ticks);
@@ -57,6 +63,7 @@ private:
     WindowRegistry windows_;
     ProgramSwitches switches_;
     std::unique_ptr<SingleCopyLock> lock_;
+    std::unique_ptr<RunningCopy> runningCopy_;
     std::unique_ptr<MainActions> actions_;
     std::function<void()> endProgram_;
     QAction* startAtLoginItem = nullptr;
