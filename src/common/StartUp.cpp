@@ -4,6 +4,7 @@
 #include "platform/Shell.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace StartUp {
 
@@ -17,16 +18,36 @@ Autostart trayEntry()
     return Autostart(QStringLiteral("wicktray"));
 }
 
+namespace {
+
+// The tray program started at login looks after this farm, wherever it is.
+QStringList environmentFor(const QString& farmFolder)
+{
+    const QString farm = QDir(farmFolder).absolutePath();
+    if (farm == QDir(appfolder::standardPath()).absolutePath())
+        return {};
+    return {QStringLiteral("BRINDLEWICK_HOME=") + farm};
+}
+
+} // namespace
+
 void AddToRunKey()
 {
     const Autostart entry = trayEntry();
-    // The tray program started at login looks after this farm, wherever it is.
-    QStringList environment;
-    const QString farm = QDir(appfolder::defaultPath()).absolutePath();
-    if (farm != QDir(appfolder::standardPath()).absolutePath())
-        environment << QStringLiteral("BRINDLEWICK_HOME=") + farm;
-    if (!entry.write(trayProgramPath(), QStringLiteral("Brindlewick Reminders"), environment))
+    if (!entry.write(trayProgramPath(), QStringLiteral("Brindlewick Reminders"), environmentFor(appfolder::defaultPath())))
         throw RunKeyError("could not write " + entry.entryPath().toStdString());
+}
+
+bool RemoveFromRunKeyFor(const QString& farmFolder)
+{
+    const Autostart entry = trayEntry();
+    QFile file(entry.entryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString exec = QStringLiteral("\nExec=") + Autostart::execLine(trayProgramPath(), environmentFor(farmFolder))
+                       + QLatin1Char('\n');
+    const bool forThisFarm = QString::fromUtf8(file.readAll()).contains(exec);
+    return forThisFarm && entry.remove();
 }
 
 void RemoveFromRunKey()

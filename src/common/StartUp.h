@@ -19,6 +19,10 @@ Autostart trayEntry();
 
 // Writes the entry; throws RunKeyError when it cannot be written.
 void AddToRunKey();
+// Removes the entry when it starts the tray program for that farm folder;
+// true when it did.
+bool RemoveFromRunKeyFor(const QString& farmFolder);
+
 // Removes the entry; a failure, a missing entry included, is passed over.
 void RemoveFromRunKey();
 

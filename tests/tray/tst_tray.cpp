@@ -1,6 +1,8 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "common/StartUp.h"
+
 #include "common/Reminders.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
@@ -340,6 +342,28 @@ private slots:
         QVERIFY(box->text.startsWith(QStringLiteral("Brindlewick could not check for reminders.\r\n")));
         QVERIFY2(box->text.contains(named), qPrintable(box->text));
         QCOMPARE(QFileInfo::exists(folder), damage != FarmDamage::FolderMissing);
+    }
+
+    void aLoginEntryForAFarmThatIsGoneGoesAfterOneNotice()
+    {
+        const QString gone = farm->path(QStringLiteral("gone"));
+        qputenv("BRINDLEWICK_HOME", gone.toLocal8Bit());
+        StartUp::AddToRunKey();
+        qunsetenv("BRINDLEWICK_HOME");
+        QVERIFY(StartUp::trayEntry().exists());
+
+        QCOMPARE(newTray(gone)->start(true), TrayProgram::Outcome::Ended);
+        QVERIFY(!StartUp::trayEntry().exists());
+        QVERIFY(farm->dialogs.lastMessage()->text.endsWith(
+            QStringLiteral("\r\nThe reminders will no longer start when you log in.")));
+
+        // The entry of a farm that is still there is left alone.
+        qputenv("BRINDLEWICK_HOME", farm->folder().toLocal8Bit());
+        StartUp::AddToRunKey();
+        qunsetenv("BRINDLEWICK_HOME");
+        QCOMPARE(newTray(farm->path(QStringLiteral("elsewhere")))->start(true), TrayProgram::Outcome::Ended);
+        QVERIFY(StartUp::trayEntry().exists());
+        QVERIFY(StartUp::RemoveFromRunKeyFor(farm->folder()));
     }
 };
 

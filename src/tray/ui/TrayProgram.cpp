@@ -1,6 +1,7 @@
 #include "tray/ui/TrayProgram.h"
 
 #include "common/Reminders.h"
+#include "common/StartUp.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
@@ -41,8 +42,12 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
     // The main program makes the farm folder; without it there is no data
     // base to read and no place for the lock.
     if (!QFileInfo(farmFolder_).isDir()) {
-        reportFailure(QStringLiteral("The farm folder \"%1\" is missing.\r\nStart Brindlewick once to set up the farm.")
-                          .arg(farmFolder_));
+        // Said once: the login entry for a farm that is gone goes with it.
+        QString text = QStringLiteral("The farm folder \"%1\" is missing.\r\nStart Brindlewick once to set up the farm.")
+                           .arg(farmFolder_);
+        if (StartUp::RemoveFromRunKeyFor(farmFolder_))
+            text += QStringLiteral("\r\nThe reminders will no longer start when you log in.");
+        reportFailure(text);
         return Outcome::Ended;
     }
     if (!lock_.acquire()) {
