@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlRecord>
 #include <QTextDocument>
 #include <kainjow/mustache.hpp>
@@ -85,8 +87,19 @@ bool writePdf(const QString& html, const QString& path)
     writer.setCreator(QStringLiteral("Brindlewick"));
     QTextDocument document;
     document.setHtml(html);
-    document.print(&writer);
+    printOnPages(document, writer);
     return QFile(path).size() > 0;
+}
+
+void printOnPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    // A document without a page size is laid out by print() on a page of the
+    // wrong scale; given the page in the screen's units, print() scales it up
+    // to the device as it is.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+    document.setPageSize(device.pageLayout().paintRectPixels(dpi).size());
+    document.print(&device);
 }
 
 } // namespace reports
