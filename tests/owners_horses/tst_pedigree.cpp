@@ -19,7 +19,9 @@
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QPageLayout>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -292,6 +294,35 @@ private slots:
         QVERIFY(!farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview")));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
         QCOMPARE(stored(QStringLiteral("SirSir")).toString(), QStringLiteral("Three Bars"));   // saved before
+    }
+
+    void thePrintedChartFillsOnePage_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("nothing filled in") << QString();
+        QTest::newRow("every box filled in") << QStringLiteral("Hollis Farm, Kentucky");
+    }
+    void thePrintedChartFillsOnePage()
+    {
+        QFETCH(QString, value);
+        FarmFixture farm;
+        const int star = addStar(farm);
+        pedigree::openRow(star);
+        QVariantMap texts;
+        for (const QString& column : pedigree::textColumns())
+            texts.insert(column, value.isEmpty() ? QVariant() : QVariant(value));
+        pedigree::stagePrint(star, texts, {QStringLiteral("Star"), QStringLiteral("Big Red"), QStringLiteral("Belle")});
+
+        const auto report = reports::loadTemplate(QStringLiteral("pedigree.rpt"), farm.folder());
+        QVERIFY(report);
+        QTextDocument document;
+        document.setHtml(reports::renderHtml(*report));
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                 QPageLayout::Millimeter);
+        const QSizeF page = letter.paintRectPixels(96).size();
+        document.setPageSize(page);
+        QCOMPARE(document.pageCount(), 1);
+        QVERIFY2(document.size().height() > 0.85 * page.height(), qPrintable(QString::number(document.size().height())));
     }
 
     void printingTwiceStagesOneRow()

@@ -101,8 +101,8 @@ PedigreeChart::PedigreeChart(QWidget* parent)
         grid->setRowStretch(row, 1);
     grid->setColumnStretch(0, 2);
     grid->setColumnStretch(1, 4);
-    grid->setColumnStretch(2, 5);
-    grid->setColumnStretch(3, 8);
+    grid->setColumnStretch(2, 6);
+    grid->setColumnStretch(3, 7);
 }
 
 QWidget* PedigreeChart::buildHorse()
@@ -171,8 +171,9 @@ QWidget* PedigreeChart::buildAncestor(const QString& path, int generation, const
             grid->addWidget(box, cell.row, cell.column + 1, 1, cell.span);
         }
     }
+    // Names and owners need the room more than registration numbers.
     grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(3, 2);
+    grid->setColumnStretch(3, generation == 2 ? 1 : 2);
     nodes_.append({path, panel});
     return panel;
 }
