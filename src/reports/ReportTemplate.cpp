@@ -93,9 +93,10 @@ bool writePdf(const QString& html, const QString& path)
 
 void printOnPages(QTextDocument& document, QPagedPaintDevice& device)
 {
-    // A document without a page size is laid out by print() on a page of the
-    // wrong scale; given the page in the screen's units, print() scales it up
-    // to the device as it is.
+    // Left without a page size, print() lays the document out on a page too
+    // narrow for it. Given the printable area in the screen's units, which
+    // print() takes the document's to be in, it is laid out on the page as
+    // it will be printed and only scaled to the device.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int dpi = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
     document.setPageSize(device.pageLayout().paintRectPixels(dpi).size());

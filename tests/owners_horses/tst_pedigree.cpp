@@ -157,6 +157,28 @@ private slots:
         QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
     }
 
+    void theFocusMovesThroughTheChartInOrder()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        Form* window = openPedigree(farm);
+        QStringList expected{QStringLiteral("txtSir")};
+        for (int i = 0; i < 60; ++i) {
+            if (i == 4)
+                expected << QStringLiteral("txtDam");
+            expected << QStringLiteral("txtFix(%1)").arg(i);
+        }
+        QStringList chain;
+        QWidget* start = control<QWidget>(window, QStringLiteral("txtSir"));
+        QWidget* widget = start;
+        do {
+            if (expected.contains(widget->objectName()))
+                chain << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != start && chain.size() < expected.size());
+        QCOMPARE(chain, expected);
+    }
+
     void theChartGrowsWithTheWindow()
     {
         FarmFixture farm;

@@ -155,11 +155,10 @@ QWidget* PedigreeChart::buildAncestor(const QString& path, int generation, const
     }
     for (const QString& column : columns) {
         const bool note = column.endsWith(QLatin1String("Note"));
-        fields.append({fieldLabel(column, path, generation), textBox(note && generation < 3)});
+        fields.append({fieldLabel(column, path, generation), textBox(panel, note && generation < 3)});
     }
     for (int i = 0; i < fields.size(); ++i) {
         QWidget* box = fields.at(i).second;
-        box->setParent(panel);
         QLabel* label = smallLabel(fields.at(i).first, panel);
         label->setBuddy(box);
         const Cell cell = cellOf(i, generation);
@@ -178,16 +177,17 @@ QWidget* PedigreeChart::buildAncestor(const QString& path, int generation, const
     return panel;
 }
 
-QWidget* PedigreeChart::textBox(bool multiLine)
+QWidget* PedigreeChart::textBox(QWidget* panel, bool multiLine)
 {
+    // Made in the order of the chart, so the focus moves through it in that order.
     QWidget* box = nullptr;
     if (multiLine) {
-        auto* text = new NotesBox(this);
+        auto* text = new NotesBox(panel);
         text->setTabChangesFocus(true);
         text->setMinimumHeight(34);
         box = text;
     } else {
-        box = new QLineEdit(this);
+        box = new QLineEdit(panel);
     }
     box->setMinimumWidth(50);
     box->setObjectName(QStringLiteral("txtFix(%1)").arg(boxes_.size()));

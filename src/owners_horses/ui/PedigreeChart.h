@@ -3,7 +3,6 @@
 #include <QList>
 #include <QWidget>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 
@@ -32,7 +31,7 @@ private:
     };
     QWidget* buildHorse();
     QWidget* buildAncestor(const QString& path, int generation, const QStringList& columns);
-    QWidget* textBox(bool multiLine);
+    QWidget* textBox(QWidget* panel, bool multiLine);
 
     QLabel* horseName_;
     QLineEdit* sire_;
