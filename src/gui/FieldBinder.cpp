@@ -116,6 +116,18 @@ QHash<QString, bool> FieldBinder::checks() const
     return checks;
 }
 
+void FieldBinder::showTyped(const QHash<QString, QString>& texts, const QHash<QString, bool>& checks)
+{
+    for (const Binding& binding : bindings_) {
+        if (binding.form == Form::YesNo) {
+            if (checks.contains(binding.column))
+                static_cast<QCheckBox*>(binding.box)->setChecked(checks.value(binding.column));
+        } else if (texts.contains(binding.column)) {
+            setText(binding, texts.value(binding.column));
+        }
+    }
+}
+
 void FieldBinder::showAmountAsCurrency(QLineEdit& box)
 {
     if (const std::optional<Currency> amount = localeformat::parseCurrency(box.text()))

@@ -51,6 +51,9 @@ public:
     // each check box is checked, by column.
     QHash<QString, QString> texts() const;
     QHash<QString, bool> checks() const;
+    // Puts texts and checks as texts() and checks() gave them back into the
+    // boxes; the row shown stays, so they still count as changes.
+    void showTyped(const QHash<QString, QString>& texts, const QHash<QString, bool>& checks);
 
     // Rewrites an amount in the box as the locale's currency text; other
     // text stays as typed.

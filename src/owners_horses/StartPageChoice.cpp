@@ -45,11 +45,11 @@ HorseRefusal horseCheck(const HorseChoice& choice)
         return HorseRefusal::Combination;
     if (choice.listedHorse.isEmpty())
         return HorseRefusal::NoHorseSelected;
-    if (!choice.ownerHasHorses || !choice.ownerValid)
-        return HorseRefusal::Silent;
+    if (!choice.ownerValid)
+        return HorseRefusal::OwnerNotStored;
     // A listed name whose row is gone (deleted meanwhile) is no horse to act on.
-    if (!choice.horseRowShown)
-        return HorseRefusal::NoHorseSelected;
+    if (!choice.ownerHasHorses || !choice.horseRowShown)
+        return HorseRefusal::HorseGone;
     return HorseRefusal::None;
 }
 
@@ -61,7 +61,10 @@ Refusal refusalMessage(HorseRefusal refusal)
                 QStringLiteral("Combination")};
     case HorseRefusal::NoHorseSelected:
         return {QStringLiteral("You must first have a horse selected"), QStringLiteral("Select a Horse!")};
-    case HorseRefusal::Silent:
+    case HorseRefusal::OwnerNotStored:
+        return {OwnerNotStoredText, QStringLiteral("Select Owner First")};
+    case HorseRefusal::HorseGone:
+        return {HorseGoneText, QStringLiteral("Select a Horse!")};
     case HorseRefusal::None:
         break;
     }

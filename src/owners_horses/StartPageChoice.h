@@ -37,8 +37,14 @@ inline const QString OwnerCheckText = QStringLiteral(
     "A valid owner must be selected\rClick on Create an Owner to Create an Owner.");
 
 // The checks before a horse button acts, in order; the first that applies
-// ends the click.
-enum class HorseRefusal { None, Combination, NoHorseSelected, Silent };
+// ends the click, and each says why, so no button stays silent.
+enum class HorseRefusal {
+    None,
+    Combination,       // neither an owner nor a horse chosen anywhere
+    NoHorseSelected,   // the horse list has no selection
+    OwnerNotStored,    // the owner box holds a name no stored owner has exactly
+    HorseGone,         // the listed horse is no longer the owner's
+};
 struct HorseChoice {
     QString curOwnerName;
     QString curHorseName;
@@ -53,7 +59,10 @@ struct Refusal {
     QString text;
     QString title;
 };
-// The message of a refusal; an empty text for a silent one.
+// The message of a refusal; an empty text for None.
 Refusal refusalMessage(HorseRefusal refusal);
+
+inline const QString OwnerNotStoredText = QStringLiteral("Choose an owner from the owner list first.");
+inline const QString HorseGoneText = QStringLiteral("Choose one of the owner's horses first.");
 
 } // namespace startpage

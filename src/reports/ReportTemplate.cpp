@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSqlRecord>
 #include <QTextDocument>
 #include <kainjow/mustache.hpp>
@@ -85,8 +87,20 @@ bool writePdf(const QString& html, const QString& path)
     writer.setCreator(QStringLiteral("Brindlewick"));
     QTextDocument document;
     document.setHtml(html);
-    document.print(&writer);
+    printOnPages(document, writer);
     return QFile(path).size() > 0;
+}
+
+void printOnPages(QTextDocument& document, QPagedPaintDevice& device)
+{
+    // Left without a page size, print() lays the document out on a page too
+    // narrow for it. Given the printable area in the screen's units, which
+    // print() takes the document's to be in, it is laid out on the page as
+    // it will be printed and only scaled to the device.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int dpi = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
+    document.setPageSize(device.pageLayout().paintRectPixels(dpi).size());
+    document.print(&device);
 }
 
 } // namespace reports

@@ -9,6 +9,9 @@
 // each as a list of rows whose values are named after the table's columns.
 // A farm can adapt a template: a file of the same name in the farm folder
 // takes the built-in one's place.
+class QPagedPaintDevice;
+class QTextDocument;
+
 namespace reports {
 
 struct Template {
@@ -29,6 +32,10 @@ QString renderHtml(const Template& report);
 
 // Lays the HTML out on pages and writes them as a PDF file.
 bool writePdf(const QString& html, const QString& path);
+
+// Prints the document on the device's pages, laid out on the printable area
+// of its page, so that widths in percent span the page.
+void printOnPages(QTextDocument& document, QPagedPaintDevice& device);
 
 class ReportError : public std::runtime_error {
 public:

@@ -7,6 +7,7 @@
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindow.h"
 #include "owners_horses/Pedigree.h"
+#include "owners_horses/PedigreeLines.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
 #include "reports/ReportTemplate.h"
@@ -17,6 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QPageLayout>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -53,6 +58,45 @@ QVariant stored(const QString& column)
     return db::scalar(QStringLiteral("SELECT %1 FROM tblPedigree").arg(sql::quoteIdentifier(column)));
 }
 
+// Every control of the chart that the user reads or fills.
+QList<QWidget*> chartControls(Form* window)
+{
+    QList<QWidget*> controls;
+    for (int i = 0; i < 60; ++i)
+        controls << control<QWidget>(window, QStringLiteral("txtFix(%1)").arg(i));
+    for (const char* name : {"txtSir", "txtDam", "lblHorse", "Label2", "Label3", "Label4", "cmdSave", "cmdPrint",
+                             "cmdClose"})
+        controls << control<QWidget>(window, QString::fromLatin1(name));
+    return controls;
+}
+
+QRect placeIn(const QWidget* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+// The chart's boxes in columns 100 points apart, each generation's boxes
+// spread evenly over 800 points of height.
+QList<pedigreelines::Box> chartBoxes()
+{
+    QList<pedigreelines::Box> boxes{{QString(), QRect(0, 380, 80, 40)}};
+    int rowInGeneration[4] = {0, 0, 0, 0};
+    for (const pedigree::Ancestor& ancestor : pedigree::ancestors()) {
+        const int height = 800 >> ancestor.generation;
+        const int row = rowInGeneration[ancestor.generation]++;
+        boxes.append({ancestor.path, QRect(ancestor.generation * 100, row * height + height / 4, 80, height / 2)});
+    }
+    return boxes;
+}
+
+int linesEndingAt(const QList<QLine>& lines, const QPoint& point)
+{
+    int count = 0;
+    for (const QLine& line : lines)
+        count += (line.p1() == point) + (line.p2() == point);
+    return count;
+}
+
 } // namespace
 
 class PedigreeTest : public QObject {
@@ -69,6 +113,87 @@ private slots:
         QCOMPARE(columns.last(), QStringLiteral("DameDameDameNote"));
         FarmFixture farm;
         QCOMPARE(db::columnNames(QStringLiteral("tblPedigree")).mid(2), columns);
+    }
+
+    void linesJoinEachHorseToItsSireAndDam()
+    {
+        const QList<pedigreelines::Box> boxes = chartBoxes();
+        const QList<QLine> lines = pedigreelines::connectors(boxes);
+        QCOMPARE(lines.size(), 7 * 4);   // the horse, parents and grandparents each have a bracket
+        for (const pedigreelines::Box& box : boxes) {
+            const QPoint in(box.rect.left(), box.rect.center().y());
+            const QPoint out(box.rect.right(), box.rect.center().y());
+            QCOMPARE(linesEndingAt(lines, in), box.path.isEmpty() ? 0 : 1);
+            const bool greatGrandparent = box.path.size() >= QStringLiteral("SirSirSir").size();
+            QCOMPARE(linesEndingAt(lines, out), greatGrandparent ? 0 : 1);
+        }
+        // The sire's and dam's lines meet on one upright between the columns.
+        const QList<pedigreelines::Box> horseAndParents = boxes.mid(0, 3);
+        const QList<QLine> bracket = pedigreelines::connectors(horseAndParents);
+        QCOMPARE(bracket.size(), 4);
+        const QLine upright = bracket.at(1);
+        QCOMPARE(upright.x1(), upright.x2());
+        QVERIFY(upright.x1() > boxes.at(0).rect.right() && upright.x1() < boxes.at(1).rect.left());
+        QCOMPARE(upright.y1(), boxes.at(1).rect.center().y());
+        QCOMPARE(upright.y2(), boxes.at(2).rect.center().y());
+    }
+
+    void theChartFitsItsFirstSizeWithoutScrolling()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        farm.mainWindow().resize(1024, 740);   // as the main window opens on a 1280 × 800 screen
+        Form* window = openPedigree(farm);
+        QCoreApplication::processEvents();
+        auto* scroll = window->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        for (QWidget* control : chartControls(window)) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+            QVERIFY2(window->rect().contains(placeIn(window, control)), qPrintable(control->objectName()));
+        }
+        QWidget* frame = window->parentWidget();
+        QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
+    }
+
+    void theFocusMovesThroughTheChartInOrder()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        Form* window = openPedigree(farm);
+        QStringList expected{QStringLiteral("txtSir")};
+        for (int i = 0; i < 60; ++i) {
+            if (i == 4)
+                expected << QStringLiteral("txtDam");
+            expected << QStringLiteral("txtFix(%1)").arg(i);
+        }
+        QStringList chain;
+        QWidget* start = control<QWidget>(window, QStringLiteral("txtSir"));
+        QWidget* widget = start;
+        do {
+            if (expected.contains(widget->objectName()))
+                chain << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != start && chain.size() < expected.size());
+        QCOMPARE(chain, expected);
+    }
+
+    void theChartGrowsWithTheWindow()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        farm.mainWindow().resize(1024, 740);
+        Form* window = openPedigree(farm);
+        QCoreApplication::processEvents();
+        QWidget* greatGrandparent = control<QWidget>(window, QStringLiteral("txtFix(59)"));
+        QWidget* sireNote = control<QWidget>(window, QStringLiteral("txtFix(3)"));
+        const QSize before[] = {greatGrandparent->size(), sireNote->size()};
+        window->parentWidget()->resize(window->parentWidget()->size() + QSize(200, 150));
+        QCoreApplication::processEvents();
+        QVERIFY(greatGrandparent->width() > before[0].width());
+        QVERIFY(sireNote->height() > before[1].height());
+        QVERIFY(window->rect().contains(placeIn(window, control<QWidget>(window, QStringLiteral("txtFix(59)")))));
     }
 
     void openingCreatesOneRowOnce()
@@ -191,6 +316,35 @@ private slots:
         QVERIFY(!farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview")));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
         QCOMPARE(stored(QStringLiteral("SirSir")).toString(), QStringLiteral("Three Bars"));   // saved before
+    }
+
+    void thePrintedChartFillsOnePage_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("nothing filled in") << QString();
+        QTest::newRow("every box filled in") << QStringLiteral("Hollis Farm, Kentucky");
+    }
+    void thePrintedChartFillsOnePage()
+    {
+        QFETCH(QString, value);
+        FarmFixture farm;
+        const int star = addStar(farm);
+        pedigree::openRow(star);
+        QVariantMap texts;
+        for (const QString& column : pedigree::textColumns())
+            texts.insert(column, value.isEmpty() ? QVariant() : QVariant(value));
+        pedigree::stagePrint(star, texts, {QStringLiteral("Star"), QStringLiteral("Big Red"), QStringLiteral("Belle")});
+
+        const auto report = reports::loadTemplate(QStringLiteral("pedigree.rpt"), farm.folder());
+        QVERIFY(report);
+        QTextDocument document;
+        document.setHtml(reports::renderHtml(*report));
+        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                 QPageLayout::Millimeter);
+        const QSizeF page = letter.paintRectPixels(96).size();
+        document.setPageSize(page);
+        QCOMPARE(document.pageCount(), 1);
+        QVERIFY2(document.size().height() > 0.85 * page.height(), qPrintable(QString::number(document.size().height())));
     }
 
     void printingTwiceStagesOneRow()

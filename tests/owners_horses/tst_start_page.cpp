@@ -8,6 +8,7 @@
 #include "owners_horses/HorsePictures.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/PagePictures.h"
+#include "owners_horses/StartPageChoice.h"
 #include "owners_horses/ui/OwnerWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "owners_horses/ui/HorseWindow.h"
@@ -58,6 +59,15 @@ void writeFile(const QString& path, const QByteArray& content)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
+}
+
+QString savedPicture(FarmFixture& farm, const QString& name)
+{
+    const QString path = farm.path(name);
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    image.save(path);
+    return path;
 }
 
 bool isOpen(FarmFixture& farm, WindowKey window)
@@ -264,7 +274,10 @@ private slots:
         QTest::newRow("no owner: edit horse") << "" << int(StartPage::EditHorseInfo) << combination << "";
         QTest::newRow("no owner: picture") << "" << int(StartPage::EnterPicture) << combination << "";
         QTest::newRow("other case: update") << "BOB" << int(StartPage::UpdateOwner) << ownerCheck << "";
-        QTest::newRow("other case: health") << "BOB" << int(StartPage::HorsesHealth) << "" << "";
+        QTest::newRow("other case: health") << "BOB" << int(StartPage::HorsesHealth) << startpage::OwnerNotStoredText
+                                            << "";
+        QTest::newRow("other case: picture") << "BOB" << int(StartPage::EnterPicture)
+                                             << startpage::OwnerNotStoredText << "";
         QTest::newRow("no horses: health") << "Cy" << int(StartPage::HorsesHealth) << noHorse << "";
         QTest::newRow("no horses: update") << "Cy" << int(StartPage::UpdateOwner) << "" << "frmOwner";
         QTest::newRow("no horses: emergency") << "Cy" << int(StartPage::EmergencyInfo) << "" << "frmEmergenyContact";
@@ -433,6 +446,172 @@ private slots:
         click(reports);
         QTRY_VERIFY(first.isNull());
         QVERIFY(isOpen(farm, WindowKey::FacilityReports));
+    }
+
+    void aTypedOwnerCompletesAndEveryButtonActs_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("update owner") << int(StartPage::UpdateOwner) << "frmOwner";
+        QTest::newRow("edit horse") << int(StartPage::EditHorseInfo) << "frmAddHorse";
+        QTest::newRow("health") << int(StartPage::HorsesHealth) << "frmHealth";
+    }
+    void aTypedOwnerCompletesAndEveryButtonActs()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, opens);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOwner(QStringLiteral("Ann"));
+        addOwner(QStringLiteral("Margaret Hollis"));
+        addHorse(QStringLiteral("Bramble"), QStringLiteral("Margaret Hollis"));
+        StartView page = openStart(farm);
+        page.owner->lineEdit()->clear();
+        QTest::keyClicks(page.owner->lineEdit(), QStringLiteral("margaret hollis"));
+
+        QCOMPARE(page.owner->currentText(), QStringLiteral("Margaret Hollis"));
+        QVERIFY(page.window->ownerValid());
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Margaret Hollis"));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Bramble"));
+        click(page.button(button));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QVERIFY(farm.find(opens));
+    }
+
+    void aTypedBeginningProposesTheStoredOwner()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartView page = openStart(farm);
+        page.owner->lineEdit()->clear();
+        QTest::keyClicks(page.owner->lineEdit(), QStringLiteral("b"));
+        QCOMPARE(page.owner->currentText(), QStringLiteral("Bob"));
+        QCOMPARE(page.owner->lineEdit()->selectedText(), QStringLiteral("ob"));
+        QVERIFY(page.window->ownerValid());
+        QCOMPARE(page.listed(), QStringList{"Rex"});
+    }
+
+    void everyHorseRefusalSaysWhy_data()
+    {
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("text");
+        using startpage::HorseRefusal;
+        QTest::newRow("combination") << int(HorseRefusal::Combination)
+                                     << "You must have a valid Horse Owner and Horse Combination Selected";
+        QTest::newRow("no horse") << int(HorseRefusal::NoHorseSelected) << "You must first have a horse selected";
+        QTest::newRow("owner not stored") << int(HorseRefusal::OwnerNotStored) << startpage::OwnerNotStoredText;
+        QTest::newRow("horse gone") << int(HorseRefusal::HorseGone) << startpage::HorseGoneText;
+    }
+    void everyHorseRefusalSaysWhy()
+    {
+        QFETCH(int, refusal);
+        QFETCH(QString, text);
+        const startpage::Refusal message = startpage::refusalMessage(startpage::HorseRefusal(refusal));
+        QCOMPARE(message.text, text);
+        QVERIFY(!message.title.isEmpty());
+    }
+
+    void horseChecksInOrder_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("horse");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<bool>("hasHorses");
+        QTest::addColumn<bool>("rowShown");
+        QTest::addColumn<int>("refusal");
+        using startpage::HorseRefusal;
+        QTest::newRow("nothing chosen") << "" << "" << false << "" << false << false << int(HorseRefusal::Combination);
+        QTest::newRow("nothing listed") << "Bob" << "" << true << "" << false << false
+                                        << int(HorseRefusal::NoHorseSelected);
+        QTest::newRow("other case") << "BOB" << "Rex" << false << "Rex" << true << true
+                                    << int(HorseRefusal::OwnerNotStored);
+        QTest::newRow("row gone") << "Bob" << "Rex" << true << "Rex" << true << false << int(HorseRefusal::HorseGone);
+        QTest::newRow("acts") << "Bob" << "Rex" << true << "Rex" << true << true << int(HorseRefusal::None);
+    }
+    void horseChecksInOrder()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, horse);
+        QFETCH(bool, valid);
+        QFETCH(QString, listed);
+        QFETCH(bool, hasHorses);
+        QFETCH(bool, rowShown);
+        QFETCH(int, refusal);
+        QCOMPARE(int(startpage::horseCheck({owner, horse, valid, listed, hasHorses, rowShown})), refusal);
+    }
+
+    void aPictureEnteredHereShowsInTheOpenHorseWindow()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartView page = openStart(farm);
+        click(page.button(StartPage::EditHorseInfo));   // Dusty
+        Form* horse = farm.find(QStringLiteral("frmAddHorse"));
+        QVERIFY(horse);
+        comeBackTo(farm, WindowKey::StartPage);
+        const QString picture = savedPicture(farm, QStringLiteral("dusty.png"));
+        farm.dialogs.queueFile(picture);
+        farm.dialogs.queueInput(QStringLiteral("Dusty at the show"));
+        click(page.button(StartPage::EnterPicture));
+        QVERIFY(farm.state.DataChangedFlag);
+
+        comeBackTo(farm, WindowKey::Horse);
+        QVERIFY(shows(control<QLabel>(horse, QStringLiteral("Image1")), picture));
+        QVERIFY(!farm.state.DataChangedFlag);
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Dusty"));
+    }
+
+    void theHorseWindowKeepsItsEditsThroughThePictureReread_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("storable") << "Text15" << "Storm";
+        QTest::newRow("fee that is no amount") << "txtBoarding" << "abc";
+    }
+    void theHorseWindowKeepsItsEditsThroughThePictureReread()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        FarmFixture farm;
+        stable(farm);
+        StartView page = openStart(farm);
+        click(page.button(StartPage::EditHorseInfo));   // Dusty
+        Form* horse = farm.find(QStringLiteral("frmAddHorse"));
+        QVERIFY(horse);
+        control<QLineEdit>(horse, box)->setText(typed);
+        comeBackTo(farm, WindowKey::StartPage);
+        const QString picture = savedPicture(farm, QStringLiteral("dusty.png"));
+        farm.dialogs.queueFile(picture);
+        farm.dialogs.queueInput(QString());
+        click(page.button(StartPage::EnterPicture));
+
+        comeBackTo(farm, WindowKey::Horse);
+        QCOMPARE(control<QLineEdit>(horse, box)->text(), typed);
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Dusty"));
+        QVERIFY(shows(control<QLabel>(horse, QStringLiteral("Image1")), picture));
+    }
+
+    void aPendingNewHorseSurvivesThePictureReread()
+    {
+        FarmFixture farm;
+        stable(farm);
+        StartView page = openStart(farm);
+        click(page.button(StartPage::AddAHorse));   // for Ann
+        Form* horse = farm.find(QStringLiteral("frmAddHorse"));
+        QVERIFY(horse);
+        control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->setText(QStringLiteral("Foal"));
+        comeBackTo(farm, WindowKey::StartPage);
+        clickRow(page.horses, 0);   // Dusty
+        farm.dialogs.queueFile(savedPicture(farm, QStringLiteral("dusty.png")));
+        farm.dialogs.queueInput(QString());
+        click(page.button(StartPage::EnterPicture));
+
+        comeBackTo(farm, WindowKey::Horse);
+        QVERIFY(farm.state.NewHorseFlag);
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Foal"));
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = 'Foal'")).toInt(), 0);
     }
 
     void startPagePicture_data()

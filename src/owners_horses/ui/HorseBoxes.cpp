@@ -194,6 +194,12 @@ horserecord::HorseForm HorseBoxes::form() const
     return {fields_.texts(), fields_.checks(), ownerBox->text()};
 }
 
+void HorseBoxes::showTyped(const horserecord::HorseForm& form)
+{
+    fields_.showTyped(form.texts, form.flags);
+    ownerBox->setText(form.owner);
+}
+
 void HorseBoxes::fillList(QComboBox& box, const QStringList& rows)
 {
     const QString text = box.currentText();

@@ -36,6 +36,8 @@ public:
 
     // What the boxes hold, by column.
     horserecord::HorseForm form() const;
+    // Puts what form() read back into the boxes, as typed.
+    void showTyped(const horserecord::HorseForm& form);
 
     // Replaces a list, keeping the box's text.
     static void fillList(QComboBox& box, const QStringList& rows);

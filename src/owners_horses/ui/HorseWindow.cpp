@@ -158,14 +158,8 @@ void HorseWindow::activate()
     if (state().DataChangedFlag) {
         state().DataChangedFlag = false;
         // A new horse is read back with the others when it is saved.
-        if (!records_.isNewPending()) {
-            storePendingEdits();
-            const int position = records_.position();
-            records_.requery();
-            records_.moveTo(position);
-            showEntry();
-            showPictureQuietly();
-        }
+        if (!records_.isNewPending())
+            rereadEntries();
     }
     boxes_->rewriteFee();
 }
@@ -223,20 +217,40 @@ void HorseWindow::takeCurrentNames()
 }
 
 // Edits of the entry shown go with it, unchecked, as bound boxes do: a fee
-// or date the columns cannot hold leaves the entry as stored.
-void HorseWindow::storePendingEdits()
+// or date the columns cannot hold leaves the entry as stored. False when
+// such edits stay in the boxes only.
+bool HorseWindow::storePendingEdits()
 {
     const HorseEntry* entry = records_.current();
     if (!entry || records_.isNewPending())
-        return;
+        return true;
     const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form());
     if (converted.refusal)
-        return;
+        return false;
     if (!horserecord::storeEntry(*entry, converted.values, boxes_->ownerBox->text()))
-        return;
+        return true;
     const int position = records_.position();
     records_.requery();
     records_.moveTo(position);
+    return true;
+}
+
+// Reads the entries again, staying at the same position, after other
+// windows changed them (shares, a picture). Edits typed here survive it:
+// stored with the entry, or, when they cannot be stored, put back into the
+// boxes of the same horse.
+void HorseWindow::rereadEntries()
+{
+    const horserecord::HorseForm typed = boxes_->form();
+    const int horseShown = records_.current() ? records_.current()->horseId() : 0;
+    const bool stored = storePendingEdits();
+    const int position = records_.position();
+    records_.requery();
+    records_.moveTo(position);
+    showEntry();
+    if (!stored && records_.current() && records_.current()->horseId() == horseShown)
+        boxes_->showTyped(typed);
+    showPictureQuietly();
 }
 
 void HorseWindow::beginNewHorse()

@@ -66,7 +66,8 @@ private:
     void showEntry();
     void setBrowsing(bool browsing);
     void takeCurrentNames();
-    void storePendingEdits();
+    bool storePendingEdits();
+    void rereadEntries();
     void reportStoreFailure(const QString& what, const QString& reason);
     void refuse(const horserecord::Refusal& refusal);
     bool storeShownEntry(const QVariantMap& values, const QString& owner);

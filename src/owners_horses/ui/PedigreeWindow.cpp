@@ -3,21 +3,20 @@
 #include "common/General.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindowLink.h"
+#include "owners_horses/ui/PedigreeChart.h"
 #include "owners_horses/Pedigree.h"
 #include "platform/Database.h"
 #include "common/Services.h"
 #include "reports/ui/ReportRunner.h"
 
 #include <QEvent>
-#include <QFormLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,116 +36,37 @@ void setBoxText(QWidget* box, const QString& text)
         static_cast<QPlainTextEdit*>(box)->setPlainText(text);
 }
 
-QString fieldLabel(const QString& column, const QString& path, int generation)
-{
-    const QString field = column.mid(path.size());
-    if (field.isEmpty())
-        return QStringLiteral("Name");
-    if (field == QLatin1String("Reg#"))
-        return QStringLiteral("Reg #");
-    if (field == QLatin1String("OwnerBreeder"))
-        return QStringLiteral("Owner/Breeder");
-    if (field == QLatin1String("Color"))
-        return QStringLiteral("Color/Markings");
-    return generation == 3 ? QStringLiteral("Performance") : QStringLiteral("Performance/Notes:");
-}
-
-QString ancestorTitle(const QString& path)
-{
-    QStringList words;
-    for (int i = 0; i < path.size();) {
-        const bool sire = path.mid(i).startsWith(QLatin1String("Sir"));
-        words << (sire ? QStringLiteral("Sire") : QStringLiteral("Dam"));
-        i += sire ? 3 : 4;
-    }
-    // Read from the horse outwards: the sire's dam is "Dam of Sire".
-    std::reverse(words.begin(), words.end());
-    return words.join(QStringLiteral(" of "));
-}
-
 } // namespace
 
 PedigreeWindow::PedigreeWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Pedigree Chart"))
 {
     useCloseOnlyFrame();
-    buildChart();
-    resize(1100, 700);
+    buildWindow();
 }
 
-QWidget* PedigreeWindow::textBox(int index, bool multiLine)
+void PedigreeWindow::buildWindow()
 {
-    QWidget* box = multiLine ? static_cast<QWidget*>(new QPlainTextEdit(this)) : new QLineEdit(this);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
-        text->setTabChangesFocus(true);
-        text->setFixedHeight(44);
-    }
-    box->setMinimumWidth(140);
-    box->setObjectName(QStringLiteral("txtFix(%1)").arg(index));
-    box->installEventFilter(this);
-    ancestorBoxes.append(box);
-    return box;
-}
-
-void PedigreeWindow::buildChart()
-{
-    auto* chart = new QWidget;
-    auto* grid = new QGridLayout(chart);
-    grid->setHorizontalSpacing(10);
-
-    horseNameLabel = new QLabel(chart);
-    horseNameLabel->setObjectName(QStringLiteral("lblHorse"));
-    QFont bold = horseNameLabel->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    horseNameLabel->setFont(bold);
-    sireBox = new QLineEdit(chart);
-    sireBox->setObjectName(QStringLiteral("txtSir"));
-    damBox = new QLineEdit(chart);
-    damBox->setObjectName(QStringLiteral("txtDam"));
-
-    auto* horseColumn = new QVBoxLayout;
-    auto* sireLabel = new QLabel(QStringLiteral("Sire"), chart);
-    sireLabel->setObjectName(QStringLiteral("Label3"));
-    auto* damLabel = new QLabel(QStringLiteral("Dam"), chart);
-    damLabel->setObjectName(QStringLiteral("Label4"));
-    horseColumn->addStretch();
-    horseColumn->addWidget(sireLabel);
-    horseColumn->addWidget(horseNameLabel);
-    horseColumn->addWidget(damLabel);
-    horseColumn->addStretch();
-    grid->addLayout(horseColumn, 0, 0, 8, 1);
-
-    // Eight rows: a great-grandparent takes one, a grandparent two, a parent four.
-    int index = 0;
-    int rowInGeneration[4] = {0, 0, 0, 0};
-    for (const pedigree::Ancestor& ancestor : pedigree::ancestors()) {
-        auto* panel = new QGroupBox(ancestorTitle(ancestor.path), chart);
-        auto* form = new QFormLayout(panel);
-        form->setContentsMargins(6, 2, 6, 2);
-        form->setVerticalSpacing(2);
-        if (ancestor.generation == 1)
-            form->addRow(QStringLiteral("Name"), ancestor.path == QLatin1String("Sir") ? sireBox : damBox);
-        for (const QString& column : ancestor.columns) {
-            const bool note = column.endsWith(QLatin1String("Note"));
-            form->addRow(fieldLabel(column, ancestor.path, ancestor.generation),
-                         textBox(index++, note && ancestor.generation < 3));
-        }
-        const int span = 8 >> ancestor.generation;
-        grid->addWidget(panel, rowInGeneration[ancestor.generation]++ * span, ancestor.generation, span, 1,
-                        Qt::AlignVCenter);
-    }
-
-    for (int column = 1; column <= 3; ++column)
-        grid->setColumnStretch(column, 1);
+    chart = new PedigreeChart(this);
+    horseNameLabel = chart->horseName();
+    sireBox = chart->sire();
+    damBox = chart->dam();
+    ancestorBoxes = chart->ancestorBoxes();
+    for (QWidget* box : ancestorBoxes)
+        box->installEventFilter(this);
 
     auto* heading = new QLabel(QStringLiteral("4 - Generation Pedigree and Performance Chart"), this);
     heading->setObjectName(QStringLiteral("Label2"));
     heading->setAlignment(Qt::AlignCenter);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
     heading->setFont(bold);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(chart);
-    scroll->setWidgetResizable(true);
+    // Only a main window smaller than the chart needs the scroll bars.
+    scrollArea = new QScrollArea(this);
+    scrollArea->setWidget(chart);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
     saveButton = new QPushButton(QStringLiteral("Save"), this);
     saveButton->setObjectName(QStringLiteral("cmdSave"));
     printButton = new QPushButton(QStringLiteral("Print"), this);
@@ -159,13 +79,23 @@ void PedigreeWindow::buildChart()
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setSpacing(4);
     layout->addWidget(heading);
-    layout->addWidget(scroll);
+    layout->addWidget(scrollArea, 1);
     layout->addLayout(buttons);
 
     onClicked(saveButton, [this] { saveRow(); });
     onClicked(printButton, [this] { print(); });
     onClicked(closeButton, [this] { saveAndClose(); });
+    resize(wholeChartSize());
+}
+
+QSize PedigreeWindow::wholeChartSize() const
+{
+    // A scroll area asks for less than its contents; the window asks for all.
+    const QSize hidden = (chart->sizeHint() - scrollArea->sizeHint()).expandedTo(QSize(0, 0));
+    return sizeHint() + hidden;
 }
 
 void PedigreeWindow::load()
@@ -186,7 +116,11 @@ void PedigreeWindow::fitIntoMainWindow()
     QWidget* area = frame ? frame->parentWidget() : nullptr;
     if (!area)
         return;
-    resize(qMin(width(), area->width() - 24), qMin(height(), area->height() - 40));
+    // The frame is not shown yet: its border and title bar come from the style.
+    const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+    const int titleBar = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    const QSize room = area->size() - QSize(2 * border, titleBar + 2 * border);
+    resize(wholeChartSize().boundedTo(room));
     centreAcross(0);
 }
 

@@ -4,9 +4,11 @@
 
 #include <QVariantMap>
 
+class PedigreeChart;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 // A horse's four-generation pedigree and performance chart, opened by the
 // horse window as its dialog: it takes the horse's name, sire and dam from
@@ -23,9 +25,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildChart();
+    void buildWindow();
+    QSize wholeChartSize() const;
     void fitIntoMainWindow();
-    QWidget* textBox(int index, bool multiLine);
     void saveAndClose();
     void print();
     // Stores the boxes; false, after saying so, when the data base refuses.
@@ -35,6 +37,8 @@ private:
     void writeHorseWindow();
 
     int horseId_ = 0;
+    PedigreeChart* chart;
+    QScrollArea* scrollArea;
     QLabel* horseNameLabel;
     QLineEdit* sireBox;
     QLineEdit* damBox;

@@ -4,7 +4,9 @@
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/ui/PictureBoxes.h"
+#include "owners_horses/ui/TypeAhead.h"
 #include "platform/Database.h"
+#include "platform/NameCompare.h"
 #include "common/Services.h"
 
 #include <QComboBox>
@@ -97,9 +99,9 @@ QWidget* StartPage::buildChoiceColumn()
     box->addWidget(step1);
     ownerCombo = new QComboBox(this);
     ownerCombo->setObjectName(QStringLiteral("ComboOwner"));
-    ownerCombo->setEditable(true);
-    ownerCombo->setInsertPolicy(QComboBox::NoInsert);
-    ownerCombo->setCompleter(nullptr);
+    // Completes typed names in the stored letter case, so a name typed in
+    // lower case still names the owner exactly.
+    TypeAhead::attach(*ownerCombo, typeahead::Style::StoredCase);
     ownerCombo->setFixedWidth(201);
     box->addWidget(ownerCombo);
     box->addSpacing(18);
@@ -318,7 +320,7 @@ void StartPage::setListedHorse(const QString& horseName)
     int row = horses_.indexOf(horseName);
     if (row < 0)
         for (int i = 0; i < horses_.size() && row < 0; ++i)
-            if (horses_.at(i).compare(horseName, Qt::CaseInsensitive) == 0)
+            if (names::same(horses_.at(i), horseName))
                 row = i;
     const QSignalBlocker blocker(horseList);
     horseList->setCurrentRow(row);

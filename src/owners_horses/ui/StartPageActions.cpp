@@ -33,8 +33,7 @@ bool StartPage::horseChecks()
         return true;
     }
     const startpage::Refusal message = startpage::refusalMessage(refusal);
-    if (!message.text.isEmpty())
-        services().dialogs.message(message.text, dialogs::Buttons::Ok, dialogs::Icon::None, message.title);
+    services().dialogs.message(message.text, dialogs::Buttons::Ok, dialogs::Icon::None, message.title);
     return false;
 }
 
@@ -98,6 +97,10 @@ void StartPage::enterPicture()
     const QString description = dialogs.input(horsepictures::DescriptionPrompt);
     try {
         horsepictures::storePicture(horse_->horseId, path, description);
+        // An open horse window reads its entries again when it next comes
+        // forward, so it shows the new picture; a closed one reads them at load.
+        if (windows().isLoaded(WindowKey::Horse))
+            state().DataChangedFlag = true;
     } catch (const db::DbError&) {
         // Ignored: the picture is shown all the same.
     }

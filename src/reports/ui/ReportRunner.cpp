@@ -41,7 +41,7 @@ bool RunReport(const QString& templateFile, Services& services, QWidget* parent)
     auto* document = new QTextDocument(preview);
     document->setHtml(html);
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, document,
-                     [document](QPrinter* printer) { document->print(printer); });
+                     [document](QPrinter* printer) { printOnPages(*document, *printer); });
     preview->resize(900, 700);
     preview->show();
     return true;
