@@ -30,6 +30,8 @@ void report(dialogs::DialogService* dialogs, const QString& text, const QString&
 const QString BusyText = QStringLiteral("The farm data base is busy: another program is writing to it. "
                                         "Try again in a moment.");
 
+const QString ReadOnlyText = QStringLiteral("The farm data base can only be read: nothing can be saved.");
+
 QString messageFor(const QString& what)
 {
     return QStringLiteral("\"%1\" could not be completed.\r"
@@ -43,7 +45,10 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
         return true;
     } catch (const db::DbError& e) {
         const QString reason = QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what()));
-        report(&dialogs, e.kind() == db::DbError::Kind::Busy ? BusyText : messageFor(what), reason);
+        const QString text = e.kind() == db::DbError::Kind::Busy       ? BusyText
+                           : e.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
+                                                                     : messageFor(what);
+        report(&dialogs, text, reason);
     } catch (const std::exception& e) {
         report(&dialogs, messageFor(what), QString::fromUtf8(e.what()));
     } catch (...) {

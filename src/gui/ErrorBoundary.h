@@ -23,6 +23,8 @@ QString messageFor(const QString& what);
 
 // The message when another program holds the data base too long.
 extern const QString BusyText;
+// The message when the data base can only be read.
+extern const QString ReadOnlyText;
 
 // The last resort for a failure that leaves an event handler outside any
 // window's boundary: the application reports it through these dialogs.

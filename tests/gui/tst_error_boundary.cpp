@@ -114,6 +114,16 @@ private slots:
         QCOMPARE(failures(farm), 1);
     }
 
+    void aSaveIntoADataBaseThatCanOnlyBeReadSaysSo()
+    {
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        QTest::mouseClick(window->button, Qt::LeftButton);
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::ReadOnlyText);
+        QCOMPARE(window->stores, 0);
+    }
+
     void aFailedLoadStillShowsTheWindow()
     {
         FarmFixture farm;
