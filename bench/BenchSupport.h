@@ -1,0 +1,113 @@
+#pragma once
+
+// What the speed benchmark needs beside the program's own windows: dialogs
+// and a shell that answer at once, clocks, the reference reads on SQLite and
+// the figures of several runs.
+
+#include "platform/DialogService.h"
+#include "platform/Shell.h"
+
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariantList>
+#include <algorithm>
+#include <map>
+#include <sys/resource.h>
+#include <vector>
+
+namespace bench {
+
+// Says yes to every question and chooses no file: a benchmark run must not
+// wait for anybody.
+class SilentDialogs : public dialogs::DialogService {
+public:
+    QString openFile(const dialogs::FileChoice&) override { return {}; }
+    QString saveFile(const dialogs::FileChoice&) override { return {}; }
+
+protected:
+    dialogs::Answer showMessage(const dialogs::Message& message) override
+    {
+        switch (message.buttons) {
+        case dialogs::Buttons::YesNo:
+        case dialogs::Buttons::YesNoCancel: return dialogs::Answer::Yes;
+        case dialogs::Buttons::RetryCancel: return dialogs::Answer::Cancel;
+        case dialogs::Buttons::AbortRetryIgnore: return dialogs::Answer::Ignore;
+        default: return dialogs::Answer::Ok;
+        }
+    }
+    QString showInput(const dialogs::Input&) override { return {}; }
+};
+
+// Starts and opens nothing: the tray program and the desktop stay out of it.
+class SilentShell : public Shell {
+public:
+    bool open(const QString&) override { return true; }
+    bool start(const QString&, const QStringList&) override { return true; }
+};
+
+// Milliseconds that fn takes.
+template <class Fn>
+double millisecondsOf(Fn&& fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// One statement and the values bound to it.
+struct Read {
+    QString sql;
+    QVariantList values = {};
+};
+
+// Milliseconds SQLite takes to run the statements on the open connection
+// and hand over every value of every row: the floor for a window that shows
+// those rows.
+inline double sqliteMilliseconds(const std::vector<Read>& reads)
+{
+    return millisecondsOf([&] {
+        for (const Read& read : reads) {
+            QSqlQuery query;
+            query.setForwardOnly(true);
+            query.prepare(read.sql);
+            for (int i = 0; i < read.values.size(); ++i)
+                query.bindValue(i, read.values.at(i));
+            query.exec();
+            while (query.next())
+                for (int column = 0; column < query.record().count(); ++column)
+                    query.value(column);
+        }
+    });
+}
+
+inline double peakMemoryMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;   // kilobytes on Linux
+}
+
+// The figures of one step over several runs.
+struct Samples {
+    std::vector<double> program;
+    std::vector<double> sqlite;
+};
+
+inline double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+inline double minimum(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
+} // namespace bench

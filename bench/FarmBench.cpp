@@ -1,0 +1,294 @@
+// Times what a user waits for on a farm folder, and beside each figure the
+// time SQLite itself takes to read the rows that step shows:
+//   farm-bench <farm folder> [runs, 5 when not given]
+// Each run starts the main program afresh on the folder, with dialogs that
+// answer at once. Prints a Markdown table: median and minimum of the runs,
+// SQLite's median, their ratio, and the peak memory of the process.
+
+#include "BenchSupport.h"
+
+#include "app/WindowCatalogue.h"
+#include "common/Services.h"
+#include "gui/Application.h"
+#include "gui/ErrorBoundary.h"
+#include "main_window/ui/MainWindow.h"
+#include "owners_horses/ui/HorseWindow.h"
+#include "owners_horses/ui/StartPage.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Sql.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+
+using bench::Read;
+
+namespace {
+
+// The figures of every step, in the order the steps first ran.
+class Results {
+public:
+    void add(const QString& step, double programMs, double sqliteMs)
+    {
+        if (!samples_.count(step))
+            order_.push_back(step);
+        samples_[step].program.push_back(programMs);
+        samples_[step].sqlite.push_back(sqliteMs);
+    }
+    void print(const QString& folder, int runs) const;
+
+private:
+    std::vector<QString> order_;
+    std::map<QString, bench::Samples> samples_;
+};
+
+void Results::print(const QString& folder, int runs) const
+{
+    std::printf("\nFarm %s, %d runs\n\n", qPrintable(folder), runs);
+    std::printf("| Step | median ms | min ms | SQLite ms | ratio |\n|---|---:|---:|---:|---:|\n");
+    for (const QString& step : order_) {
+        const bench::Samples& s = samples_.at(step);
+        const double program = bench::median(s.program);
+        const double sqlite = bench::median(s.sqlite);
+        std::printf("| %s | %.2f | %.2f | ", qPrintable(step), program, bench::minimum(s.program));
+        if (sqlite > 0)
+            std::printf("%.3f | %.1f |\n", sqlite, program / sqlite);
+        else
+            std::printf("- | - |\n");
+    }
+    std::printf("\nPeak memory: %.0f MB\n", bench::peakMemoryMegabytes());
+}
+
+QVariant firstValue(const QString& sql)
+{
+    QSqlQuery query(sql);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+}
+
+void clickButton(QWidget* window, const QString& name)
+{
+    if (auto* button = window ? window->findChild<QPushButton*>(name) : nullptr)
+        button->click();
+}
+
+void closePrintPreviews()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget)) {
+            preview->close();
+            preview->deleteLater();
+        }
+    settle();
+}
+
+// One run of the main program on the farm, step by step.
+class Run {
+public:
+    Run(MainWindow& main, Results& results) : main_(main), results_(results) {}
+
+    void all()
+    {
+        if (!startUp())
+            return;
+        // An empty farm has no owner to choose: its horse window stays shut.
+        if (!owner_.isEmpty())
+            chooseOwnerAndHorse();
+        openWindowsOnTheHorse();
+        openFarmWindows();
+        horseWindow();
+    }
+
+private:
+    // Times the step; a step whose window did not come up is left out.
+    void time(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
+              const std::function<bool()>& cameUp = [] { return true; })
+    {
+        const double programMs = bench::millisecondsOf([&] { action(); settle(); });
+        // A step that shows no rows has no SQLite figure beside it.
+        if (cameUp())
+            results_.add(step, programMs, reads.empty() ? 0 : bench::sqliteMilliseconds(reads));
+    }
+
+    bool startUp()
+    {
+        time(QStringLiteral("Start-up to the start page"), [this] { main_.startUp(); },
+             {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")}});
+        page_ = main_.windows().find<StartPage>();
+        if (!page_) {
+            std::fprintf(stderr, "farm-bench: the start page did not come up\n");
+            return false;
+        }
+        heavyHorse_ = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseID LIMIT 1"));
+        owner_ = firstValue(QStringLiteral("SELECT OwnerName FROM tblHorseInfo ORDER BY HorseID LIMIT 1")).toString();
+        return true;
+    }
+
+    void chooseOwnerAndHorse()
+    {
+        auto* ownerBox = page_->findChild<QComboBox*>(QStringLiteral("ComboOwner"));
+        auto* horseList = page_->findChild<QListWidget*>(QStringLiteral("lstHorse"));
+        time(QStringLiteral("Start page: switch owner"), [&] { ownerBox->setEditText(owner_); },
+             {{QStringLiteral("SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                              "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                              "ORDER BY tblMultiOwner.rowid"), {owner_}}});
+        // The last key of the owner's name, typed into the box.
+        ownerBox->setEditText(owner_.chopped(1));
+        ownerBox->lineEdit()->end(false);
+        const char lastKey = owner_.isEmpty() ? 'a' : owner_.back().toLatin1();
+        time(QStringLiteral("Start page: type-ahead key"), [&] { QTest::keyClick(ownerBox, lastKey); },
+             {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName >= ? "
+                              "ORDER BY OwnersName LIMIT 1"), {owner_}}});
+        ownerBox->setEditText(owner_);
+        time(QStringLiteral("Start page: pick a horse"), [&] { horseList->setCurrentRow(0); },
+             {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {heavyHorse_}}},
+             [&] { return horseList->count() > 0; });
+        settle();
+    }
+
+    // Opens the window, times it beside the reads, and closes it again.
+    void openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads)
+    {
+        time(step, [&] { main_.windows().show(key); }, reads, [&] { return main_.windows().isLoaded(key); });
+        main_.windows().unload(key);
+        settle();
+    }
+
+    std::vector<Read> ofTheHorse(const QStringList& tables) const
+    {
+        std::vector<Read> reads;
+        for (const QString& table : tables)
+            reads.push_back({QStringLiteral("SELECT * FROM %1 WHERE HorseID = ?").arg(sql::quoteIdentifier(table)), {heavyHorse_}});
+        return reads;
+    }
+
+    void openWindowsOnTheHorse()
+    {
+        openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health,
+                     ofTheHorse({"tblVaccination", "tblWorming", "tblGeneralHealth", "tblHoofCare", "tblLegWatch",
+                                 "tblCoggins"}));
+        openAndClose(QStringLiteral("Performance window"), WindowKey::Performance,
+                     ofTheHorse({"tblPerformance", "tblRaceRecords", "tblDetailedTrainingLog"}));
+        openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, ofTheHorse({"tblFeedingHorse"}));
+        openAndClose(QStringLiteral("Breeding window"), WindowKey::Breeding,
+                     ofTheHorse({"tblFoalInfo", "tblStudHistory", "tblStudBooking", "tblMareTeasingChart"}));
+    }
+
+    void openFarmWindows()
+    {
+        const QDate today = main_.services().clock.today();
+        const QDate monthStart(today.year(), today.month(), 1);
+        const QString lastInvoice = firstValue(QStringLiteral("SELECT max(ID) FROM ZZZ")).toString();
+        openAndClose(QStringLiteral("Facility window"), WindowKey::Facility,
+                     {{QStringLiteral("SELECT * FROM tblLocation")}});
+        openAndClose(QStringLiteral("Event calendar (month)"), WindowKey::EventCalendar,
+                     {{QStringLiteral("SELECT * FROM tblEvent WHERE EventDate BETWEEN ? AND ?"),
+                       {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1).addDays(-1))}}});
+        openAndClose(QStringLiteral("Income window (one invoice)"), WindowKey::Income,
+                     {{QStringLiteral("SELECT * FROM ZZZ WHERE ID = ?"), {lastInvoice}},
+                      {QStringLiteral("SELECT * FROM tblIncomeFee WHERE FeeID = ?"), {lastInvoice}}});
+        openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses,
+                     {{QStringLiteral("SELECT * FROM tblExpenseMonthly")}, {QStringLiteral("SELECT * FROM tblExpenseMisc")}});
+        openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
+        openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports, {});
+        openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports, {});
+    }
+
+    std::vector<Read> horseRow(const QVariant& horseId) const
+    {
+        return {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {horseId}},
+                {QStringLiteral("SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ?"), {horseId}}};
+    }
+
+    void horseWindow()
+    {
+        const auto horse = [this] { return main_.windows().find<HorseWindow>(); };
+        time(QStringLiteral("Horse window: open"),
+             [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
+             horseRow(heavyHorse_), [&] { return horse() != nullptr; });
+        if (!horse())
+            return;
+        const QVariant nextHorse = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));
+        time(QStringLiteral("Horse window: Next"), [&] { clickButton(horse(), QStringLiteral("cmdNext")); },
+             horseRow(nextHorse));
+        time(QStringLiteral("Horse window: Save one field"),
+             [&] {
+                 horse()->findChild<QLineEdit*>(QStringLiteral("Text13"))->setText(QString::number(++weight_) + " lb");
+                 clickButton(horse(), QStringLiteral("cmdSave"));
+             },
+             {{QStringLiteral("UPDATE tblHorseInfo SET Weight = ? WHERE HorseID = ?"), {"1000 lb", nextHorse}}});
+        pedigree(nextHorse);
+        main_.windows().unload(WindowKey::Horse);
+        settle();
+    }
+
+    void pedigree(const QVariant& horseId)
+    {
+        const std::vector<Read> row{{QStringLiteral("SELECT * FROM tblPedigree WHERE HorseID = ?"), {horseId}}};
+        time(QStringLiteral("Pedigree window: open"),
+             [&] { clickButton(main_.windows().find<HorseWindow>(), QStringLiteral("cmdPedegree")); }, row,
+             [&] { return main_.windows().isLoaded(WindowKey::Pedigree); });
+        Form* pedigree = main_.windows().find(WindowKey::Pedigree);
+        if (!pedigree)
+            return;
+        time(QStringLiteral("Pedigree window: print preview"), [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); }, row);
+        closePrintPreviews();
+        main_.windows().unload(WindowKey::Pedigree);
+        settle();
+    }
+
+    MainWindow& main_;
+    Results& results_;
+    StartPage* page_ = nullptr;
+    QVariant heavyHorse_;
+    QString owner_;
+    int weight_ = 1000;
+};
+
+void runOnce(const QString& folder, Results& results)
+{
+    bench::SilentDialogs dialogs;
+    bench::SilentShell shell;
+    SystemClock clock;
+    AppState state;
+    Services services{dialogs, shell, clock, state, folder};
+    errorboundary::setFallbackDialogs(&dialogs);
+    {
+        MainWindow main(services);
+        registerWindows(main.windows());
+        main.show();
+        Run(main, results).all();
+    }
+    settle();
+    db::close();
+    errorboundary::setFallbackDialogs(nullptr);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: farm-bench <farm folder> [runs]\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
+    Results results;
+    for (int i = 0; i < runs; ++i)
+        runOnce(folder, results);
+    results.print(folder, runs);
+    return 0;
+}
