@@ -18,6 +18,7 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,13 +83,21 @@ void clickButton(QWidget* window, const QString& name)
         button->click();
 }
 
+QList<QPrintPreviewDialog*> printPreviews()
+{
+    QList<QPrintPreviewDialog*> previews;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget))
+            previews << preview;
+    return previews;
+}
+
 void closePrintPreviews()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget)) {
-            preview->close();
-            preview->deleteLater();
-        }
+    for (QPrintPreviewDialog* preview : printPreviews()) {
+        preview->close();
+        preview->deleteLater();
+    }
     settle();
 }
 
@@ -241,7 +250,8 @@ private:
         Form* pedigree = main_.windows().find(WindowKey::Pedigree);
         if (!pedigree)
             return;
-        time(QStringLiteral("Pedigree window: print preview"), [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); }, row);
+        time(QStringLiteral("Pedigree window: print preview"), [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); },
+             row, [] { return !printPreviews().isEmpty(); });
         closePrintPreviews();
         main_.windows().unload(WindowKey::Pedigree);
         settle();
