@@ -120,7 +120,7 @@ public:
 
 private:
     // Times the step; a step whose window did not come up is left out.
-    void time(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
+    void measure(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
               const std::function<bool()>& cameUp = [] { return true; })
     {
         const double programMs = bench::millisecondsOf([&] { action(); settle(); });
@@ -131,7 +131,7 @@ private:
 
     bool startUp()
     {
-        time(QStringLiteral("Start-up to the start page"), [this] { main_.startUp(); },
+        measure(QStringLiteral("Start-up to the start page"), [this] { main_.startUp(); },
              {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")}});
         page_ = main_.windows().find<StartPage>();
         if (!page_) {
@@ -147,7 +147,7 @@ private:
     {
         auto* ownerBox = page_->findChild<QComboBox*>(QStringLiteral("ComboOwner"));
         auto* horseList = page_->findChild<QListWidget*>(QStringLiteral("lstHorse"));
-        time(QStringLiteral("Start page: switch owner"), [&] { ownerBox->setEditText(owner_); },
+        measure(QStringLiteral("Start page: switch owner"), [&] { ownerBox->setEditText(owner_); },
              {{QStringLiteral("SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
                               "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
                               "ORDER BY tblMultiOwner.rowid"), {owner_}}});
@@ -155,11 +155,11 @@ private:
         ownerBox->setEditText(owner_.chopped(1));
         ownerBox->lineEdit()->end(false);
         const char lastKey = owner_.isEmpty() ? 'a' : owner_.back().toLatin1();
-        time(QStringLiteral("Start page: type-ahead key"), [&] { QTest::keyClick(ownerBox, lastKey); },
+        measure(QStringLiteral("Start page: type-ahead key"), [&] { QTest::keyClick(ownerBox, lastKey); },
              {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName >= ? "
                               "ORDER BY OwnersName LIMIT 1"), {owner_}}});
         ownerBox->setEditText(owner_);
-        time(QStringLiteral("Start page: pick a horse"), [&] { horseList->setCurrentRow(0); },
+        measure(QStringLiteral("Start page: pick a horse"), [&] { horseList->setCurrentRow(0); },
              {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {heavyHorse_}}},
              [&] { return horseList->count() > 0; });
         settle();
@@ -168,7 +168,7 @@ private:
     // Opens the window, times it beside the reads, and closes it again.
     void openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads)
     {
-        time(step, [&] { main_.windows().show(key); }, reads, [&] { return main_.windows().isLoaded(key); });
+        measure(step, [&] { main_.windows().show(key); }, reads, [&] { return main_.windows().isLoaded(key); });
         main_.windows().unload(key);
         settle();
     }
@@ -222,15 +222,15 @@ private:
     void horseWindow()
     {
         const auto horse = [this] { return main_.windows().find<HorseWindow>(); };
-        time(QStringLiteral("Horse window: open"),
+        measure(QStringLiteral("Horse window: open"),
              [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
              horseRow(heavyHorse_), [&] { return horse() != nullptr; });
         if (!horse())
             return;
         const QVariant nextHorse = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));
-        time(QStringLiteral("Horse window: Next"), [&] { clickButton(horse(), QStringLiteral("cmdNext")); },
+        measure(QStringLiteral("Horse window: Next"), [&] { clickButton(horse(), QStringLiteral("cmdNext")); },
              horseRow(nextHorse));
-        time(QStringLiteral("Horse window: Save one field"),
+        measure(QStringLiteral("Horse window: Save one field"),
              [&] {
                  horse()->findChild<QLineEdit*>(QStringLiteral("Text13"))->setText(QString::number(++weight_) + " lb");
                  clickButton(horse(), QStringLiteral("cmdSave"));
@@ -244,13 +244,13 @@ private:
     void pedigree(const QVariant& horseId)
     {
         const std::vector<Read> row{{QStringLiteral("SELECT * FROM tblPedigree WHERE HorseID = ?"), {horseId}}};
-        time(QStringLiteral("Pedigree window: open"),
+        measure(QStringLiteral("Pedigree window: open"),
              [&] { clickButton(main_.windows().find<HorseWindow>(), QStringLiteral("cmdPedegree")); }, row,
              [&] { return main_.windows().isLoaded(WindowKey::Pedigree); });
         Form* pedigree = main_.windows().find(WindowKey::Pedigree);
         if (!pedigree)
             return;
-        time(QStringLiteral("Pedigree window: print preview"), [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); },
+        measure(QStringLiteral("Pedigree window: print preview"), [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); },
              row, [] { return !printPreviews().isEmpty(); });
         closePrintPreviews();
         main_.windows().unload(WindowKey::Pedigree);
