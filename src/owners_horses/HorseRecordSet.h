@@ -39,8 +39,8 @@ struct HorseEntry {
 // Moves stay on the first or last entry rather than running past it.
 //
 // Only the list a move needs is read for every entry; the entry shown is
-// read whole when it is first asked for, so a farm of thousands of horses
-// moves and saves as fast as one of ten.
+// read whole when it is first asked for, so a move or a save reads one
+// horse, not the farm.
 class HorseRecordSet : public RecordNavigator<HorseEntry> {
 public:
     enum class Order { HorseName, OwnerName };

@@ -7,7 +7,8 @@ namespace indexes {
 
 namespace {
 
-// The care and breeding tables, each holding rows of one horse by HorseID.
+// The tables whose rows belong to one horse by HorseID: care, training,
+// feeding, breeding, the pedigree and the ownership shares.
 const QStringList HorseTables = {
     QStringLiteral("tblLegWatch"),       QStringLiteral("tblHoofCare"),      QStringLiteral("tblVaccination"),
     QStringLiteral("tblWorming"),        QStringLiteral("tblGeneralHealth"), QStringLiteral("tblCoggins"),
