@@ -66,22 +66,35 @@ private slots:
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
-    // A new name moves the horse in the list, so the list is read again,
-    // with what was added meanwhile; the window stays at its position.
-    void aRenamedHorseReadsTheListAgain()
+    // A new name or share owner changes the horse's place in the list, so
+    // the list is read again, with what was added meanwhile; the window
+    // stays at its position.
+    void aNewNameOrOwnerReadsTheListAgain_data()
     {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("name") << "txtHorseName" << "Zephyr"
+                              << "SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = 'Zephyr'";
+        QTest::newRow("owner") << "txtOwner" << "Jones" << "SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Jones'";
+    }
+    void aNewNameOrOwnerReadsTheListAgain()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(QString, check);
         FarmFixture farm;
         prepareFarm(farm);
         addHorses();
         const HorseView view = openHorseWindow(farm);
         addHorse(QStringLiteral("Aaron"), QStringLiteral("Smith"));
 
-        view.type(QStringLiteral("txtHorseName"), QStringLiteral("Zephyr"));
+        view.type(box, value);
         view.click(QStringLiteral("cmdSave"));
+        QCOMPARE(count(check), 1);
         QCOMPARE(view.window->entryCount(), FarmSize + 1);
         QCOMPARE(view.window->entryPosition(), 0);
         QCOMPARE(view.text(QStringLiteral("txtHorseName")), QStringLiteral("Aaron"));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = 'Zephyr'")), 1);
     }
 };
 
