@@ -8,15 +8,37 @@
 
 namespace {
 
+const QString HorseId = QStringLiteral("HorseID");
+const QString HorseName = QStringLiteral("HorseName");
+const QString Creator = QStringLiteral("OwnerName");
+
 // Ties keep the order in which horses and shares were added.
 QString entriesQuery(HorseRecordSet::Order order)
 {
     const QString key = order == HorseRecordSet::Order::HorseName ? QStringLiteral("tblHorseInfo.HorseName")
                                                                   : QStringLiteral("tblHorseInfo.OwnerName");
-    return QStringLiteral("SELECT tblHorseInfo.*, tblMultiOwner.rowid, tblMultiOwner.OwnerID, "
-                          "tblMultiOwner.Percent FROM tblHorseInfo, tblMultiOwner "
+    return QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblHorseInfo.OwnerName, "
+                          "tblMultiOwner.rowid, tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner "
                           "WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
                           "ORDER BY %1 ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid").arg(key);
+}
+
+// The horse's row and its share, each by its key.
+const QString WholeEntryQuery = QStringLiteral(
+    "SELECT tblHorseInfo.*, (SELECT OwnerID FROM tblMultiOwner WHERE rowid = ?), "
+    "(SELECT Percent FROM tblMultiOwner WHERE rowid = ?) FROM tblHorseInfo WHERE HorseID = ?");
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() == b.isNull() && a == b;
+}
+
+// Whether the list holds the entry in the same place with the same owner.
+bool listedAlike(const HorseEntry& listed, const HorseEntry& whole)
+{
+    return sameValue(listed.columns.value(HorseName), whole.columns.value(HorseName))
+        && sameValue(listed.columns.value(Creator), whole.columns.value(Creator))
+        && whole.share && listed.share->owner == whole.share->owner;
 }
 
 // Names compare as one whatever their letter case.
@@ -37,20 +59,60 @@ void HorseRecordSet::open(Order order)
     order_ = order;
     // Should the read fail, no entry is left to be shown or written over.
     reset({});
+    read_.clear();
     QSqlQuery query = db::run(entriesQuery(order));
-    const int shareColumns = 3;
     QList<HorseEntry> entries;
     while (query.next()) {
-        const QSqlRecord record = query.record();
-        const int horseColumns = record.count() - shareColumns;
         HorseEntry entry;
-        for (int i = 0; i < horseColumns; ++i)
-            entry.columns.insert(record.fieldName(i), record.value(i));
-        entry.share = HorseShare{record.value(horseColumns).toLongLong(), record.value(horseColumns + 1).toString(),
-                                 record.value(horseColumns + 2)};
+        entry.columns = {{HorseId, query.value(0)}, {HorseName, query.value(1)}, {Creator, query.value(2)}};
+        entry.share = HorseShare{query.value(3).toLongLong(), query.value(4).toString(), {}};
         entries.append(entry);
     }
     reset(entries);
+}
+
+const HorseEntry* HorseRecordSet::current() const
+{
+    const HorseEntry* listed = RecordNavigator::current();
+    if (!listed || isNewPending())
+        return listed;
+    auto found = read_.find(listed->share->row);
+    if (found == read_.end())
+        found = read_.emplace(listed->share->row, readWhole(*listed)).first;
+    return &found->second;
+}
+
+HorseEntry* HorseRecordSet::current()
+{
+    return const_cast<HorseEntry*>(std::as_const(*this).current());
+}
+
+// A horse or share gone meanwhile leaves the entry as listed.
+HorseEntry HorseRecordSet::readWhole(const HorseEntry& listed) const
+{
+    QSqlQuery query = db::run(WholeEntryQuery, {listed.share->row, listed.share->row, listed.horseId()});
+    if (!query.next())
+        return listed;
+    const QSqlRecord record = query.record();
+    const int horseColumns = record.count() - 2;
+    HorseEntry entry;
+    for (int i = 0; i < horseColumns; ++i)
+        entry.columns.insert(record.fieldName(i), record.value(i));
+    if (!record.value(horseColumns).isNull())
+        entry.share = HorseShare{listed.share->row, record.value(horseColumns).toString(),
+                                 record.value(horseColumns + 1)};
+    return entry;
+}
+
+void HorseRecordSet::rereadShown()
+{
+    read_.clear();
+    const HorseEntry* listed = RecordNavigator::current();
+    if (!listed || isNewPending() || listedAlike(*listed, *current()))
+        return;
+    const int shown = position();
+    requery();
+    moveTo(shown);
 }
 
 void HorseRecordSet::requery()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <map>
 #include <optional>
 
 // One ownership share of a horse: the row of tblMultiOwner an entry shows.
@@ -16,7 +17,9 @@ struct HorseShare {
 };
 
 // One entry of the horse window: a horse with one of its shares, or the new
-// horse being entered, which has neither a row nor a share yet.
+// horse being entered, which has neither a row nor a share yet. As listed
+// for moving about, it holds the horse's key, name and creator and the
+// share's owner; as shown, all of the horse's columns and the share.
 struct HorseEntry {
     QVariantMap columns;   // tblHorseInfo as stored, by column name
     std::optional<HorseShare> share;
@@ -34,6 +37,10 @@ struct HorseEntry {
 // so a horse with two owners is two neighbouring entries, and a horse with no
 // share is not listed. While a new horse is entered, that new row is current.
 // Moves stay on the first or last entry rather than running past it.
+//
+// Only the list a move needs is read for every entry; the entry shown is
+// read whole when it is first asked for, so a move or a save reads one
+// horse, not the farm.
 class HorseRecordSet : public RecordNavigator<HorseEntry> {
 public:
     enum class Order { HorseName, OwnerName };
@@ -46,6 +53,15 @@ public:
     void requery();
     Order order() const { return order_; }
 
+    // The entry shown, read whole: the pending new horse, the entry at the
+    // position, or nullptr. Throws db::DbError when it cannot be read.
+    const HorseEntry* current() const;
+    HorseEntry* current();
+    // After the entry shown was stored: it is read again when next asked
+    // for, and so is the list, at the same position, when the store changed
+    // the entry's place or owner in it.
+    void rereadShown();
+
     // Finds, after writing back, the first entry whose horse name equals the
     // name, without regard to case; an empty name never matches. When none
     // does: false, on the last.
@@ -56,5 +72,10 @@ public:
     bool findShare(const QString& horseName, const QString& ownerName);
 
 private:
+    HorseEntry readWhole(const HorseEntry& listed) const;
+
     Order order_ = Order::HorseName;
+    // The entries read whole since the list or a store last changed them,
+    // by share; a map, whose entries stay where they are as others join.
+    mutable std::map<qint64, HorseEntry> read_;
 };

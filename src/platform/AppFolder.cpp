@@ -1,6 +1,7 @@
 #include "platform/AppFolder.h"
 
 #include "platform/Database.h"
+#include "platform/Indexes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -79,6 +80,7 @@ bool createDatabase(const QString& path, QString* error)
                 db::Transaction transaction(created.connection());
                 db::runScript(created.connection(), readResource(QStringLiteral(":/schema.sql")));
                 db::runScript(created.connection(), readResource(QStringLiteral(":/delivered_rows.sql")));
+                indexes::create(created.connection());
                 transaction.commit();
             } catch (const db::DbError& e) {
                 ok = fail(error, QString::fromUtf8(e.what()));

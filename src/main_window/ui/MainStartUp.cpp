@@ -10,6 +10,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/Indexes.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -82,6 +83,8 @@ MainStartUp::Outcome MainStartUp::steps()
     if (upgrade::run().catalogueSeeded)
         services.dialogs.message(upgrade::CompleteText, dialogs::Buttons::Ok, dialogs::Icon::None,
                                  upgrade::CompleteTitle);
+    // After the upgrade, which may have made tables the indexes belong to.
+    indexes::ensure();
     const bool writable = databaseTakesWrites();
     if (!writable)
         services.dialogs.message(withDatabasePath(ReadOnlyText), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);

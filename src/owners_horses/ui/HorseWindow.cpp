@@ -227,11 +227,8 @@ bool HorseWindow::storePendingEdits()
     const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form());
     if (converted.refusal)
         return false;
-    if (!horserecord::storeEntry(*entry, converted.values, boxes_->ownerBox->text()))
-        return true;
-    const int position = records_.position();
-    records_.requery();
-    records_.moveTo(position);
+    if (horserecord::storeEntry(*entry, converted.values, boxes_->ownerBox->text()))
+        records_.rereadShown();
     return true;
 }
 

@@ -30,7 +30,8 @@ bool HorseWindow::saveEntry()
     return stored;
 }
 
-// Read again, the entry stays at its place in the list.
+// Read again, the entry stays at its place in the list; the list is read
+// again only when the entry's name or owner changed.
 bool HorseWindow::storeShownEntry(const QVariantMap& values, const QString& owner)
 {
     const HorseEntry* entry = records_.current();
@@ -45,9 +46,7 @@ bool HorseWindow::storeShownEntry(const QVariantMap& values, const QString& owne
         reportStoreFailure(QStringLiteral("The horse record could not be stored."), QString::fromUtf8(e.what()));
         return false;
     }
-    const int position = records_.position();
-    records_.requery();
-    records_.moveTo(position);
+    records_.rereadShown();
     showEntry();
     return true;
 }

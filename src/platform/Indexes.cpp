@@ -1,0 +1,97 @@
+#include "platform/Indexes.h"
+
+#include "platform/Database.h"
+#include "platform/Sql.h"
+
+namespace indexes {
+
+namespace {
+
+// The tables whose rows belong to one horse by HorseID: care, training,
+// feeding, breeding, the pedigree and the ownership shares.
+const QStringList HorseTables = {
+    QStringLiteral("tblLegWatch"),       QStringLiteral("tblHoofCare"),      QStringLiteral("tblVaccination"),
+    QStringLiteral("tblWorming"),        QStringLiteral("tblGeneralHealth"), QStringLiteral("tblCoggins"),
+    QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("tblPerformance"), QStringLiteral("tblRaceRecords"),
+    QStringLiteral("tblFeedingHorse"),   QStringLiteral("tblFoalInfo"),      QStringLiteral("tblStudFees"),
+    QStringLiteral("tblStudHistory"),    QStringLiteral("tblStudBooking"),   QStringLiteral("tblMareTeasingChart"),
+    QStringLiteral("tblPedigree"),       QStringLiteral("tblMultiOwner"),
+};
+
+// Tables are named with case: one of the same name in other letter case
+// is not the table the index belongs to (see the ownership upgrade).
+bool tableExists(const QSqlDatabase& connection, const QString& table)
+{
+    return db::run(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                   {table})
+        .next();
+}
+
+bool indexExists(const QSqlDatabase& connection, const QString& name)
+{
+    return db::run(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                   {name})
+        .next();
+}
+
+QList<Index> missing(const QSqlDatabase& connection)
+{
+    QList<Index> wanted;
+    for (const Index& index : all())
+        if (tableExists(connection, index.table) && !indexExists(connection, index.name()))
+            wanted << index;
+    return wanted;
+}
+
+void make(const QSqlDatabase& connection, const Index& index)
+{
+    db::run(connection, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                            .arg(sql::quoteIdentifier(index.name()), sql::quoteIdentifier(index.table),
+                                 sql::quoteIdentifier(index.column)));
+}
+
+} // namespace
+
+const QList<Index>& all()
+{
+    static const QList<Index> list = [] {
+        QList<Index> made;
+        for (const QString& table : HorseTables)
+            made << Index{table, QStringLiteral("HorseID")};
+        made << Index{QStringLiteral("tblMultiOwner"), QStringLiteral("OwnerID")}
+             << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("HorseName")}
+             << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("OwnerName")}
+             << Index{QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName")}
+             << Index{QStringLiteral("tblEvent"), QStringLiteral("RemindDate")}
+             << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate")}
+             << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("FeeID")}
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")};
+        return made;
+    }();
+    return list;
+}
+
+void create(const QSqlDatabase& connection)
+{
+    for (const Index& index : missing(connection))
+        make(connection, index);
+}
+
+bool ensure(const QSqlDatabase& connection)
+{
+    // Looked for first, so a data base that has them all is not written to.
+    if (missing(connection).isEmpty())
+        return false;
+    try {
+        db::Transaction transaction(connection);
+        create(connection);
+        transaction.commit();
+    } catch (const db::DbError& e) {
+        if (e.kind() == db::DbError::Kind::ReadOnly)
+            return false;
+        throw;
+    }
+    return true;
+}
+
+} // namespace indexes

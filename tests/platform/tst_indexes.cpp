@@ -1,0 +1,137 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "main_window/Upgrade.h"
+#include "main_window/ui/MainWindow.h"
+#include "platform/AppFolder.h"
+#include "platform/Database.h"
+#include "platform/Indexes.h"
+
+#include <QtTest>
+
+namespace {
+
+// The steps of SQLite's plan for the statement, one line each.
+QStringList planOf(const QString& sql)
+{
+    QSqlQuery query = db::run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {1});
+    QStringList steps;
+    while (query.next())
+        steps << query.value(3).toString();
+    return steps;
+}
+
+QStringList indexNames()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                             "AND name LIKE 'idx_%' ORDER BY name"));
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+QStringList allNames()
+{
+    QStringList names;
+    for (const indexes::Index& index : indexes::all())
+        names << index.name();
+    names.sort();
+    return names;
+}
+
+void dropIndexes()
+{
+    for (const QString& name : indexNames())
+        db::run(QStringLiteral("DROP INDEX ") + name);
+}
+
+} // namespace
+
+class IndexesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theLookUpsOfTheWindowsUseAnIndex_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("a horse's shares") << "SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ? "
+                                             "ORDER BY rowid" << "tblMultiOwner";
+        QTest::newRow("an owner's shares") << "SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                                              "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = "
+                                              "tblHorseInfo.HorseID ORDER BY tblMultiOwner.rowid" << "tblMultiOwner";
+        QTest::newRow("reminders due") << "SELECT EventID, EventText, EventDate FROM tblEvent WHERE RemindDate = ? "
+                                          "ORDER BY EventID" << "tblEvent";
+        QTest::newRow("events of a day") << "SELECT EventText FROM tblEvent WHERE EventDate = ?" << "tblEvent";
+        QTest::newRow("an owner by name") << "SELECT * FROM tblHorseOwners WHERE OwnersName = ?" << "tblHorseOwners";
+        QTest::newRow("a horse by name") << "SELECT HorseID FROM tblHorseInfo WHERE HorseName = ?" << "tblHorseInfo";
+        QTest::newRow("an invoice's lines") << "SELECT * FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID"
+                                            << "tblIncomeFee";
+        QTest::newRow("a horse's pedigree") << "SELECT * FROM tblPedigree WHERE HorseID = ?" << "tblPedigree";
+        for (const char* table : {"tblLegWatch", "tblHoofCare", "tblVaccination", "tblWorming", "tblGeneralHealth",
+                                  "tblCoggins", "tblDetailedTrainingLog", "tblPerformance", "tblRaceRecords",
+                                  "tblFeedingHorse", "tblFoalInfo", "tblStudFees", "tblStudHistory",
+                                  "tblStudBooking", "tblMareTeasingChart"})
+            QTest::newRow(table) << QStringLiteral("SELECT * FROM %1 WHERE HorseID = ?").arg(QLatin1String(table))
+                                 << QString::fromLatin1(table);
+    }
+    void theLookUpsOfTheWindowsUseAnIndex()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, table);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        indexes::ensure();
+        const QStringList plan = planOf(sql);
+        const QString joined = plan.join(QLatin1Char('\n'));
+        QVERIFY2(plan.filter(QStringLiteral("SEARCH %1 USING").arg(table)).size() == 1
+                     && plan.filter(QStringLiteral("INDEX")).size() >= 1,
+                 qPrintable(joined));
+        QVERIFY2(plan.filter(QStringLiteral("SCAN %1").arg(table)).isEmpty(), qPrintable(joined));
+    }
+
+    void aNewDataBaseHasTheIndexesOfItsTables()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        QStringList expected = allNames();
+        // The shares come with the upgrade.
+        expected.removeAll(QStringLiteral("idx_tblMultiOwner_HorseID"));
+        expected.removeAll(QStringLiteral("idx_tblMultiOwner_OwnerID"));
+        QCOMPARE(indexNames(), expected);
+        QVERIFY(!indexes::ensure());
+    }
+
+    void anOlderDataBaseGetsThemAtStartUp()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        dropIndexes();
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann')"));
+        QVERIFY(indexNames().isEmpty());
+
+        QVERIFY(farm.mainWindow().startUp());
+
+        QCOMPARE(indexNames(), allNames());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
+                 QStringLiteral("Ann"));
+        // Made once: the next start finds nothing to add.
+        QVERIFY(!indexes::ensure());
+    }
+
+    void aDataBaseThatCanOnlyBeReadStaysWithoutThem()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        dropIndexes();
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        QVERIFY(!indexes::ensure());
+        db::run(QStringLiteral("PRAGMA query_only = OFF"));
+        QVERIFY(indexNames().isEmpty());
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(IndexesTest)
+#include "tst_indexes.moc"
