@@ -24,7 +24,7 @@ const QSize WindowSize(960, 600);
 } // namespace
 
 // The window's buttons: where each is placed and what it does.
-struct HorseWindow::ButtonSpec {
+struct HorseWindow::ButtonPlan {
     enum class Row { Records, Scroll, Doors, Picture };
     QPushButton* HorseWindow::*member;
     const char* name;
@@ -35,10 +35,10 @@ struct HorseWindow::ButtonSpec {
     bool browsingOnly;
 };
 
-const QList<HorseWindow::ButtonSpec>& HorseWindow::buttonSpecs()
+const QList<HorseWindow::ButtonPlan>& HorseWindow::buttonPlans()
 {
-    using Row = ButtonSpec::Row;
-    static const QList<ButtonSpec> specs = {
+    using Row = ButtonPlan::Row;
+    static const QList<ButtonPlan> plans = {
         {&HorseWindow::addNewButton, "cmdAddNew", "Add New", Row::Records, &HorseWindow::addNew, true},
         {&HorseWindow::saveButton, "cmdSave", "Save", Row::Records, &HorseWindow::save, false},
         {&HorseWindow::deleteButton, "cmdDelete", "Delete", Row::Records, &HorseWindow::deleteHorse, true},
@@ -65,7 +65,7 @@ const QList<HorseWindow::ButtonSpec>& HorseWindow::buttonSpecs()
         {&HorseWindow::deletePictureButton, "cmdDeletePicture", "Delete Picture", Row::Picture,
          &HorseWindow::deletePicture, true},
     };
-    return specs;
+    return plans;
 }
 
 HorseWindow::HorseWindow(WindowRegistry& windows)
@@ -90,11 +90,11 @@ HorseWindow::HorseWindow(WindowRegistry& windows)
 
 void HorseWindow::buildButtons()
 {
-    for (const ButtonSpec& spec : buttonSpecs()) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        this->*spec.member = button;
-        onClicked(button, [this, &spec] { spec.click(*this); });
+    for (const ButtonPlan& plan : buttonPlans()) {
+        auto* button = new QPushButton(QString::fromLatin1(plan.caption), this);
+        button->setObjectName(QString::fromLatin1(plan.name));
+        this->*plan.member = button;
+        onClicked(button, [this, &plan] { plan.click(*this); });
     }
 }
 
@@ -106,16 +106,16 @@ void HorseWindow::buildLayout()
     int placed[4] = {};
     for (QGridLayout*& group : groups)
         group = new QGridLayout;
-    const auto groupOf = [&groups](ButtonSpec::Row row) { return groups[static_cast<int>(row)]; };
-    for (const ButtonSpec& spec : buttonSpecs()) {
-        const int group = static_cast<int>(spec.row);
-        groups[group]->addWidget(this->*spec.member, placed[group] / columns[group], placed[group] % columns[group]);
+    const auto groupOf = [&groups](ButtonPlan::Row row) { return groups[static_cast<int>(row)]; };
+    for (const ButtonPlan& plan : buttonPlans()) {
+        const int group = static_cast<int>(plan.row);
+        groups[group]->addWidget(this->*plan.member, placed[group] / columns[group], placed[group] % columns[group]);
         ++placed[group];
     }
 
     auto* pictureColumn = new QVBoxLayout;
     pictureColumn->addWidget(pictureBox, 0, Qt::AlignHCenter);
-    pictureColumn->addLayout(groupOf(ButtonSpec::Row::Picture));
+    pictureColumn->addLayout(groupOf(ButtonPlan::Row::Picture));
     pictureColumn->addWidget(boxes_->trainingFrame());
     pictureColumn->addStretch();
 
@@ -125,13 +125,13 @@ void HorseWindow::buildLayout()
     upper->addLayout(pictureColumn);
 
     auto* lower = new QHBoxLayout;
-    lower->addLayout(groupOf(ButtonSpec::Row::Records));
+    lower->addLayout(groupOf(ButtonPlan::Row::Records));
     lower->addStretch();
     lower->addWidget(new QLabel(QStringLiteral("Scroll Horse Records"), this));
-    lower->addLayout(groupOf(ButtonSpec::Row::Scroll));
+    lower->addLayout(groupOf(ButtonPlan::Row::Scroll));
 
     auto* doors = new QHBoxLayout;
-    doors->addLayout(groupOf(ButtonSpec::Row::Doors));
+    doors->addLayout(groupOf(ButtonPlan::Row::Doors));
     doors->addStretch();
 
     auto* layout = new QVBoxLayout(this);
@@ -203,9 +203,9 @@ void HorseWindow::showEntry()
 
 void HorseWindow::setBrowsing(bool browsing)
 {
-    for (const ButtonSpec& spec : buttonSpecs())
-        if (spec.browsingOnly)
-            (this->*spec.member)->setEnabled(browsing);
+    for (const ButtonPlan& plan : buttonPlans())
+        if (plan.browsingOnly)
+            (this->*plan.member)->setEnabled(browsing);
     closeButton->setEnabled(true);
     saveButton->setEnabled(true);
 }

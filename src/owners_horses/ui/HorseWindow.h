@@ -55,8 +55,8 @@ public:
     void setSireAndDam(const QString& sire, const QString& dam);
 
 private:
-    struct ButtonSpec;
-    static const QList<ButtonSpec>& buttonSpecs();
+    struct ButtonPlan;
+    static const QList<ButtonPlan>& buttonPlans();
     void buildButtons();
     void buildLayout();
 
