@@ -1,6 +1,7 @@
 #include "reports/ReportFill.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 #include "platform/LocaleFormat.h"
 
 #include <QRegularExpression>
@@ -61,7 +62,7 @@ int stagingColumnCount(const QString& tableName, bool deleteFirst)
     if (!db::tableExists(tableName))
         throw db::DbError("no staging table " + tableName.toStdString());
     if (deleteFirst)
-        db::run(QStringLiteral("DELETE FROM \"%1\"").arg(tableName));
+        db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(tableName)));
     return db::columnNames(tableName).size();
 }
 
@@ -73,8 +74,8 @@ QString insertStatement(const QString& tableName, int columns)
     const QStringList names = db::columnNames(tableName).mid(0, columns);
     QStringList quoted;
     for (const QString& name : names)
-        quoted << QLatin1Char('"') + name + QLatin1Char('"');
-    return QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(tableName, quoted.join(QStringLiteral(", ")),
+        quoted << sql::quoteIdentifier(name);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(sql::quoteIdentifier(tableName), quoted.join(QStringLiteral(", ")),
                                                                     marks.join(QStringLiteral(", ")));
 }
 

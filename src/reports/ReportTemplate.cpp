@@ -1,6 +1,7 @@
 #include "reports/ReportTemplate.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ Data rowsOf(const QString& table)
 {
     if (!db::tableExists(table))
         throw ReportError("the report's table " + table.toStdString() + " does not exist");
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
+    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(table)));
     const QSqlRecord record = query.record();
     Data rows{Data::type::list};
     while (query.next()) {

@@ -7,6 +7,7 @@
 #include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,7 +45,7 @@ QString stored(Switch which)
 
 int rows(const QString& table)
 {
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql::quoteIdentifier(table)).toInt();
 }
 
 } // namespace

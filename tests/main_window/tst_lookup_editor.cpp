@@ -5,6 +5,7 @@
 #include "main_window/LookupLists.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -223,16 +224,16 @@ private slots:
         Form* window = farm.mainWindow().windows().find(WindowKey::LookupListEditor);
         QCOMPARE(window->windowTitle(), caption);
         auto* list = control<QListWidget>(window, QStringLiteral("DBList1"));
-        const int delivered = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt();
+        const int delivered = db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql::quoteIdentifier(table)).toInt();
         QVERIFY(delivered > 0);
         QCOMPARE(list->count(), delivered);
 
         QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command2")), Qt::LeftButton);
         control<QLineEdit>(window, QStringLiteral("Text1"))->setText(QStringLiteral("Zz New"));
         QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, field),
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(sql::quoteIdentifier(table), sql::quoteIdentifier(field)),
                             {QStringLiteral("Zz New")}).toInt(), 1);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), delivered + 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ") + sql::quoteIdentifier(table)).toInt(), delivered + 1);
     }
 
     void onlyTheSixListsAreKnown()

@@ -5,6 +5,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QtTest>
 #include <array>
@@ -17,7 +18,7 @@ namespace {
 int count(const QString& table)
 {
     // The table name is always one of this file's literals.
-    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)).toInt();
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(sql::quoteIdentifier(table))).toInt();
 }
 
 // A farm of the version before 2.1: horses without shares, no services and
