@@ -1,6 +1,7 @@
 #include "main_window/LookupLists.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace {
 bool sortsBefore(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-}
-
-QString quoted(const QString& name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
 } // namespace
@@ -58,7 +54,7 @@ const LookupList* find(const QString& field, const QString& table)
 QStringList readEntries(const LookupList& list)
 {
     QSqlQuery query = db::run(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 ASC, RowID ASC")
-                                  .arg(quoted(list.field), quoted(list.table)));
+                                  .arg(sql::quoteIdentifier(list.field), sql::quoteIdentifier(list.table)));
     QStringList entries;
     while (query.next()) {
         const QString name = query.value(0).toString();
@@ -71,8 +67,8 @@ QStringList readEntries(const LookupList& list)
 void rewrite(const LookupList& list, const QStringList& entries)
 {
     db::Transaction transaction;
-    db::run(QStringLiteral("DELETE FROM %1").arg(quoted(list.table)));
-    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(quoted(list.table), quoted(list.field));
+    db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(list.table)));
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(sql::quoteIdentifier(list.table), sql::quoteIdentifier(list.field));
     for (const QString& entry : entries)
         db::run(insert, {entry});
     transaction.commit();
