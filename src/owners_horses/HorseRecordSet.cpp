@@ -1,7 +1,6 @@
 #include "owners_horses/HorseRecordSet.h"
 
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
 
 #include <QSqlRecord>
@@ -39,12 +38,6 @@ bool listedAlike(const HorseEntry& listed, const HorseEntry& whole)
     return sameValue(listed.columns.value(HorseName), whole.columns.value(HorseName))
         && sameValue(listed.columns.value(Creator), whole.columns.value(Creator))
         && whole.share && listed.share->owner == whole.share->owner;
-}
-
-// Names compare as one whatever their letter case.
-QString upper(const QString& text)
-{
-    return names::folded(text);
 }
 
 } // namespace
@@ -122,21 +115,19 @@ void HorseRecordSet::requery()
 
 bool HorseRecordSet::findHorse(const QString& name)
 {
-    const QString wanted = upper(name);
+    const QString wanted = names::folded(name);
     const auto matches = [&wanted](const HorseEntry& entry) {
         const QString horse = entry.horseName();
-        return !horse.isEmpty() && upper(horse) == wanted;
+        return !horse.isEmpty() && names::folded(horse) == wanted;
     };
     return find(matches, WhenMissing::OnLast) == FindResult::Found;
 }
 
 bool HorseRecordSet::findShare(const QString& horseName, const QString& ownerName)
 {
-    const QString horse = upper(horseName);
-    const QString owner = upper(ownerName);
     return seek(
         [&](const HorseEntry& entry) {
-            return upper(entry.horseName()) == horse && upper(entry.ownerName()) == owner;
+            return names::same(entry.horseName(), horseName) && names::same(entry.ownerName(), ownerName);
         },
         WhenMissing::OnLast);
 }

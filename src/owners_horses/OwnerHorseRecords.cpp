@@ -47,28 +47,6 @@ std::optional<int> findHorseId(const QString& ownerName, const QString& horseNam
     return id.toInt();
 }
 
-QList<HorseEntry> horseEntries()
-{
-    QSqlQuery query = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseID, HorseName, OwnerID, Percent, Picture "
-        "FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-        "ORDER BY HorseName ASC, tblMultiOwner.rowid"));
-    QList<HorseEntry> entries;
-    while (query.next())
-        entries.append({query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
-                        query.value(3), query.value(4)});
-    return entries;
-}
-
-std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& horseName,
-                             const QString& ownerName)
-{
-    for (int i = 0; i < entries.size(); ++i)
-        if (names::same(entries.at(i).horseName, horseName) && names::same(entries.at(i).ownerId, ownerName))
-            return i;
-    return std::nullopt;
-}
-
 void addShare(const QString& ownerName, int horseId, double percent, const QSqlDatabase& connection)
 {
     sql::insert(connection, QStringLiteral("tblMultiOwner"),

@@ -31,20 +31,6 @@ QStringList horseNamesOf(const QString& ownerName);
 // The HorseID of the owner's first share in a horse of that name.
 std::optional<int> findHorseId(const QString& ownerName, const QString& horseName);
 
-// One entry of the horse window: a horse with one of its shares.
-struct HorseEntry {
-    int horseId = 0;
-    QString horseName;
-    QString ownerId;
-    QVariant percent;
-    QVariant picture;
-};
-// The horse window's entries: every horse once per share, by horse name.
-QList<HorseEntry> horseEntries();
-// The first entry of that horse name and share owner, compared in upper case.
-std::optional<int> findEntry(const QList<HorseEntry>& entries, const QString& horseName,
-                             const QString& ownerName);
-
 void addShare(const QString& ownerName, int horseId, double percent,
               const QSqlDatabase& connection = QSqlDatabase::database());
 // A new horse's first share is its creator's whole horse.

@@ -18,15 +18,6 @@ const QStringList HorseTables = {
     QStringLiteral("tblPedigree"),       QStringLiteral("tblMultiOwner"),
 };
 
-// Tables are named with case: one of the same name in other letter case
-// is not the table the index belongs to (see the ownership upgrade).
-bool tableExists(const QSqlDatabase& connection, const QString& table)
-{
-    return db::run(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                   {table})
-        .next();
-}
-
 bool indexExists(const QSqlDatabase& connection, const QString& name)
 {
     return db::run(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
@@ -38,7 +29,7 @@ QList<Index> missing(const QSqlDatabase& connection)
 {
     QList<Index> wanted;
     for (const Index& index : all())
-        if (tableExists(connection, index.table) && !indexExists(connection, index.name()))
+        if (db::tableExists(index.table, connection) && !indexExists(connection, index.name()))
             wanted << index;
     return wanted;
 }
