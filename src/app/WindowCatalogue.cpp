@@ -20,6 +20,16 @@
 #include "standins/ui/FacilityStandIns.h"
 #include "standins/ui/HorseLookupStandIns.h"
 #include "standins/ui/LocationStandIns.h"
+#include "standins/ui/StandInForm.h"
+
+namespace {
+
+void addStandIn(WindowRegistry& windows, WindowKey key, const QString& caption)
+{
+    windows.add(key, [key, caption](WindowRegistry& r) { return new StandInForm(r, key, caption); });
+}
+
+} // namespace
 
 void registerWindows(WindowRegistry& windows)
 {
@@ -50,4 +60,13 @@ void registerWindows(WindowRegistry& windows)
     windows.add<AboutWindow>();
     windows.add<FinanceCalculatorWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
+    // Dialogs whose windows are still to come.
+    addStandIn(windows, WindowKey::Reminder, QStringLiteral("Schedule Reminder"));
+    addStandIn(windows, WindowKey::Hoof, QStringLiteral("Hoof Care"));
+    addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
+    addStandIn(windows, WindowKey::EditFeedTime, QStringLiteral("Edit Feed Time"));
+    addStandIn(windows, WindowKey::FeedingApply, QStringLiteral("Apply Schedule"));
+    addStandIn(windows, WindowKey::StudBooking, QStringLiteral("Stud Booking"));
+    addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
+    addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));
 }

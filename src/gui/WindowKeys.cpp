@@ -11,6 +11,8 @@ constexpr std::array<const char*, WindowKeyCount> Names = {
     "frmBillable",     "frmIncome",      "frmExpenses",       "frmHorseReports",  "frmFacilityReports",
     "frmExportSettings", "frmCalendar",  "frmemail1",         "frmLinks",         "frmAbout",
     "frmCalculator",   "frmMain",
+    "frmReminder",     "frmHoof",        "frmBatch",          "frmEditFeedTime",  "frmFeedingApply",
+    "frmStudBooking",  "frmBreedChartAdd", "frmBreedChartKey",
 };
 
 } // namespace

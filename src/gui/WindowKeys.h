@@ -34,9 +34,17 @@ enum class WindowKey {
     About,
     FinanceCalculator,
     Journal,
+    Reminder,
+    Hoof,
+    CopyHealthRecord,
+    EditFeedTime,
+    FeedingApply,
+    StudBooking,
+    BreedChartAdd,
+    BreedChartKey,
 };
 
-inline constexpr int WindowKeyCount = int(WindowKey::Journal) + 1;
+inline constexpr int WindowKeyCount = int(WindowKey::BreedChartKey) + 1;
 
 // The window's object name.
 QString windowName(WindowKey key);
