@@ -76,8 +76,9 @@ inline double sqliteMilliseconds(const std::vector<Read>& reads)
             for (int i = 0; i < read.values.size(); ++i)
                 query.bindValue(i, read.values.at(i));
             query.exec();
+            const int columns = query.record().count();
             while (query.next())
-                for (int column = 0; column < query.record().count(); ++column)
+                for (int column = 0; column < columns; ++column)
                     query.value(column);
         }
     });

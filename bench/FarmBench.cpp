@@ -219,12 +219,23 @@ private:
                 {QStringLiteral("SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ?"), {horseId}}};
     }
 
+    // The window's list of every share, by horse name, that Next and
+    // Previous walk along.
+    static std::vector<Read> withHorseList(std::vector<Read> reads)
+    {
+        reads.push_back({QStringLiteral(
+            "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblHorseInfo.OwnerName, tblMultiOwner.rowid, "
+            "tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+            "ORDER BY tblHorseInfo.HorseName ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid")});
+        return reads;
+    }
+
     void horseWindow()
     {
         const auto horse = [this] { return main_.windows().find<HorseWindow>(); };
         measure(QStringLiteral("Horse window: open"),
              [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
-             horseRow(heavyHorse_), [&] { return horse() != nullptr; });
+             withHorseList(horseRow(heavyHorse_)), [&] { return horse() != nullptr; });
         if (!horse())
             return;
         const QVariant nextHorse = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));
