@@ -40,12 +40,37 @@ bool RecordGridModel::reload()
 {
     QList<Row> fresh;
     if (!errorboundary::run(dialogs_, QStringLiteral("Reading the records"),
-                            [&] { fresh = readRows(filter_, filterValues_); }))
+                            [&] { fresh = readRows(filter_, filterValues_, PageSize); }))
         return false;
     beginResetModel();
+    morePages_ = fresh.size() == PageSize;
     rows_ = std::move(fresh);
     endResetModel();
     return true;
+}
+
+bool RecordGridModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && morePages_;
+}
+
+void RecordGridModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    QList<Row> page;
+    // A page that cannot be read ends the list where it is.
+    morePages_ = false;
+    if (!errorboundary::run(dialogs_, QStringLiteral("Reading the records"), [&] {
+            page = readRows(filter_, filterValues_, PageSize, static_cast<int>(rows_.size()));
+        }) || page.isEmpty())
+        return;
+    const int first = static_cast<int>(rows_.size());
+    const bool full = page.size() == PageSize;
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    rows_.append(std::move(page));
+    endInsertRows();
+    morePages_ = full;
 }
 
 std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
@@ -74,12 +99,17 @@ bool RecordGridModel::removeRecord(int row)
     return true;
 }
 
-int RecordGridModel::rowOfKey(const QVariant& key) const
+int RecordGridModel::rowOfKey(const QVariant& key)
 {
-    for (int row = 0; row < rows_.size(); ++row)
-        if (rows_.at(row).key == key)
-            return row;
-    return -1;
+    int row = 0;
+    for (;;) {
+        for (; row < rows_.size(); ++row)
+            if (rows_.at(row).key == key)
+                return row;
+        if (!canFetchMore())
+            return -1;
+        fetchMore();
+    }
 }
 
 int RecordGridModel::rowCount(const QModelIndex& parent) const
@@ -166,7 +196,8 @@ void RecordGridModel::sort(int column, Qt::SortOrder order)
         setOrder(previousColumn, previousOrder);
 }
 
-QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, const QVariantList& values) const
+QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, QVariantList values, int limit,
+                                                      int offset) const
 {
     QStringList names{quoteIdentifier(source_.key)};
     for (const GridColumn& col : source_.columns)
@@ -175,7 +206,12 @@ QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, 
                             .arg(names.join(QStringLiteral(", ")), quoteIdentifier(source_.table));
     if (!condition.isEmpty())
         statement += QStringLiteral(" WHERE (%1)").arg(condition);
-    QSqlQuery query = db::run(statement + orderClause(), values);
+    statement += orderClause();
+    if (limit >= 0) {
+        statement += QStringLiteral(" LIMIT ? OFFSET ?");
+        values << limit << offset;
+    }
+    QSqlQuery query = db::run(statement, values);
     QList<Row> rows;
     while (query.next()) {
         Row row{query.value(0), {}};

@@ -20,8 +20,9 @@ struct GridSource {
     QList<GridColumn> columns;
 };
 
-// The rows of one table that a filter selects, read in one bound query and
-// written back cell by cell as they are edited. Cells show and take the
+// The rows of one table that a filter selects, read page by page as the
+// view scrolls (a horse can have tens of thousands of records) and written
+// back cell by cell as they are edited. Cells show and take the
 // forms of their column's kind (money text, short dates, Yes/No check
 // boxes). Every read and write runs inside the error boundary: a failure is
 // shown as a message and the rows stay as they were.
@@ -55,7 +56,11 @@ public:
     // date, ...) before it is written.
     void setStamp(std::function<void(QVariantMap&)> stamp) { stamp_ = std::move(stamp); }
 
-    // Reads the rows again; false (and the rows kept) when reading failed.
+    // Rows are read this many at a time.
+    static constexpr int PageSize = 256;
+
+    // Reads the first page of rows again; false (and the rows kept) when
+    // reading failed.
     bool reload();
     // Writes a new row from the given values and the stamp, then reads the
     // rows again; the new row's key, or nothing when writing failed.
@@ -64,7 +69,12 @@ public:
     bool removeRecord(int row);
 
     QVariant key(int row) const { return rows_.at(row).key; }
-    int rowOfKey(const QVariant& key) const;
+    // The row of the record with this key, reading further pages until it
+    // is found; -1 when no row has it.
+    int rowOfKey(const QVariant& key);
+
+    bool canFetchMore(const QModelIndex& parent = {}) const override;
+    void fetchMore(const QModelIndex& parent = {}) override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -81,7 +91,8 @@ private:
         QVariantList values;
     };
 
-    QList<Row> readRows(const QString& condition, const QVariantList& values) const;
+    // At most limit rows (all when negative) from offset on, in order.
+    QList<Row> readRows(const QString& condition, QVariantList values, int limit = -1, int offset = 0) const;
     QString orderClause() const;
     bool write(int row, int column, const QVariant& stored);
     QStringList choices(const GridColumn& column) const;
@@ -94,6 +105,8 @@ private:
     Qt::SortOrder order_ = Qt::AscendingOrder;
     std::function<void(QVariantMap&)> stamp_;
     QList<Row> rows_;
+    // Whether the last page read was full, so more rows may follow.
+    bool morePages_ = false;
     // Set while a cell is written or refused: an editor that loses its focus
     // to the message box must not commit a second time.
     bool writing_ = false;

@@ -195,6 +195,39 @@ private slots:
         QVERIFY(probe.farm.dialogs.shown().isEmpty());
     }
 
+    // A horse with thousands of records: the grid reads a page at a time,
+    // scrolling brings the rest in order, and a new row far down is found.
+    void manyRowsAreReadPageByPage()
+    {
+        ProbeFarm probe;
+        const int total = RecordGridModel::PageSize * 2 + 10;
+        {
+            db::Transaction transaction;
+            for (int i = 0; i < total; ++i)
+                addProbe(7, QStringLiteral("Horse %1").arg(i, 4, 10, QLatin1Char('0')));
+            transaction.commit();
+        }
+        probe.records().setFilter(QStringLiteral("HorseID = ?"), {7});
+        probe.records().setOrder(QStringLiteral("Name"));
+        probe.records().setStamp([](QVariantMap& row) { row[QStringLiteral("HorseID")] = 7; });
+        QVERIFY(probe.records().reload());
+        QVERIFY(probe.records().rowCount() < total);
+
+        probe.grid->scrollToBottom();
+        while (probe.records().canFetchMore())
+            probe.grid->scrollToBottom();
+        QStringList expected;
+        for (int i = 0; i < total; ++i)
+            expected << QStringLiteral("Horse %1").arg(i, 4, 10, QLatin1Char('0'));
+        QCOMPARE(probe.shown(NameColumn), expected);
+
+        // Sorted last, so beyond the first page once the rows are read again.
+        const std::optional<qint64> key = probe.grid->addRecord({{QStringLiteral("Name"), QStringLiteral("Zephyr")}});
+        QVERIFY(key);
+        QCOMPARE(probe.records().key(probe.grid->currentIndex().row()).toLongLong(), *key);
+        QCOMPARE(probe.grid->currentIndex().row(), total);
+    }
+
     void filterReadsOnlyItsRows_data()
     {
         QTest::addColumn<QString>("condition");
