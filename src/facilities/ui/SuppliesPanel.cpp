@@ -44,7 +44,8 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
         grid->addWidget(lists[i], 3, i);
     }
     facilityui::keepInStep(lists);
-    grid->setColumnStretch(0, 2);
+    for (int i = 0; i < 4; ++i)
+        grid->setColumnStretch(i, i == 0 ? 3 : 2);
 
     auto* totalRow = new QHBoxLayout;
     grandTotalLabel = new QLabel(frame);
