@@ -198,8 +198,15 @@ private:
         const QDate today = main_.services().clock.today();
         const QDate monthStart(today.year(), today.month(), 1);
         const QString lastInvoice = firstValue(QStringLiteral("SELECT max(ID) FROM ZZZ")).toString();
+        const QVariant location = firstValue(
+            QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC LIMIT 1"));
         openAndClose(QStringLiteral("Facility window"), WindowKey::Facility,
-                     {{QStringLiteral("SELECT * FROM tblLocation")}});
+                     {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
+                      {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid")},
+                      {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
+                      {QStringLiteral("SELECT * FROM tblTodoList WHERE LocationID = ? ORDER BY TaskPriority"), {location}},
+                      {QStringLiteral("SELECT * FROM tblTackInventory WHERE LocationID = ? ORDER BY ItemDesc"),
+                       {location}}});
         openAndClose(QStringLiteral("Event calendar (month)"), WindowKey::EventCalendar,
                      {{QStringLiteral("SELECT * FROM tblEvent WHERE EventDate BETWEEN ? AND ?"),
                        {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1).addDays(-1))}}});

@@ -1,6 +1,7 @@
 #include "app/WindowCatalogue.h"
 
 #include "gui/WindowRegistry.h"
+#include "facilities/ui/FacilityWindow.h"
 #include "main_window/ui/AboutWindow.h"
 #include "main_window/ui/LookupListEditor.h"
 #include "main_window/ui/FinanceCalculatorWindow.h"

@@ -1,8 +1,28 @@
 #include "facilities/Locations.h"
 
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/NameCompare.h"
+#include "platform/Sql.h"
+
+#include <QSqlRecord>
+#include <stdexcept>
 
 namespace locations {
+
+namespace {
+
+const QString Table = QStringLiteral("tblLocation");
+const QString Key = QStringLiteral("LocationID");
+
+void checkColumns(const Values& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!columns().contains(it.key()))
+            throw std::invalid_argument("no column of tblLocation: " + it.key().toStdString());
+}
+
+} // namespace
 
 std::optional<int> defaultLocationId()
 {
@@ -11,6 +31,91 @@ std::optional<int> defaultLocationId()
     if (id.isNull())
         return std::nullopt;
     return id.toInt();
+}
+
+const QStringList& columns()
+{
+    static const QStringList names = {
+        QStringLiteral("LocationID"), QStringLiteral("OwnerName"), QStringLiteral("LocationName"),
+        QStringLiteral("LocationAddress1"), QStringLiteral("LocationAddress2"), QStringLiteral("LocationCity"),
+        QStringLiteral("LocationState"), QStringLiteral("LocationZip"), QStringLiteral("LocationPhone"),
+        QStringLiteral("LocationEmail"), QStringLiteral("LocationWeb"), QStringLiteral("IndoorArena"),
+        QStringLiteral("RoundPen"), QStringLiteral("RidingTrails"), QStringLiteral("OutsideArena"),
+        QStringLiteral("HorseWalker"), QStringLiteral("RaceTrack"), QStringLiteral("IndoorStall#"),
+        QStringLiteral("IndoorSize"), QStringLiteral("IndoorPerMonth"), QStringLiteral("IndoorPerDay"),
+        QStringLiteral("Runs#"), QStringLiteral("RunSize"), QStringLiteral("RunsPerDay"),
+        QStringLiteral("RunsPerMonth"), QStringLiteral("PastureSize"), QStringLiteral("PastureCapacity"),
+        QStringLiteral("PasturePerMonth"), QStringLiteral("PasturePerDay"), QStringLiteral("Priority")};
+    return names;
+}
+
+Values readRow(qint64 id)
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {id});
+    Values values;
+    if (!query.next())
+        return values;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        values.insert(record.fieldName(i), query.value(i));
+    return values;
+}
+
+void writeRow(qint64 id, const Values& values)
+{
+    checkColumns(values);
+    sql::update(Table, values, {Key, id});
+}
+
+qint64 insertRow(const Values& values)
+{
+    checkColumns(values);
+    return sql::insert(Table, values);
+}
+
+bool nameTaken(const QString& name)
+{
+    return names::find(Table, NameColumn, name).has_value();
+}
+
+QStringList asCurrency(QStringList texts)
+{
+    for (QString& text : texts) {
+        const std::optional<Currency> amount = localeformat::parseCurrency(text);
+        if (!amount)
+            break;
+        text = localeformat::currencyText(*amount);
+    }
+    return texts;
+}
+
+void LocationRecordSet::open()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC"));
+    QList<LocationEntry> rows;
+    while (query.next())
+        rows.append(LocationEntry{query.value(0).toLongLong()});
+    reset(rows);
+}
+
+qint64 LocationRecordSet::currentId() const
+{
+    return onRecord() && !isNewPending() ? records().at(position()).id : 0;
+}
+
+void LocationRecordSet::storeNew(const Values& values)
+{
+    addStored({insertRow(values)});
+}
+
+void LocationRecordSet::deleteCurrent()
+{
+    if (!onRecord())
+        return;
+    const int shown = position();
+    sql::remove(Table, {Key, records().at(shown).id});
+    open();
+    moveTo(shown - 1);
 }
 
 } // namespace locations

@@ -57,6 +57,10 @@ const QList<Index>& all()
              << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate")}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("FeeID")}
              << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")};
+        // A location's tasks, feed counts and supplies.
+        for (const char* table : {"tblTodoList", "tblTackInventory", "tblHayTypesInventory", "tblGrainInventory",
+                                  "tblSupInventory"})
+            made << Index{QString::fromLatin1(table), QStringLiteral("LocationID")};
         return made;
     }();
     return list;

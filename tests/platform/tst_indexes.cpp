@@ -69,6 +69,14 @@ private slots:
         QTest::newRow("an invoice's lines") << "SELECT * FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID"
                                             << "tblIncomeFee";
         QTest::newRow("a horse's pedigree") << "SELECT * FROM tblPedigree WHERE HorseID = ?" << "tblPedigree";
+        QTest::newRow("a location's tasks") << "SELECT * FROM tblTodoList WHERE LocationID = ? ORDER BY TaskPriority"
+                                            << "tblTodoList";
+        QTest::newRow("a location's supplies") << "SELECT * FROM tblTackInventory WHERE LocationID = ? "
+                                                  "ORDER BY ItemDesc" << "tblTackInventory";
+        for (const char* table : {"tblHayTypesInventory", "tblGrainInventory", "tblSupInventory"})
+            QTest::newRow(table) << QStringLiteral("SELECT * FROM %1 WHERE LocationID = ? ORDER BY DateEdited")
+                                        .arg(QLatin1String(table))
+                                 << QString::fromLatin1(table);
         for (const char* table : {"tblLegWatch", "tblHoofCare", "tblVaccination", "tblWorming", "tblGeneralHealth",
                                   "tblCoggins", "tblDetailedTrainingLog", "tblPerformance", "tblRaceRecords",
                                   "tblFeedingHorse", "tblFoalInfo", "tblStudFees", "tblStudHistory",

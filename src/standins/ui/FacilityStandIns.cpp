@@ -1,37 +1,13 @@
 #include "standins/ui/FacilityStandIns.h"
 
+#include "facilities/ui/FacilityWindow.h"
+
 #include "gui/WindowRegistry.h"
-#include "owners_horses/ui/PictureBoxes.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "common/Services.h"
 
-#include <QLabel>
 #include <QListWidget>
-#include <QTabWidget>
-#include <QVBoxLayout>
-
-namespace {
-
-constexpr int TasksEventsTab = 1;
-
-} // namespace
-
-FacilityWindow::FacilityWindow(WindowRegistry& windows)
-    : StandInForm(windows, Key, QStringLiteral("Management"))
-{
-    picture = addNamed<QLabel>(QStringLiteral("Image1"));
-    picture->setMinimumSize(240, 120);
-    picture->setScaledContents(true);
-    tabs = addNamed<QTabWidget>(QStringLiteral("SSTab1"));
-    for (const QString& caption : {tr("Facility Information"), tr("Tasks/Events"), tr("Inventory")})
-        tabs->addTab(new QWidget(tabs), caption);
-}
-
-void FacilityWindow::load()
-{
-    pictureboxes::showPagePicture(*picture, pagepictures::Page::Facility, services());
-}
 
 EventCalendarWindow::EventCalendarWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Schedule Events"))
@@ -57,14 +33,4 @@ void EventCalendarWindow::unload()
     windows().enable(WindowKey::Facility);
     if (auto* facilities = qobject_cast<FacilityWindow*>(windows().find(WindowKey::Facility)))
         facilities->showTasksAndEvents();
-}
-
-void FacilityWindow::showTasksAndEvents()
-{
-    tabs->setCurrentIndex(TasksEventsTab);
-}
-
-void FacilityWindow::showPagePictureFile(const QString& path)
-{
-    pictureboxes::showFile(*picture, path);
 }

@@ -1,0 +1,94 @@
+#include "facilities/Tasks.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+
+#include <cmath>
+
+namespace tasks {
+
+namespace {
+
+std::optional<double> numberOf(const QString& text)
+{
+    bool ok = false;
+    const double value = localeformat::locale().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QVariant storedNumber(double value)
+{
+    if (value == std::trunc(value) && std::abs(value) < 9e15)
+        return QVariant(static_cast<qlonglong>(value));
+    return QVariant(value);
+}
+
+QString orderColumn(Order order)
+{
+    return order == Order::ByDate ? QStringLiteral("TaskStartDate") : QStringLiteral("TaskPriority");
+}
+
+} // namespace
+
+QString Task::dateText() const
+{
+    return startDate.isValid() ? localeformat::shortDate(startDate) : QString();
+}
+
+QString Task::priorityText() const
+{
+    return priority.isNull() ? QString() : localeformat::locale().toString(priority.toDouble(), 'g', 15);
+}
+
+Refusal check(const TypedTask& typed)
+{
+    if (typed.description.isEmpty())
+        return Refusal::NoDescription;
+    if (!typed.startDate.trimmed().isEmpty() && !localeformat::parseShortDate(typed.startDate).isValid())
+        return Refusal::NotADate;
+    if (!typed.priority.trimmed().isEmpty() && !numberOf(typed.priority))
+        return Refusal::NotANumber;
+    return Refusal::None;
+}
+
+Task read(const TypedTask& typed)
+{
+    Task task{typed.description, localeformat::parseShortDate(typed.startDate), QVariant()};
+    if (const std::optional<double> priority = numberOf(typed.priority))
+        task.priority = storedNumber(*priority);
+    return task;
+}
+
+TypedTask typed(const Task& task)
+{
+    return {task.description, task.dateText(), task.priorityText()};
+}
+
+QList<Task> TaskList::readLines(qint64 locationId) const
+{
+    // rowid keeps tasks of equal order in the order they were listed.
+    QSqlQuery query = db::run(QStringLiteral("SELECT TaskDescription, TaskStartDate, TaskPriority FROM tblTodoList "
+                                             "WHERE LocationID = ? ORDER BY %1 ASC, rowid ASC")
+                                  .arg(sql::quoteIdentifier(orderColumn(order_))),
+                              {locationId});
+    QList<Task> tasks;
+    while (query.next())
+        tasks.append({query.value(0).toString(), db::fromDbDate(query.value(1)), query.value(2)});
+    return tasks;
+}
+
+void TaskList::writeLines(qint64 locationId, const QList<Task>& tasks) const
+{
+    db::Transaction transaction;
+    db::run(QStringLiteral("DELETE FROM tblTodoList WHERE LocationID = ?"), {locationId});
+    for (const Task& task : tasks)
+        db::run(QStringLiteral("INSERT INTO tblTodoList (LocationID, TaskDescription, TaskStartDate, TaskPriority) "
+                               "VALUES (?, ?, ?, ?)"),
+                {locationId, task.description, db::toDbDate(task.startDate), task.priority});
+    transaction.commit();
+}
+
+} // namespace tasks

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "facilities/Locations.h"
+#include "facilities/ui/FacilityTab.h"
+#include "gui/FieldBinder.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// The "Facility Information" tab: the location shown with its address,
+// contacts, owner, facilities and boarding rates; adding, saving and
+// deleting locations. It holds the window's locations and their position.
+class FacilityInfoTab : public QWidget {
+    Q_OBJECT
+public:
+    FacilityInfoTab(facilityui::TabContext context, QWidget* parent);
+
+    // Reads the owners and the locations and shows the default location.
+    void open();
+    // Move to the next or previous location, writing the edits of the one
+    // left; false when the edits could not be written.
+    bool next();
+    bool previous();
+    // Writes the edits before the window closes; a new location that was
+    // not saved is dropped. False keeps the window open.
+    bool close();
+
+    // The location shown, 0 when there is none; a new one counts once saved.
+    qint64 shownId() const { return records_.currentId(); }
+    QString shownName() const;
+    bool isAdding() const { return records_.isNewPending(); }
+
+    // Rewrites the rate boxes as currency text, up to the first that holds
+    // no amount.
+    void applyMoney();
+
+signals:
+    // Another location is shown, or the one shown was saved.
+    void locationShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildAddress();
+    QWidget* buildDetails();
+    QWidget* buildRates();
+    QGroupBox* buildRateFrame(const QString& caption, int first);
+    QWidget* buildButtons();
+    QLineEdit* bound(const QString& name, const QString& column);
+
+    void showCurrent();
+    bool storeEdits();
+    void setAdding(bool adding);
+
+    void addNew();
+    void save();
+    void saveNew();
+    void deleteShown();
+    void flipDefault();
+
+    facilityui::TabContext context_;
+    locations::LocationRecordSet records_;
+    FieldBinder fields_;
+
+    QLineEdit* nameBox = nullptr;
+    QComboBox* ownerCombo = nullptr;
+    QCheckBox* defaultCheck = nullptr;
+    std::array<QLineEdit*, 6> rateBoxes{};
+    QPushButton* addNewButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* deleteButton = nullptr;
+};

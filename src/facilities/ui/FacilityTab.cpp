@@ -1,0 +1,56 @@
+#include "facilities/ui/FacilityTab.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace facilityui {
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit* lineBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QListWidget* list(QWidget* parent, const QString& name)
+{
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+void keepInStep(const QList<QListWidget*>& lists)
+{
+    for (QListWidget* source : lists)
+        QObject::connect(source, &QListWidget::currentRowChanged, source, [lists](int row) {
+            for (QListWidget* other : lists)
+                if (other->currentRow() != row && row < other->count())
+                    other->setCurrentRow(row);
+        });
+}
+
+void fill(const QList<QListWidget*>& lists, const QList<QStringList>& rows)
+{
+    for (int column = 0; column < lists.size(); ++column) {
+        QListWidget* target = lists[column];
+        target->clear();
+        for (const QStringList& row : rows)
+            target->addItem(row.value(column));
+    }
+}
+
+int selectedLine(const QListWidget& list)
+{
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    return selected.isEmpty() ? -1 : list.row(selected.first());
+}
+
+} // namespace facilityui

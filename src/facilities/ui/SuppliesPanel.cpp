@@ -1,0 +1,147 @@
+#include "facilities/ui/SuppliesPanel.h"
+
+#include "common/Services.h"
+#include "gui/Form.h"
+#include "platform/LocaleFormat.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <tuple>
+
+SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
+    : QWidget(parent), context_(std::move(context))
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QGroupBox(QStringLiteral("Supplies and Equipment"), this);
+    outer->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
+
+    itemBox = facilityui::lineBox(frame, QStringLiteral("txtItem"));
+    quantityBox = facilityui::lineBox(frame, QStringLiteral("txtQu"));
+    valueBox = facilityui::lineBox(frame, QStringLiteral("txtValue"));
+    const QList<std::pair<QString, QLineEdit*>> boxes = {
+        {QStringLiteral("Item"), itemBox}, {QStringLiteral("Quantity"), quantityBox},
+        {QStringLiteral("Unit Value"), valueBox}};
+    for (int i = 0; i < boxes.size(); ++i) {
+        grid->addWidget(new QLabel(boxes[i].first, frame), 0, i);
+        grid->addWidget(boxes[i].second, 1, i);
+    }
+
+    const std::array<std::pair<const char*, const char*>, 4> columns = {{
+        {"lstItem", "Item"}, {"lstQu", "Quantity"}, {"lstValue", "Unit Value "}, {"lsttotal", "Total Value "}}};
+    for (int i = 0; i < 4; ++i) {
+        grid->addWidget(new QLabel(QString::fromLatin1(columns[i].second), frame), 2, i);
+        lists << facilityui::list(frame, QString::fromLatin1(columns[i].first));
+        grid->addWidget(lists[i], 3, i);
+    }
+    facilityui::keepInStep(lists);
+    for (int i = 0; i < 4; ++i)
+        grid->setColumnStretch(i, i == 0 ? 3 : 2);
+
+    auto* totalRow = new QHBoxLayout;
+    grandTotalLabel = new QLabel(frame);
+    grandTotalLabel->setObjectName(QStringLiteral("lblGrandtotal"));
+    totalRow->addStretch();
+    totalRow->addWidget(new QLabel(QStringLiteral("Grand Total"), frame));
+    totalRow->addWidget(grandTotalLabel);
+    grid->addLayout(totalRow, 4, 0, 1, 4);
+
+    auto* buttons = new QHBoxLayout;
+    const std::array<std::tuple<const char*, const char*, void (SuppliesPanel::*)()>, 3> actions = {{
+        {"cmdAddItem", "Add Item", &SuppliesPanel::addItem},
+        {"cmdEditItem", "Edit Item", &SuppliesPanel::editItem},
+        {"cmdDeleteItem", "Delete Item", &SuppliesPanel::deleteItem}}};
+    for (const auto& [name, caption, handler] : actions) {
+        QPushButton* b = facilityui::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
+        context_.onClicked(b, [this, handler] { (this->*handler)(); });
+        buttons->addWidget(b);
+    }
+    grid->addLayout(buttons, 5, 0, 1, 4);
+    showLines();
+}
+
+void SuppliesPanel::showLocation(qint64 locationId)
+{
+    const bool wasEditing = supplies_.holdsTaken();
+    supplies_.open(locationId);
+    if (wasEditing && !supplies_.holdsTaken())
+        clearBoxes();
+    showLines();
+}
+
+void SuppliesPanel::close()
+{
+    supplies_.restoreTaken();
+}
+
+// The grand total follows every change, and a location without lines
+// shows a zero total.
+void SuppliesPanel::showLines()
+{
+    QList<QStringList> rows;
+    for (const supplies::SupplyLine& line : supplies_.lines())
+        rows << QStringList{line.item, line.quantityText(), line.unitValueText(),
+                            localeformat::currencyText(line.total())};
+    facilityui::fill(lists, rows);
+    grandTotalLabel->setText(localeformat::currencyText(supplies_.grandTotal()));
+}
+
+void SuppliesPanel::clearBoxes()
+{
+    for (QLineEdit* box : {itemBox, quantityBox, valueBox})
+        box->clear();
+}
+
+void SuppliesPanel::addItem()
+{
+    const supplies::TypedLine typed{itemBox->text(), quantityBox->text(), valueBox->text()};
+    dialogs::DialogService& dialogs = context_.window.services().dialogs;
+    switch (supplies::check(typed)) {
+    case supplies::Refusal::NoItem:
+        dialogs.message(QStringLiteral("You must first enter at least an Item!"), dialogs::Buttons::Ok,
+                        dialogs::Icon::None, QStringLiteral("Enter Item"));
+        return;
+    case supplies::Refusal::QuantityNotANumber:
+        dialogs.message(QStringLiteral("The quantity is not a number. Enter a number, or leave it empty."),
+                        dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Quantity"));
+        quantityBox->setFocus();
+        return;
+    case supplies::Refusal::ValueNotANumber:
+        dialogs.message(QStringLiteral("The unit value is not an amount. Enter an amount, or leave it empty."),
+                        dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Unit Value"));
+        valueBox->setFocus();
+        return;
+    case supplies::Refusal::None:
+        break;
+    }
+    supplies_.add(supplies::read(typed));
+    showLines();
+    clearBoxes();
+}
+
+void SuppliesPanel::editItem()
+{
+    const std::optional<supplies::SupplyLine> line = supplies_.takeForEdit(facilityui::selectedLine(*lists.first()));
+    if (!line)
+        return;
+    const supplies::TypedLine typed = supplies::typed(*line);
+    itemBox->setText(typed.item);
+    quantityBox->setText(typed.quantity);
+    valueBox->setText(typed.unitValue);
+    showLines();
+}
+
+void SuppliesPanel::deleteItem()
+{
+    if (supplies_.remove(facilityui::selectedLine(*lists.first())))
+        showLines();
+}

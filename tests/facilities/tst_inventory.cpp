@@ -1,0 +1,324 @@
+#include "FacilityDriving.h"
+#include "FarmBuilder.h"
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "facilities/Supplies.h"
+#include "gui/WindowRegistry.h"
+#include "main_window/ui/MainWindow.h"
+#include "platform/Database.h"
+
+#include <QtTest>
+
+using namespace farmbuilder;
+
+namespace {
+
+constexpr int InventoryTab = 2;
+
+qint64 locationNamed(const QString& name, bool isDefault = false)
+{
+    addLocation(name, isDefault);
+    return db::scalar(QStringLiteral("SELECT LocationID FROM tblLocation WHERE LocationName = ?"), {name}).toLongLong();
+}
+
+FacilityView openOnInventory(FarmFixture& farm)
+{
+    const FacilityView facility = FacilityView::open(farm);
+    facility.showTab(InventoryTab);
+    return facility;
+}
+
+void pickType(const FacilityView& facility, const QString& name)
+{
+    QListWidget* types = facility.list(QStringLiteral("dbSelect"));
+    const QList<QListWidgetItem*> found = types->findItems(name, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    QTest::mouseClick(types->viewport(), Qt::LeftButton, {}, types->visualItemRect(found.first()).center());
+}
+
+void storeHayCount(qint64 location, const QString& isoDate, double tons, double bale, const QString& grade = {})
+{
+    db::run(QStringLiteral("INSERT INTO tblHayTypesInventory (LocationID, HayType, DateEdited, Tonage, WeightPerBail, "
+                           "Grade, Note) VALUES (?, 'Timothy', ?, ?, ?, ?, ' ')"),
+            {location, isoDate, tons, bale, grade});
+}
+
+int hayCounts()
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM tblHayTypesInventory"));
+}
+
+bool enabled(const FacilityView& facility, const QString& name)
+{
+    return facility.button(name)->isEnabled();
+}
+
+void addItem(const FacilityView& facility, const QString& item, const QString& quantity, const QString& value)
+{
+    facility.type(QStringLiteral("txtItem"), item);
+    facility.type(QStringLiteral("txtQu"), quantity);
+    facility.type(QStringLiteral("txtValue"), value);
+    facility.click(QStringLiteral("cmdAddItem"));
+}
+
+QString grandTotal(const FacilityView& facility)
+{
+    return control<QLabel>(facility.window, QStringLiteral("lblGrandtotal"))->text();
+}
+
+} // namespace
+
+class InventoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aCountDatedTodayIsChangedNotMadeAgain()
+    {
+        FarmFixture farm;
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        storeHayCount(location, QStringLiteral("2026-12-01"), 4, 55);
+        storeHayCount(location, QStringLiteral("2026-12-14"), 2.5, 60);
+        const FacilityView facility = openOnInventory(farm);
+        pickType(facility, QStringLiteral("Timothy"));
+        QCOMPARE(facility.text(QStringLiteral("txtInvDate")), QStringLiteral("12/14/2026"));
+        QCOMPARE(facility.text(QStringLiteral("txtTonage")), QStringLiteral("2.50"));
+        QCOMPARE(facility.text(QStringLiteral("txtBail")), QStringLiteral("60"));
+        QVERIFY(facility.box(QStringLiteral("txtTonage"))->isVisibleTo(facility.window));
+        QVERIFY(!facility.box(QStringLiteral("txtAmount"))->isVisibleTo(facility.window));
+
+        facility.click(QStringLiteral("cmdAddnewInv"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Already made"));
+        QVERIFY(enabled(facility, QStringLiteral("cmdNext")));
+
+        facility.type(QStringLiteral("txtTonage"), QStringLiteral("3"));
+        facility.click(QStringLiteral("cmdEdit"));
+        QCOMPARE(hayCounts(), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Tonage FROM tblHayTypesInventory WHERE DateEdited = '2026-12-14'"))
+                     .toDouble(),
+                 3.0);
+        QCOMPARE(facility.text(QStringLiteral("txtTonage")), QStringLiteral("3.00"));
+    }
+
+    void aNewCountIsMadeForTodayOfTheTypeChosen()
+    {
+        FarmFixture farm;
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = openOnInventory(farm);
+        facility.click(QStringLiteral("cmdAddnewInv"));
+        const auto* refused = farm.dialogs.lastMessage();
+        QCOMPARE(refused->text, QStringLiteral("Step #2 must first be completed."));
+        QCOMPARE(refused->title, QStringLiteral("Inventory?"));
+
+        facility.choose(QStringLiteral("optFeed(1)"));
+        pickType(facility, QStringLiteral("Oats"));
+        QVERIFY(!enabled(facility, QStringLiteral("cmdEdit")));
+        QVERIFY(!enabled(facility, QStringLiteral("cmdDeleteInv")));
+        facility.click(QStringLiteral("cmdAddnewInv"));
+        QCOMPARE(facility.text(QStringLiteral("txtInvDate")), QStringLiteral("12/14/2026"));
+        for (const char* name : {"cmdNext", "cmdPrevious", "cmdAddnewInv", "cmdDeleteInv"})
+            QVERIFY2(!enabled(facility, QString::fromLatin1(name)), name);
+        QVERIFY(!facility.list(QStringLiteral("dbSelect"))->isEnabled());
+
+        facility.type(QStringLiteral("txtAmount"), QStringLiteral("4 bags"));
+        facility.click(QStringLiteral("cmdEdit"));
+        QSqlQuery stored = db::run(QStringLiteral("SELECT LocationID, GrainType, DateEdited, Amount, Grade, Note "
+                                                  "FROM tblGrainInventory"));
+        QVERIFY(stored.next());
+        QCOMPARE(stored.value(0).toLongLong(), location);
+        QCOMPARE(stored.value(1).toString(), QStringLiteral("Oats"));
+        QCOMPARE(stored.value(2).toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(stored.value(3).toString(), QStringLiteral("4 bags"));
+        QCOMPARE(stored.value(4).toString(), QStringLiteral(" "));
+        QCOMPARE(stored.value(5).toString(), QStringLiteral(" "));
+        QVERIFY(!stored.next());
+        for (const char* name : {"cmdNext", "cmdPrevious", "cmdAddnewInv", "cmdDeleteInv", "cmdEdit"})
+            QVERIFY2(enabled(facility, QString::fromLatin1(name)), name);
+        QVERIFY(facility.list(QStringLiteral("dbSelect"))->isEnabled());
+    }
+
+    void aHayCountThatDoesNotReadIsRefused_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("tonnage") << "txtTonage" << "lots" << "Amount must be numeric" << true;
+        QTest::newRow("empty tonnage") << "txtTonage" << "" << "Amount must be numeric" << true;
+        QTest::newRow("bale weight") << "txtBail" << "heavy" << "Bail weight must be numeric" << true;
+        QTest::newRow("date") << "txtInvDate" << "13/45/2026" << "An error occured, you may have an invalid date?"
+                              << false;
+    }
+    void aHayCountThatDoesNotReadIsRefused()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, emptied);
+        FarmFixture farm;
+        locationNamed(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = openOnInventory(farm);
+        pickType(facility, QStringLiteral("Timothy"));
+        facility.click(QStringLiteral("cmdAddnewInv"));
+        facility.type(QStringLiteral("txtTonage"), QStringLiteral("2"));
+        facility.type(QStringLiteral("txtBail"), QStringLiteral("60"));
+        facility.type(box, typed);
+        facility.click(QStringLiteral("cmdEdit"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, message);
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
+        QCOMPARE(hayCounts(), 0);
+        QCOMPARE(facility.text(box), emptied ? QString() : typed);
+        // Still adding: corrected, it saves.
+        QVERIFY(!enabled(facility, QStringLiteral("cmdNext")));
+        facility.type(box, box == QLatin1String("txtInvDate") ? QStringLiteral("12/13/2026") : QStringLiteral("5"));
+        facility.click(QStringLiteral("cmdEdit"));
+        QCOMPARE(hayCounts(), 1);
+    }
+
+    void deletingCountsShowsTheLatestLeft()
+    {
+        FarmFixture farm;
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        storeHayCount(location, QStringLiteral("2026-12-01"), 4, 55, QStringLiteral("Good"));
+        storeHayCount(location, QStringLiteral("2026-12-10"), 2.5, 60, QStringLiteral("Fair"));
+        const FacilityView facility = openOnInventory(farm);
+        pickType(facility, QStringLiteral("Timothy"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        facility.click(QStringLiteral("cmdDeleteInv"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Delete?"));
+        QCOMPARE(facility.text(QStringLiteral("txtInvDate")), QStringLiteral("12/1/2026"));
+        QCOMPARE(hayCounts(), 1);
+
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        facility.click(QStringLiteral("cmdDeleteInv"));
+        QCOMPARE(hayCounts(), 0);
+        QCOMPARE(facility.text(QStringLiteral("txtInvDate")), QString());
+        QCOMPARE(facility.text(QStringLiteral("txtTonage")), QString());
+        QCOMPARE(facility.text(QStringLiteral("txtGrade")), QStringLiteral("Good"));
+        QVERIFY(!enabled(facility, QStringLiteral("cmdDeleteInv")));
+        QVERIFY(!enabled(facility, QStringLiteral("cmdEdit")));
+    }
+
+    void supplyLinesAddUp_data()
+    {
+        QTest::addColumn<QList<QStringList>>("typed");   // item, quantity, unit value
+        QTest::addColumn<QStringList>("quantities");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("totals");
+        QTest::addColumn<QString>("grandTotal");
+        QTest::newRow("quantity and value") << QList<QStringList>{{"Saddle", "2", "150"}} << QStringList{"2"}
+                                            << QStringList{"$150.00"} << QStringList{"$300.00"} << "$300.00";
+        QTest::newRow("empty quantity") << QList<QStringList>{{"Bucket", "", "4.99"}} << QStringList{"0"}
+                                        << QStringList{"$4.99"} << QStringList{"$0.00"} << "$0.00";
+        QTest::newRow("empty value") << QList<QStringList>{{"Rope", "3", ""}} << QStringList{"3"}
+                                     << QStringList{"$0.00"} << QStringList{"$0.00"} << "$0.00";
+        // Each line is listed to the cent, and the grand total is the sum of
+        // what is listed (exactly: 1.2975).
+        QTest::newRow("four-decimal products")
+            << QList<QStringList>{{"Oil", "1.5", "0.15"}, {"Soap", "0.25", "0.99"}, {"Wax", "2.5", "0.33"}}
+            << QStringList{"1.5", "0.25", "2.5"} << QStringList{"$0.15", "$0.99", "$0.33"}
+            << QStringList{"$0.22", "$0.25", "$0.82"} << "$1.29";
+        QTest::newRow("many tenths") << QList<QStringList>{{"Nails", "3", "0.10"}, {"Pins", "7", "0.10"},
+                                                           {"Tacks", "11", "$0.10"}}
+                                     << QStringList{"3", "7", "11"} << QStringList{"$0.10", "$0.10", "$0.10"}
+                                     << QStringList{"$0.30", "$0.70", "$1.10"} << "$2.10";
+        QTest::newRow("large amounts") << QList<QStringList>{{"Fencing", "100000", "$92,233,720.00"}}
+                                       << QStringList{"100000"} << QStringList{"$92,233,720.00"}
+                                       << QStringList{"$9,223,372,000,000.00"} << "$9,223,372,000,000.00";
+    }
+    void supplyLinesAddUp()
+    {
+        QFETCH(QList<QStringList>, typed);
+        QFETCH(QStringList, quantities);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, totals);
+        QFETCH(QString, grandTotal);
+        FarmFixture farm;
+        locationNamed(QStringLiteral("Home Barn"), true);
+        {
+            const FacilityView facility = openOnInventory(farm);
+            for (const QStringList& line : typed)
+                addItem(facility, line[0], line[1], line[2]);
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(::grandTotal(facility), grandTotal);
+            QVERIFY(farm.mainWindow().windows().unload(WindowKey::Facility));
+        }
+        // As entered after the window is opened again.
+        const FacilityView facility = openOnInventory(farm);
+        QCOMPARE(facility.lines(QStringLiteral("lstQu")), quantities);
+        QCOMPARE(facility.lines(QStringLiteral("lstValue")), values);
+        QCOMPARE(facility.lines(QStringLiteral("lsttotal")), totals);
+        QCOMPARE(::grandTotal(facility), grandTotal);
+    }
+
+    void aSupplyLineThatDoesNotReadIsRefused_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("no item") << "" << "2" << "150" << "Enter Item";
+        QTest::newRow("quantity a word") << "Saddle" << "two" << "150" << "Quantity";
+        QTest::newRow("value a word") << "Saddle" << "2" << "lots" << "Unit Value";
+    }
+    void aSupplyLineThatDoesNotReadIsRefused()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, quantity);
+        QFETCH(QString, value);
+        QFETCH(QString, title);
+        FarmFixture farm;
+        locationNamed(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = openOnInventory(farm);
+        addItem(facility, item, quantity, value);
+        QCOMPARE(farm.dialogs.lastMessage()->title, title);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory")), 0);
+        QCOMPARE(facility.text(QStringLiteral("txtQu")), quantity);
+    }
+
+    void theGrandTotalFollowsEveryChangeAndEveryLocation()
+    {
+        FarmFixture farm;
+        locationNamed(QStringLiteral("Alpha"), true);
+        locationNamed(QStringLiteral("Beta"));
+        const FacilityView facility = openOnInventory(farm);
+        addItem(facility, QStringLiteral("Saddle"), QStringLiteral("2"), QStringLiteral("150"));
+        addItem(facility, QStringLiteral("Bridle"), QStringLiteral("1"), QStringLiteral("80"));
+        QCOMPARE(grandTotal(facility), QStringLiteral("$380.00"));
+
+        facility.clickLine(QStringLiteral("lsttotal"), 0);
+        QCOMPARE(facility.list(QStringLiteral("lstItem"))->currentRow(), 0);
+        facility.click(QStringLiteral("cmdDeleteItem"));
+        QCOMPARE(facility.lines(QStringLiteral("lstItem")), QStringList{QStringLiteral("Saddle")});
+        QCOMPARE(grandTotal(facility), QStringLiteral("$300.00"));
+
+        facility.click(QStringLiteral("cmdNext"));
+        QVERIFY(facility.lines(QStringLiteral("lstItem")).isEmpty());
+        QCOMPARE(grandTotal(facility), QStringLiteral("$0.00"));
+        facility.click(QStringLiteral("cmdPrevious"));
+        QCOMPARE(facility.lines(QStringLiteral("lstItem")), QStringList{QStringLiteral("Saddle")});
+    }
+
+    void aLineTakenForEditingIsNotLost()
+    {
+        FarmFixture farm;
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = openOnInventory(farm);
+        addItem(facility, QStringLiteral("Saddle"), QStringLiteral("2"), QStringLiteral("150"));
+        facility.clickLine(QStringLiteral("lstItem"), 0);
+        facility.click(QStringLiteral("cmdEditItem"));
+        QCOMPARE(facility.text(QStringLiteral("txtItem")), QStringLiteral("Saddle"));
+        QCOMPARE(facility.text(QStringLiteral("txtQu")), QStringLiteral("2"));
+        QCOMPARE(facility.text(QStringLiteral("txtValue")), QStringLiteral("$150.00"));
+        QCOMPARE(grandTotal(facility), QStringLiteral("$0.00"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Facility));
+        supplies::SupplyList stored;
+        stored.open(location);
+        QCOMPARE(stored.lines().size(), 1);
+        QCOMPARE(stored.lines().first().item, QStringLiteral("Saddle"));
+        QCOMPARE(stored.grandTotal(), Currency::fromWhole(300));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(InventoryTest)
+#include "tst_inventory.moc"

@@ -1,0 +1,305 @@
+#include "FacilityDriving.h"
+#include "FarmBuilder.h"
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "facilities/Locations.h"
+#include "gui/WindowRegistry.h"
+#include "main_window/ui/MainWindow.h"
+#include "platform/Database.h"
+
+#include <QCheckBox>
+#include <QtTest>
+
+using namespace farmbuilder;
+
+namespace {
+
+const QString NameBox = QStringLiteral("txtName");
+
+QStringList storedNames()
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT LocationName FROM tblLocation ORDER BY LocationID"));
+    QStringList names;
+    while (query.next())
+        names << (query.value(0).isNull() ? QStringLiteral("<null>") : query.value(0).toString());
+    return names;
+}
+
+qint64 idOf(const QString& name)
+{
+    return db::scalar(QStringLiteral("SELECT LocationID FROM tblLocation WHERE LocationName = ?"), {name}).toLongLong();
+}
+
+QVariant storedColumn(const QString& name, const QString& column)
+{
+    return locations::readRow(idOf(name)).value(column);
+}
+
+// Add New, a name, Save Changes.
+void addLocationNamed(const FacilityView& facility, const QString& name)
+{
+    facility.click(QStringLiteral("cmdAddNew"));
+    facility.type(NameBox, name);
+    facility.click(QStringLiteral("cmdSave"));
+}
+
+bool isAdding(const FacilityView& facility)
+{
+    return !facility.button(QStringLiteral("cmdAddNew"))->isEnabled()
+        && !facility.button(QStringLiteral("cmdNext"))->isEnabled()
+        && !facility.button(QStringLiteral("cmdDelete"))->isEnabled();
+}
+
+const QString DuplicateText =
+    QStringLiteral("You have two locations with the same name.\rSlightly rename the location you are adding.");
+
+} // namespace
+
+class LocationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowOpensOnTheDefaultLocation_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<bool>>("marked");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one marked") << QStringList{"Back Pasture", "Home Barn"} << QList<bool>{false, true}
+                                    << "Home Barn";
+        QTest::newRow("two marked: the first of them") << QStringList{"Back Pasture", "Home Barn", "Ridge Stable"}
+                                                        << QList<bool>{false, true, true} << "Home Barn";
+        QTest::newRow("none marked: the first row") << QStringList{"Back Pasture", "Home Barn"}
+                                                     << QList<bool>{false, false} << "Back Pasture";
+        QTest::newRow("no locations") << QStringList{} << QList<bool>{} << "";
+    }
+    void theWindowOpensOnTheDefaultLocation()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<bool>, marked);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        for (int i = 0; i < names.size(); ++i)
+            addLocation(names[i], marked[i]);
+        const FacilityView facility = FacilityView::open(farm);
+        QCOMPARE(facility.text(NameBox), shown);
+        QCOMPARE(facility.text(QStringLiteral("Text28")), shown);
+        QCOMPARE(facility.window->locationKey(), shown.isEmpty() ? 0 : idOf(shown));
+        QCOMPARE(qint64(locations::defaultLocationId().value_or(0)), shown.isEmpty() ? 0 : idOf(shown));
+    }
+
+    void nextAndPreviousStopAtTheEndsAndWriteTheRowLeft()
+    {
+        FarmFixture farm;
+        for (const char* name : {"Alpha", "Beta", "Gamma"})
+            addLocation(QString::fromLatin1(name));
+        const FacilityView facility = FacilityView::open(farm);
+        facility.click(QStringLiteral("cmdPrevious"));
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Alpha"));
+
+        facility.type(QStringLiteral("Text1"), QStringLiteral("Lexington"));
+        facility.click(QStringLiteral("cmdNext"));
+        QCOMPARE(storedColumn(QStringLiteral("Alpha"), QStringLiteral("LocationCity")).toString(),
+                 QStringLiteral("Lexington"));
+        for (int i = 0; i < 3; ++i)
+            facility.click(QStringLiteral("cmdNext"));
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Gamma"));
+        QCOMPARE(facility.window->locationKey(), idOf(QStringLiteral("Gamma")));
+        facility.click(QStringLiteral("cmdPrevious"));
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Beta"));
+        QCOMPARE(facility.text(QStringLiteral("Text28")), QStringLiteral("Beta"));
+    }
+
+    void aNewLocationWithATakenNameIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("same name") << "Home Barn" << true;
+        QTest::newRow("other letter case") << "HOME barn" << true;
+        QTest::newRow("trailing blank") << "Home Barn " << false;
+        QTest::newRow("another name") << "Back Pasture" << false;
+    }
+    void aNewLocationWithATakenNameIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        FarmFixture farm;
+        addLocation(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = FacilityView::open(farm);
+        facility.click(QStringLiteral("cmdAddNew"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Click \"Save Changes\" when finished."));
+        QVERIFY(isAdding(facility));
+        facility.type(NameBox, typed);
+        facility.type(QStringLiteral("Text1"), QStringLiteral("Paris"));
+        farm.dialogs.forgetShown();
+        facility.click(QStringLiteral("cmdSave"));
+
+        QCOMPARE(farm.state.FoundFlag, refused);
+        if (refused) {
+            const auto* shown = farm.dialogs.lastMessage();
+            QVERIFY(shown);
+            QCOMPARE(shown->text, DuplicateText);
+            QCOMPARE(shown->title, QStringLiteral("Location Name"));
+            QCOMPARE(shown->icon, dialogs::Icon::Critical);
+            // Nothing is stored, neither nameless nor under the other name.
+            QCOMPARE(storedNames(), QStringList{QStringLiteral("Home Barn")});
+            QCOMPARE(facility.text(NameBox), typed);
+            QCOMPARE(facility.text(QStringLiteral("Text1")), QStringLiteral("Paris"));
+            QVERIFY(isAdding(facility));
+        } else {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(storedNames(), (QStringList{QStringLiteral("Home Barn"), typed}));
+            QCOMPARE(storedColumn(typed, QStringLiteral("LocationCity")).toString(), QStringLiteral("Paris"));
+            QVERIFY(!isAdding(facility));
+            QCOMPARE(facility.window->locationKey(), idOf(typed));
+            QCOMPARE(facility.text(QStringLiteral("Text28")), typed);
+        }
+    }
+
+    void aRefusedLocationRenamedIsStoredAndTheTabsActOnIt()
+    {
+        FarmFixture farm;
+        addLocation(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = FacilityView::open(farm);
+        addLocationNamed(facility, QStringLiteral("home barn"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Location Name"));
+        facility.type(NameBox, QStringLiteral("Hill Barn"));
+        facility.click(QStringLiteral("cmdSave"));
+        QCOMPARE(storedNames(), (QStringList{QStringLiteral("Home Barn"), QStringLiteral("Hill Barn")}));
+        QVERIFY(!isAdding(facility));
+
+        facility.showTab(1);
+        facility.type(QStringLiteral("txtDescription"), QStringLiteral("Mend the gate"));
+        facility.click(QStringLiteral("cmdAddNewTask"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT LocationID FROM tblTodoList")).toLongLong(),
+                 idOf(QStringLiteral("Hill Barn")));
+    }
+
+    void aRefusedLocationIsDroppedWhenTheWindowCloses()
+    {
+        FarmFixture farm;
+        addLocation(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = FacilityView::open(farm);
+        addLocationNamed(facility, QStringLiteral("Home Barn"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Facility));
+        QCOMPARE(storedNames(), QStringList{QStringLiteral("Home Barn")});
+        // Opened again it shows the location that was there.
+        const FacilityView again = FacilityView::open(farm);
+        QCOMPARE(again.text(NameBox), QStringLiteral("Home Barn"));
+        QVERIFY(!isAdding(again));
+    }
+
+    void aNewLocationKeepsWhatWasSetBeforeSaving()
+    {
+        FarmFixture farm;
+        addOwner(QStringLiteral("Ann Smith"));
+        addLocation(QStringLiteral("Home Barn"), true);
+        const FacilityView facility = FacilityView::open(farm);
+        facility.click(QStringLiteral("cmdAddNew"));
+        for (const char* name : {"chkDetails(0)", "chkDetails(3)", "chkDefault"})
+            QVERIFY(!control<QCheckBox>(facility.window, QString::fromLatin1(name))->isChecked());
+        facility.type(NameBox, QStringLiteral("Ridge"));
+        facility.typeInto(QStringLiteral("DBCombo4"), QStringLiteral("Ann Smith"));
+        control<QCheckBox>(facility.window, QStringLiteral("chkDetails(3)"))->setChecked(true);
+        facility.type(QStringLiteral("Text6"), QStringLiteral("350"));
+        facility.click(QStringLiteral("cmdSave"));
+        const locations::Values row = locations::readRow(idOf(QStringLiteral("Ridge")));
+        QCOMPARE(row.value(QStringLiteral("OwnerName")).toString(), QStringLiteral("Ann Smith"));
+        QCOMPARE(row.value(QStringLiteral("IndoorArena")).toInt(), -1);
+        QCOMPARE(row.value(QStringLiteral("RoundPen")).toInt(), 0);
+        QCOMPARE(row.value(QStringLiteral("Priority")).toInt(), 0);
+        // The rate box lost the focus before the save: it was stored as shown.
+        QCOMPARE(row.value(QStringLiteral("IndoorPerMonth")).toString(), QStringLiteral("$350.00"));
+    }
+
+    void deleteTakesOnlyTheLocationRow()
+    {
+        FarmFixture farm;
+        for (const char* name : {"Alpha", "Beta"})
+            addLocation(QString::fromLatin1(name));
+        const qint64 alpha = idOf(QStringLiteral("Alpha"));
+        db::run(QStringLiteral("INSERT INTO tblTodoList (LocationID, TaskDescription) VALUES (?, 'Fence')"), {alpha});
+        const FacilityView facility = FacilityView::open(farm);
+
+        farm.dialogs.queueAnswer(dialogs::Answer::No);
+        facility.click(QStringLiteral("cmdDelete"));
+        QCOMPARE(storedNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        facility.click(QStringLiteral("cmdDelete"));
+        const auto* asked = farm.dialogs.lastMessage();
+        QCOMPARE(asked->text, QStringLiteral("Are you sure you wish to delete?\rThis will delete all Facility records!"));
+        QCOMPARE(asked->title, QStringLiteral("Delete Facility"));
+        QCOMPARE(asked->buttons, dialogs::Buttons::YesNo);
+        QCOMPARE(asked->icon, dialogs::Icon::Exclamation);
+        QCOMPARE(storedNames(), QStringList{QStringLiteral("Beta")});
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTodoList WHERE LocationID = ?"), {alpha}), 1);
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Beta"));
+        QCOMPARE(facility.window->locationKey(), idOf(QStringLiteral("Beta")));
+    }
+
+    void theDefaultBoxGivesItsAdviceWhenClicked()
+    {
+        FarmFixture farm;
+        addLocation(QStringLiteral("Home Barn"));
+        const FacilityView facility = FacilityView::open(farm);
+        auto* box = control<QCheckBox>(facility.window, QStringLiteral("chkDefault"));
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList(2, QStringLiteral("It is recomended that you have only one default location.")));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QCOMPARE(farm.dialogs.shown().size(), 2);
+        facility.click(QStringLiteral("cmdSave"));
+        QCOMPARE(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("Priority")).toInt(), -1);
+    }
+
+    void rateBoxesShowCurrencyUpToTheFirstThatIsNoAmount_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("all amounts") << QStringList{"350", "12.5", "10", "300", "$1,200", "0"}
+                                     << QStringList{"$350.00", "$12.50", "$10.00", "$300.00", "$1,200.00", "$0.00"};
+        QTest::newRow("first empty") << QStringList{"", "12.5", "10", "300", "1200", "5"}
+                                     << QStringList{"", "12.5", "10", "300", "1200", "5"};
+        QTest::newRow("last empty") << QStringList{"350", "12.5", "10", "300", "1200", ""}
+                                    << QStringList{"$350.00", "$12.50", "$10.00", "$300.00", "$1,200.00", ""};
+        QTest::newRow("a word in the middle") << QStringList{"350", "call", "10", "300", "1200", "5"}
+                                              << QStringList{"$350.00", "call", "10", "300", "1200", "5"};
+    }
+    void rateBoxesShowCurrencyUpToTheFirstThatIsNoAmount()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QCOMPARE(locations::asCurrency(typed), shown);
+
+        // The window applies it in its own order of the boxes.
+        FarmFixture farm;
+        addLocation(QStringLiteral("Home Barn"));
+        const FacilityView facility = FacilityView::open(farm);
+        const QStringList order = {"Text6", "Text7", "Text8", "Text9", "Text13", "Text12"};
+        for (int i = 0; i < 6; ++i)
+            facility.box(order[i])->setText(typed[i]);
+        facility.click(QStringLiteral("cmdSave"));
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(facility.text(order[i]), shown[i]);
+    }
+
+    void theOpenersShowThisWindow()
+    {
+        FarmFixture farm;
+        addLocation(QStringLiteral("Home Barn"), true);
+        Form* start = farm.open(WindowKey::StartPage);
+        QTest::mouseClick(control<QPushButton>(start, QStringLiteral("cmdBudget")), Qt::LeftButton);
+        auto* facility = farm.mainWindow().windows().find<FacilityWindow>();
+        QVERIFY(facility && facility->isVisible());
+        QCOMPARE(facility->locationKey(), idOf(QStringLiteral("Home Barn")));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(LocationsTest)
+#include "tst_locations.moc"
