@@ -181,11 +181,34 @@ private:
         return reads;
     }
 
+    // The health window opens on its summary: the owners, the owner's
+    // horses, the latest record of five kinds and this year's vaccinations.
+    std::vector<Read> healthSummaryReads() const
+    {
+        std::vector<Read> reads{
+            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")},
+            {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                            "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                            "ORDER BY tblMultiOwner.rowid"), {owner_}}};
+        const std::pair<const char*, const char*> latest[] = {{"tblLegWatch", "Date DESC, LegID"},
+                                                              {"tblWorming", "Worm_Date DESC, WormingID"},
+                                                              {"tblHoofCare", "HoofDate DESC, HoofCareID"},
+                                                              {"tblCoggins", "CogginsDate DESC, CogginsID"},
+                                                              {"tblGeneralHealth", "HealthDate DESC, ConditionID"}};
+        for (const auto& [table, order] : latest)
+            reads.push_back({QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC LIMIT 1")
+                                 .arg(QLatin1String(table), QLatin1String(order)),
+                             {heavyHorse_}});
+        const int year = main_.services().clock.today().year();
+        reads.push_back({QStringLiteral("SELECT DISTINCT Vaccination_Type FROM tblVaccination WHERE HorseID = ? "
+                                        "AND Date_Administered >= ? AND Date_Administered < ?"),
+                         {heavyHorse_, QStringLiteral("%1-01-01").arg(year), QStringLiteral("%1-01-01").arg(year + 1)}});
+        return reads;
+    }
+
     void openWindowsOnTheHorse()
     {
-        openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health,
-                     ofTheHorse({"tblVaccination", "tblWorming", "tblGeneralHealth", "tblHoofCare", "tblLegWatch",
-                                 "tblCoggins"}));
+        openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health, healthSummaryReads());
         openAndClose(QStringLiteral("Performance window"), WindowKey::Performance,
                      ofTheHorse({"tblPerformance", "tblRaceRecords", "tblDetailedTrainingLog"}));
         openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, ofTheHorse({"tblFeedingHorse"}));

@@ -48,6 +48,13 @@ bool RecordGridModel::reload()
     return true;
 }
 
+void RecordGridModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
 std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
 {
     std::optional<qint64> key;
