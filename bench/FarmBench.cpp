@@ -200,9 +200,17 @@ private:
                                  .arg(QLatin1String(table), QLatin1String(order)),
                              {heavyHorse_}});
         const int year = main_.services().clock.today().year();
-        reads.push_back({QStringLiteral("SELECT DISTINCT Vaccination_Type FROM tblVaccination WHERE HorseID = ? "
-                                        "AND Date_Administered >= ? AND Date_Administered < ?"),
-                         {heavyHorse_, QStringLiteral("%1-01-01").arg(year), QStringLiteral("%1-01-01").arg(year + 1)}});
+        // The types of the horse stepped through on the index, each kept
+        // when given this year.
+        const QString from = QStringLiteral("%1-01-01").arg(year);
+        const QString to = QStringLiteral("%1-01-01").arg(year + 1);
+        reads.push_back({QStringLiteral(
+            "WITH RECURSIVE types(name) AS (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
+            "UNION ALL SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
+            "AND Vaccination_Type > name) FROM types WHERE name IS NOT NULL) "
+            "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
+            "WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
+            "ORDER BY name"), {heavyHorse_, heavyHorse_, heavyHorse_, from, to}});
         return reads;
     }
 

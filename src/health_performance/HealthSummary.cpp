@@ -43,13 +43,21 @@ QString dateOf(const QSqlRecord& row, const char* column)
     return date.isValid() ? localeformat::shortDate(date) : stored.toString();
 }
 
+// The horse's types are stepped through one at a time on the index (a horse
+// given one vaccine for years has tens of thousands of rows of one type),
+// and each is kept when a row of it lies in the year.
 QStringList vaccinationsOfYear(qint64 horseId, int year)
 {
     QSqlQuery query = db::run(QStringLiteral(
-        "SELECT DISTINCT Vaccination_Type FROM tblVaccination WHERE HorseID = ? "
-        "AND Date_Administered >= ? AND Date_Administered < ? AND length(Vaccination_Type) > 0 "
-        "ORDER BY Vaccination_Type"),
-        {horseId, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))});
+        "WITH RECURSIVE types(name) AS ("
+        "  SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ?"
+        "  UNION ALL"
+        "  SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? AND Vaccination_Type > name)"
+        "  FROM types WHERE name IS NOT NULL) "
+        "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
+        "  WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
+        "ORDER BY name"),
+        {horseId, horseId, horseId, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))});
     QStringList types;
     while (query.next())
         types << query.value(0).toString();
