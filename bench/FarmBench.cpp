@@ -181,11 +181,42 @@ private:
         return reads;
     }
 
+    // The health window opens on its summary: the owners, the owner's
+    // horses, the latest record of five kinds and this year's vaccinations.
+    std::vector<Read> healthSummaryReads() const
+    {
+        std::vector<Read> reads{
+            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")},
+            {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                            "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                            "ORDER BY tblMultiOwner.rowid"), {owner_}}};
+        const std::pair<const char*, const char*> latest[] = {{"tblLegWatch", "Date DESC, LegID"},
+                                                              {"tblWorming", "Worm_Date DESC, WormingID"},
+                                                              {"tblHoofCare", "HoofDate DESC, HoofCareID"},
+                                                              {"tblCoggins", "CogginsDate DESC, CogginsID"},
+                                                              {"tblGeneralHealth", "HealthDate DESC, ConditionID"}};
+        for (const auto& [table, order] : latest)
+            reads.push_back({QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC LIMIT 1")
+                                 .arg(QLatin1String(table), QLatin1String(order)),
+                             {heavyHorse_}});
+        const int year = main_.services().clock.today().year();
+        // The types of the horse stepped through on the index, each kept
+        // when given this year.
+        const QString from = QStringLiteral("%1-01-01").arg(year);
+        const QString to = QStringLiteral("%1-01-01").arg(year + 1);
+        reads.push_back({QStringLiteral(
+            "WITH RECURSIVE types(name) AS (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
+            "UNION ALL SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
+            "AND Vaccination_Type > name) FROM types WHERE name IS NOT NULL) "
+            "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
+            "WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
+            "ORDER BY name"), {heavyHorse_, heavyHorse_, heavyHorse_, from, to}});
+        return reads;
+    }
+
     void openWindowsOnTheHorse()
     {
-        openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health,
-                     ofTheHorse({"tblVaccination", "tblWorming", "tblGeneralHealth", "tblHoofCare", "tblLegWatch",
-                                 "tblCoggins"}));
+        openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health, healthSummaryReads());
         openAndClose(QStringLiteral("Performance window"), WindowKey::Performance,
                      ofTheHorse({"tblPerformance", "tblRaceRecords", "tblDetailedTrainingLog"}));
         openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, ofTheHorse({"tblFeedingHorse"}));

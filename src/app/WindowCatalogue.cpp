@@ -2,6 +2,8 @@
 
 #include "gui/WindowRegistry.h"
 #include "facilities/ui/FacilityWindow.h"
+#include "health_performance/ui/HealthWindow.h"
+#include "health_performance/ui/HoofServiceDialog.h"
 #include "main_window/ui/AboutWindow.h"
 #include "main_window/ui/LookupListEditor.h"
 #include "main_window/ui/FinanceCalculatorWindow.h"
@@ -61,9 +63,9 @@ void registerWindows(WindowRegistry& windows)
     windows.add<AboutWindow>();
     windows.add<FinanceCalculatorWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
+    windows.add<HoofServiceDialog>();
     // Dialogs whose windows are still to come.
     addStandIn(windows, WindowKey::Reminder, QStringLiteral("Schedule Reminder"));
-    addStandIn(windows, WindowKey::Hoof, QStringLiteral("Hoof Care"));
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
     addStandIn(windows, WindowKey::EditFeedTime, QStringLiteral("Edit Feed Time"));
     addStandIn(windows, WindowKey::FeedingApply, QStringLiteral("Apply Schedule"));

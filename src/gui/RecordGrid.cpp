@@ -50,6 +50,24 @@ bool RecordGrid::deleteCurrent(const QString& question, const QString& title)
     return answer == dialogs::Answer::Yes && records_->removeRecord(row);
 }
 
+void RecordGrid::commitPendingEdit()
+{
+    // indexWidget() is the open editor of a cell.
+    if (QWidget* editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void RecordGrid::editCell(const QModelIndex& cell)
+{
+    if (!cell.isValid())
+        return;
+    setCurrentIndex(cell);
+    scrollTo(cell);
+    edit(cell);
+}
+
 void RecordGrid::installDelegates(const Clock& clock)
 {
     // Yes/No cells need none: the standard delegate draws and toggles the check box.

@@ -32,6 +32,11 @@ public:
     // Asks the question (Yes/No) and deletes the current row on Yes; true
     // when a row was deleted.
     bool deleteCurrent(const QString& question, const QString& title = {});
+    // Hands what an open cell editor holds to the records, as leaving the
+    // cell does.
+    void commitPendingEdit();
+    // Makes the cell current and opens it for typing.
+    void editCell(const QModelIndex& cell);
 
 private:
     void installDelegates(const Clock& clock);

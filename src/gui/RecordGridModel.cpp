@@ -73,6 +73,14 @@ void RecordGridModel::fetchMore(const QModelIndex& parent)
     morePages_ = full;
 }
 
+void RecordGridModel::clear()
+{
+    beginResetModel();
+    rows_.clear();
+    morePages_ = false;
+    endResetModel();
+}
+
 std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
 {
     std::optional<qint64> key;

@@ -62,6 +62,8 @@ public:
     // Reads the first page of rows again; false (and the rows kept) when
     // reading failed.
     bool reload();
+    // Shows no rows until the next reload().
+    void clear();
     // Writes a new row from the given values and the stamp, then reads the
     // rows again; the new row's key, or nothing when writing failed.
     std::optional<qint64> insertRecord(QVariantMap initial = {});

@@ -3,19 +3,30 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
+#include <utility>
+
 namespace indexes {
 
 namespace {
 
-// The tables whose rows belong to one horse by HorseID: care, training,
-// feeding, breeding, the pedigree and the ownership shares.
+// The tables whose rows belong to one horse by HorseID: training, feeding,
+// breeding, the pedigree and the ownership shares. The health tables have
+// theirs below, with the day.
 const QStringList HorseTables = {
-    QStringLiteral("tblLegWatch"),       QStringLiteral("tblHoofCare"),      QStringLiteral("tblVaccination"),
-    QStringLiteral("tblWorming"),        QStringLiteral("tblGeneralHealth"), QStringLiteral("tblCoggins"),
     QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("tblPerformance"), QStringLiteral("tblRaceRecords"),
     QStringLiteral("tblFeedingHorse"),   QStringLiteral("tblFoalInfo"),      QStringLiteral("tblStudFees"),
     QStringLiteral("tblStudHistory"),    QStringLiteral("tblStudBooking"),   QStringLiteral("tblMareTeasingChart"),
     QStringLiteral("tblPedigree"),       QStringLiteral("tblMultiOwner"),
+};
+
+// The day column of each health table.
+const std::pair<QString, QString> HealthDays[] = {
+    {QStringLiteral("tblLegWatch"), QStringLiteral("Date")},
+    {QStringLiteral("tblHoofCare"), QStringLiteral("HoofDate")},
+    {QStringLiteral("tblVaccination"), QStringLiteral("Date_Administered")},
+    {QStringLiteral("tblWorming"), QStringLiteral("Worm_Date")},
+    {QStringLiteral("tblGeneralHealth"), QStringLiteral("HealthDate")},
+    {QStringLiteral("tblCoggins"), QStringLiteral("CogginsDate")},
 };
 
 bool indexExists(const QSqlDatabase& connection, const QString& name)
@@ -36,9 +47,12 @@ QList<Index> missing(const QSqlDatabase& connection)
 
 void make(const QSqlDatabase& connection, const Index& index)
 {
+    QStringList columns;
+    for (const QString& column : index.columns())
+        columns << sql::quoteIdentifier(column);
     db::run(connection, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                             .arg(sql::quoteIdentifier(index.name()), sql::quoteIdentifier(index.table),
-                                 sql::quoteIdentifier(index.column)));
+                                 columns.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -61,6 +75,13 @@ const QList<Index>& all()
         for (const char* table : {"tblTodoList", "tblTackInventory", "tblHayTypesInventory", "tblGrainInventory",
                                   "tblSupInventory"})
             made << Index{QString::fromLatin1(table), QStringLiteral("LocationID")};
+        // A horse's health records are read newest first, a year at a time,
+        // and its vaccinations one type at a time.
+        for (const auto& [table, day] : HealthDays)
+            made << Index{table, QStringLiteral("HorseID"), {day}};
+        made << Index{QStringLiteral("tblVaccination"), QStringLiteral("HorseID"),
+                      {QStringLiteral("Vaccination_Type"), QStringLiteral("Date_Administered")}}
+             << Index{QStringLiteral("XXX"), QStringLiteral("1")};
         return made;
     }();
     return list;

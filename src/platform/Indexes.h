@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // The indexes of the columns windows and reports look rows up by: a horse's
 // care, breeding and ownership rows, an owner or horse by name, events by
@@ -13,7 +14,10 @@ namespace indexes {
 struct Index {
     QString table;
     QString column;
-    QString name() const { return QStringLiteral("idx_%1_%2").arg(table, column); }
+    // Further columns, for look-ups that also pick or order by them.
+    QStringList then = {};
+    QStringList columns() const { return QStringList{column} + then; }
+    QString name() const { return QStringLiteral("idx_%1_%2").arg(table, columns().join(QLatin1Char('_'))); }
 };
 
 // Every index, in the order they are made.

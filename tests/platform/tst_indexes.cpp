@@ -77,6 +77,12 @@ private slots:
             QTest::newRow(table) << QStringLiteral("SELECT * FROM %1 WHERE LocationID = ? ORDER BY DateEdited")
                                         .arg(QLatin1String(table))
                                  << QString::fromLatin1(table);
+        QTest::newRow("a type of a horse's vaccinations")
+            << "SELECT * FROM tblVaccination WHERE HorseID = ? AND Vaccination_Type = 'Rabies'" << "tblVaccination";
+        QTest::newRow("a horse's vaccinations this year")
+            << "SELECT DISTINCT Vaccination_Type FROM tblVaccination WHERE HorseID = ? "
+               "AND Date_Administered >= '2026-01-01' AND Date_Administered < '2027-01-01'" << "tblVaccination";
+        QTest::newRow("a service's fee") << "SELECT \"2\" FROM XXX WHERE \"1\" = ?" << "XXX";
         for (const char* table : {"tblLegWatch", "tblHoofCare", "tblVaccination", "tblWorming", "tblGeneralHealth",
                                   "tblCoggins", "tblDetailedTrainingLog", "tblPerformance", "tblRaceRecords",
                                   "tblFeedingHorse", "tblFoalInfo", "tblStudFees", "tblStudHistory",
@@ -98,6 +104,33 @@ private slots:
                      && plan.filter(QStringLiteral("INDEX")).size() >= 1,
                  qPrintable(joined));
         QVERIFY2(plan.filter(QStringLiteral("SCAN %1").arg(table)).isEmpty(), qPrintable(joined));
+    }
+
+    // A health grid and the summary read a horse's rows newest first; with
+    // tens of thousands of rows a sort of its own would be felt.
+    void healthRecordsAreReadNewestFirstWithoutSorting_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("leg watch") << "SELECT * FROM tblLegWatch WHERE HorseID = ? ORDER BY Date DESC, LegID DESC";
+        QTest::newRow("hoof care") << "SELECT * FROM tblHoofCare WHERE HorseID = ? AND HoofDate >= '2026-01-01' "
+                                      "AND HoofDate < '2027-01-01' ORDER BY HoofDate ASC, HoofCareID ASC";
+        QTest::newRow("a vaccination type")
+            << "SELECT * FROM tblVaccination WHERE HorseID = ? AND Vaccination_Type = 'Rabies' "
+               "ORDER BY Date_Administered DESC, VaccinationID DESC";
+        QTest::newRow("worming") << "SELECT * FROM tblWorming WHERE HorseID = ? ORDER BY Worm_Date DESC, WormingID DESC";
+        QTest::newRow("general health")
+            << "SELECT * FROM tblGeneralHealth WHERE HorseID = ? ORDER BY HealthDate DESC, ConditionID DESC LIMIT 1";
+        QTest::newRow("coggins") << "SELECT * FROM tblCoggins WHERE HorseID = ? ORDER BY CogginsDate ASC, CogginsID ASC";
+    }
+    void healthRecordsAreReadNewestFirstWithoutSorting()
+    {
+        QFETCH(QString, sql);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        const QStringList plan = planOf(sql);
+        const QString joined = plan.join(QLatin1Char('\n'));
+        QVERIFY2(plan.filter(QStringLiteral("USING INDEX")).size() == 1, qPrintable(joined));
+        QVERIFY2(plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty(), qPrintable(joined));
     }
 
     void aNewDataBaseHasTheIndexesOfItsTables()

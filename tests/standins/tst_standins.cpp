@@ -60,12 +60,12 @@ private slots:
         const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Ann"));
         farm.state.CurOwnerName = QStringLiteral("Ann");
         farm.state.CurHorseName = QStringLiteral("Rex");
-        Form* health = farm.open(WindowKey::Health);
+        Form* performance = farm.open(WindowKey::Performance);
         QCOMPARE(farm.state.CurHorseID, rex);
-        auto* horses = control<QComboBox>(health, QStringLiteral("dCboHorse"));
+        auto* horses = control<QComboBox>(performance, QStringLiteral("dCboHorse"));
         QVERIFY(horses);
         QCOMPARE(horses->count(), 2);
-        QCOMPARE(control<QComboBox>(health, QStringLiteral("dCboOwner"))->currentText(), QStringLiteral("Ann"));
+        QCOMPARE(control<QComboBox>(performance, QStringLiteral("dCboOwner"))->currentText(), QStringLiteral("Ann"));
     }
 
     void breedingWindowSelectsTheHorse()

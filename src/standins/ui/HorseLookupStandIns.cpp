@@ -35,11 +35,6 @@ void HorseBoxesStandIn::horseChanged(const QString& horseName)
         state().CurHorseID = *id;
 }
 
-HealthWindow::HealthWindow(WindowRegistry& windows)
-    : HorseBoxesStandIn(windows, Key, QStringLiteral("Horse Health Infomation"))
-{
-}
-
 PerformanceWindow::PerformanceWindow(WindowRegistry& windows)
     : HorseBoxesStandIn(windows, Key, QStringLiteral("Horse Performance"))
 {

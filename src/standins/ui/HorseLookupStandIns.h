@@ -22,13 +22,6 @@ private:
     void horseChanged(const QString& horseName);
 };
 
-class HealthWindow : public HorseBoxesStandIn {
-    Q_OBJECT
-public:
-    static constexpr WindowKey Key = WindowKey::Health;
-    explicit HealthWindow(WindowRegistry& windows);
-};
-
 class PerformanceWindow : public HorseBoxesStandIn {
     Q_OBJECT
 public:

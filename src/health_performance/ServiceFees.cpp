@@ -1,0 +1,69 @@
+#include "health_performance/ServiceFees.h"
+
+#include "health_performance/BillingMarker.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+
+namespace fees {
+
+std::optional<Currency> serviceFee(const QString& service)
+{
+    // The name column compares without regard to case.
+    const QVariant fee = db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE \"1\" = ? ORDER BY ID LIMIT 1"),
+                                    {service});
+    if (fee.isNull())
+        return std::nullopt;
+    return localeformat::parseCurrency(fee.toString().trimmed());
+}
+
+HoofFees hoofFees()
+{
+    return {serviceFee(Trim), serviceFee(Reset), serviceFee(NewShoes)};
+}
+
+std::optional<Currency> newRecordFee(health::Kind kind)
+{
+    switch (kind) {
+    case health::Kind::Vaccination:
+        return serviceFee(Vaccination);
+    case health::Kind::Worming:
+        return serviceFee(Worming);
+    default:
+        return std::nullopt;
+    }
+}
+
+QVariantMap hoofVisitColumns(const HoofServices& services, const HoofFees& fees)
+{
+    struct Service {
+        bool done;
+        const char* column;
+        std::optional<Currency> fee;
+    };
+    const Service all[] = {{services.trim, "Trim", fees.trim},
+                           {services.reset, "Reset", fees.reset},
+                           {services.newShoes, "NewShoes", fees.newShoes}};
+    QVariantMap columns;
+    std::optional<Currency> total;
+    for (const Service& service : all) {
+        if (!service.done)
+            continue;
+        columns.insert(QString::fromLatin1(service.column), QStringLiteral("Yes"));
+        if (service.fee)
+            total = total.value_or(Currency()) + *service.fee;
+    }
+    if (services.billable)
+        columns.insert(QStringLiteral("Notes"), billing::Marker);
+    if (total)
+        columns.insert(QStringLiteral("Cost"), total->toDbValue());
+    return columns;
+}
+
+void completeHoofVisit(qint64 hoofCareId, const HoofServices& services, const HoofFees& fees)
+{
+    sql::update(QStringLiteral("tblHoofCare"), hoofVisitColumns(services, fees),
+                {QStringLiteral("HoofCareID"), hoofCareId});
+}
+
+} // namespace fees

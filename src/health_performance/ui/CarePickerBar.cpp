@@ -1,0 +1,112 @@
+#include "health_performance/ui/CarePickerBar.h"
+
+#include "gui/Form.h"
+#include "platform/NameCompare.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+
+CarePickerBar::CarePickerBar(Form& window, carepicker::OwnerOrder order)
+    : QWidget(&window), window_(window), order_(order), ownerBox_(new QComboBox(this)),
+      horseBox_(new QComboBox(this))
+{
+    ownerBox_->setObjectName(QStringLiteral("dCboOwner"));
+    horseBox_->setObjectName(QStringLiteral("dCboHorse"));
+    ownerBox_->setMinimumContentsLength(20);
+    horseBox_->setMinimumContentsLength(20);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("OWNER"), this));
+    row->addWidget(ownerBox_);
+    row->addSpacing(24);
+    row->addWidget(new QLabel(QStringLiteral("HORSE"), this));
+    row->addWidget(horseBox_);
+    row->addStretch();
+
+    connect(ownerBox_, &QComboBox::activated, this, [this](int index) {
+        window_.guard(QStringLiteral("Choosing the owner"), [&] { ownerPicked(ownerBox_->itemText(index)); });
+    });
+    connect(horseBox_, &QComboBox::activated, this, [this](int index) {
+        window_.guard(QStringLiteral("Choosing the horse"), [&] { horsePicked(index); });
+    });
+}
+
+void CarePickerBar::start()
+{
+    AppState& state = window_.state();
+    rules_.emplace(state.CurHorseName, state.CurHorseID);
+    const QStringList owners = carepicker::owners(order_);
+    {
+        const QSignalBlocker quiet(ownerBox_);
+        ownerBox_->clear();
+        ownerBox_->addItems(owners);
+        ownerBox_->setCurrentIndex(-1);
+        for (int i = 0; i < owners.size(); ++i)
+            if (names::same(owners.at(i), state.CurOwnerName)) {
+                ownerBox_->setCurrentIndex(i);
+                break;
+            }
+    }
+    // An owner the list lacks holds no horse either: the pick closes the window.
+    ownerPicked(ownerBox_->currentIndex() < 0 ? state.CurOwnerName : ownerBox_->currentText());
+}
+
+void CarePickerBar::ownerPicked(const QString& ownerName)
+{
+    window_.state().CurOwnerName = ownerName;
+    horses_ = carepicker::horsesOf(ownerName);
+    {
+        const QSignalBlocker quiet(horseBox_);
+        horseBox_->clear();
+        for (const carepicker::Horse& horse : horses_)
+            horseBox_->addItem(horse.name, horse.id);
+    }
+    const carepicker::PickRules::Pick pick = rules_->ownerPicked(horses_);
+    switch (pick.outcome) {
+    case carepicker::PickRules::Outcome::NoHorses:
+        window_.state().CurHorseName.clear();
+        emit ownerWithoutHorses();
+        break;
+    case carepicker::PickRules::Outcome::UnknownHorse:
+        showUnknownHorse();
+        break;
+    case carepicker::PickRules::Outcome::Horse:
+        showHorse(pick.index);
+        break;
+    }
+}
+
+void CarePickerBar::horsePicked(int index)
+{
+    if (index >= 0 && index < horses_.size())
+        showHorse(index);
+}
+
+void CarePickerBar::showHorse(int index)
+{
+    const carepicker::Horse& horse = horses_.at(index);
+    {
+        const QSignalBlocker quiet(horseBox_);
+        horseBox_->setCurrentIndex(index);
+    }
+    AppState& state = window_.state();
+    state.CurHorseName = horse.name;
+    state.CurHorseID = horse.id;
+    horseId_ = horse.id;
+    emit horseChosen(horseId_);
+}
+
+// The opener named a horse the owner does not hold: its name stays in the
+// box, and no other horse's records are shown in its place.
+void CarePickerBar::showUnknownHorse()
+{
+    {
+        const QSignalBlocker quiet(horseBox_);
+        horseBox_->setCurrentIndex(-1);
+        horseBox_->setPlaceholderText(window_.state().CurHorseName);
+    }
+    horseId_.reset();
+    emit horseChosen(horseId_);
+}

@@ -1,0 +1,221 @@
+#include "health_performance/ui/HealthWindow.h"
+
+#include "common/Services.h"
+#include "gui/GridDropList.h"
+#include "gui/RecordGrid.h"
+#include "gui/WindowRegistry.h"
+#include "health_performance/HealthSummary.h"
+#include "health_performance/ui/CarePickerBar.h"
+#include "health_performance/ui/HealthRecordPanel.h"
+#include "health_performance/ui/HealthSummaryTab.h"
+#include "health_performance/ui/HoofServiceDialog.h"
+#include "health_performance/ui/VaccinationTab.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using health::Kind;
+
+HealthWindow::HealthWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Horse Health Infomation")),
+      picker_(new CarePickerBar(*this, carepicker::OwnerOrder::ByName)), tabs_(new QTabWidget(this)),
+      summary_(new HealthSummaryTab(tabs_)), leg_(new HealthRecordPanel(*this, Kind::Leg, tabs_)),
+      hoof_(new HealthRecordPanel(*this, Kind::Hoof, tabs_)), vaccinations_(new VaccinationTab(*this, tabs_)),
+      worming_(new HealthRecordPanel(*this, Kind::Worming, tabs_)),
+      general_(new HealthRecordPanel(*this, Kind::General, tabs_)),
+      coggins_(new HealthRecordPanel(*this, Kind::Coggins, tabs_)),
+      closeButton_(new QPushButton(QStringLiteral("Close"), this))
+{
+    tabs_->setObjectName(QStringLiteral("HealthTabs"));
+    tabs_->addTab(summary_, QStringLiteral("Health Sum."));
+    tabs_->addTab(panelPage(leg_), QStringLiteral("Leg Care"));
+    tabs_->addTab(panelPage(hoof_, scheduleButton("cmdScheduleFarrier", QStringLiteral("Schedule Farrier"),
+                                                  QStringLiteral("Shoeing"))),
+                  QStringLiteral("Hoof Care"));
+    tabs_->addTab(vaccinations_, QStringLiteral("Vaccinations"));
+    tabs_->addTab(panelPage(worming_, scheduleButton("cmdScheduleWorming", QStringLiteral("Schedule Worming"),
+                                                     QStringLiteral("Worming"))),
+                  QStringLiteral("Worming"));
+    tabs_->addTab(otherHealthPage(), QStringLiteral("Other Health"));
+    onClicked(vaccinations_->scheduleButton(), [this] { schedule(QStringLiteral("Vaccination")); });
+    buildDropLists();
+
+    closeButton_->setObjectName(QStringLiteral("cmdClose"));
+    onClicked(closeButton_, [this] { unloadSelf(); });
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(closeButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picker_);
+    layout->addWidget(tabs_, 1);
+    layout->addLayout(bottom);
+    resize(980, 620);
+
+    connect(picker_, &CarePickerBar::horseChosen, this, [this](std::optional<qint64> horseId) {
+        guard(QStringLiteral("Showing the horse"), [&] { horseChosen(horseId); });
+    });
+    connect(picker_, &CarePickerBar::ownerWithoutHorses, this, &HealthWindow::closeForLackOfHorses);
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int shown) { guard(QStringLiteral("Showing the tab"), [&] { tabChanged(shown); }); });
+    connect(hoof_, &HealthRecordPanel::hoofVisitAdded, this, &HealthWindow::openHoofDialog);
+}
+
+QWidget* HealthWindow::panelPage(HealthRecordPanel* panel, QPushButton* schedule)
+{
+    if (schedule)
+        panel->buttonRow()->insertWidget(3, schedule);
+    return panel;
+}
+
+QWidget* HealthWindow::otherHealthPage()
+{
+    auto* page = new QWidget(tabs_);
+    general_->setParent(page);
+    coggins_->setParent(page);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(general_, 3);
+    layout->addWidget(coggins_, 2);
+    return page;
+}
+
+QPushButton* HealthWindow::scheduleButton(const char* name, const QString& caption, const QString& mode)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(QString::fromLatin1(name));
+    onClicked(button, [this, mode] { schedule(mode); });
+    return button;
+}
+
+void HealthWindow::buildDropLists()
+{
+    RecordGridModel& hoofRecords = hoof_->grid()->records();
+    hoofList_ = new GridDropList(*hoof_->grid(), {QStringLiteral("Yes"), QStringLiteral("No")},
+                                 {hoofRecords.columnIndex(QStringLiteral("Trim")),
+                                  hoofRecords.columnIndex(QStringLiteral("Reset")),
+                                  hoofRecords.columnIndex(QStringLiteral("NewShoes"))});
+    hoofList_->setObjectName(QStringLiteral("List1"));
+    cogginsList_ = new GridDropList(*coggins_->grid(), {QStringLiteral("Negitive"), QStringLiteral("Positive")},
+                                    {coggins_->grid()->records().columnIndex(QStringLiteral("Results"))});
+    cogginsList_->setObjectName(QStringLiteral("lstCoggins"));
+}
+
+QList<HealthRecordPanel*> HealthWindow::panels() const
+{
+    return {leg_, hoof_, vaccinations_->panel(), worming_, general_, coggins_};
+}
+
+QList<HealthRecordPanel*> HealthWindow::panelsOf(int tab) const
+{
+    switch (tab) {
+    case LegTab: return {leg_};
+    case HoofTab: return {hoof_};
+    case VaccinationsTab: return {vaccinations_->panel()};
+    case WormingTab: return {worming_};
+    case OtherHealthTab: return {general_, coggins_};
+    default: return {};
+    }
+}
+
+void HealthWindow::load()
+{
+    centreAcross(0);
+    tabs_->setCurrentIndex(SummaryTab);
+    picker_->start();
+}
+
+void HealthWindow::activate()
+{
+    if (tabs_->currentIndex() == VaccinationsTab)
+        vaccinations_->showPage();
+}
+
+void HealthWindow::mousePressEvent(QMouseEvent* event)
+{
+    hoofList_->hide();
+    cogginsList_->hide();
+    Form::mousePressEvent(event);
+}
+
+// Every grid forgets the previous horse's rows at once, so none of them can
+// show them while the shown tab is read again.
+void HealthWindow::horseChosen(std::optional<qint64> horseId)
+{
+    for (HealthRecordPanel* panel : panels()) {
+        panel->clearView();
+        panel->setHorse(horseId);
+    }
+    tabs_->setEnabled(horseId.has_value());
+    if (!horseId) {
+        summary_->clear();
+        return;
+    }
+    showTab(tabs_->currentIndex());
+}
+
+void HealthWindow::closeForLackOfHorses()
+{
+    // Also while loading: the window closes once its opener has shown it.
+    QMetaObject::invokeMethod(this, &Form::unloadSelf, Qt::QueuedConnection);
+}
+
+void HealthWindow::tabChanged(int shown)
+{
+    leaveTab(shownTab_);
+    shownTab_ = shown;
+    showTab(shown);
+}
+
+void HealthWindow::leaveTab(int tab)
+{
+    hoofList_->hide();
+    cogginsList_->hide();
+    if (tab == VaccinationsTab) {
+        vaccinations_->leave();
+        return;
+    }
+    for (HealthRecordPanel* panel : panelsOf(tab))
+        panel->leave();
+}
+
+void HealthWindow::showTab(int tab)
+{
+    if (!picker_->horseId())
+        return;
+    if (tab == SummaryTab) {
+        showSummary();
+        return;
+    }
+    if (tab == VaccinationsTab) {
+        vaccinations_->showPage();
+        return;
+    }
+    for (HealthRecordPanel* panel : panelsOf(tab))
+        panel->reload();
+}
+
+// A summary that cannot be read shows nothing rather than another horse's
+// figures; the boundary says what failed.
+void HealthWindow::showSummary()
+{
+    const qint64 horseId = *picker_->horseId();
+    summary_->clear();
+    guard(QStringLiteral("Reading the health summary"),
+          [&] { summary_->display(HealthSummary::read(horseId, services().clock.today())); });
+}
+
+void HealthWindow::schedule(const QString& mode)
+{
+    state().ModeStr = mode;
+    windows().showAsDialog(WindowKey::Reminder, Key);
+}
+
+void HealthWindow::openHoofDialog(qint64 hoofCareId, const fees::HoofFees& fees)
+{
+    auto* dialog = qobject_cast<HoofServiceDialog*>(windows().showAsDialog(WindowKey::Hoof, Key));
+    if (!dialog)
+        return;
+    dialog->serve(hoofCareId, fees);
+    connect(dialog, &HoofServiceDialog::visitCompleted, this, [this] { hoof_->reload(); });
+}
