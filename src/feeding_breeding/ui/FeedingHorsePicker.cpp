@@ -19,7 +19,9 @@ QComboBox* pickerBox(QWidget* parent, const QString& name)
     // Editable so that a handed-over name shows even when it is not listed.
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // Sized by a fixed length, not by measuring every owner's name.
     box->setMinimumContentsLength(18);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     return box;
 }
 

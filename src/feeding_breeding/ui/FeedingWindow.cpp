@@ -53,7 +53,7 @@ FeedingWindow::FeedingWindow(WindowRegistry& windows)
     top->addWidget(startDateBox, 1, 2, 1, 2);
 
     auto* image = named<QLabel>(this, QStringLiteral("Image1"));
-    image->setPixmap(QPixmap(QStringLiteral(":/pictures/brindlewick.png")).scaledToHeight(64, Qt::SmoothTransformation));
+    image->setPixmap(QPixmap(QStringLiteral(":/pictures/brindlewick.png")));
 
     auto* topRow = new QHBoxLayout;
     topRow->addLayout(top, 1);
