@@ -214,12 +214,31 @@ private:
         return reads;
     }
 
+    // The owners, the owner's horses, and the lines of the horse's latest
+    // schedule.
+    std::vector<Read> feedingReads() const
+    {
+        const QString latest = QStringLiteral(
+            "SELECT DISTINCT ScheduleID FROM tblFeedingHorse WHERE HorseID = ? "
+            "AND Start_Date = (SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?)");
+        return {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")},
+                {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                                "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                                "ORDER BY tblMultiOwner.rowid"), {owner_}},
+                {QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {heavyHorse_}},
+                {QStringLiteral("SELECT Fs.ScheduleID, Fs.Code, Fs.FeedTime, Fd.Feed_Type, Fd.Amount "
+                                "FROM tblFeedingScheduleTime Fs JOIN tblFeedingDetails Fd ON Fs.TimeID = Fd.TimeID "
+                                "WHERE Fs.ScheduleID IN (%1) "
+                                "ORDER BY Fs.Code ASC, Fd.Orderby ASC, Fs.TimeID ASC, Fd.rowid ASC").arg(latest),
+                 {heavyHorse_, heavyHorse_}}};
+    }
+
     void openWindowsOnTheHorse()
     {
         openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health, healthSummaryReads());
         openAndClose(QStringLiteral("Performance window"), WindowKey::Performance,
                      ofTheHorse({"tblPerformance", "tblRaceRecords", "tblDetailedTrainingLog"}));
-        openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, ofTheHorse({"tblFeedingHorse"}));
+        openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, feedingReads());
         openAndClose(QStringLiteral("Breeding window"), WindowKey::Breeding,
                      ofTheHorse({"tblFoalInfo", "tblStudHistory", "tblStudBooking", "tblMareTeasingChart"}));
     }

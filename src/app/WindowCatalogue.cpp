@@ -4,6 +4,9 @@
 #include "facilities/ui/FacilityWindow.h"
 #include "health_performance/ui/HealthWindow.h"
 #include "health_performance/ui/HoofServiceDialog.h"
+#include "feeding_breeding/ui/FeedTimeEditor.h"
+#include "feeding_breeding/ui/FeedingApplyWindow.h"
+#include "feeding_breeding/ui/FeedingWindow.h"
 #include "main_window/ui/AboutWindow.h"
 #include "main_window/ui/LookupListEditor.h"
 #include "main_window/ui/FinanceCalculatorWindow.h"
@@ -51,6 +54,8 @@ void registerWindows(WindowRegistry& windows)
     windows.add<PerformanceWindow>();
     windows.add<BreedingWindow>();
     windows.add<FeedingWindow>();
+    windows.add<FeedTimeEditor>();
+    windows.add<FeedingApplyWindow>();
     windows.add<ServicesCatalogueWindow>();
     windows.add<IncomeWindow>();
     windows.add<ExpensesWindow>();
@@ -67,8 +72,6 @@ void registerWindows(WindowRegistry& windows)
     // Dialogs whose windows are still to come.
     addStandIn(windows, WindowKey::Reminder, QStringLiteral("Schedule Reminder"));
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
-    addStandIn(windows, WindowKey::EditFeedTime, QStringLiteral("Edit Feed Time"));
-    addStandIn(windows, WindowKey::FeedingApply, QStringLiteral("Apply Schedule"));
     addStandIn(windows, WindowKey::StudBooking, QStringLiteral("Stud Booking"));
     addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
     addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));

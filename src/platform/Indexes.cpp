@@ -70,7 +70,10 @@ const QList<Index>& all()
              << Index{QStringLiteral("tblEvent"), QStringLiteral("RemindDate")}
              << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate")}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("FeeID")}
-             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")};
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")}
+             << Index{QStringLiteral("tblFeedingHorse"), QStringLiteral("ScheduleID")}
+             << Index{QStringLiteral("tblFeedingScheduleTime"), QStringLiteral("ScheduleID")}
+             << Index{QStringLiteral("tblFeedingDetails"), QStringLiteral("TimeID")};
         // A location's tasks, feed counts and supplies.
         for (const char* table : {"tblTodoList", "tblTackInventory", "tblHayTypesInventory", "tblGrainInventory",
                                   "tblSupInventory"})

@@ -68,6 +68,12 @@ private slots:
         QTest::newRow("a horse by name") << "SELECT HorseID FROM tblHorseInfo WHERE HorseName = ?" << "tblHorseInfo";
         QTest::newRow("an invoice's lines") << "SELECT * FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID"
                                             << "tblIncomeFee";
+        QTest::newRow("a schedule's links") << "SELECT HorseID FROM tblFeedingHorse WHERE ScheduleID = ?"
+                                            << "tblFeedingHorse";
+        QTest::newRow("a schedule's feed times") << "SELECT TimeID, Code FROM tblFeedingScheduleTime "
+                                                    "WHERE ScheduleID = ?" << "tblFeedingScheduleTime";
+        QTest::newRow("a feed time's lines") << "SELECT * FROM tblFeedingDetails WHERE TimeID = ? ORDER BY Orderby"
+                                             << "tblFeedingDetails";
         QTest::newRow("a horse's pedigree") << "SELECT * FROM tblPedigree WHERE HorseID = ?" << "tblPedigree";
         QTest::newRow("a location's tasks") << "SELECT * FROM tblTodoList WHERE LocationID = ? ORDER BY TaskPriority"
                                             << "tblTodoList";

@@ -125,19 +125,6 @@ private slots:
         QCOMPARE(shown->icon, dialogs::Icon::Critical);
         QVERIFY(shown->text.startsWith(QStringLiteral("The picture for this page is missing.\r")));
     }
-
-    void closingTheFeedingWindowBringsBackTheStartPage()
-    {
-        FarmFixture farm;
-        farm.upgradeOwnership();
-        WindowRegistry& windows = farm.mainWindow().windows();
-        farm.open(WindowKey::StartPage)->setEnabled(false);
-        farm.open(WindowKey::Feeding);
-        QVERIFY(windows.unload(WindowKey::StartPage));
-        QVERIFY(windows.unload(WindowKey::Feeding));
-        Form* start = windows.find(WindowKey::StartPage);
-        QVERIFY(start && start->isEnabled() && start->isVisible());
-    }
 };
 
 BRINDLEWICK_TEST_CLASS(StandInsTest)

@@ -70,9 +70,10 @@ void StartPage::act(Button button)
         windows().show(WindowKey::Health);
         break;
     case FeedingSchedule:
-        // The feeding window enables the start page again when it closes.
-        windows().show(WindowKey::Feeding);
+        // Disabled first: the feeding window enables the start page again
+        // when it closes, also when it closes as it opens.
         setEnabled(false);
+        windows().show(WindowKey::Feeding);
         break;
     case HorseBreeding:
         windows().show(WindowKey::Breeding);

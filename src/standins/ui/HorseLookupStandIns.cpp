@@ -40,16 +40,6 @@ PerformanceWindow::PerformanceWindow(WindowRegistry& windows)
 {
 }
 
-FeedingWindow::FeedingWindow(WindowRegistry& windows)
-    : HorseBoxesStandIn(windows, Key, QStringLiteral("Feeding Schedule"))
-{
-}
-
-void FeedingWindow::unload()
-{
-    windows().enable(WindowKey::StartPage);
-}
-
 BreedingWindow::BreedingWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral(" Horse Breeding"))
 {

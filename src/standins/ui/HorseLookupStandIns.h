@@ -29,15 +29,6 @@ public:
     explicit PerformanceWindow(WindowRegistry& windows);
 };
 
-class FeedingWindow : public HorseBoxesStandIn {
-    Q_OBJECT
-public:
-    static constexpr WindowKey Key = WindowKey::Feeding;
-    explicit FeedingWindow(WindowRegistry& windows);
-    // However it closes, the start page is enabled again.
-    void unload() override;
-};
-
 class BreedingWindow : public StandInForm {
     Q_OBJECT
 public:
