@@ -1,5 +1,7 @@
 #include "app/WindowCatalogue.h"
 
+#include "facilities/ui/EventCalendarWindow.h"
+#include "facilities/ui/ReminderWindow.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/AboutWindow.h"
 #include "main_window/ui/LookupListEditor.h"
@@ -59,9 +61,9 @@ void registerWindows(WindowRegistry& windows)
     windows.add<WebLinksEditor>();
     windows.add<AboutWindow>();
     windows.add<FinanceCalculatorWindow>();
+    windows.add<ReminderWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     // Dialogs whose windows are still to come.
-    addStandIn(windows, WindowKey::Reminder, QStringLiteral("Schedule Reminder"));
     addStandIn(windows, WindowKey::Hoof, QStringLiteral("Hoof Care"));
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
     addStandIn(windows, WindowKey::EditFeedTime, QStringLiteral("Edit Feed Time"));

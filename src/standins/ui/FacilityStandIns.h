@@ -4,7 +4,6 @@
 #include "standins/ui/StandInForm.h"
 
 class QLabel;
-class QListWidget;
 class QTabWidget;
 
 class FacilityWindow : public StandInForm, public PagePictureShower {
@@ -22,18 +21,4 @@ public:
 private:
     QTabWidget* tabs;
     QLabel* picture;
-};
-
-// The month calendar of events.
-class EventCalendarWindow : public StandInForm {
-    Q_OBJECT
-public:
-    static constexpr WindowKey Key = WindowKey::EventCalendar;
-    explicit EventCalendarWindow(WindowRegistry& windows);
-    void load() override;
-    // Closing it shows the facility window on its tasks and events.
-    void unload() override;
-
-private:
-    QListWidget* eventList;
 };
