@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
@@ -28,14 +27,14 @@ int cellOfDecember(int day)
     return CellOfDecember1 + day - 1;
 }
 
-QPlainTextEdit* cell(Form* calendar, int number)
+QLabel* cell(Form* calendar, int number)
 {
-    return control<QPlainTextEdit>(calendar, QStringLiteral("txtWeek1(%1)").arg(number));
+    return control<QLabel>(calendar, QStringLiteral("txtWeek1(%1)").arg(number));
 }
 
 void clickCell(Form* calendar, int number)
 {
-    QTest::mouseClick(cell(calendar, number)->viewport(), Qt::LeftButton);
+    QTest::mouseClick(cell(calendar, number), Qt::LeftButton);
 }
 
 void click(Form* calendar, const QString& button)
@@ -105,11 +104,11 @@ private slots:
         Form* calendar = farm.open(QStringLiteral("frmEvents"));
         QCOMPARE(calendar->windowTitle(), QStringLiteral("Schedule Events"));
         QCOMPARE(shownMonth(calendar), QStringLiteral("December 2026"));
-        QCOMPARE(cell(calendar, 2)->toPlainText(), QString());
-        QCOMPARE(cell(calendar, CellOfDecember1)->toPlainText(), QStringLiteral("(1)"));
-        QCOMPARE(cell(calendar, cellOfDecember(20))->toPlainText(), QStringLiteral("(20)\nFarrier visit"));
-        QCOMPARE(cell(calendar, cellOfDecember(31))->toPlainText(), QStringLiteral("(31)\nHay delivery"));
-        QCOMPARE(cell(calendar, cellOfDecember(31) + 1)->toPlainText(), QString());
+        QCOMPARE(cell(calendar, 2)->text(), QString());
+        QCOMPARE(cell(calendar, CellOfDecember1)->text(), QStringLiteral("(1)"));
+        QCOMPARE(cell(calendar, cellOfDecember(20))->text(), QStringLiteral("(20)\nFarrier visit"));
+        QCOMPARE(cell(calendar, cellOfDecember(31))->text(), QStringLiteral("(31)\nHay delivery"));
+        QCOMPARE(cell(calendar, cellOfDecember(31) + 1)->text(), QString());
         QVERIFY(cell(calendar, 36)->isHidden());
         QVERIFY(cell(calendar, 37)->isHidden());
     }
@@ -131,7 +130,7 @@ private slots:
         QFETCH(bool, weekend);
         FarmFixture farm;
         Form* calendar = farm.open(QStringLiteral("frmEvents"));
-        const QColor background = cell(calendar, number)->palette().color(QPalette::Base);
+        const QColor background = cell(calendar, number)->palette().color(QPalette::Window);
         QCOMPARE(background == QColor(192, 192, 255), weekend);
         if (!weekend)
             QCOMPARE(background, calendar->palette().color(QPalette::Button));
@@ -144,7 +143,7 @@ private slots:
         click(calendar, QStringLiteral("cmdNext"));
         QCOMPARE(shownMonth(calendar), QStringLiteral("January 2027"));
         // 1 January 2027 is a Friday.
-        QCOMPARE(cell(calendar, 6)->toPlainText(), QStringLiteral("(1)"));
+        QCOMPARE(cell(calendar, 6)->text(), QStringLiteral("(1)"));
         click(calendar, QStringLiteral("cmdPrevious"));
         click(calendar, QStringLiteral("cmdPrevious"));
         QCOMPARE(shownMonth(calendar), QStringLiteral("November 2026"));
@@ -169,16 +168,16 @@ private slots:
         QCOMPARE(shownMonth(calendar), QStringLiteral("August 2026"));
         QVERIFY(!cell(calendar, 36)->isHidden());
         QVERIFY(!cell(calendar, 37)->isHidden());
-        QCOMPARE(cell(calendar, 36)->toPlainText(), QStringLiteral("(30)"));
-        QCOMPARE(cell(calendar, 37)->toPlainText(), QStringLiteral("(31)\nShow"));
+        QCOMPARE(cell(calendar, 36)->text(), QStringLiteral("(30)"));
+        QCOMPARE(cell(calendar, 37)->text(), QStringLiteral("(31)\nShow"));
 
         click(calendar, QStringLiteral("cmdNext"));
         // September 2026 starts on a Tuesday and ends in cell 32.
         QVERIFY(cell(calendar, 36)->isHidden());
         QVERIFY(cell(calendar, 37)->isHidden());
-        QCOMPARE(cell(calendar, 32)->toPlainText(), QStringLiteral("(30)"));
+        QCOMPARE(cell(calendar, 32)->text(), QStringLiteral("(30)"));
         for (int number : {33, 34, 35}) {
-            QCOMPARE(cell(calendar, number)->toPlainText(), QString());
+            QCOMPARE(cell(calendar, number)->text(), QString());
             // Cells without a day take no event.
             clickCell(calendar, number);
         }
@@ -214,7 +213,7 @@ private slots:
             QCOMPARE(row.value(2).toString(), remindDate.toString());
         QVERIFY(row.value(3).isNull());
         QVERIFY(!row.next());
-        QCOMPARE(cell(calendar, cellOfDecember(20))->toPlainText(), QStringLiteral("(20)\nDentist\n Farrier visit "));
+        QCOMPARE(cell(calendar, cellOfDecember(20))->text(), QStringLiteral("(20)\nDentist\n Farrier visit "));
     }
 
     void aBlankDescriptionRecordsNothing()
@@ -224,7 +223,7 @@ private slots:
         farm.dialogs.queueInput(QStringLiteral("   "));
         clickCell(calendar, cellOfDecember(5));
         QCOMPARE(eventRows(), 0);
-        QCOMPARE(cell(calendar, cellOfDecember(5))->toPlainText(), QStringLiteral("(5)"));
+        QCOMPARE(cell(calendar, cellOfDecember(5))->text(), QStringLiteral("(5)"));
         QCOMPARE(farm.dialogs.shown().size(), 1);
     }
 
@@ -238,12 +237,12 @@ private slots:
         const auto* shown = farm.dialogs.lastMessage();
         QCOMPARE(shown->text, errorboundary::messageFor(QStringLiteral("Record an Event")));
         QVERIFY(shown->details.contains(QStringLiteral("events refused")));
-        QCOMPARE(cell(calendar, cellOfDecember(5))->toPlainText(), QStringLiteral("(5)"));
+        QCOMPARE(cell(calendar, cellOfDecember(5))->text(), QStringLiteral("(5)"));
 
         db::run(QStringLiteral("DROP TRIGGER refuseEvents"));
         recordOn(farm, calendar, cellOfDecember(5), QStringLiteral("Vet"));
         QCOMPARE(eventRows(), 1);
-        QCOMPARE(cell(calendar, cellOfDecember(5))->toPlainText(), QStringLiteral("(5)\nVet"));
+        QCOMPARE(cell(calendar, cellOfDecember(5))->text(), QStringLiteral("(5)\nVet"));
     }
 
     void anEventRecordedTodayIsShownOnceAtTheNextStart()

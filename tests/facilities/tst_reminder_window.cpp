@@ -11,7 +11,6 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -322,13 +321,26 @@ private slots:
         QVERIFY(!isOpen(farm, other));
     }
 
+    void aKindNoCareWindowHandsOverSchedulesNothing()
+    {
+        FarmFixture farm;
+        farm.state.ModeStr = QStringLiteral("Stud");
+        Form* reminder = farm.open(WindowKey::Reminder);
+        QVERIFY(!control<QPushButton>(reminder, QStringLiteral("cmdOK"))->isEnabled());
+        QCOMPARE(proposedDay(reminder), FarmFixture::today());
+        click(reminder, QStringLiteral("Command1"));
+        QVERIFY(!isOpen(farm, WindowKey::Reminder));
+        QVERIFY(!isOpen(farm, WindowKey::Health));
+        QVERIFY(!isOpen(farm, WindowKey::Performance));
+    }
+
     void theScheduledEventIsInTheCalendar()
     {
         FarmFixture farm;
         click(openReminder(farm, QStringLiteral("Training")), QStringLiteral("cmdOK"));
         Form* calendar = farm.open(WindowKey::EventCalendar);
         // 15 December 2026 stands in cell 17.
-        QCOMPARE(control<QPlainTextEdit>(calendar, QStringLiteral("txtWeek1(17)"))->toPlainText(),
+        QCOMPARE(control<QLabel>(calendar, QStringLiteral("txtWeek1(17)"))->text(),
                  QStringLiteral("(15)\nTraining for: Star"));
     }
 };

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 
@@ -18,27 +17,37 @@ const QColor WeekendColour(192, 192, 255);
 // A day cell of 1215 by 975 twips, spaced 1200 across and 960 down.
 const QSize CellSize(80, 64);
 
-// A day of the month: read-only text that reports a click anywhere on it.
-class DayCellBox : public QPlainTextEdit {
+// A day of the month: read-only lines of text that report a click anywhere
+// on them. A label, since a month opens 37 of them at once.
+class DayCellBox : public QLabel {
 public:
     DayCellBox(int number, QWidget* parent, std::function<void(int)> clicked)
-        : QPlainTextEdit(parent), number_(number), clicked_(std::move(clicked))
+        : QLabel(parent), number_(number), clicked_(std::move(clicked))
     {
         setObjectName(QStringLiteral("txtWeek1(%1)").arg(number));
-        setReadOnly(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setFixedSize(CellSize);
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setMinimumSize(CellSize);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setAutoFillBackground(true);
         QPalette colours = palette();
-        colours.setColor(QPalette::Base, calendar::isWeekend(number) ? WeekendColour
-                                                                     : colours.color(QPalette::Button));
+        colours.setColor(QPalette::Window, calendar::isWeekend(number) ? WeekendColour
+                                                                       : colours.color(QPalette::Button));
         setPalette(colours);
     }
+
+    // A busy day's lines would otherwise be laid out just to size the cell,
+    // which keeps its size and shows what fits.
+    QSize sizeHint() const override { return CellSize; }
+    QSize minimumSizeHint() const override { return CellSize; }
+    bool hasHeightForWidth() const override { return false; }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        QPlainTextEdit::mouseReleaseEvent(event);
+        QLabel::mouseReleaseEvent(event);
         if (event->button() == Qt::LeftButton)
             clicked_(number_);
     }
@@ -104,6 +113,7 @@ void EventCalendarWindow::layOutWindow()
     grid->setSpacing(0);
     grid->addWidget(previousButton, HeadingRow, 0, 1, 2, Qt::AlignLeft);
     auto* heading = new QHBoxLayout;
+    heading->setSpacing(8);
     heading->addStretch();
     heading->addWidget(monthLabel);
     heading->addWidget(yearLabel);
@@ -120,13 +130,21 @@ void EventCalendarWindow::layOutWindow()
     }
     for (int number = 1; number <= calendar::CellCount; ++number)
         grid->addWidget(cells.at(number - 1), FirstCellRow + calendar::rowOf(number), calendar::columnOf(number));
+    // Seven columns of one width, whatever their day's name needs.
+    for (int column = 0; column < calendar::DaysPerWeek; ++column)
+        grid->setColumnStretch(column, 1);
 
     // Beside the short sixth row.
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    footer->addWidget(namedLabel(QStringLiteral("Label7"), QStringLiteral("Click on a day to record an Event"), this));
+    footer->addWidget(returnButton);
+    footer->addWidget(closeButton);
     const int lastRow = FirstCellRow + calendar::rowOf(calendar::CellCount);
-    grid->addWidget(namedLabel(QStringLiteral("Label7"), QStringLiteral("Click on a day to record an Event"), this),
-                    lastRow, 2, 1, 3, Qt::AlignRight);
-    grid->addWidget(returnButton, lastRow, 5);
-    grid->addWidget(closeButton, lastRow, 6);
+    grid->addLayout(footer, lastRow, 2, 1, calendar::DaysPerWeek - 2);
+    // Room the window is given beyond its cells goes below them.
+    grid->setRowStretch(lastRow + 1, 1);
+    resize(minimumSizeHint());
 }
 
 void EventCalendarWindow::load()
@@ -150,8 +168,8 @@ void EventCalendarWindow::showMonth(const QDate& monthStart)
     monthLabel->setText(calendar::monthName(monthStart.month()));
     yearLabel->setText(QString::number(monthStart.year()));
     for (int number = 1; number <= calendar::CellCount; ++number) {
-        QPlainTextEdit* cell = cells.at(number - 1);
-        cell->setPlainText(page_->cell(number).text());
+        QLabel* cell = cells.at(number - 1);
+        cell->setText(page_->cell(number).text());
         cell->setVisible(page_->isShown(number));
     }
 }
@@ -167,7 +185,7 @@ void EventCalendarWindow::recordEventOn(int number)
     events::add(*event);
     // The rest of the month keeps its order until it is shown again.
     page_->addEventText(number, event->text);
-    cells.at(number - 1)->setPlainText(page_->cell(number).text());
+    cells.at(number - 1)->setText(page_->cell(number).text());
 }
 
 void EventCalendarWindow::unload()

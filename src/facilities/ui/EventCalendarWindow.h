@@ -7,7 +7,6 @@
 #include <optional>
 
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 // The month calendar of the farm's events: a click on a day records an
@@ -33,7 +32,7 @@ private:
     void showMonth(const QDate& monthStart);
     void recordEventOn(int cell);
 
-    std::array<QPlainTextEdit*, calendar::CellCount> cells{};
+    std::array<QLabel*, calendar::CellCount> cells{};
     QLabel* monthLabel;
     QLabel* yearLabel;
     QPushButton* previousButton;
