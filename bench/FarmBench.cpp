@@ -258,8 +258,9 @@ private:
                       {QStringLiteral("SELECT * FROM tblTackInventory WHERE LocationID = ? ORDER BY ItemDesc"),
                        {location}}});
         openAndClose(QStringLiteral("Event calendar (month)"), WindowKey::EventCalendar,
-                     {{QStringLiteral("SELECT * FROM tblEvent WHERE EventDate BETWEEN ? AND ?"),
-                       {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1).addDays(-1))}}});
+                     {{QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
+                                      "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
+                       {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1))}}});
         openAndClose(QStringLiteral("Income window (one invoice)"), WindowKey::Income,
                      {{QStringLiteral("SELECT * FROM ZZZ WHERE ID = ?"), {lastInvoice}},
                       {QStringLiteral("SELECT * FROM tblIncomeFee WHERE FeeID = ?"), {lastInvoice}}});

@@ -1,5 +1,7 @@
 #include "app/WindowCatalogue.h"
 
+#include "facilities/ui/EventCalendarWindow.h"
+#include "facilities/ui/ReminderWindow.h"
 #include "gui/WindowRegistry.h"
 #include "facilities/ui/FacilityWindow.h"
 #include "health_performance/ui/HealthWindow.h"
@@ -23,7 +25,6 @@
 #include "owners_horses/ui/PagePicturesWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "standins/ui/CatalogueStandIns.h"
-#include "standins/ui/FacilityStandIns.h"
 #include "standins/ui/HorseLookupStandIns.h"
 #include "standins/ui/LocationStandIns.h"
 #include "standins/ui/StandInForm.h"
@@ -67,10 +68,10 @@ void registerWindows(WindowRegistry& windows)
     windows.add<WebLinksEditor>();
     windows.add<AboutWindow>();
     windows.add<FinanceCalculatorWindow>();
+    windows.add<ReminderWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     windows.add<HoofServiceDialog>();
     // Dialogs whose windows are still to come.
-    addStandIn(windows, WindowKey::Reminder, QStringLiteral("Schedule Reminder"));
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
     addStandIn(windows, WindowKey::StudBooking, QStringLiteral("Stud Booking"));
     addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -18,5 +19,24 @@ struct NewEvent {
 // Stores the event and returns its key. Throws db::DbError when it cannot
 // be stored.
 qint64 add(const NewEvent& event);
+
+struct Event {
+    qint64 id = 0;
+    QString text;
+    QDate date;
+};
+
+// The events of the month the day falls in, by day and, within a day, in
+// the order they were stored. Throws db::DbError.
+QList<Event> ofMonth(const QDate& dayInMonth);
+
+// The number of days before an event its reminder falls on, as the user
+// typed it: any number counts (a fraction goes to the nearest whole day,
+// so the reminder stays a whole day); nothing for text that is no number.
+std::optional<qint64> daysBefore(const QString& typed);
+
+// The event's day moved back by that many days: 0 is the day itself, a
+// negative number a day after it.
+inline QDate reminderDay(const QDate& eventDay, qint64 daysBefore) { return eventDay.addDays(-daysBefore); }
 
 } // namespace events

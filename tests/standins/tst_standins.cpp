@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QtTest>
 
 using farmbuilder::addHorse;
@@ -94,21 +93,6 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Home Barn', -1)"));
         farm.open(WindowKey::Expenses);
         QCOMPARE(farm.state.CurLocationID, 2);
-    }
-
-    void closingTheCalendarShowsTasksAndEvents()
-    {
-        FarmFixture farm;
-        db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate) VALUES ('Farrier visit', '2026-12-20')"));
-        db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate) VALUES ('Next year', '2027-01-02')"));
-        Form* events = farm.open(WindowKey::EventCalendar);
-        auto* list = control<QListWidget>(events, QStringLiteral("lstEvents"));
-        QCOMPARE(list->count(), 1);
-        QCOMPARE(list->item(0)->text(), QStringLiteral("12/20/2026  Farrier visit"));
-        QVERIFY(farm.mainWindow().windows().unload(WindowKey::EventCalendar));
-        Form* facilities = farm.mainWindow().windows().find(WindowKey::Facility);
-        QVERIFY(facilities && facilities->isVisible());
-        QCOMPARE(control<QTabWidget>(facilities, QStringLiteral("SSTab1"))->currentIndex(), 1);
     }
 
     void facilityWindowReportsAMissingPicture()

@@ -1,0 +1,196 @@
+#include "facilities/ui/EventCalendarWindow.h"
+
+#include "common/Services.h"
+#include "gui/WindowRegistry.h"
+#include "facilities/ui/FacilityWindow.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+const QColor WeekendColour(192, 192, 255);
+// A day cell of 1215 by 975 twips, spaced 1200 across and 960 down.
+const QSize CellSize(80, 64);
+
+// A day of the month: read-only lines of text that report a click anywhere
+// on them. A label, since a month opens 37 of them at once.
+class DayCellBox : public QLabel {
+public:
+    DayCellBox(int number, QWidget* parent, std::function<void(int)> clicked)
+        : QLabel(parent), number_(number), clicked_(std::move(clicked))
+    {
+        setObjectName(QStringLiteral("txtWeek1(%1)").arg(number));
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setMinimumSize(CellSize);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setAutoFillBackground(true);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, calendar::isWeekend(number) ? WeekendColour
+                                                                       : colours.color(QPalette::Button));
+        setPalette(colours);
+    }
+
+    // A busy day's lines would otherwise be laid out just to size the cell,
+    // which keeps its size and shows what fits.
+    QSize sizeHint() const override { return CellSize; }
+    QSize minimumSizeHint() const override { return CellSize; }
+    bool hasHeightForWidth() const override { return false; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton)
+            clicked_(number_);
+    }
+
+private:
+    int number_;
+    std::function<void(int)> clicked_;
+};
+
+QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+constexpr int HeadingRow = 0;
+constexpr int DayNameRow = 1;
+constexpr int FirstCellRow = 2;
+
+} // namespace
+
+EventCalendarWindow::EventCalendarWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Schedule Events"))
+{
+    buildCells();
+    buildButtons();
+    layOutWindow();
+}
+
+void EventCalendarWindow::buildCells()
+{
+    for (int number = 1; number <= calendar::CellCount; ++number)
+        cells.at(number - 1) = new DayCellBox(number, this, [this](int clicked) {
+            guard(QStringLiteral("Record an Event"), [this, clicked] { recordEventOn(clicked); });
+        });
+}
+
+void EventCalendarWindow::buildButtons()
+{
+    monthLabel = namedLabel(QStringLiteral("lblMonth"), {}, this);
+    yearLabel = namedLabel(QStringLiteral("lblYear"), {}, this);
+    previousButton = namedButton(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Month"), this);
+    nextButton = namedButton(QStringLiteral("cmdNext"), QStringLiteral("Next Month"), this);
+    returnButton = namedButton(QStringLiteral("cmdReturn"), QStringLiteral("Return to current Month"), this);
+    closeButton = namedButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    onClicked(previousButton, [this] { showMonth(monthStart_.addMonths(-1)); });
+    onClicked(nextButton, [this] { showMonth(monthStart_.addMonths(1)); });
+    onClicked(returnButton, [this] { showMonth(currentMonth()); });
+    onClicked(closeButton, [this] { unloadSelf(); });
+}
+
+void EventCalendarWindow::layOutWindow()
+{
+    auto* grid = new QGridLayout(this);
+    grid->setSpacing(0);
+    grid->addWidget(previousButton, HeadingRow, 0, 1, 2, Qt::AlignLeft);
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(8);
+    heading->addStretch();
+    heading->addWidget(monthLabel);
+    heading->addWidget(yearLabel);
+    heading->addStretch();
+    grid->addLayout(heading, HeadingRow, 2, 1, 3);
+    grid->addWidget(nextButton, HeadingRow, 5, 1, 2, Qt::AlignRight);
+
+    const std::pair<const char*, const char*> dayNames[] = {
+        {"lblDay", "Sunday"}, {"Label1", "Monday"}, {"Label2", "Tuesday"}, {"Label3", "Wednesday"},
+        {"Label4", "Thursday"}, {"Label6", "Friday"}, {"Label5", "Saturday"}};
+    for (int column = 0; column < calendar::DaysPerWeek; ++column) {
+        auto* label = namedLabel(QLatin1String(dayNames[column].first), QLatin1String(dayNames[column].second), this);
+        grid->addWidget(label, DayNameRow, column, Qt::AlignCenter);
+    }
+    for (int number = 1; number <= calendar::CellCount; ++number)
+        grid->addWidget(cells.at(number - 1), FirstCellRow + calendar::rowOf(number), calendar::columnOf(number));
+    // Seven columns of one width, whatever their day's name needs.
+    for (int column = 0; column < calendar::DaysPerWeek; ++column)
+        grid->setColumnStretch(column, 1);
+
+    // Beside the short sixth row.
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    footer->addWidget(namedLabel(QStringLiteral("Label7"), QStringLiteral("Click on a day to record an Event"), this));
+    footer->addWidget(returnButton);
+    footer->addWidget(closeButton);
+    const int lastRow = FirstCellRow + calendar::rowOf(calendar::CellCount);
+    grid->addLayout(footer, lastRow, 2, 1, calendar::DaysPerWeek - 2);
+    // Room the window is given beyond its cells goes below them.
+    grid->setRowStretch(lastRow + 1, 1);
+    resize(minimumSizeHint());
+}
+
+void EventCalendarWindow::load()
+{
+    centreAcross(0);
+    monthStart_ = currentMonth();
+    showMonth(monthStart_);
+}
+
+QDate EventCalendarWindow::currentMonth() const
+{
+    const QDate today = services().clock.today();
+    return QDate(today.year(), today.month(), 1);
+}
+
+void EventCalendarWindow::showMonth(const QDate& monthStart)
+{
+    // Read first: a month that cannot be read leaves the one shown as it was.
+    page_.emplace(monthStart, events::ofMonth(monthStart));
+    monthStart_ = monthStart;
+    monthLabel->setText(calendar::monthName(monthStart.month()));
+    yearLabel->setText(QString::number(monthStart.year()));
+    for (int number = 1; number <= calendar::CellCount; ++number) {
+        QLabel* cell = cells.at(number - 1);
+        cell->setText(page_->cell(number).text());
+        cell->setVisible(page_->isShown(number));
+    }
+}
+
+void EventCalendarWindow::recordEventOn(int number)
+{
+    const QDate day = page_ ? page_->cell(number).date : QDate();
+    if (!day.isValid())
+        return;
+    const std::optional<events::NewEvent> event = calendar::askForEvent(services().dialogs, day);
+    if (!event)
+        return;
+    events::add(*event);
+    // The rest of the month keeps its order until it is shown again.
+    page_->addEventText(number, event->text);
+    cells.at(number - 1)->setText(page_->cell(number).text());
+}
+
+void EventCalendarWindow::unload()
+{
+    windows().enable(WindowKey::Facility);
+    if (auto* facilities = windows().find<FacilityWindow>())
+        facilities->showTasksAndEvents();
+}

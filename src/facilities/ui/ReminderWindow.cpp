@@ -1,0 +1,126 @@
+#include "facilities/ui/ReminderWindow.h"
+
+#include "common/Services.h"
+#include "facilities/Events.h"
+#include "gui/WindowRegistry.h"
+#include "platform/LocaleFormat.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+template <class W>
+W* named(const QString& name, QWidget* parent)
+{
+    auto* widget = new W(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+WindowKey windowOf(reminderkinds::Kind kind)
+{
+    return reminderkinds::isHealthCare(kind) ? WindowKey::Health : WindowKey::Performance;
+}
+
+} // namespace
+
+ReminderWindow::ReminderWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Schedule Reminder"))
+{
+    headingLabel = named<QLabel>(QStringLiteral("lbl1"), this);
+    headingLabel->setWordWrap(true);
+    dateCaption = named<QLabel>(QStringLiteral("lbl2"), this);
+    dateBox = named<QDateEdit>(QStringLiteral("txtinput"), this);
+    dateBox->setCalendarPopup(true);
+    dateBox->setDisplayFormat(localeformat::shortDateFormat());
+    remindBox = named<QCheckBox>(QStringLiteral("Check1"), this);
+    remindBox->setText(QStringLiteral("Schedule Reminder"));
+    remindBox->setChecked(true);
+    reminderCaption = named<QLabel>(QStringLiteral("lbl3"), this);
+    daysBox = named<QLineEdit>(QStringLiteral("txtReminder"), this);
+    scheduleButton = named<QPushButton>(QStringLiteral("cmdOK"), this);
+    scheduleButton->setText(QStringLiteral("Schedule !"));
+    cancelButton = named<QPushButton>(QStringLiteral("Command1"), this);
+    cancelButton->setText(QStringLiteral("Cancel"));
+    layOutWindow();
+
+    onClicked(scheduleButton, [this] { schedule(); });
+    onClicked(cancelButton, [this] { unloadSelf(); });
+}
+
+void ReminderWindow::layOutWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(headingLabel);
+    layout->addWidget(dateCaption);
+    layout->addWidget(dateBox);
+    layout->addWidget(remindBox);
+    layout->addWidget(reminderCaption);
+    layout->addWidget(daysBox);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(scheduleButton);
+    buttons->addStretch();
+    buttons->addWidget(cancelButton);
+    layout->addLayout(buttons);
+    auto* note = new QLabel(QStringLiteral("Scheduled events/activites appear in the calendar and location events."), this);
+    note->setObjectName(QStringLiteral("Label1"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    resize(320, 240);
+}
+
+void ReminderWindow::load()
+{
+    centreAcross(0);
+    kind_ = reminderkinds::kindNamed(state().ModeStr);
+    daysBox->setText(QStringLiteral("0"));
+    dateBox->setDate(services().clock.today());
+    // Only the care windows open it, each with a kind of its own.
+    scheduleButton->setEnabled(kind_.has_value());
+    if (!kind_)
+        return;
+    const QString horse = state().CurHorseName;
+    const QString vaccine = *kind_ == reminderkinds::Kind::Vaccination ? chosenVaccine() : QString();
+    const reminderkinds::Captions captions = reminderkinds::captionsOf(*kind_, horse, vaccine);
+    headingLabel->setText(captions.heading);
+    dateCaption->setText(captions.dateCaption);
+    reminderCaption->setText(captions.reminderCaption);
+    dateBox->setDate(reminderkinds::proposedDay(*kind_, services().clock.today()));
+    // The opener stays disabled while this is open, so horse and vaccine
+    // cannot change before the save.
+    eventText_ = reminderkinds::eventText(*kind_, horse, vaccine);
+}
+
+QString ReminderWindow::chosenVaccine() const
+{
+    const Form* health = windows().find(WindowKey::Health);
+    const auto* label = health ? health->findChild<QLabel*>(QStringLiteral("lblVacName")) : nullptr;
+    return label ? label->text() : QString();
+}
+
+void ReminderWindow::schedule()
+{
+    const std::optional<events::NewEvent> event =
+        reminderkinds::scheduled(eventText_, dateBox->date(), remindBox->isChecked(), daysBox->text());
+    if (!event) {
+        services().dialogs.message(reminderkinds::NotANumberMessage, dialogs::Buttons::Ok, dialogs::Icon::None,
+                                   reminderkinds::NotANumberTitle);
+        return;
+    }
+    // A row the data base refuses is reported and the dialog stays open:
+    // Cancel still gives the opener back.
+    events::add(*event);
+    unloadSelf();
+}
+
+void ReminderWindow::unload()
+{
+    if (!opener() && kind_)
+        setOpener(windowOf(*kind_));
+}
