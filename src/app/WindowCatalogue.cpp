@@ -1,5 +1,7 @@
 #include "app/WindowCatalogue.h"
 
+#include "feeding_breeding/ui/BreedingWindow.h"
+#include "feeding_breeding/ui/StudBookingWindow.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/AboutWindow.h"
 #include "main_window/ui/LookupListEditor.h"
@@ -59,6 +61,7 @@ void registerWindows(WindowRegistry& windows)
     windows.add<WebLinksEditor>();
     windows.add<AboutWindow>();
     windows.add<FinanceCalculatorWindow>();
+    windows.add<StudBookingWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     // Dialogs whose windows are still to come.
     addStandIn(windows, WindowKey::Reminder, QStringLiteral("Schedule Reminder"));
@@ -66,7 +69,6 @@ void registerWindows(WindowRegistry& windows)
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
     addStandIn(windows, WindowKey::EditFeedTime, QStringLiteral("Edit Feed Time"));
     addStandIn(windows, WindowKey::FeedingApply, QStringLiteral("Apply Schedule"));
-    addStandIn(windows, WindowKey::StudBooking, QStringLiteral("Stud Booking"));
     addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
     addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));
 }
