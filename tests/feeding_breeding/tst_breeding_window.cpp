@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "feeding_breeding/ui/BreedingWindow.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
@@ -331,6 +332,41 @@ private slots:
         // Shown again: still one fee row.
         breeding.click(QStringLiteral("optSex(0)"));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblStudFees")), 1);
+    }
+
+    void aFailingReadIsReported()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOfSex(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
+        addOfSex(QStringLiteral("Rex"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
+        const Breeding breeding = openOn(farm, QStringLiteral("Ann"), QStringLiteral("Duke"));
+        db::run(QStringLiteral("ALTER TABLE tblStudFees RENAME TO tblStudFeesGone"));
+        farm.dialogs.forgetShown();
+
+        breeding.list()->setCurrentRow(1);
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral(" Horse Breeding"))});
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Rex"));
+        QVERIFY(breeding.window->isEnabled());
+    }
+
+    void theBookingGridShowsTheBookingsColumns()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOfSex(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
+        const Breeding breeding = openOn(farm, QStringLiteral("Ann"), QStringLiteral("Duke"));
+        const RecordGridModel& bookings = breeding.grid(QStringLiteral("dbBookingGrid"))->records();
+        QStringList captions;
+        for (int col = 0; col < bookings.columnCount(); ++col)
+            captions << bookings.headerData(col, Qt::Horizontal).toString();
+        QCOMPARE(captions, (QStringList{"StudBookingID", "HorseID", "Booking Date", "Breed Date", "Mare", "Owner",
+                                        "Sire", "Dam", "Breed", "Age", "Maiden", "Last Foaled", "Terms", "Service",
+                                        "Booking Fee", "Date Booking Fee Paid", "Stud Fee", "Date Stud Fees Paid",
+                                        "Note"}));
+        for (int col : {14, 16})
+            QCOMPARE(bookings.column(col).kind, GridColumn::Kind::Money);
     }
 
     void exportTakesTheStallionsIncome()

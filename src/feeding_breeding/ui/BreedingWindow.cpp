@@ -52,6 +52,8 @@ BreedingWindow::BreedingWindow(WindowRegistry& windows)
     notice->setAlignment(Qt::AlignCenter);
     buildTabs();
 
+    // Wide enough for a horse, the wide separator and the owner.
+    horseList->setMinimumWidth(330);
     auto* left = new QVBoxLayout;
     left->addWidget(buildViewBy());
     left->addWidget(horseList, 1);
@@ -65,7 +67,7 @@ BreedingWindow::BreedingWindow(WindowRegistry& windows)
     connect(horseList, &QListWidget::currentRowChanged, this, [this] {
         guard(windowTitle(), [this] { showSelectedHorse(); });
     });
-    resize(1100, 680);
+    resize(1200, 680);
 }
 
 QWidget* BreedingWindow::buildViewBy()
