@@ -79,7 +79,7 @@ void settle()
 
 void clickButton(QWidget* window, const QString& name)
 {
-    if (auto* button = window ? window->findChild<QPushButton*>(name) : nullptr)
+    if (auto* button = window ? window->findChild<QAbstractButton*>(name) : nullptr)
         button->click();
 }
 
@@ -239,8 +239,35 @@ private:
         openAndClose(QStringLiteral("Performance window"), WindowKey::Performance,
                      ofTheHorse({"tblPerformance", "tblRaceRecords", "tblDetailedTrainingLog"}));
         openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, feedingReads());
+        // The heavy horse is neither mare nor stallion: the window looks it up and shows its notice.
+        const QString heavyName =
+            firstValue(QStringLiteral("SELECT HorseName FROM tblHorseInfo ORDER BY HorseID LIMIT 1")).toString();
         openAndClose(QStringLiteral("Breeding window"), WindowKey::Breeding,
-                     ofTheHorse({"tblFoalInfo", "tblStudHistory", "tblStudBooking", "tblMareTeasingChart"}));
+                     {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex FROM tblHorseInfo, tblMultiOwner "
+                                      "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                                      "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1"),
+                       {owner_, heavyName}}});
+        listTheMares();
+    }
+
+    // Every share of every mare, and the first mare's status and foals.
+    void listTheMares()
+    {
+        Form* breeding = main_.windows().show(WindowKey::Breeding);
+        settle();
+        const QString mares = QStringLiteral("FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = 'Mare' "
+                                             "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID");
+        const QVariant firstMare = firstValue(QStringLiteral("SELECT tblHorseInfo.HorseID ") + mares
+                                              + QStringLiteral(" ORDER BY tblHorseInfo.HorseName LIMIT 1"));
+        measure(QStringLiteral("Breeding window: list the mares"),
+                [&] { clickButton(breeding, QStringLiteral("optSex(1)")); },
+                {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID ") + mares
+                      + QStringLiteral(" ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid")},
+                 {QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo WHERE HorseID = ?"),
+                  {firstMare}},
+                 {QStringLiteral("SELECT * FROM tblFoalInfo WHERE HorseID = ?"), {firstMare}}});
+        main_.windows().unload(WindowKey::Breeding);
+        settle();
     }
 
     void openFarmWindows()

@@ -2,6 +2,8 @@
 
 #include "facilities/ui/EventCalendarWindow.h"
 #include "facilities/ui/ReminderWindow.h"
+#include "feeding_breeding/ui/BreedingWindow.h"
+#include "feeding_breeding/ui/StudBookingWindow.h"
 #include "gui/WindowRegistry.h"
 #include "facilities/ui/FacilityWindow.h"
 #include "health_performance/ui/HealthWindow.h"
@@ -69,11 +71,11 @@ void registerWindows(WindowRegistry& windows)
     windows.add<AboutWindow>();
     windows.add<FinanceCalculatorWindow>();
     windows.add<ReminderWindow>();
+    windows.add<StudBookingWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     windows.add<HoofServiceDialog>();
     // Dialogs whose windows are still to come.
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
-    addStandIn(windows, WindowKey::StudBooking, QStringLiteral("Stud Booking"));
     addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
     addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));
 }

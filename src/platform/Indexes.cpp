@@ -66,6 +66,7 @@ const QList<Index>& all()
         made << Index{QStringLiteral("tblMultiOwner"), QStringLiteral("OwnerID")}
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("HorseName")}
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("OwnerName")}
+             << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("Sex")}
              << Index{QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName")}
              << Index{QStringLiteral("tblEvent"), QStringLiteral("RemindDate")}
              << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate")}

@@ -66,6 +66,9 @@ private slots:
         QTest::newRow("events of a day") << "SELECT EventText FROM tblEvent WHERE EventDate = ?" << "tblEvent";
         QTest::newRow("an owner by name") << "SELECT * FROM tblHorseOwners WHERE OwnersName = ?" << "tblHorseOwners";
         QTest::newRow("a horse by name") << "SELECT HorseID FROM tblHorseInfo WHERE HorseName = ?" << "tblHorseInfo";
+        QTest::newRow("the horses of a sex") << "SELECT tblHorseInfo.HorseName, tblMultiOwner.OwnerID "
+                                                "FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = ? "
+                                                "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID" << "tblHorseInfo";
         QTest::newRow("an invoice's lines") << "SELECT * FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID"
                                             << "tblIncomeFee";
         QTest::newRow("a schedule's links") << "SELECT HorseID FROM tblFeedingHorse WHERE ScheduleID = ?"

@@ -1,0 +1,94 @@
+#include "feeding_breeding/Breeding.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/NameCompare.h"
+#include "platform/Sql.h"
+
+namespace breeding {
+
+namespace {
+
+const QString ListSeparator = QStringLiteral("          --          ");
+
+} // namespace
+
+QString sexText(Sex sex)
+{
+    return sex == Sex::Mare ? QStringLiteral("Mare") : QStringLiteral("Stallion");
+}
+
+std::optional<Sex> breedingSex(const QString& text)
+{
+    for (Sex sex : {Sex::Mare, Sex::Stallion})
+        if (names::same(text, sexText(sex)))
+            return sex;
+    return std::nullopt;
+}
+
+QString ListedHorse::line() const
+{
+    return horseName + ListSeparator + ownerName;
+}
+
+QList<ListedHorse> horsesOf(Sex sex)
+{
+    QSqlQuery query = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID "
+        "FROM tblHorseInfo, tblMultiOwner "
+        "WHERE tblHorseInfo.Sex = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+        "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid"), {sexText(sex)});
+    QList<ListedHorse> horses;
+    while (query.next())
+        horses.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
+    return horses;
+}
+
+std::optional<HandedOver> findHandedOver(const QString& ownerName, const QString& horseName)
+{
+    QSqlQuery query = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex FROM tblHorseInfo, tblMultiOwner "
+        "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+        "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1"), {ownerName, horseName});
+    if (!query.next())
+        return std::nullopt;
+    return HandedOver{query.value(0).toLongLong(), breedingSex(query.value(1).toString())};
+}
+
+MareStatus readMareStatus(qint64 horseId)
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo "
+                                             "WHERE HorseID = ?"), {horseId});
+    if (!query.next())
+        return {};
+    const QVariant due = query.value(2);
+    const QDate dueDate = db::fromDbDate(due);
+    return {query.value(0).toString(), query.value(1).toString(),
+            dueDate.isValid() ? localeformat::shortDate(dueDate) : due.toString()};
+}
+
+bool saveMareStatus(qint64 horseId, const MareStatus& status)
+{
+    const QString dueText = status.dueDate.trimmed();
+    const QDate due = localeformat::parseShortDate(dueText);
+    if (!dueText.isEmpty() && !due.isValid())
+        return false;
+    sql::update(QStringLiteral("tblHorseInfo"),
+                {{QStringLiteral("MareStatus"), status.status},
+                 {QStringLiteral("MareInFoalTo"), status.inFoalTo},
+                 {QStringLiteral("MareDueDate"), dueText.isEmpty() ? QVariant() : db::toDbDate(due)}},
+                {QStringLiteral("HorseID"), horseId});
+    return true;
+}
+
+RecordFilter recordFilter(qint64 horseId, const QString& dateColumn, const RecordView& view, int currentYear)
+{
+    if (!view.thisYearOnly)
+        return {QStringLiteral("HorseID = ?"), {horseId}};
+    // Dates are ISO text, so a year is a range of text.
+    const QString column = sql::quoteIdentifier(dateColumn);
+    return {QStringLiteral("HorseID = ? AND %1 >= ? AND %1 < ?").arg(column),
+            {horseId, db::toDbDate(QDate(currentYear, 1, 1)), db::toDbDate(QDate(currentYear + 1, 1, 1))}};
+}
+
+} // namespace breeding

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+// The breeding side of the farm: which horses can be bred, the list of
+// mares or stallions with one line per ownership share, and a mare's status.
+namespace breeding {
+
+enum class Sex { Mare, Stallion };
+
+QString sexText(Sex sex);
+// "Mare" or "Stallion" in any letter case; nothing for every other sex.
+std::optional<Sex> breedingSex(const QString& text);
+
+// One line of the horse list: a horse and one of its owners.
+struct ListedHorse {
+    qint64 horseId = 0;
+    QString horseName;
+    QString ownerName;
+
+    // The line as the list shows it: horse, a wide "--", owner.
+    QString line() const;
+};
+
+// Every share of every horse of that sex, by horse name. Throws db::DbError.
+QList<ListedHorse> horsesOf(Sex sex);
+
+// The horse an opener handed over by owner and horse name, with its sex.
+struct HandedOver {
+    qint64 horseId = 0;
+    std::optional<Sex> sex;
+};
+std::optional<HandedOver> findHandedOver(const QString& ownerName, const QString& horseName);
+
+// The status a mare's owner records: in foal or not, to whom, due when.
+inline const QStringList MareStatuses = {QStringLiteral("In Foal"), QStringLiteral("Aborted"),
+                                         QStringLiteral("Didn't Take"), QStringLiteral("Barren")};
+
+struct MareStatus {
+    QString status;
+    QString inFoalTo;
+    QString dueDate;   // as shown: the locale's short date, or the stored text
+};
+
+MareStatus readMareStatus(qint64 horseId);
+// Stores the three boxes' texts. False, with nothing stored, when the due
+// date is neither empty nor a date.
+bool saveMareStatus(qint64 horseId, const MareStatus& status);
+
+// Which of a horse's records a grid shows: all of them or only this year's,
+// newest or oldest first.
+struct RecordView {
+    bool thisYearOnly = false;
+    bool ascending = false;
+};
+
+// The grid's filter for one horse's rows by its date column, and its values.
+struct RecordFilter {
+    QString condition;
+    QVariantList values;
+};
+RecordFilter recordFilter(qint64 horseId, const QString& dateColumn, const RecordView& view, int currentYear);
+
+} // namespace breeding

@@ -1,0 +1,118 @@
+#include "feeding_breeding/ChartKey.h"
+
+#include "common/General.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace chartkey {
+
+namespace {
+
+constexpr char Quote = '"';
+
+// The items of one line. A line that begins and ends with a quote is one
+// item whole, so a quote or a comma inside it survives; this is the form the
+// file is written in. Anything else reads as items separated by commas, a
+// quoted one up to its closing quote.
+QStringList itemsOf(const QString& line)
+{
+    const QString text = line.trimmed();
+    if (text.size() >= 2 && text.startsWith(QLatin1Char(Quote)) && text.endsWith(QLatin1Char(Quote)))
+        return {text.mid(1, text.size() - 2)};
+    QStringList items;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        while (at < text.size() && text.at(at).isSpace())
+            ++at;
+        if (at < text.size() && text.at(at) == QLatin1Char(Quote)) {
+            const qsizetype close = text.indexOf(QLatin1Char(Quote), at + 1);
+            const qsizetype end = close < 0 ? text.size() : close;
+            items << text.mid(at + 1, end - at - 1);
+            at = text.indexOf(QLatin1Char(','), end);
+        } else {
+            const qsizetype comma = text.indexOf(QLatin1Char(','), at);
+            const qsizetype end = comma < 0 ? text.size() : comma;
+            items << text.mid(at, end - at).trimmed();
+            at = comma;
+        }
+        if (at < 0)
+            break;
+        ++at;
+    }
+    return items;
+}
+
+[[noreturn]] void fail(const QString& what, const QFileDevice& file)
+{
+    throw std::runtime_error(QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString()).toStdString());
+}
+
+} // namespace
+
+QString filePath(const QString& folder)
+{
+    return QDir(folder).filePath(FileName);
+}
+
+const QStringList& defaultLines()
+{
+    static const QStringList lines = {
+        QStringLiteral("H = In Heat"),   QStringLiteral("/ = Out of Heat"), QStringLiteral("O = Open"),
+        QStringLiteral("# = Palpate"),   QStringLiteral("P = Pregnate"),    QStringLiteral("M = Medication"),
+        QStringLiteral("F = Foaled"),    QStringLiteral("W = Weaned"),      QStringLiteral("T = Treatment"),
+        QStringLiteral("C = Checkup"),   QStringLiteral("U = Aborted"),
+    };
+    return lines;
+}
+
+QByteArray encode(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += Quote + line.toUtf8() + Quote + QByteArrayLiteral("\r\n");
+    return bytes;
+}
+
+QStringList decode(const QByteArray& bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        for (const QString& item : itemsOf(line))
+            if (!item.isEmpty())
+                lines << item;
+    return lines;
+}
+
+bool ensureFile(const QString& folder)
+{
+    if (General::FileExists(filePath(folder)))
+        return false;
+    write(folder, defaultLines());
+    return true;
+}
+
+QStringList read(const QString& folder)
+{
+    QFile file(filePath(folder));
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Cannot read"), file);
+    return decode(file.readAll());
+}
+
+void write(const QString& folder, const QStringList& lines)
+{
+    QSaveFile file(filePath(folder));
+    const QByteArray bytes = encode(lines);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        fail(QStringLiteral("Cannot write"), file);
+}
+
+} // namespace chartkey

@@ -1,0 +1,227 @@
+#include "feeding_breeding/ui/BreedingWindow.h"
+
+#include "common/Services.h"
+#include "feeding_breeding/ui/ChartTab.h"
+#include "feeding_breeding/ui/MareRecordTab.h"
+#include "feeding_breeding/ui/RecordsPanel.h"
+#include "feeding_breeding/ui/StudRecordTab.h"
+#include "gui/WindowRegistry.h"
+#include "platform/NameCompare.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using breeding::Sex;
+
+namespace {
+
+enum Tab { StudTab = 0, ChartTabIndex = 1, MareTab = 2 };
+
+enum ItemRole { HorseIdRole = Qt::UserRole, HorseNameRole, OwnerNameRole };
+
+breeding::ListedHorse horseOf(const QListWidgetItem& item)
+{
+    return {item.data(HorseIdRole).toLongLong(), item.data(HorseNameRole).toString(),
+            item.data(OwnerNameRole).toString()};
+}
+
+} // namespace
+
+BreedingWindow::BreedingWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral(" Horse Breeding"))
+{
+    horseList = new QListWidget(this);
+    horseList->setObjectName(QStringLiteral("lstHorses"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    onClicked(closeButton, [this] { unloadSelf(); });
+    notice = new QLabel(QStringLiteral("The Horse selected is NOT a Stallion or Mare and can not be bred. Either "
+                                       "change the selected horse's sex or select \"Stallion\" or \"Mare\" above. "
+                                       "This will display all Stallions or Mares."),
+                        this);
+    notice->setObjectName(QStringLiteral("lblNotice"));
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignCenter);
+    buildTabs();
+
+    // Wide enough for a horse, the wide separator and the owner.
+    horseList->setMinimumWidth(330);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildViewBy());
+    left->addWidget(horseList, 1);
+    left->addWidget(closeButton);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addWidget(tabs, 4);
+    layout->addWidget(notice, 4);
+    tabs->hide();
+
+    connect(horseList, &QListWidget::currentRowChanged, this, [this] {
+        guard(windowTitle(), [this] { showSelectedHorse(); });
+    });
+    resize(1200, 680);
+}
+
+QWidget* BreedingWindow::buildViewBy()
+{
+    auto* frame = new QGroupBox(QStringLiteral("View by:"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    mareButton = new QRadioButton(QStringLiteral("Mare"), frame);
+    mareButton->setObjectName(QStringLiteral("optSex(1)"));
+    stallionButton = new QRadioButton(QStringLiteral("Stallion"), frame);
+    stallionButton->setObjectName(QStringLiteral("optSex(0)"));
+    sexButtons_ = new QButtonGroup(this);
+    sexButtons_->addButton(mareButton);
+    sexButtons_->addButton(stallionButton);
+    onClicked(mareButton, [this] { chooseSex(Sex::Mare, true); });
+    onClicked(stallionButton, [this] { chooseSex(Sex::Stallion, true); });
+    auto* layout = new QHBoxLayout(frame);
+    layout->addWidget(mareButton);
+    layout->addWidget(stallionButton);
+    return frame;
+}
+
+void BreedingWindow::buildTabs()
+{
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tbBreedTabs"));
+    studTab_ = new StudRecordTab(*this, tabs);
+    chartTab_ = new ChartTab(*this, tabs);
+    mareTab_ = new MareRecordTab(*this, tabs);
+    tabs->insertTab(StudTab, studTab_, QStringLiteral("Stud Record"));
+    tabs->insertTab(ChartTabIndex, chartTab_, QStringLiteral("&Mare Breeding Chart"));
+    tabs->insertTab(MareTab, mareTab_, QStringLiteral("Mare Breeding Record"));
+
+    const auto showAgain = [this] { showSelectedHorse(); };
+    mareTab_->foals().setAfterChange(showAgain);
+    studTab_->fertility().setAfterChange(showAgain);
+    studTab_->bookings().setAfterChange(showAgain);
+    studTab_->bookings().setAddNew([this] { openBooking(); });
+}
+
+void BreedingWindow::load()
+{
+    centreAcross(0);
+    state().ChartChangedFlag = false;
+    const std::optional<breeding::HandedOver> horse =
+        breeding::findHandedOver(state().CurOwnerName, state().CurHorseName);
+    if (horse)
+        state().CurHorseID = horse->horseId;
+    if (!horse || !horse->sex) {
+        showNoSex();
+        return;
+    }
+    (*horse->sex == Sex::Mare ? mareButton : stallionButton)->setChecked(true);
+    chooseSex(*horse->sex, false);
+    selectLine(horse->horseId, state().CurOwnerName);
+}
+
+void BreedingWindow::activate()
+{
+    studTab_->showFeesAsCurrency();
+    chartTab_->showKey();
+    if (state().ChartChangedFlag) {
+        showSelectedHorse();
+        state().ChartChangedFlag = false;
+    }
+}
+
+void BreedingWindow::showNoSex()
+{
+    tabs->hide();
+    notice->show();
+    sexButtons_->setExclusive(false);
+    mareButton->setChecked(false);
+    stallionButton->setChecked(false);
+    sexButtons_->setExclusive(true);
+}
+
+void BreedingWindow::chooseSex(Sex sex, bool selectFirst)
+{
+    listedSex_ = sex;
+    shown_.reset();
+    if (sex == Sex::Stallion)
+        studTab_->clearViews();
+    notice->hide();
+    tabs->show();
+    studTab_->setAvailable(sex == Sex::Stallion);
+    chartTab_->setAvailable(sex == Sex::Mare);
+    mareTab_->setAvailable(sex == Sex::Mare);
+    tabs->setCurrentIndex(sex == Sex::Mare ? ChartTabIndex : StudTab);
+    // Nothing of the horse shown before stays on the tabs.
+    mareTab_->showMare(std::nullopt);
+    studTab_->showStallion(std::nullopt);
+    fillList(sex);
+    if (!selectFirst)
+        return;
+    if (horseList->count() > 0) {
+        horseList->setCurrentRow(0);
+        return;
+    }
+    const QString sexName = breeding::sexText(sex);
+    services().dialogs.message(
+        QStringLiteral("There are no %1s Recorded to display breeding information.").arg(sexName),
+        dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("No %1s").arg(sexName));
+}
+
+void BreedingWindow::fillList(Sex sex)
+{
+    const QSignalBlocker quiet(horseList);
+    horseList->clear();
+    for (const breeding::ListedHorse& horse : breeding::horsesOf(sex)) {
+        auto* item = new QListWidgetItem(horse.line(), horseList);
+        item->setData(HorseIdRole, horse.horseId);
+        item->setData(HorseNameRole, horse.horseName);
+        item->setData(OwnerNameRole, horse.ownerName);
+    }
+}
+
+void BreedingWindow::selectLine(qint64 horseId, const QString& ownerName)
+{
+    for (int row = 0; row < horseList->count(); ++row) {
+        const breeding::ListedHorse horse = horseOf(*horseList->item(row));
+        if (horse.horseId == horseId && names::same(horse.ownerName, ownerName)) {
+            horseList->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void BreedingWindow::showSelectedHorse()
+{
+    const QListWidgetItem* item = horseList->currentItem();
+    if (!item || !listedSex_)
+        return;
+    const breeding::ListedHorse horse = horseOf(*item);
+    shown_ = horse;
+    state().CurHorseName = horse.horseName;
+    state().CurOwnerName = horse.ownerName;
+    state().CurHorseID = horse.horseId;
+    if (*listedSex_ == Sex::Stallion)
+        studTab_->showStallion(horse.horseId);
+    else
+        mareTab_->showMare(horse.horseId);
+}
+
+void BreedingWindow::openBooking()
+{
+    if (!shown_ || listedSex_ != Sex::Stallion)
+        return;
+    state().CurHorseName = shown_->horseName;
+    state().CurHorseID = shown_->horseId;
+    windows().showAsDialog(WindowKey::StudBooking, Key);
+}
+
+void BreedingWindow::bookingStored(qint64 bookingKey)
+{
+    showSelectedHorse();
+    studTab_->bookings().startTyping(bookingKey);
+}

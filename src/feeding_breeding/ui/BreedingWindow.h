@@ -1,0 +1,63 @@
+#pragma once
+
+#include "feeding_breeding/Breeding.h"
+#include "gui/Form.h"
+
+#include <optional>
+
+class ChartTab;
+class MareRecordTab;
+class QButtonGroup;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class StudRecordTab;
+
+// The breeding records of one horse at a time: all mares or all stallions
+// of the farm listed, one line per ownership share; for a mare her chart
+// key, status and foals, for a stallion his fees, bookings and fertility
+// tests. A horse that is neither cannot be bred: a notice stands in place
+// of the tabs.
+class BreedingWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Breeding;
+    explicit BreedingWindow(WindowRegistry& windows);
+
+    void load() override;
+    void activate() override;
+
+    // The horse of the selected line, and the sex listed.
+    std::optional<breeding::ListedHorse> shownHorse() const { return shown_; }
+    std::optional<breeding::Sex> listedSex() const { return listedSex_; }
+    // Shows everything again for the selected line, and hands its horse and
+    // owner on to the dialogs opened from here.
+    void showSelectedHorse();
+    // After the booking dialog stored a booking: shows it, ready for typing.
+    void bookingStored(qint64 bookingKey);
+
+    QRadioButton* stallionButton;
+    QRadioButton* mareButton;
+    QListWidget* horseList;
+    QPushButton* closeButton;
+    QTabWidget* tabs;
+    QLabel* notice;
+
+private:
+    QWidget* buildViewBy();
+    void buildTabs();
+    void chooseSex(breeding::Sex sex, bool selectFirst);
+    void showNoSex();
+    void fillList(breeding::Sex sex);
+    void selectLine(qint64 horseId, const QString& ownerName);
+    void openBooking();
+
+    QButtonGroup* sexButtons_;
+    StudRecordTab* studTab_;
+    ChartTab* chartTab_;
+    MareRecordTab* mareTab_;
+    std::optional<breeding::Sex> listedSex_;
+    std::optional<breeding::ListedHorse> shown_;
+};
