@@ -1,5 +1,6 @@
 #include "health_performance/CarePicker.h"
 
+#include "owners_horses/Ownership.h"
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
 
@@ -7,9 +8,9 @@ namespace carepicker {
 
 QStringList owners(OwnerOrder order)
 {
-    QSqlQuery query = db::run(order == OwnerOrder::ByName
-                                  ? QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")
-                                  : QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid"));
+    if (order == OwnerOrder::ByName)
+        return ownership::ownerNames();
+    QSqlQuery query = db::run(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid"));
     QStringList names;
     while (query.next())
         names << query.value(0).toString();

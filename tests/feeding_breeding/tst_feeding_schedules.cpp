@@ -1,7 +1,6 @@
 #include "FeedingFarm.h"
 
 #include "feeding_breeding/FeedingApply.h"
-#include "feeding_breeding/FeedingPickRules.h"
 #include "feeding_breeding/FeedingSession.h"
 #include "feeding_breeding/FeedingStartDate.h"
 #include "owners_horses/OwnerHorseRecords.h"
@@ -243,16 +242,6 @@ private slots:
             texts << feeding::candidateText(candidate);
         QCOMPARE(texts, (QStringList{QStringLiteral("Rex\tAnn"), QStringLiteral("Star\tBob"),
                                      QStringLiteral("Belle\tCy")}));
-    }
-
-    void theHandedOverHorseIsFoundByItsIdentifierFirst()
-    {
-        const QList<feeding::OwnedHorse> horses{{11, QStringLiteral("Dusty")}, {12, QStringLiteral("Rex")},
-                                                {13, QStringLiteral("Dusty")}};
-        QCOMPARE(feeding::handedOverHorse(horses, QStringLiteral("Dusty"), 13), std::optional<qsizetype>(2));
-        QCOMPARE(feeding::handedOverHorse(horses, QStringLiteral("dusty"), 99), std::optional<qsizetype>(0));
-        QCOMPARE(feeding::handedOverHorse(horses, QStringLiteral("Rex"), 13), std::optional<qsizetype>(1));
-        QVERIFY(!feeding::handedOverHorse(horses, QStringLiteral("Star"), 12));
     }
 };
 

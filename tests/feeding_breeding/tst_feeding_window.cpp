@@ -117,7 +117,10 @@ private slots:
         dustysSchedule(horses);
         farm.state.CurHorseID = horses.dusty;
         Form* window = openFeeding(farm, QStringLiteral("Ann"), QStringLiteral("Nobody"));
-        QCOMPARE(control<QComboBox>(window, QStringLiteral("dCboHorse"))->currentText(), QStringLiteral("Nobody"));
+        // The name stays in the box, with no horse chosen.
+        const auto* horseBox = control<QComboBox>(window, QStringLiteral("dCboHorse"));
+        QCOMPARE(horseBox->currentIndex(), -1);
+        QCOMPARE(horseBox->placeholderText(), QStringLiteral("Nobody"));
         QCOMPARE(boxText(window, QStringLiteral("txtDate")), QStringLiteral("No Schedule"));
         QVERIFY(listed(window, QStringLiteral("lstDetailA")).isEmpty());
         QCOMPARE(farm.state.CurHorseID, horses.dusty);

@@ -3,7 +3,7 @@
 #include "common/Services.h"
 #include "feeding_breeding/FeedingApply.h"
 #include "feeding_breeding/FeedingStartDate.h"
-#include "feeding_breeding/ui/FeedingHorsePicker.h"
+#include "health_performance/ui/CarePickerBar.h"
 #include "feeding_breeding/ui/FeedingWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
@@ -43,12 +43,12 @@ constexpr MealControls MealNames[feeding::MealCount] = {
 FeedingWindow::FeedingWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Feeding Schedule"))
 {
-    picker = new FeedingHorsePicker(*this);
+    picker = new CarePickerBar(*this, carepicker::OwnerOrder::ByName);
     startDateBox = named<QLineEdit>(this, QStringLiteral("txtDate"));
     startDateBox->setReadOnly(true);
 
     auto* top = new QGridLayout;
-    picker->addTo(*top, 0);
+    top->addWidget(picker, 0, 0, 1, 4);
     top->addWidget(label(this, QStringLiteral("lblDate"), QStringLiteral("Feeding Schedule Start Date")), 1, 0, 1, 2);
     top->addWidget(startDateBox, 1, 2, 1, 2);
 
@@ -63,8 +63,8 @@ FeedingWindow::FeedingWindow(WindowRegistry& windows)
     layout->addLayout(topRow);
     layout->addWidget(buildMeals(), 1);
     layout->addLayout(buildButtons());
-    connect(picker, &FeedingHorsePicker::horsePicked, this, &FeedingWindow::displaySchedule);
-    connect(picker, &FeedingHorsePicker::ownerWithoutHorses, this, &FeedingWindow::closeForOwnerWithoutHorses);
+    connect(picker, &CarePickerBar::horseChosen, this, [this] { displaySchedule(); });
+    connect(picker, &CarePickerBar::ownerWithoutHorses, this, &FeedingWindow::closeForOwnerWithoutHorses);
     resize(760, 480);
 }
 

@@ -6,7 +6,7 @@
 
 #include <array>
 
-class FeedingHorsePicker;
+class CarePickerBar;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -52,7 +52,7 @@ private:
     void closeForOwnerWithoutHorses();
 
     feeding::FeedingSession session_;
-    FeedingHorsePicker* picker;
+    CarePickerBar* picker;
     QLineEdit* startDateBox;
     std::array<MealView, feeding::MealCount> meals;
     QPushButton* newScheduleButton;
