@@ -51,14 +51,7 @@ const QStringList& columns()
 
 Values readRow(qint64 id)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {id});
-    Values values;
-    if (!query.next())
-        return values;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        values.insert(record.fieldName(i), query.value(i));
-    return values;
+    return sql::selectRow(Table, {Key, id});
 }
 
 void writeRow(qint64 id, const Values& values)

@@ -41,14 +41,7 @@ const QString Table = QStringLiteral("tblHorseOwners");
 
 Values readRow(qint64 row)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM tblHorseOwners WHERE rowid = ?"), {row});
-    Values values;
-    if (!query.next())
-        return values;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        values.insert(record.fieldName(i), query.value(i));
-    return values;
+    return sql::selectRow(Table, {QStringLiteral("rowid"), row});
 }
 
 void writeRow(qint64 row, const Values& values)

@@ -2,6 +2,8 @@
 
 #include "platform/Database.h"
 
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 namespace sql {
@@ -23,6 +25,20 @@ QString quoteIdentifier(const QString& name)
     QString inner = name;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QVariantMap selectRow(const QString& table, const Where& where)
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LIMIT 1")
+                                  .arg(quoteIdentifier(table), quoteIdentifier(where.column)),
+                              {where.value});
+    QVariantMap row;
+    if (!query.next())
+        return row;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        row.insert(record.fieldName(i), query.value(i));
+    return row;
 }
 
 qint64 insert(const QSqlDatabase& connection, const QString& table, const QVariantMap& values)

@@ -20,6 +20,9 @@ struct Where {
     QVariant value;
 };
 
+// Every column of the first row that matches, by name; empty when none does.
+QVariantMap selectRow(const QString& table, const Where& where);
+
 // Inserts a row with the given columns (none: every column's default) and
 // returns its key: the new automatic number, or the rowid.
 qint64 insert(const QString& table, const QVariantMap& values);
