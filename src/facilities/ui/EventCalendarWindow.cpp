@@ -168,10 +168,18 @@ void EventCalendarWindow::showMonth(const QDate& monthStart)
     monthLabel->setText(calendar::monthName(monthStart.month()));
     yearLabel->setText(QString::number(monthStart.year()));
     for (int number = 1; number <= calendar::CellCount; ++number) {
-        QLabel* cell = cells.at(number - 1);
-        cell->setText(page_->cell(number).text());
-        cell->setVisible(page_->isShown(number));
+        showCellText(number);
+        cells.at(number - 1)->setVisible(page_->isShown(number));
     }
+}
+
+// A busy day shows what fits in its cell; the whole day is its tool tip.
+void EventCalendarWindow::showCellText(int number)
+{
+    QLabel* cell = cells.at(number - 1);
+    const QString text = page_->cell(number).text();
+    cell->setText(text);
+    cell->setToolTip(text);
 }
 
 void EventCalendarWindow::recordEventOn(int number)
@@ -185,7 +193,7 @@ void EventCalendarWindow::recordEventOn(int number)
     events::add(*event);
     // The rest of the month keeps its order until it is shown again.
     page_->addEventText(number, event->text);
-    cells.at(number - 1)->setText(page_->cell(number).text());
+    showCellText(number);
 }
 
 void EventCalendarWindow::unload()

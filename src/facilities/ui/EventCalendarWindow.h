@@ -31,6 +31,7 @@ private:
     QDate currentMonth() const;
     void showMonth(const QDate& monthStart);
     void recordEventOn(int cell);
+    void showCellText(int number);
 
     std::array<QLabel*, calendar::CellCount> cells{};
     QLabel* monthLabel;
