@@ -164,18 +164,22 @@ private slots:
     void aCancelledStartDateChangesNothing_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("new schedule") << "Command1";
-        QTest::newRow("meal button") << "cmdEvening";
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("new schedule") << "Command1" << QStringList{QString()};
+        QTest::newRow("meal button") << "cmdEvening" << QStringList{QString()};
+        QTest::newRow("asked again") << "Command1" << QStringList{QStringLiteral("soon"), QString()};
     }
     void aCancelledStartDateChangesNothing()
     {
         QFETCH(QString, button);
+        QFETCH(QStringList, answers);
         FarmFixture farm;
         const Horses horses = stable(farm);
         auto* window = qobject_cast<FeedingWindow*>(openFeeding(farm, QStringLiteral("Ann"), QStringLiteral("Rex")));
-        farm.dialogs.queueInput(QString());
+        for (const QString& answer : answers)
+            farm.dialogs.queueInput(answer);
         click(window, button);
-        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QCOMPARE(farm.dialogs.shown().size(), answers.size());
         QVERIFY(linksOf(horses.rex).isEmpty());
         QVERIFY(!window->session().pending());
         QVERIFY(window->isEnabled());

@@ -179,8 +179,13 @@ std::optional<QDate> FeedingWindow::newSchedule()
     feeding::StartDateVerdict verdict = feeding::judgeStartDate(answer, used, today);
     while (!verdict.accepted) {
         const feeding::DateQuestion& again = verdict.askAgain;
-        verdict = feeding::judgeStartDate(services().dialogs.input(again.prompt, again.title, again.defaultText),
-                                          used, today);
+        const QString answer = services().dialogs.input(again.prompt, again.title, again.defaultText);
+        // Cancel leaves the question, as it does the first time.
+        if (feeding::cancelsStartDate(answer)) {
+            session_.cancelPending();
+            return std::nullopt;
+        }
+        verdict = feeding::judgeStartDate(answer, used, today);
     }
     const QDate start = *verdict.accepted;
     session_.linkPending(start);
