@@ -181,6 +181,25 @@ private:
         return reads;
     }
 
+    // The performance window opens on its award summary: the owners in the
+    // order they were added, the owner's horses and the sums of three logs.
+    std::vector<Read> performanceSummaryReads() const
+    {
+        std::vector<Read> reads{
+            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid")},
+            {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                            "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                            "ORDER BY tblMultiOwner.rowid"), {owner_}}};
+        const std::pair<const char*, const char*> sums[] = {{"tblRaceRecords", "Winnings + EntryFee + Purse"},
+                                                            {"tblPerformance", "WinningsValue + EntryFee"},
+                                                            {"tblDetailedTrainingLog", "Cost"}};
+        for (const auto& [table, amounts] : sums)
+            reads.push_back({QStringLiteral("SELECT COUNT(*), SUM(%2) FROM %1 WHERE HorseID = ?")
+                                 .arg(QLatin1String(table), QLatin1String(amounts)),
+                             {heavyHorse_}});
+        return reads;
+    }
+
     // The health window opens on its summary: the owners, the owner's
     // horses, the latest record of five kinds and this year's vaccinations.
     std::vector<Read> healthSummaryReads() const
@@ -236,8 +255,7 @@ private:
     void openWindowsOnTheHorse()
     {
         openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health, healthSummaryReads());
-        openAndClose(QStringLiteral("Performance window"), WindowKey::Performance,
-                     ofTheHorse({"tblPerformance", "tblRaceRecords", "tblDetailedTrainingLog"}));
+        openAndClose(QStringLiteral("Performance window"), WindowKey::Performance, performanceSummaryReads());
         openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, feedingReads());
         // The heavy horse is neither mare nor stallion: the window looks it up and shows its notice.
         const QString heavyName =

@@ -8,6 +8,8 @@
 #include "facilities/ui/FacilityWindow.h"
 #include "health_performance/ui/HealthWindow.h"
 #include "health_performance/ui/HoofServiceDialog.h"
+#include "health_performance/ui/CopyRecordDialog.h"
+#include "health_performance/ui/PerformanceWindow.h"
 #include "feeding_breeding/ui/FeedTimeEditor.h"
 #include "feeding_breeding/ui/FeedingApplyWindow.h"
 #include "feeding_breeding/ui/FeedingWindow.h"
@@ -27,7 +29,6 @@
 #include "owners_horses/ui/PagePicturesWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "standins/ui/CatalogueStandIns.h"
-#include "standins/ui/HorseLookupStandIns.h"
 #include "standins/ui/LocationStandIns.h"
 #include "standins/ui/StandInForm.h"
 
@@ -75,7 +76,7 @@ void registerWindows(WindowRegistry& windows)
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     windows.add<HoofServiceDialog>();
     // Dialogs whose windows are still to come.
-    addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
+    windows.add<CopyRecordDialog>();
     addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
     addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));
 }

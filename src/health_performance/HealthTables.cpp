@@ -1,6 +1,7 @@
 #include "health_performance/HealthTables.h"
 
 #include "platform/Database.h"
+#include "platform/NameCompare.h"
 #include "platform/Sql.h"
 
 namespace health {
@@ -29,19 +30,24 @@ const Table& table(Kind kind)
     return tables().at(static_cast<int>(kind));
 }
 
+RowSelection datedRows(const QString& dateColumn, qint64 horseId, DateView view, const QDate& today)
+{
+    RowSelection selection{QStringLiteral("HorseID = ?"), {horseId}, dateColumn, view.ascending};
+    if (view.thisYearOnly) {
+        // Dates are ISO text: the year is a range of text, which the index serves.
+        const QString date = sql::quoteIdentifier(dateColumn);
+        selection.condition += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(date);
+        selection.values << db::toDbDate(QDate(today.year(), 1, 1)) << db::toDbDate(QDate(today.year() + 1, 1, 1));
+    }
+    return selection;
+}
+
 RowSelection rowsOf(Kind kind, qint64 horseId, DateView view, const QDate& today, const QString& vaccinationType)
 {
-    const Table& t = table(kind);
-    RowSelection selection{QStringLiteral("HorseID = ?"), {horseId}, t.dateColumn, view.ascending};
+    RowSelection selection = datedRows(table(kind).dateColumn, horseId, view, today);
     if (kind == Kind::Vaccination) {
         selection.condition += QStringLiteral(" AND Vaccination_Type = ?");
         selection.values << vaccinationType;
-    }
-    if (view.thisYearOnly) {
-        // Dates are ISO text: the year is a range of text, which the index serves.
-        const QString date = sql::quoteIdentifier(t.dateColumn);
-        selection.condition += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(date);
-        selection.values << db::toDbDate(QDate(today.year(), 1, 1)) << db::toDbDate(QDate(today.year() + 1, 1, 1));
     }
     return selection;
 }
@@ -52,6 +58,14 @@ QVariantMap newRecord(Kind kind, const QDate& today, const QString& vaccinationT
     if (kind == Kind::Vaccination)
         row.insert(QStringLiteral("Vaccination_Type"), vaccinationType);
     return row;
+}
+
+std::optional<Kind> kindOfTable(const QString& tableName)
+{
+    for (const Table& t : tables())
+        if (names::same(t.name, tableName))
+            return t.kind;
+    return std::nullopt;
 }
 
 } // namespace health

@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <optional>
 
 // The six tables of a horse's health history, one row per care event, each
 // with the horse, a day, a cost and notes.
@@ -41,6 +42,9 @@ struct RowSelection {
     bool ascending = false;
 };
 
+// A horse's rows of any table dated by that column, as the view asks.
+RowSelection datedRows(const QString& dateColumn, qint64 horseId, DateView view, const QDate& today);
+
 // The horse's rows of the table as the view asks; vaccinations of one type
 // only when a type is given.
 RowSelection rowsOf(Kind kind, qint64 horseId, DateView view, const QDate& today,
@@ -49,5 +53,8 @@ RowSelection rowsOf(Kind kind, qint64 horseId, DateView view, const QDate& today
 // The first values of a row added for the horse today: its day and, for a
 // vaccination, its type. The horse itself comes with the grid's stamp.
 QVariantMap newRecord(Kind kind, const QDate& today, const QString& vaccinationType = {});
+
+// The kind whose table has that name, in any letter case.
+std::optional<Kind> kindOfTable(const QString& tableName);
 
 } // namespace health

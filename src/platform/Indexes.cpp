@@ -9,11 +9,10 @@ namespace indexes {
 
 namespace {
 
-// The tables whose rows belong to one horse by HorseID: training, feeding,
-// breeding, the pedigree and the ownership shares. The health tables have
-// theirs below, with the day.
+// The tables whose rows belong to one horse by HorseID: feeding, breeding,
+// the pedigree and the ownership shares. The health tables and performance
+// logs have theirs below, with the day.
 const QStringList HorseTables = {
-    QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("tblPerformance"), QStringLiteral("tblRaceRecords"),
     QStringLiteral("tblFeedingHorse"),   QStringLiteral("tblFoalInfo"),      QStringLiteral("tblStudFees"),
     QStringLiteral("tblStudHistory"),    QStringLiteral("tblStudBooking"),   QStringLiteral("tblMareTeasingChart"),
     QStringLiteral("tblPedigree"),       QStringLiteral("tblMultiOwner"),
@@ -27,6 +26,13 @@ const std::pair<QString, QString> HealthDays[] = {
     {QStringLiteral("tblWorming"), QStringLiteral("Worm_Date")},
     {QStringLiteral("tblGeneralHealth"), QStringLiteral("HealthDate")},
     {QStringLiteral("tblCoggins"), QStringLiteral("CogginsDate")},
+};
+
+// The day column of each performance log.
+const std::pair<QString, QString> PerformanceDays[] = {
+    {QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("TrainingDate")},
+    {QStringLiteral("tblPerformance"), QStringLiteral("PerformanceDate")},
+    {QStringLiteral("tblRaceRecords"), QStringLiteral("RaceDate")},
 };
 
 bool indexExists(const QSqlDatabase& connection, const QString& name)
@@ -82,6 +88,9 @@ const QList<Index>& all()
         // A horse's health records are read newest first, a year at a time,
         // and its vaccinations one type at a time.
         for (const auto& [table, day] : HealthDays)
+            made << Index{table, QStringLiteral("HorseID"), {day}};
+        // So are its training sessions, shows and races.
+        for (const auto& [table, day] : PerformanceDays)
             made << Index{table, QStringLiteral("HorseID"), {day}};
         made << Index{QStringLiteral("tblVaccination"), QStringLiteral("HorseID"),
                       {QStringLiteral("Vaccination_Type"), QStringLiteral("Date_Administered")}}

@@ -130,6 +130,12 @@ private slots:
         QTest::newRow("general health")
             << "SELECT * FROM tblGeneralHealth WHERE HorseID = ? ORDER BY HealthDate DESC, ConditionID DESC LIMIT 1";
         QTest::newRow("coggins") << "SELECT * FROM tblCoggins WHERE HorseID = ? ORDER BY CogginsDate ASC, CogginsID ASC";
+        QTest::newRow("training") << "SELECT * FROM tblDetailedTrainingLog WHERE HorseID = ? "
+                                     "ORDER BY TrainingDate DESC, TrainingID DESC";
+        QTest::newRow("shows this year")
+            << "SELECT * FROM tblPerformance WHERE HorseID = ? AND PerformanceDate >= '2026-01-01' "
+               "AND PerformanceDate < '2027-01-01' ORDER BY PerformanceDate ASC, ClassID ASC";
+        QTest::newRow("races") << "SELECT * FROM tblRaceRecords WHERE HorseID = ? ORDER BY RaceDate DESC, RaceID DESC";
     }
     void healthRecordsAreReadNewestFirstWithoutSorting()
     {

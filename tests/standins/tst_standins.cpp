@@ -51,22 +51,6 @@ private slots:
         QCOMPARE(control<QLineEdit>(exportWindow, QStringLiteral("txtBank"))->text(), QStringLiteral("Farm Checking"));
     }
 
-    void careWindowsLookTheHorseUpByName()
-    {
-        FarmFixture farm;
-        farm.upgradeOwnership();
-        addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
-        const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Ann"));
-        farm.state.CurOwnerName = QStringLiteral("Ann");
-        farm.state.CurHorseName = QStringLiteral("Rex");
-        Form* performance = farm.open(WindowKey::Performance);
-        QCOMPARE(farm.state.CurHorseID, rex);
-        auto* horses = control<QComboBox>(performance, QStringLiteral("dCboHorse"));
-        QVERIFY(horses);
-        QCOMPARE(horses->count(), 2);
-        QCOMPARE(control<QComboBox>(performance, QStringLiteral("dCboOwner"))->currentText(), QStringLiteral("Ann"));
-    }
-
     void breedingWindowSelectsTheHorse()
     {
         FarmFixture farm;

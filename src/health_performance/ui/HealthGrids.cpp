@@ -1,68 +1,40 @@
 #include "health_performance/ui/HealthGrids.h"
 
+#include "health_performance/ui/CareGridColumns.h"
+
 namespace healthgrids {
 
 namespace {
 
 using health::Kind;
 
-const QString NotesCaption = QStringLiteral("Notes   etc. \"(Billable) \"");
-const QString CostCaption = QStringLiteral("Cost to Owner(s)");
-
-GridColumn text(const char* name, const char* caption = nullptr)
-{
-    const QString column = QString::fromLatin1(name);
-    return GridColumn::text(column, caption ? QString::fromLatin1(caption) : column);
-}
-
-GridColumn date(const char* name, const char* caption = nullptr)
-{
-    const QString column = QString::fromLatin1(name);
-    return GridColumn::date(column, caption ? QString::fromLatin1(caption) : column);
-}
-
-// Identifiers are shown as the grid always showed them, but never typed.
-GridColumn id(const char* name)
-{
-    const QString column = QString::fromLatin1(name);
-    return GridColumn::number(column, column).locked();
-}
-
-GridColumn cost(const char* name = "Cost")
-{
-    return GridColumn::money(QString::fromLatin1(name), CostCaption);
-}
-
-GridColumn notes()
-{
-    return GridColumn::text(QStringLiteral("Notes"), NotesCaption);
-}
+using namespace carecolumns;
 
 QList<GridColumn> columnsOf(Kind kind)
 {
     switch (kind) {
     case Kind::Leg:
-        return {id("HorseID"), date("Date"), text("Description"), text("Treatment"), cost(), notes(), id("LegID")};
+        return {id("HorseID"), date("Date"), text("Description"), text("Treatment"), cost(), billableNotes(), id("LegID")};
     case Kind::Hoof:
         return {id("HoofCareID"), id("HorseID"), date("HoofDate", "Date"), text("FrontAngle", "Front Angle"),
                 text("RearAngle", "Rear Angle"), text("FrontToeLength", "Front Toe Length"),
                 text("RearToeLength", "Rear Toe Length"), text("Trim", "Trimmed"), text("Reset"),
-                text("NewShoes", "New Shoes"), text("ShoeType", "Shoe Type"), text("Farrier"), cost(), notes()};
+                text("NewShoes", "New Shoes"), text("ShoeType", "Shoe Type"), text("Farrier"), cost(), billableNotes()};
     case Kind::Vaccination:
         // The grid shows one type: the type is the one chosen, not typed.
         return {id("VaccinationID"), id("HorseID"), text("Vaccination_Type").locked(), text("Administered"),
                 date("Date_Administered"), text("Administered_By"), text("Dosage"), cost(),
-                text("Next_Vaccination", "Next Vaccination (date)"), notes()};
+                text("Next_Vaccination", "Next Vaccination (date)"), billableNotes()};
     case Kind::Worming:
         return {id("WormingID"), id("HorseID"), date("Worm_Date", "Date"),
                 text("Worming_Brand", "Brand/Active Drugs"), text("Dose"), text("Next_Dose", "Next Dose"),
-                text("Administered_By", "Administered By"), cost(), notes()};
+                text("Administered_By", "Administered By"), cost(), billableNotes()};
     case Kind::General:
         return {id("ConditionID"), id("HorseID"), date("HealthDate", "Health Date"), text("Condition"),
-                text("TreatmentBy", "Treatment By"), cost("Costs"), notes(), text("Results")};
+                text("TreatmentBy", "Treatment By"), cost("Costs"), billableNotes(), text("Results")};
     case Kind::Coggins:
         return {id("CogginsID"), id("HorseID"), date("CogginsDate", "Coggins Date"),
-                text("Laboritory", "Laboratory"), text("Results"), cost(), notes()};
+                text("Laboritory", "Laboratory"), text("Results"), cost(), billableNotes()};
     }
     return {};
 }

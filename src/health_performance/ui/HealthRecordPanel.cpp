@@ -3,7 +3,7 @@
 #include "common/Services.h"
 #include "gui/Form.h"
 #include "gui/RecordGrid.h"
-#include "health_performance/BillingMarker.h"
+#include "health_performance/ui/FeeStep.h"
 #include "health_performance/ui/HealthGrids.h"
 
 #include <QCheckBox>
@@ -15,8 +15,6 @@
 namespace {
 
 const QString DeleteQuestion = QStringLiteral("Are you sure you wish to delete this record?");
-const QString BillableQuestion =
-    QStringLiteral("Is this billable?\r\nIn other words, will you want it to apear on an Invoice?");
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
 {
@@ -152,18 +150,21 @@ void HealthRecordPanel::save()
     reload();
 }
 
+std::optional<qint64> HealthRecordPanel::currentKey() const
+{
+    const int row = grid_->currentIndex().row();
+    if (row < 0 || row >= grid_->records().rowCount())
+        return std::nullopt;
+    const QVariant key = grid_->records().key(row);
+    return key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong());
+}
+
 void HealthRecordPanel::addNew()
 {
     if (!horseId_)
         return;
     QVariantMap row = health::newRecord(kind_, window_.services().clock.today(), vaccinationType_);
-    if (const std::optional<Currency> fee = fees::newRecordFee(kind_)) {
-        const dialogs::Answer answer = window_.services().dialogs.message(
-            BillableQuestion, dialogs::Buttons::YesNo, dialogs::Icon::None, QStringLiteral("Billable?"));
-        if (answer == dialogs::Answer::Yes)
-            row.insert(QStringLiteral("Notes"), billing::Marker);
-        row.insert(health::table(kind_).costColumn, fee->toDbValue());
-    }
+    feestep::chargeFee(window_.services().dialogs, fees::newRecordFee(kind_), health::table(kind_).costColumn, row);
     // Read before the row is added, as the visit's dialog charges them.
     const fees::HoofFees hoof = kind_ == health::Kind::Hoof ? fees::hoofFees() : fees::HoofFees{};
     grid_->commitPendingEdit();

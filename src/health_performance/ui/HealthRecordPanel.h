@@ -36,6 +36,11 @@ public:
     QString vaccinationType() const { return vaccinationType_; }
 
     void reload();
+    // Writes the row being edited and reads the rows again; nothing on an
+    // empty grid.
+    void save();
+    // The key of the record on the grid's current row; none without one.
+    std::optional<qint64> currentKey() const;
     // Writes the cell being edited and unticks the sort boxes, as leaving
     // the tab does.
     void leave();
@@ -50,7 +55,6 @@ signals:
 private:
     void addSortBoxes(QHBoxLayout& row);
     void connectButton(QPushButton* button, void (HealthRecordPanel::*handler)());
-    void save();
     void addNew();
     void remove();
     void viewChanged();

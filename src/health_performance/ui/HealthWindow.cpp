@@ -41,6 +41,7 @@ HealthWindow::HealthWindow(WindowRegistry& windows)
     tabs_->addTab(otherHealthPage(), QStringLiteral("Other Health"));
     onClicked(vaccinations_->scheduleButton(), [this] { schedule(QStringLiteral("Vaccination")); });
     buildDropLists();
+    addApplyButtons();
 
     closeButton_->setObjectName(QStringLiteral("cmdClose"));
     onClicked(closeButton_, [this] { unloadSelf(); });
@@ -99,6 +100,32 @@ void HealthWindow::buildDropLists()
     cogginsList_ = new GridDropList(*coggins_->grid(), {QStringLiteral("Negitive"), QStringLiteral("Positive")},
                                     {coggins_->grid()->records().columnIndex(QStringLiteral("Results"))});
     cogginsList_->setObjectName(QStringLiteral("lstCoggins"));
+}
+
+void HealthWindow::addApplyButtons()
+{
+    for (HealthRecordPanel* panel : panels()) {
+        auto* button = new QPushButton(QStringLiteral("Apply Selected Record To Another Horse"), panel);
+        button->setObjectName(QStringLiteral("cmdApply(%1)").arg(static_cast<int>(panel->kind())));
+        onClicked(button, [this, panel] { applyToOtherHorses(panel); });
+        panel->buttonRow()->addWidget(button);
+    }
+}
+
+// The record is taken before the tab's Save reads the rows again, and
+// copied as saved.
+void HealthWindow::applyToOtherHorses(HealthRecordPanel* panel)
+{
+    const std::optional<qint64> record = panel->currentKey();
+    state().BatchRecordID = record.value_or(0);
+    state().BatchTable = health::table(panel->kind()).name;
+    panel->save();
+    if (state().BatchRecordID < 1) {
+        services().dialogs.message(QStringLiteral("Fist select a record to apply to other horses."),
+                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Select Record First"));
+        return;
+    }
+    windows().showAsDialog(WindowKey::CopyHealthRecord, Key);
 }
 
 QList<HealthRecordPanel*> HealthWindow::panels() const

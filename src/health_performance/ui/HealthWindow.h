@@ -36,6 +36,8 @@ private:
     QWidget* otherHealthPage();
     QPushButton* scheduleButton(const char* name, const QString& caption, const QString& mode);
     void buildDropLists();
+    void addApplyButtons();
+    void applyToOtherHorses(HealthRecordPanel* panel);
     QList<HealthRecordPanel*> panels() const;
     QList<HealthRecordPanel*> panelsOf(int tab) const;
 

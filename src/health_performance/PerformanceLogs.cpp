@@ -1,0 +1,118 @@
+#include "health_performance/PerformanceLogs.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+
+namespace performance {
+
+namespace {
+
+// The sum of the columns' amounts in ten-thousandths: each amount is made
+// whole before it is added, so the sum is exact however many rows there are.
+QString unitsSum(const QStringList& columns)
+{
+    if (columns.isEmpty())
+        return QStringLiteral("0");
+    QStringList sums;
+    for (const QString& column : columns)
+        sums << QStringLiteral("COALESCE(SUM(CAST(ROUND(%1 * %2) AS INTEGER)), 0)")
+                    .arg(sql::quoteIdentifier(column))
+                    .arg(Currency::Scale);
+    return sums.join(QStringLiteral(" + "));
+}
+
+QString money(Currency amount)
+{
+    return localeformat::currencyText(amount);
+}
+
+} // namespace
+
+const QList<LogTable>& tables()
+{
+    static const QList<LogTable> list = {
+        {Log::Training, QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("TrainingID"),
+         QStringLiteral("TrainingDate"), {}, {QStringLiteral("Cost")}},
+        {Log::Shows, QStringLiteral("tblPerformance"), QStringLiteral("ClassID"), QStringLiteral("PerformanceDate"),
+         {QStringLiteral("WinningsValue")}, {QStringLiteral("EntryFee")}},
+        // The jockey's purse is paid by the owner: a cost like the entry fee.
+        {Log::Racing, QStringLiteral("tblRaceRecords"), QStringLiteral("RaceID"), QStringLiteral("RaceDate"),
+         {QStringLiteral("Winnings")}, {QStringLiteral("EntryFee"), QStringLiteral("Purse")}},
+    };
+    return list;
+}
+
+const LogTable& table(Log log)
+{
+    return tables().at(static_cast<int>(log));
+}
+
+health::RowSelection rowsOf(Log log, qint64 horseId, health::DateView view, const QDate& today)
+{
+    return health::datedRows(table(log).dateColumn, horseId, view, today);
+}
+
+QVariantMap newEntry(Log log, const QDate& today)
+{
+    return {{table(log).dateColumn, db::toDbDate(today)}};
+}
+
+LogTotals readTotals(Log log, qint64 horseId)
+{
+    const LogTable& t = table(log);
+    QSqlQuery query = db::run(QStringLiteral("SELECT COUNT(*), %1, %2 FROM %3 WHERE HorseID = ?")
+                                  .arg(unitsSum(t.winningsColumns), unitsSum(t.costColumns),
+                                       sql::quoteIdentifier(t.name)),
+                              {horseId});
+    if (!query.next())
+        return {};
+    return {query.value(0).toLongLong(), Currency::fromUnits(query.value(1).toLongLong()),
+            Currency::fromUnits(query.value(2).toLongLong())};
+}
+
+QString boxName(Figure figure)
+{
+    switch (figure) {
+    case Figure::TrainingCosts: return QStringLiteral("txtTrainingCosts");
+    case Figure::AwardWinnings: return QStringLiteral("txtAwardWinnings");
+    case Figure::ShowCosts: return QStringLiteral("txtShowCosts");
+    case Figure::ShowBalance: return QStringLiteral("txtShowBalance");
+    case Figure::RaceWinnings: return QStringLiteral("txtRaceWinnings");
+    case Figure::RaceCosts: return QStringLiteral("txtRaceCosts");
+    case Figure::RaceBalance: return QStringLiteral("txtRaceBalance");
+    }
+    return {};
+}
+
+QList<Figure> figuresOf(Log log)
+{
+    switch (log) {
+    case Log::Training: return {Figure::TrainingCosts};
+    case Log::Shows: return {Figure::AwardWinnings, Figure::ShowCosts, Figure::ShowBalance};
+    case Log::Racing: return {Figure::RaceWinnings, Figure::RaceCosts, Figure::RaceBalance};
+    }
+    return {};
+}
+
+QHash<Figure, QString> figureTexts(Log log, const LogTotals& totals)
+{
+    const QList<Figure> figures = figuresOf(log);
+    QHash<Figure, QString> texts;
+    for (Figure figure : figures)
+        texts.insert(figure, QString());
+    if (totals.rows == 0)
+        return texts;
+    if (log == Log::Training) {
+        texts[Figure::TrainingCosts] = money(totals.costs);
+        return texts;
+    }
+    const Currency winnings = totals.winnings.roundedToCents();
+    const Currency costs = totals.costs.roundedToCents();
+    texts[figures.at(0)] = money(totals.winnings);
+    texts[figures.at(1)] = money(totals.costs);
+    texts[figures.at(2)] = money(winnings - costs);
+    return texts;
+}
+
+} // namespace performance

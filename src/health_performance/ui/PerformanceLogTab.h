@@ -1,0 +1,65 @@
+#pragma once
+
+#include "health_performance/PerformanceLogs.h"
+
+#include <QWidget>
+#include <optional>
+
+class Form;
+class PerformanceTotalsBoxes;
+class QCheckBox;
+class QPushButton;
+class RecordGrid;
+
+// One performance log of the current horse: its grid, Save, Add New and
+// Delete, the "This Year Only" and "Sort Assending" boxes, the schedule
+// button and, for shows and races, Export, with the log's totals at the
+// foot. The boxes choose the grid's rows only: the totals cover every year.
+class PerformanceLogTab : public QWidget {
+    Q_OBJECT
+public:
+    PerformanceLogTab(Form& window, performance::Log log, PerformanceTotalsBoxes& totals, QWidget* parent);
+
+    performance::Log log() const { return log_; }
+    RecordGrid* grid() const { return grid_; }
+    QPushButton* scheduleButton() const { return scheduleButton_; }
+    // None on the training tab.
+    QPushButton* exportButton() const { return exportButton_; }
+    // What the schedule button hands the reminder dialog, and Export the
+    // export window.
+    QString mode() const;
+
+    // The horse whose rows the tab shows from the next reload(); none shows
+    // no rows. The previous horse's rows go at once.
+    void setHorse(std::optional<qint64> horseId);
+    // Reads the rows and the totals again.
+    void reload();
+    // Sums the log again.
+    void refreshTotals();
+    // Writes the cell being edited and unticks the boxes, as leaving the tab does.
+    void leave();
+    // Unticks the boxes: newest first, every year.
+    void clearView();
+
+private:
+    QWidget* buttonRow();
+    QCheckBox* viewBox(int index, const QString& caption);
+    QPushButton* button(const QString& name, const QString& caption, void (PerformanceLogTab::*handler)());
+    void readRows();
+    void save();
+    void addNew();
+    void remove();
+    void viewChanged();
+    void placeCursorOn(qint64 key);
+    health::DateView view() const;
+
+    Form& window_;
+    performance::Log log_;
+    PerformanceTotalsBoxes& totals_;
+    RecordGrid* grid_;
+    QCheckBox* thisYearBox_ = nullptr;
+    QCheckBox* ascendingBox_ = nullptr;
+    QPushButton* scheduleButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    std::optional<qint64> horseId_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "gui/Form.h"
+#include "health_performance/ui/PerformanceTotalsBoxes.h"
+
+#include <optional>
+
+class CarePickerBar;
+class PerformanceLogTab;
+class QPushButton;
+class QTabWidget;
+
+// "Horse Performance": one horse's training sessions, shows and races, each
+// log in a grid of its own tab with its totals, and the totals of all three
+// on the "Award Summary" tab. The owner and horse boxes choose the horse.
+class PerformanceWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Performance;
+    enum Tab { SummaryTab, TrainingTab, ShowsTab, RacingTab };
+
+    explicit PerformanceWindow(WindowRegistry& windows);
+
+    void load() override;
+
+private:
+    QWidget* summaryPage();
+    PerformanceLogTab* logTab(int tab) const;
+    QList<PerformanceLogTab*> logTabs() const;
+
+    void horseChosen(std::optional<qint64> horseId);
+    void tabChanged(int shown);
+    void showTab(int tab);
+    void schedule(const QString& mode);
+    void exportLog(const QString& mode);
+
+    PerformanceTotalsBoxes totals_;
+    CarePickerBar* picker_;
+    QTabWidget* tabs_;
+    PerformanceLogTab* training_;
+    PerformanceLogTab* shows_;
+    PerformanceLogTab* racing_;
+    QPushButton* closeButton_;
+    int shownTab_ = SummaryTab;
+};
