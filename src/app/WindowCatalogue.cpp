@@ -2,6 +2,8 @@
 
 #include "facilities/ui/EventCalendarWindow.h"
 #include "facilities/ui/ReminderWindow.h"
+#include "feeding_breeding/ui/BreedChartDayWindow.h"
+#include "feeding_breeding/ui/BreedChartKeyWindow.h"
 #include "feeding_breeding/ui/BreedingWindow.h"
 #include "feeding_breeding/ui/StudBookingWindow.h"
 #include "gui/WindowRegistry.h"
@@ -72,10 +74,10 @@ void registerWindows(WindowRegistry& windows)
     windows.add<FinanceCalculatorWindow>();
     windows.add<ReminderWindow>();
     windows.add<StudBookingWindow>();
+    windows.add<BreedChartDayWindow>();
+    windows.add<BreedChartKeyWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     windows.add<HoofServiceDialog>();
     // Dialogs whose windows are still to come.
     addStandIn(windows, WindowKey::CopyHealthRecord, QStringLiteral("Apply Record"));
-    addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
-    addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));
 }
