@@ -65,7 +65,7 @@ std::optional<QDate> dayOf(int year, int month, int day)
 ChartGrid::ChartGrid(int year) : year_(year)
 {
     for (int column = 0; column < Columns; ++column)
-        texts_[0][column] = headers().at(column);
+        texts_[0][column] = headerText(column);
     for (int month = 1; month < Rows; ++month)
         texts_[month][0] = MonthNames.at(month - 1);
 }
@@ -75,9 +75,14 @@ bool ChartGrid::isMissingDay(int row, int column) const
     return !isFixed(row, column) && !dayOf(year_, row, column);
 }
 
+QString ChartGrid::headerText(int column)
+{
+    return headers().at(column);
+}
+
 int ChartGrid::columnWidthTwips(int column)
 {
-    return int(headers().at(column).size()) * TwipsPerCharacter + MarginTwips;
+    return int(headerText(column).size()) * TwipsPerCharacter + MarginTwips;
 }
 
 void ChartGrid::setCode(int month, int day, const QString& code)

@@ -33,7 +33,8 @@ public:
     static bool isFixed(int row, int column) { return row == 0 || column == 0; }
     // A day cell whose day does not exist in the year (30 February).
     bool isMissingDay(int row, int column) const;
-    // A column's width in twips, after its header text.
+    // A column's header text and its width in twips, after that text.
+    static QString headerText(int column);
     static int columnWidthTwips(int column);
 
     // Shows the code's first character in the day's cell.

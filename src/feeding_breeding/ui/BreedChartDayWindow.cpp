@@ -8,11 +8,11 @@
 #include "platform/LocaleFormat.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 BreedChartDayWindow::BreedChartDayWindow(WindowRegistry& windows)
     : ChartDialog(windows, Key, QStringLiteral("Add Breeding Chart Value"))
@@ -43,18 +43,26 @@ BreedChartDayWindow::BreedChartDayWindow(WindowRegistry& windows)
     onClicked(deleteButton, [this] { removeCode(); });
     onClicked(cancelButton, [this] { unloadSelf(); });
 
+    auto* date = new QHBoxLayout;
+    date->addWidget(addFor);
+    date->addWidget(dateLabel, 1);
+    auto* days = new QHBoxLayout;
+    days->addWidget(daysLabel);
+    days->addWidget(daysBox);
+    days->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(saveButton);
     buttons->addWidget(deleteButton);
     buttons->addWidget(cancelButton);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(addFor, 0, 0);
-    layout->addWidget(dateLabel, 0, 1);
-    layout->addWidget(codeBox, 1, 0, 1, 2);
-    layout->addWidget(daysLabel, 2, 0);
-    layout->addWidget(daysBox, 2, 1);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(date);
+    layout->addWidget(codeBox);
+    layout->addLayout(days);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    daysBox->setMaximumWidth(60);
+    resize(360, 160);
 }
 
 void BreedChartDayWindow::load()

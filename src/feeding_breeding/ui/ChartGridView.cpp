@@ -8,6 +8,7 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 constexpr int RowHeight = 20;
+constexpr int TextMargin = 8;
 
 } // namespace
 
@@ -19,10 +20,17 @@ ChartGridView::ChartGridView(QWidget* parent) : QTableWidget(ChartGrid::Rows, Ch
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // The day columns are narrower than the style's least section width.
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    // As wide as the twips ask, and never narrower than the header's text.
     for (int column = 0; column < ChartGrid::Columns; ++column)
-        setColumnWidth(column, ChartGrid::columnWidthTwips(column) / TwipsPerPixel);
+        setColumnWidth(column, qMax(ChartGrid::columnWidthTwips(column) / TwipsPerPixel,
+                                    fontMetrics().horizontalAdvance(ChartGrid::headerText(column)) + TextMargin));
     for (int row = 0; row < ChartGrid::Rows; ++row)
         setRowHeight(row, RowHeight);
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(this, &QTableWidget::cellPressed, this, [this](int row, int column) {
         if (!ChartGrid::isFixed(row, column))
             emit dayPressed(row, column);
@@ -44,7 +52,6 @@ QTableWidgetItem* ChartGridView::fixedItem(const QString& text) const
     // Enabled, so its text is not greyed, but never current.
     item->setFlags(Qt::ItemIsEnabled);
     item->setBackground(palette().button());
-    item->setForeground(palette().buttonText());
     return item;
 }
 

@@ -58,13 +58,11 @@ ChartTab::ChartTab(Form& form, QWidget* parent)
     years->addWidget(previousYearButton);
     years->addWidget(yearLabel, 1);
     years->addWidget(nextYearButton);
-    auto* chart = new QVBoxLayout;
-    chart->addLayout(years);
-    chart->addWidget(chartGrid, 1);
-    chart->addWidget(help);
-    auto* layout = new QHBoxLayout(&frame());
-    layout->addLayout(chart, 1);
-    layout->addWidget(buildKeyFrame());
+    auto* layout = new QVBoxLayout(&frame());
+    layout->addLayout(years);
+    layout->addWidget(chartGrid, 0, Qt::AlignHCenter);
+    layout->addWidget(help);
+    layout->addWidget(buildKeyFrame(), 1);
     showGrid(grid_);
 }
 
@@ -79,10 +77,13 @@ QWidget* ChartTab::buildKeyFrame()
         form().windows().showAsDialog(WindowKey::BreedChartKey, form().key());
     });
     onClicked(printButton, [this] { printChart(); });
-    auto* layout = new QVBoxLayout(key);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(editKeyButton);
+    buttons->addWidget(printButton);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(key);
     layout->addWidget(keyList, 1);
-    layout->addWidget(editKeyButton);
-    layout->addWidget(printButton);
+    layout->addLayout(buttons);
     return key;
 }
 
