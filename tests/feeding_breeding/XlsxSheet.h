@@ -21,7 +21,7 @@ struct XlsxSheet {
     {
         XlsxSheet sheet;
         const QStringList strings = sharedStrings(path);
-        const QByteArray xml = part(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+        const QByteArray xml = entry(path, QStringLiteral("xl/worksheets/sheet1.xml"));
         sheet.readable = !xml.isEmpty();
         QXmlStreamReader reader(xml);
         QString cell;
@@ -54,7 +54,7 @@ struct XlsxSheet {
     }
 
 private:
-    static QByteArray part(const QString& path, const QString& name)
+    static QByteArray entry(const QString& path, const QString& name)
     {
         QProcess unzip;
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, name});
@@ -66,7 +66,7 @@ private:
     static QStringList sharedStrings(const QString& path)
     {
         QStringList strings;
-        QXmlStreamReader reader(part(path, QStringLiteral("xl/sharedStrings.xml")));
+        QXmlStreamReader reader(entry(path, QStringLiteral("xl/sharedStrings.xml")));
         while (!reader.atEnd()) {
             reader.readNext();
             if (reader.isStartElement() && reader.name() == QLatin1String("t"))
