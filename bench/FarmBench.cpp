@@ -268,7 +268,7 @@ private:
         listTheMares();
     }
 
-    // Every share of every mare, and the first mare's status and foals.
+    // Every share of every mare, and the first mare's chart, status and foals.
     void listTheMares()
     {
         Form* breeding = main_.windows().show(WindowKey::Breeding);
@@ -283,6 +283,9 @@ private:
                       + QStringLiteral(" ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid")},
                  {QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo WHERE HorseID = ?"),
                   {firstMare}},
+                 {QStringLiteral("SELECT Month, Day, Code FROM tblMareTeasingChart WHERE HorseID = ? AND Year = ? "
+                                 "ORDER BY rowid"),
+                  {firstMare, main_.services().clock.today().year()}},
                  {QStringLiteral("SELECT * FROM tblFoalInfo WHERE HorseID = ?"), {firstMare}}});
         main_.windows().unload(WindowKey::Breeding);
         settle();

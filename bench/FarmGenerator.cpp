@@ -2,9 +2,9 @@
 //   farm-generator <folder> <scale>
 // Scale 1: 1,000 horses, 600 owners, 1,500 shares, 200,000 health records
 // (60,000 vaccinations of the first horse), 20,000 events, 500,000 invoice
-// lines over 50,000 invoices and a pedigree for every horse. Scale 5 is five
-// times each; scale 0 is a farm with the delivered rows alone. The folder
-// must not exist yet.
+// lines over 50,000 invoices, a pedigree for every horse and 180 charted
+// days for every mare. Scale 5 is five times each; scale 0 is a farm with
+// the delivered rows alone. The folder must not exist yet.
 
 #include "common/SystemInfo.h"
 #include "main_window/Upgrade.h"
@@ -87,6 +87,18 @@ void addOwnersAndHorses(const Counts& n)
     }
 }
 
+// Every mare's teasing chart: a heat of five days in each month of the
+// years around today.
+void addTeasingCharts(const Counts& n)
+{
+    Inserter chart(QStringLiteral("tblMareTeasingChart"), {"Year", "Month", "Day", "HorseID", "Code"});
+    for (int i = 1; i < n.horses; i += 2)
+        for (int year = QDate::currentDate().year() - 1; year <= QDate::currentDate().year() + 1; ++year)
+            for (int month = 1; month <= 12; ++month)
+                for (int day = 1; day <= 5; ++day)
+                    chart.add({year, month, 10 + day, i + 1, "H = In Heat"});
+}
+
 void addHealthRecords(const Counts& n)
 {
     Inserter vaccination(QStringLiteral("tblVaccination"),
@@ -153,6 +165,7 @@ void generate(const QString& folder, int scale)
                                                     {QStringLiteral("Priority"), db::toYesNo(true)}});
         addOwnersAndHorses(n);
         addHealthRecords(n);
+        addTeasingCharts(n);
         addEvents(n);
         addInvoices(n);
         transaction.commit();

@@ -2,6 +2,8 @@
 
 #include "facilities/ui/EventCalendarWindow.h"
 #include "facilities/ui/ReminderWindow.h"
+#include "feeding_breeding/ui/BreedChartDayWindow.h"
+#include "feeding_breeding/ui/BreedChartKeyWindow.h"
 #include "feeding_breeding/ui/BreedingWindow.h"
 #include "feeding_breeding/ui/StudBookingWindow.h"
 #include "gui/WindowRegistry.h"
@@ -30,16 +32,6 @@
 #include "owners_horses/ui/StartPage.h"
 #include "standins/ui/CatalogueStandIns.h"
 #include "standins/ui/LocationStandIns.h"
-#include "standins/ui/StandInForm.h"
-
-namespace {
-
-void addStandIn(WindowRegistry& windows, WindowKey key, const QString& caption)
-{
-    windows.add(key, [key, caption](WindowRegistry& r) { return new StandInForm(r, key, caption); });
-}
-
-} // namespace
 
 void registerWindows(WindowRegistry& windows)
 {
@@ -73,10 +65,9 @@ void registerWindows(WindowRegistry& windows)
     windows.add<FinanceCalculatorWindow>();
     windows.add<ReminderWindow>();
     windows.add<StudBookingWindow>();
+    windows.add<BreedChartDayWindow>();
+    windows.add<BreedChartKeyWindow>();
     windows.add<JournalWindow>(WindowRegistry::Placement::OwnWindow);
     windows.add<HoofServiceDialog>();
-    // Dialogs whose windows are still to come.
     windows.add<CopyRecordDialog>();
-    addStandIn(windows, WindowKey::BreedChartAdd, QStringLiteral("Breeding Chart"));
-    addStandIn(windows, WindowKey::BreedChartKey, QStringLiteral("Chart Key"));
 }

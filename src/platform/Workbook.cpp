@@ -18,6 +18,14 @@ QString moneyFormatCode()
     return positive + QLatin1Char(';') + QLatin1Char('-') + positive;
 }
 
+// A header section's text with its "&" doubled, so none starts a code.
+QString headerSection(const char* code, const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    return QLatin1String(code) + QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 } // namespace
 
 Workbook::Workbook(const QString& path, const QString& sheetName)
@@ -93,6 +101,37 @@ void Workbook::columnWidth(const QString& columns, double width)
         return;
     const QByteArray range = columns.toLatin1();
     note(worksheet_set_column(sheet_, COLS(range.constData()), width, nullptr));
+}
+
+void Workbook::text(int row, int column, const QString& text, Style style)
+{
+    if (!sheet_)
+        return;
+    note(worksheet_write_string(sheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(), format(style)));
+}
+
+void Workbook::columnWidth(int column, double width)
+{
+    if (!sheet_)
+        return;
+    note(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column), width, nullptr));
+}
+
+void Workbook::pageSetup(const PageSetup& setup)
+{
+    if (!sheet_)
+        return;
+    if (setup.landscape)
+        worksheet_set_landscape(sheet_);
+    if (setup.paperSize > 0)
+        worksheet_set_paper(sheet_, uint8_t(setup.paperSize));
+    if (setup.pagesWide > 0 || setup.pagesTall > 0)
+        worksheet_fit_to_pages(sheet_, uint16_t(setup.pagesWide), uint16_t(setup.pagesTall));
+    if (setup.printGridlines)
+        worksheet_gridlines(sheet_, LXW_SHOW_ALL_GRIDLINES);
+    const QString header = headerSection("&L", setup.leftHeader) + headerSection("&R", setup.rightHeader);
+    if (!header.isEmpty())
+        note(worksheet_set_header(sheet_, header.toUtf8().constData()));
 }
 
 bool Workbook::save(QString* error)

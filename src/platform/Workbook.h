@@ -25,6 +25,23 @@ public:
     // Widths in characters, for the columns of a range such as "B:B".
     void columnWidth(const QString& columns, double width);
 
+    // The same by position, counted from 0: row 0, column 0 is A1.
+    void text(int row, int column, const QString& text, Style style = Style::Plain);
+    void columnWidth(int column, double width);
+
+    // How the sheet prints. Headers are plain text: an "&" in them prints
+    // as it is.
+    struct PageSetup {
+        bool landscape = false;
+        int paperSize = 0;          // the spreadsheet's paper code (9: A4); 0 the printer's own
+        int pagesWide = 0;          // scaled to fit so many pages; 0 for no scaling
+        int pagesTall = 0;
+        bool printGridlines = false;
+        QString leftHeader;
+        QString rightHeader;
+    };
+    void pageSetup(const PageSetup& setup);
+
     // Writes the file. False with the reason in *error when any step failed.
     bool save(QString* error = nullptr);
 

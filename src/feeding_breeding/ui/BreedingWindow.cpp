@@ -101,6 +101,7 @@ void BreedingWindow::buildTabs()
     tabs->insertTab(MareTab, mareTab_, QStringLiteral("Mare Breeding Record"));
 
     const auto showAgain = [this] { showSelectedHorse(); };
+    chartTab_->setShowAgain(showAgain);
     mareTab_->foals().setAfterChange(showAgain);
     studTab_->fertility().setAfterChange(showAgain);
     studTab_->bookings().setAfterChange(showAgain);
@@ -157,6 +158,7 @@ void BreedingWindow::chooseSex(Sex sex, bool selectFirst)
     mareTab_->setAvailable(sex == Sex::Mare);
     tabs->setCurrentIndex(sex == Sex::Mare ? ChartTabIndex : StudTab);
     // Nothing of the horse shown before stays on the tabs.
+    chartTab_->showChart(std::nullopt);
     mareTab_->showMare(std::nullopt);
     studTab_->showStallion(std::nullopt);
     fillList(sex);
@@ -208,7 +210,18 @@ void BreedingWindow::showSelectedHorse()
     if (*listedSex_ == Sex::Stallion)
         studTab_->showStallion(horse.horseId);
     else
-        mareTab_->showMare(horse.horseId);
+        showMare(horse.horseId);
+}
+
+void BreedingWindow::showMare(qint64 horseId)
+{
+    chartTab_->showChart(horseId);
+    mareTab_->showMare(horseId);
+}
+
+void BreedingWindow::clearChart()
+{
+    chartTab_->clearChart();
 }
 
 void BreedingWindow::openBooking()

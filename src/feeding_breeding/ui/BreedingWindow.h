@@ -37,6 +37,9 @@ public:
     void showSelectedHorse();
     // After the booking dialog stored a booking: shows it, ready for typing.
     void bookingStored(qint64 bookingKey);
+    // After a day's code was removed: the chart shows no codes until the
+    // window comes forward again and reloads it.
+    void clearChart();
 
     QRadioButton* stallionButton;
     QRadioButton* mareButton;
@@ -53,6 +56,7 @@ private:
     void fillList(breeding::Sex sex);
     void selectLine(qint64 horseId, const QString& ownerName);
     void openBooking();
+    void showMare(qint64 horseId);
 
     QButtonGroup* sexButtons_;
     StudRecordTab* studTab_;

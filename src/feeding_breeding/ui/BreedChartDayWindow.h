@@ -1,0 +1,42 @@
+#pragma once
+
+#include "feeding_breeding/ui/ChartDialog.h"
+
+#include <QDate>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Codes one day of the mare's teasing chart, or that day and the days
+// after it, from the chart key or with any text typed; a coded day's code
+// can be changed or removed. The breeding window reloads its chart when
+// it comes forward again.
+class BreedChartDayWindow : public ChartDialog {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::BreedChartAdd;
+    explicit BreedChartDayWindow(WindowRegistry& windows);
+
+    void load() override;
+
+    QLabel* dateLabel;
+    QComboBox* codeBox;
+    QLabel* daysLabel;
+    QLineEdit* daysBox;
+    QPushButton* saveButton;
+    QPushButton* deleteButton;
+    QPushButton* cancelButton;
+
+private:
+    void showKeyLines();
+    void save();
+    void removeCode();
+    void chartChanged();
+
+    QDate day_;
+    qint64 mareId_ = 0;
+    bool coded_ = false;
+};

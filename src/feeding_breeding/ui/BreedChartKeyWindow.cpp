@@ -1,0 +1,116 @@
+#include "feeding_breeding/ui/BreedChartKeyWindow.h"
+
+#include "common/Services.h"
+#include "feeding_breeding/ChartKey.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
+{
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(name);
+    return made;
+}
+
+} // namespace
+
+BreedChartKeyWindow::BreedChartKeyWindow(WindowRegistry& windows)
+    : ChartDialog(windows, Key, QStringLiteral("Breeding Chart Key"))
+{
+    useCloseOnlyFrame();
+    keyList = new QListWidget(this);
+    keyList->setObjectName(QStringLiteral("DBList1"));
+    lineBox = new QLineEdit(this);
+    lineBox->setObjectName(QStringLiteral("txtNew"));
+    lineBox->hide();
+    addNewButton = button(QStringLiteral("Add New"), QStringLiteral("cmdAddNew"), this);
+    editButton = button(QStringLiteral("Edit"), QStringLiteral("cmdEdit"), this);
+    saveButton = button(QStringLiteral("Save"), QStringLiteral("cmdSave"), this);
+    saveButton->hide();
+    deleteButton = button(QStringLiteral("Delete"), QStringLiteral("Command4"), this);
+    closeButton = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    onClicked(addNewButton, [this] { addNew(); });
+    onClicked(editButton, [this] { edit(); });
+    onClicked(saveButton, [this] { save(); });
+    onClicked(deleteButton, [this] { remove(); });
+    onClicked(closeButton, [this] { unloadSelf(); });
+
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* each : {addNewButton, editButton, saveButton, deleteButton})
+        buttons->addWidget(each);
+    buttons->addStretch(1);
+    buttons->addWidget(closeButton);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(keyList, 0, 0);
+    layout->addWidget(lineBox, 1, 0);
+    layout->addLayout(buttons, 0, 1, 2, 1);
+    resize(420, 300);
+}
+
+void BreedChartKeyWindow::load()
+{
+    placeAboveMiddle();
+    const QString folder = services().appFolder;
+    chartkey::ensureFile(folder);
+    lines_ = ChartKeyLines(chartkey::read(folder));
+    showLines();
+}
+
+void BreedChartKeyWindow::unload()
+{
+    chartkey::write(services().appFolder, lines_.linesToKeep());
+}
+
+void BreedChartKeyWindow::addNew()
+{
+    lines_.startNew();
+    showLines();
+    openLineBox(QString());
+}
+
+void BreedChartKeyWindow::edit()
+{
+    const int row = keyList->currentRow();
+    if (row < 0)
+        return;
+    const QString line = lines_.takeForEdit(row);
+    showLines();
+    openLineBox(line);
+}
+
+void BreedChartKeyWindow::save()
+{
+    const int row = lines_.save(lineBox->text());
+    if (row >= 0)
+        showLines(row);
+}
+
+void BreedChartKeyWindow::remove()
+{
+    const int row = keyList->currentRow();
+    if (row < 0)
+        return;
+    lines_.remove(row);
+    showLines();
+}
+
+void BreedChartKeyWindow::openLineBox(const QString& text)
+{
+    lineBox->setText(text);
+    lineBox->show();
+    saveButton->show();
+    lineBox->setFocus();
+}
+
+void BreedChartKeyWindow::showLines(int selectRow)
+{
+    keyList->clear();
+    keyList->addItems(lines_.lines());
+    keyList->setCurrentRow(selectRow);
+}
