@@ -8,13 +8,7 @@ namespace carepicker {
 
 QStringList owners(OwnerOrder order)
 {
-    if (order == OwnerOrder::ByName)
-        return ownership::ownerNames();
-    QSqlQuery query = db::run(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid"));
-    QStringList names;
-    while (query.next())
-        names << query.value(0).toString();
-    return names;
+    return order == OwnerOrder::ByName ? ownership::ownerNames() : ownership::ownerNamesAsAdded();
 }
 
 QList<Horse> horsesOf(const QString& ownerName)

@@ -28,6 +28,8 @@ long long roundedTotal(const QList<Share>& shares);
 
 // Every owner's name, in name order.
 QStringList ownerNames();
+// Every owner in the order they were added.
+QStringList ownerNamesAsAdded();
 // The stored spelling of an owner's name, compared without regard to case.
 std::optional<QString> storedOwnerName(const QString& name);
 

@@ -1,5 +1,7 @@
 #include "facilities/ui/FacilityInfoTab.h"
 
+#include "owners_horses/Ownership.h"
+
 #include "common/Services.h"
 #include "gui/Form.h"
 #include "platform/Database.h"
@@ -172,10 +174,8 @@ QWidget* FacilityInfoTab::buildButtons()
 
 void FacilityInfoTab::open()
 {
-    QSqlQuery owners = db::run(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid"));
     ownerCombo->clear();
-    while (owners.next())
-        ownerCombo->addItem(owners.value(0).toString());
+    ownerCombo->addItems(ownership::ownerNamesAsAdded());
     records_.open();
     showCurrent();
 }

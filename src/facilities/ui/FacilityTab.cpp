@@ -24,6 +24,8 @@ QListWidget* list(QWidget* parent, const QString& name)
 {
     auto* l = new QListWidget(parent);
     l->setObjectName(name);
+    // One-line entries, thousands of events in a year: measured once.
+    l->setUniformItemSizes(true);
     return l;
 }
 

@@ -40,6 +40,8 @@ BreedingWindow::BreedingWindow(WindowRegistry& windows)
 {
     horseList = new QListWidget(this);
     horseList->setObjectName(QStringLiteral("lstHorses"));
+    // Thousands of one-line entries: measured once, not each.
+    horseList->setUniformItemSizes(true);
     closeButton = new QPushButton(QStringLiteral("Close"), this);
     closeButton->setObjectName(QStringLiteral("cmdClose"));
     onClicked(closeButton, [this] { unloadSelf(); });
@@ -178,11 +180,18 @@ void BreedingWindow::fillList(Sex sex)
 {
     const QSignalBlocker quiet(horseList);
     horseList->clear();
-    for (const breeding::ListedHorse& horse : breeding::horsesOf(sex)) {
-        auto* item = new QListWidgetItem(horse.line(), horseList);
-        item->setData(HorseIdRole, horse.horseId);
-        item->setData(HorseNameRole, horse.horseName);
-        item->setData(OwnerNameRole, horse.ownerName);
+    const QList<breeding::ListedHorse> horses = breeding::horsesOf(sex);
+    QStringList lines;
+    lines.reserve(horses.size());
+    for (const breeding::ListedHorse& horse : horses)
+        lines << horse.line();
+    // Thousands of lines go in as one insertion, not one each.
+    horseList->addItems(lines);
+    for (int row = 0; row < horses.size(); ++row) {
+        QListWidgetItem* item = horseList->item(row);
+        item->setData(HorseIdRole, horses.at(row).horseId);
+        item->setData(HorseNameRole, horses.at(row).horseName);
+        item->setData(OwnerNameRole, horses.at(row).ownerName);
     }
 }
 
