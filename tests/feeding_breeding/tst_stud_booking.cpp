@@ -7,6 +7,7 @@
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -34,7 +35,7 @@ struct Booking {
     RecordGrid* grid() const { return control<RecordGrid>(breeding, QStringLiteral("dbBookingGrid")); }
     QVariant stored(const QString& column) const
     {
-        return db::scalar(QStringLiteral("SELECT \"%1\" FROM tblStudBooking").arg(column));
+        return db::scalar(QStringLiteral("SELECT %1 FROM tblStudBooking").arg(sql::quoteIdentifier(column)));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "feeding_breeding/StudRecords.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QtTest>
 
@@ -19,7 +20,7 @@ int addStallion(const QString& name)
 
 QVariant bookingColumn(qint64 key, const QString& column)
 {
-    return db::scalar(QStringLiteral("SELECT \"%1\" FROM tblStudBooking WHERE StudBookingID = ?").arg(column), {key});
+    return db::scalar(QStringLiteral("SELECT %1 FROM tblStudBooking WHERE StudBookingID = ?").arg(sql::quoteIdentifier(column)), {key});
 }
 
 } // namespace

@@ -165,7 +165,7 @@ private slots:
         }
         const QString table = vaccination ? QStringLiteral("tblVaccination") : QStringLiteral("tblWorming");
         const QString day = vaccination ? QStringLiteral("Date_Administered") : QStringLiteral("Worm_Date");
-        QSqlQuery row = db::run(QStringLiteral("SELECT HorseID, %1, Cost, Notes FROM %2").arg(day, table));
+        QSqlQuery row = db::run(QStringLiteral("SELECT HorseID, %1, Cost, Notes FROM %2").arg(sql::quoteIdentifier(day), sql::quoteIdentifier(table)));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toInt(), f.star);
         QCOMPARE(row.value(1).toString(), QStringLiteral("2026-12-14"));

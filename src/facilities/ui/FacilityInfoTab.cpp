@@ -20,13 +20,13 @@
 
 namespace {
 
-struct BoxSpec {
+struct BoxPlan {
     const char* name;
     const char* column;
     const char* caption;
 };
 
-const BoxSpec AddressBoxes[] = {
+const BoxPlan AddressBoxes[] = {
     {"txtName", "LocationName", "Farm, Ranch, Stable Name"},
     {"txtAddress1", "LocationAddress1", "Address "},
     {"txtaddress2", "LocationAddress2", ""},
@@ -39,7 +39,7 @@ const BoxSpec AddressBoxes[] = {
 };
 
 // chkDetails(0) to chkDetails(5).
-const BoxSpec DetailChecks[] = {
+const BoxPlan DetailChecks[] = {
     {"", "RoundPen", "Round Pen"},       {"", "RidingTrails", "Riding Trails"},
     {"", "OutsideArena", "Outside Arena"}, {"", "IndoorArena", "Indoor Arena"},
     {"", "RaceTrack", "RaceTrack"},      {"", "HorseWalker", "Horse Walker"},
@@ -47,7 +47,7 @@ const BoxSpec DetailChecks[] = {
 
 // Three frames of four boxes: count or size, size or capacity, and the two
 // boarding charges.
-const BoxSpec RateBoxes[] = {
+const BoxPlan RateBoxes[] = {
     {"Text4", "IndoorStall#", "Number of Stalls"},   {"Text5", "IndoorSize", "Approximate Size"},
     {"Text6", "IndoorPerMonth", "Boarding charge/month"}, {"Text7", "IndoorPerDay", "Boarding charge/day"},
     {"Text11", "Runs#", "Number of Stalls"},         {"Text10", "RunSize", "Approximate Size"},
@@ -94,9 +94,9 @@ QWidget* FacilityInfoTab::buildAddress()
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
-    for (const BoxSpec& spec : AddressBoxes) {
-        QLineEdit* box = bound(QString::fromLatin1(spec.name), QString::fromLatin1(spec.column));
-        grid->addWidget(new QLabel(QString::fromLatin1(spec.caption), area), row, 0);
+    for (const BoxPlan& plan : AddressBoxes) {
+        QLineEdit* box = bound(QString::fromLatin1(plan.name), QString::fromLatin1(plan.column));
+        grid->addWidget(new QLabel(QString::fromLatin1(plan.caption), area), row, 0);
         grid->addWidget(box, row++, 1);
     }
     nameBox = findChild<QLineEdit*>(QStringLiteral("txtName"));
@@ -114,10 +114,10 @@ QWidget* FacilityInfoTab::buildDetails()
     auto* frame = new QGroupBox(QStringLiteral("Details"), this);
     auto* column = new QVBoxLayout(frame);
     int index = 0;
-    for (const BoxSpec& spec : DetailChecks) {
-        auto* check = new QCheckBox(QString::fromLatin1(spec.caption), frame);
+    for (const BoxPlan& plan : DetailChecks) {
+        auto* check = new QCheckBox(QString::fromLatin1(plan.caption), frame);
         check->setObjectName(QStringLiteral("chkDetails(%1)").arg(index++));
-        fields_.bind(check, QString::fromLatin1(spec.column));
+        fields_.bind(check, QString::fromLatin1(plan.column));
         column->addWidget(check);
     }
     defaultCheck = new QCheckBox(QStringLiteral("Default Location"), frame);
@@ -135,9 +135,9 @@ QGroupBox* FacilityInfoTab::buildRateFrame(const QString& caption, int first)
     auto* frame = new QGroupBox(caption, this);
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < 4; ++i) {
-        const BoxSpec& spec = RateBoxes[first + i];
-        grid->addWidget(new QLabel(QString::fromLatin1(spec.caption), frame), i, 0);
-        grid->addWidget(bound(QString::fromLatin1(spec.name), QString::fromLatin1(spec.column)), i, 1);
+        const BoxPlan& plan = RateBoxes[first + i];
+        grid->addWidget(new QLabel(QString::fromLatin1(plan.caption), frame), i, 0);
+        grid->addWidget(bound(QString::fromLatin1(plan.name), QString::fromLatin1(plan.column)), i, 1);
     }
     return frame;
 }
