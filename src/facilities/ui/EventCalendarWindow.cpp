@@ -1,5 +1,7 @@
 #include "facilities/ui/EventCalendarWindow.h"
 
+#include "gui/NamedWidgets.h"
+
 #include "common/Services.h"
 #include "gui/WindowRegistry.h"
 #include "facilities/ui/FacilityWindow.h"
@@ -59,16 +61,12 @@ private:
 
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return namedwidgets::label(parent, name, text);
 }
 
 QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
+    return namedwidgets::button(parent, name, caption);
 }
 
 constexpr int HeadingRow = 0;

@@ -1,4 +1,5 @@
 #include "facilities/ui/FacilityInfoTab.h"
+#include "gui/NamedWidgets.h"
 
 #include "owners_horses/Ownership.h"
 
@@ -83,7 +84,7 @@ FacilityInfoTab::FacilityInfoTab(facilityui::TabContext context, QWidget* parent
 
 QLineEdit* FacilityInfoTab::bound(const QString& name, const QString& column)
 {
-    QLineEdit* box = facilityui::lineBox(this, name);
+    QLineEdit* box = namedwidgets::named<QLineEdit>(this, name);
     fields_.bind(box, column);
     return box;
 }
@@ -158,9 +159,9 @@ QWidget* FacilityInfoTab::buildButtons()
     auto* area = new QWidget(this);
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
-    addNewButton = facilityui::button(area, QStringLiteral("cmdAddNew"), QStringLiteral("Add New"));
-    saveButton = facilityui::button(area, QStringLiteral("cmdSave"), QStringLiteral("Save Changes"));
-    deleteButton = facilityui::button(area, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
+    addNewButton = namedwidgets::button(area, QStringLiteral("cmdAddNew"), QStringLiteral("Add New"));
+    saveButton = namedwidgets::button(area, QStringLiteral("cmdSave"), QStringLiteral("Save Changes"));
+    deleteButton = namedwidgets::button(area, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
     context_.onClicked(addNewButton, [this] { addNew(); });
     context_.onClicked(saveButton, [this] { save(); });
     context_.onClicked(deleteButton, [this] { deleteShown(); });

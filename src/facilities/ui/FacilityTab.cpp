@@ -1,29 +1,16 @@
 #include "facilities/ui/FacilityTab.h"
 
+#include "gui/NamedWidgets.h"
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace facilityui {
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit* lineBox(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
 QListWidget* list(QWidget* parent, const QString& name)
 {
-    auto* l = new QListWidget(parent);
-    l->setObjectName(name);
+    auto* l = namedwidgets::named<QListWidget>(parent, name);
     // One-line entries, thousands of events in a year: measured once.
     l->setUniformItemSizes(true);
     return l;

@@ -26,8 +26,6 @@ struct TabContext {
     std::function<void()> movesChanged;
 };
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
-QLineEdit* lineBox(QWidget* parent, const QString& name);
 QListWidget* list(QWidget* parent, const QString& name);
 
 // Lists whose line i belongs together: a click on a line of one selects

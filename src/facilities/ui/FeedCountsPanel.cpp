@@ -1,4 +1,5 @@
 #include "facilities/ui/FeedCountsPanel.h"
+#include "gui/NamedWidgets.h"
 
 #include "common/Services.h"
 #include "gui/Form.h"
@@ -51,7 +52,7 @@ QWidget* FeedCountsPanel::buildKinds()
 
 QLineEdit* FeedCountsPanel::addBox(const QString& name, const QString& caption)
 {
-    QLineEdit* box = facilityui::lineBox(this, name);
+    QLineEdit* box = namedwidgets::named<QLineEdit>(this, name);
     labelled.append({box, new QLabel(caption, this)});
     return box;
 }
@@ -80,9 +81,9 @@ QWidget* FeedCountsPanel::buildButtons()
 {
     auto* frame = new QGroupBox(QStringLiteral("Feed on Hand"), this);
     auto* row = new QHBoxLayout(frame);
-    newButton = facilityui::button(frame, QStringLiteral("cmdAddnewInv"), QStringLiteral("New Inventory"));
-    saveButton = facilityui::button(frame, QStringLiteral("cmdEdit"), QStringLiteral("Save Changes"));
-    deleteButton = facilityui::button(frame, QStringLiteral("cmdDeleteInv"), QStringLiteral("Delete"));
+    newButton = namedwidgets::button(frame, QStringLiteral("cmdAddnewInv"), QStringLiteral("New Inventory"));
+    saveButton = namedwidgets::button(frame, QStringLiteral("cmdEdit"), QStringLiteral("Save Changes"));
+    deleteButton = namedwidgets::button(frame, QStringLiteral("cmdDeleteInv"), QStringLiteral("Delete"));
     context_.onClicked(newButton, [this] { newCount(); });
     context_.onClicked(saveButton, [this] { saveCount(); });
     context_.onClicked(deleteButton, [this] { deleteCount(); });

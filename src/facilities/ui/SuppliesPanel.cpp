@@ -1,4 +1,5 @@
 #include "facilities/ui/SuppliesPanel.h"
+#include "gui/NamedWidgets.h"
 
 #include "common/Services.h"
 #include "gui/Form.h"
@@ -25,9 +26,9 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
 
-    itemBox = facilityui::lineBox(frame, QStringLiteral("txtItem"));
-    quantityBox = facilityui::lineBox(frame, QStringLiteral("txtQu"));
-    valueBox = facilityui::lineBox(frame, QStringLiteral("txtValue"));
+    itemBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtItem"));
+    quantityBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtQu"));
+    valueBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtValue"));
     const QList<std::pair<QString, QLineEdit*>> boxes = {
         {QStringLiteral("Item"), itemBox}, {QStringLiteral("Quantity"), quantityBox},
         {QStringLiteral("Unit Value"), valueBox}};
@@ -61,7 +62,7 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
         {"cmdEditItem", "Edit Item", &SuppliesPanel::editItem},
         {"cmdDeleteItem", "Delete Item", &SuppliesPanel::deleteItem}}};
     for (const auto& [name, caption, handler] : actions) {
-        QPushButton* b = facilityui::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
+        QPushButton* b = namedwidgets::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
         context_.onClicked(b, [this, handler] { (this->*handler)(); });
         buttons->addWidget(b);
     }

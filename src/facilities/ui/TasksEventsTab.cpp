@@ -1,4 +1,5 @@
 #include "facilities/ui/TasksEventsTab.h"
+#include "gui/NamedWidgets.h"
 
 #include "common/Services.h"
 #include "gui/Form.h"
@@ -37,8 +38,8 @@ QWidget* TasksEventsTab::buildTasks()
 {
     auto* frame = new QGroupBox(QStringLiteral("To- Do List"), this);
     auto* grid = new QGridLayout(frame);
-    descriptionBox = facilityui::lineBox(frame, QStringLiteral("txtDescription"));
-    dateBox = facilityui::lineBox(frame, QStringLiteral("txtDate"));
+    descriptionBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtDescription"));
+    dateBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtDate"));
     priorityCombo = new QComboBox(frame);
     priorityCombo->setObjectName(QStringLiteral("cboPriority"));
     priorityCombo->setEditable(true);
@@ -85,7 +86,7 @@ QWidget* TasksEventsTab::buildTasks()
         {"cmdDeletTask", "Delete Task", &TasksEventsTab::deleteTask},
         {"cmdComplete", "Task is completed", &TasksEventsTab::completeTask}}};
     for (const auto& [name, caption, handler] : actions) {
-        QPushButton* b = facilityui::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
+        QPushButton* b = namedwidgets::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
         context_.onClicked(b, [this, handler] { (this->*handler)(); });
         buttons->addWidget(b);
     }
@@ -111,9 +112,9 @@ QWidget* TasksEventsTab::buildEvents()
     column->addWidget(eventList, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* deleteButton = facilityui::button(frame, QStringLiteral("cmdDeleteEvent"), QStringLiteral("Delete Event"));
-    QPushButton* viewButton = facilityui::button(frame, QStringLiteral("cmdViewCal"), QStringLiteral("View Calendar"));
-    QPushButton* addButton = facilityui::button(frame, QStringLiteral("Command8"), QStringLiteral("Add an Event"));
+    QPushButton* deleteButton = namedwidgets::button(frame, QStringLiteral("cmdDeleteEvent"), QStringLiteral("Delete Event"));
+    QPushButton* viewButton = namedwidgets::button(frame, QStringLiteral("cmdViewCal"), QStringLiteral("View Calendar"));
+    QPushButton* addButton = namedwidgets::button(frame, QStringLiteral("Command8"), QStringLiteral("Add an Event"));
     context_.onClicked(deleteButton, [this] { deleteEvent(); });
     context_.onClicked(viewButton, [this] { openCalendar(); });
     context_.onClicked(addButton, [this] { openCalendar(); });

@@ -1,5 +1,7 @@
 #include "feeding_breeding/ui/BreedChartKeyWindow.h"
 
+#include "gui/NamedWidgets.h"
+
 #include "common/Services.h"
 #include "feeding_breeding/ChartKey.h"
 
@@ -13,9 +15,7 @@ namespace {
 
 QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
 {
-    auto* made = new QPushButton(caption, parent);
-    made->setObjectName(name);
-    return made;
+    return namedwidgets::button(parent, name, caption);
 }
 
 } // namespace

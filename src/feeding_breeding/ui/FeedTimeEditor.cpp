@@ -1,7 +1,7 @@
 #include "feeding_breeding/ui/FeedTimeEditor.h"
 
 #include "common/Services.h"
-#include "feeding_breeding/ui/FeedingWidgets.h"
+#include "gui/NamedWidgets.h"
 #include "feeding_breeding/ui/FeedingWindow.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/LookupLists.h"
@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-using feedingwidgets::button;
-using feedingwidgets::label;
-using feedingwidgets::named;
+using namedwidgets::button;
+using namedwidgets::label;
+using namedwidgets::named;
 
 namespace {
 

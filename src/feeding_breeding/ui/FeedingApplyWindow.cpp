@@ -3,16 +3,16 @@
 #include "common/Services.h"
 #include "feeding_breeding/FeedingApply.h"
 #include "feeding_breeding/FeedingSchedules.h"
-#include "feeding_breeding/ui/FeedingWidgets.h"
+#include "gui/NamedWidgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-using feedingwidgets::button;
-using feedingwidgets::label;
-using feedingwidgets::named;
+using namedwidgets::button;
+using namedwidgets::label;
+using namedwidgets::named;
 
 FeedingApplyWindow::FeedingApplyWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Apply Schedule"))

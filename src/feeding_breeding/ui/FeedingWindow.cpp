@@ -4,7 +4,7 @@
 #include "feeding_breeding/FeedingApply.h"
 #include "feeding_breeding/FeedingStartDate.h"
 #include "health_performance/ui/CarePickerBar.h"
-#include "feeding_breeding/ui/FeedingWidgets.h"
+#include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-using feedingwidgets::button;
-using feedingwidgets::label;
-using feedingwidgets::named;
+using namedwidgets::button;
+using namedwidgets::label;
+using namedwidgets::named;
 
 namespace {
 

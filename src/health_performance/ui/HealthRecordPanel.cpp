@@ -1,5 +1,7 @@
 #include "health_performance/ui/HealthRecordPanel.h"
 
+#include "gui/NamedWidgets.h"
+
 #include "common/Services.h"
 #include "gui/Form.h"
 #include "gui/RecordGrid.h"
@@ -16,12 +18,6 @@ namespace {
 
 const QString DeleteQuestion = QStringLiteral("Are you sure you wish to delete this record?");
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
 
 } // namespace
 
@@ -37,10 +33,10 @@ HealthRecordPanel::HealthRecordPanel(Form& window, health::Kind kind, QWidget* p
             row.insert(QStringLiteral("Vaccination_Type"), vaccinationType_);
     });
 
-    saveButton_ = makeButton(this, QStringLiteral("cmdUpdate(%1)").arg(plan.buttonIndex), QStringLiteral("Save"));
-    addButton_ = makeButton(this, QStringLiteral("cmdUpdate(%1)").arg(plan.buttonIndex + 6),
+    saveButton_ = namedwidgets::button(this, QStringLiteral("cmdUpdate(%1)").arg(plan.buttonIndex), QStringLiteral("Save"));
+    addButton_ = namedwidgets::button(this, QStringLiteral("cmdUpdate(%1)").arg(plan.buttonIndex + 6),
                             QStringLiteral("Add New Record"));
-    deleteButton_ = makeButton(this, plan.deleteName, QStringLiteral("Delete"));
+    deleteButton_ = namedwidgets::button(this, plan.deleteName, QStringLiteral("Delete"));
     connectButton(saveButton_, &HealthRecordPanel::save);
     connectButton(addButton_, &HealthRecordPanel::addNew);
     connectButton(deleteButton_, &HealthRecordPanel::remove);

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QWidget>
 
-// Named controls of the feeding windows, found by their object names.
-namespace feedingwidgets {
+// Controls made with their object names, by which the farm's files and the
+// tests find them.
+namespace namedwidgets {
 
 template <class W>
 W* named(QWidget* parent, const QString& name)
@@ -30,4 +31,4 @@ inline QLabel* label(QWidget* parent, const QString& name, const QString& text)
     return made;
 }
 
-} // namespace feedingwidgets
+} // namespace namedwidgets
