@@ -6,6 +6,7 @@
 #include "gui/WindowRegistry.h"
 #include "health_performance/HealthSummary.h"
 #include "health_performance/ui/CarePickerBar.h"
+#include "health_performance/ui/CareWindowFrame.h"
 #include "health_performance/ui/HealthRecordPanel.h"
 #include "health_performance/ui/HealthSummaryTab.h"
 #include "health_performance/ui/HoofServiceDialog.h"
@@ -43,15 +44,8 @@ HealthWindow::HealthWindow(WindowRegistry& windows)
     buildDropLists();
     addApplyButtons();
 
-    closeButton_->setObjectName(QStringLiteral("cmdClose"));
     onClicked(closeButton_, [this] { unloadSelf(); });
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(closeButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picker_);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(bottom);
+    layOutCareWindow(*this, *picker_, *tabs_, *closeButton_);
     resize(980, 620);
 
     connect(picker_, &CarePickerBar::horseChosen, this, [this](std::optional<qint64> horseId) {

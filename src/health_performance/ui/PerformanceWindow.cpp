@@ -2,6 +2,7 @@
 
 #include "gui/WindowRegistry.h"
 #include "health_performance/ui/CarePickerBar.h"
+#include "health_performance/ui/CareWindowFrame.h"
 #include "health_performance/ui/PerformanceLogTab.h"
 
 #include <QGroupBox>
@@ -32,15 +33,8 @@ PerformanceWindow::PerformanceWindow(WindowRegistry& windows)
             onClicked(tab->exportButton(), [this, tab] { exportLog(tab->mode()); });
     }
 
-    closeButton_->setObjectName(QStringLiteral("cmdClose"));
     onClicked(closeButton_, [this] { unloadSelf(); });
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(closeButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(picker_);
-    layout->addWidget(tabs_, 1);
-    layout->addLayout(bottom);
+    layOutCareWindow(*this, *picker_, *tabs_, *closeButton_);
     resize(1100, 620);
 
     connect(picker_, &CarePickerBar::horseChosen, this, [this](std::optional<qint64> horseId) {
