@@ -105,7 +105,7 @@ std::optional<QDate> reminderDate(const QDate& breedDate, const QString& reminde
     const double days = localeformat::locale().toDouble(reminderDays.trimmed(), &ok);
     if (!ok || !std::isfinite(days) || std::fabs(days) > 36500)
         return std::nullopt;
-    // Part of a day before still falls on the day before.
+    // A fraction of a day before still falls on the day before.
     return breedDate.addDays(-static_cast<qint64>(std::ceil(days)));
 }
 
