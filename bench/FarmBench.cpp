@@ -273,14 +273,16 @@ private:
     {
         Form* breeding = main_.windows().show(WindowKey::Breeding);
         settle();
-        const QString mares = QStringLiteral("FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = 'Mare' "
-                                             "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID");
-        const QVariant firstMare = firstValue(QStringLiteral("SELECT tblHorseInfo.HorseID ") + mares
-                                              + QStringLiteral(" ORDER BY tblHorseInfo.HorseName LIMIT 1"));
+        const QVariant firstMare = firstValue(QStringLiteral(
+            "SELECT tblHorseInfo.HorseID FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = 'Mare' "
+            "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID ORDER BY tblHorseInfo.HorseName LIMIT 1"));
         measure(QStringLiteral("Breeding window: list the mares"),
                 [&] { clickButton(breeding, QStringLiteral("optSex(1)")); },
-                {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID ") + mares
-                      + QStringLiteral(" ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid")},
+                {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID "
+                                 "FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = ? "
+                                 "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                                 "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid"),
+                  {QStringLiteral("Mare")}},
                  {QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo WHERE HorseID = ?"),
                   {firstMare}},
                  {QStringLiteral("SELECT Month, Day, Code FROM tblMareTeasingChart WHERE HorseID = ? AND Year = ? "

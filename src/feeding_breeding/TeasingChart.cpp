@@ -30,8 +30,8 @@ const QStringList MonthNames = {
 constexpr int TwipsPerCharacter = 90;
 constexpr int MarginTwips = 90;
 
-const QString DayCondition = QStringLiteral("HorseID = ? AND Year = ? AND Month = ? AND Day = ?");
-
+// The values of a day's condition, "HorseID = ? AND Year = ? AND Month = ?
+// AND Day = ?", in that order.
 QVariantList dayValues(qint64 horseId, const QDate& day)
 {
     return {horseId, day.year(), day.month(), day.day()};
@@ -42,9 +42,12 @@ QVariantList dayValues(qint64 horseId, const QDate& day)
 bool codeDay(qint64 horseId, const QDate& day, const QString& code)
 {
     if (code.isEmpty())
-        return db::run(QStringLiteral("DELETE FROM tblMareTeasingChart WHERE ") + DayCondition, dayValues(horseId, day))
+        return db::run(QStringLiteral("DELETE FROM tblMareTeasingChart "
+                                      "WHERE HorseID = ? AND Year = ? AND Month = ? AND Day = ?"),
+                       dayValues(horseId, day))
                    .numRowsAffected() > 0;
-    const int changed = db::run(QStringLiteral("UPDATE tblMareTeasingChart SET Code = ? WHERE ") + DayCondition,
+    const int changed = db::run(QStringLiteral("UPDATE tblMareTeasingChart SET Code = ? "
+                                               "WHERE HorseID = ? AND Year = ? AND Month = ? AND Day = ?"),
                                 QVariantList{code} + dayValues(horseId, day))
                             .numRowsAffected();
     if (changed == 0)
@@ -113,8 +116,9 @@ ChartGrid chartOf(qint64 horseId, int year)
 
 std::optional<QString> codeOf(qint64 horseId, const QDate& day)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT Code FROM tblMareTeasingChart WHERE ") + DayCondition
-                                  + QStringLiteral(" ORDER BY rowid LIMIT 1"),
+    QSqlQuery query = db::run(QStringLiteral("SELECT Code FROM tblMareTeasingChart "
+                                             "WHERE HorseID = ? AND Year = ? AND Month = ? AND Day = ? "
+                                             "ORDER BY rowid LIMIT 1"),
                               dayValues(horseId, day));
     if (!query.next())
         return std::nullopt;
