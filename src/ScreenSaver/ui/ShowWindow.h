@@ -27,7 +27,7 @@ public:
     // One second of the show; the clock calls it, tests may too.
     void tick();
 
-    const PictureShow& show() const { return *show_; }
+    const PictureShow& pictureShow() const { return *show_; }
     // What is on screen now.
     const picturelayout::ShownPicture& shown() const { return shown_; }
     QString caption() const;
