@@ -312,6 +312,7 @@ private slots:
         SettingsWindow& window = saver.open();
         farm.dialogs.queueFile(QStringLiteral("/p/a.jpg"));
         farm.dialogs.queueInput(description);
+        control<QPushButton>(&window, "Command1")->setFocus();
         click(&window, "Command1");
 
         QCOMPARE(farm.dialogs.shown().size(), 2);
@@ -330,7 +331,8 @@ private slots:
         // The same picture may be listed twice.
         QCOMPARE(rows(control<QListWidget>(&window, "PicList")), (QStringList{"/p/a.jpg", "/p/a.jpg"}));
         QCOMPARE(rows(control<QListWidget>(&window, "lstDesc")), (QStringList{"A", description}));
-        click(&window, "cmdOK");
+        // Enter in the seconds box is "OK", whichever button was used last.
+        QTest::keyClick(control<QLineEdit>(&window, "Text2"), Qt::Key_Return);
         QCOMPARE(saver.bytes(), QByteArray("\"10\",\"Black\",16777215\r\n\"/p/a.jpg\",\"A\"\r\n\"/p/a.jpg\",\"")
                                     + description.toUtf8() + "\"\r\n");
     }

@@ -96,6 +96,9 @@ QWidget* SettingsWindow::createPictureList()
 
     auto* add = button(panel, QStringLiteral("Command1"), QStringLiteral("Select Picture"));
     auto* remove = button(panel, QStringLiteral("Command2"), QStringLiteral("Delete Picture From List"));
+    // Enter anywhere in the window means "OK".
+    add->setAutoDefault(false);
+    remove->setAutoDefault(false);
     onClicked(add, &SettingsWindow::selectPicture);
     onClicked(remove, &SettingsWindow::deletePicture);
     layout->addWidget(add, 2, 0);
@@ -133,6 +136,7 @@ QWidget* SettingsWindow::createButtons()
     auto* ok = button(panel, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     auto* cancel = button(panel, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     ok->setDefault(true);
+    cancel->setAutoDefault(false);
     onClicked(ok, &SettingsWindow::save);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(ok);
