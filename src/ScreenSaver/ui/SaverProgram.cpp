@@ -3,6 +3,7 @@
 #include "ScreenSaver/SaverFolder.h"
 #include "ScreenSaver/SaverSettings.h"
 #include "ScreenSaver/ShowRules.h"
+#include "ScreenSaver/ui/HostWindow.h"
 #include "ScreenSaver/ui/SettingsWindow.h"
 #include "ScreenSaver/ui/ShowWindow.h"
 
@@ -79,14 +80,15 @@ void SaverProgram::runShow(const commandline::Start& how)
 
 bool SaverProgram::drawInto(quint64 hostWindow)
 {
-    QWindow* host = QWindow::fromWinId(WId(hostWindow));
+    const QSize size = hostWindowSize(hostWindow);
+    QWindow* host = size.isEmpty() ? nullptr : QWindow::fromWinId(WId(hostWindow));
     if (!host)
         return false;
     host->QObject::setParent(this);
     show_->setAttribute(Qt::WA_NativeWindow);
     show_->winId();
     show_->windowHandle()->setParent(host);
-    show_->setGeometry(QRect(QPoint(0, 0), host->geometry().size()));
+    show_->setGeometry(QRect(QPoint(0, 0), size));
     show_->show();
     return true;
 }
