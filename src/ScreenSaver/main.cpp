@@ -1,6 +1,9 @@
+#include "ScreenSaver/CommandLine.h"
+#include "ScreenSaver/SaverFolder.h"
+#include "ScreenSaver/ui/SaverProgram.h"
 #include "gui/Application.h"
-
-#include <QLabel>
+#include "gui/ErrorBoundary.h"
+#include "gui/QtDialogService.h"
 
 // The picture screen saver: "/p" ends at once, "/s" shows the pictures,
 // anything else opens its settings.
@@ -8,14 +11,14 @@ int main(int argc, char* argv[])
 {
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Brindlewick Screen Saver"));
-    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]).left(2).toLower() : QString();
-    if (mode == QLatin1String("/p"))
-        return 0;
+    QtDialogService dialogs;
+    errorboundary::setFallbackDialogs(&dialogs);
 
-    QLabel window(QStringLiteral("Brindlewick Screen Saver"));
-    window.setAlignment(Qt::AlignCenter);
-    window.setWindowTitle(QStringLiteral("Brindlewick Screen Saver"));
-    window.resize(420, 160);
-    window.show();
+    SaverProgram program(dialogs, saverfolder::defaultPath());
+    QObject::connect(&program, &SaverProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
+    const commandline::Start how =
+        commandline::startOf(Application::arguments().mid(1), qEnvironmentVariable("XSCREENSAVER_WINDOW"));
+    if (program.start(how) == SaverProgram::Outcome::Ended)
+        return 0;
     return app.exec();
 }

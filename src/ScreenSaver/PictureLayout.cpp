@@ -1,0 +1,71 @@
+#include "ScreenSaver/PictureLayout.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+namespace picturelayout {
+
+namespace {
+
+// The old program compared in single precision, so 1.33 is 1.33000004...
+constexpr float WideRatio = 1.33f;
+constexpr double Share = 0.75;
+
+int rounded(double value)
+{
+    return static_cast<int>(std::nearbyint(value));  // halves to even
+}
+
+// The rule above makes a picture wider than the screen's own shape taller
+// than the screen (a 4:3 picture on a 21:9 screen); such a size is brought
+// down to fit the screen, keeping its shape.
+QSize withinScreen(QSize size, QSize screen)
+{
+    if (size.width() <= screen.width() && size.height() <= screen.height())
+        return size;
+    const double factor = std::min(double(screen.width()) / size.width(), double(screen.height()) / size.height());
+    return {rounded(size.width() * factor), rounded(size.height() * factor)};
+}
+
+} // namespace
+
+QRect pictureArea(QSize picture, QSize screen)
+{
+    if (picture.width() <= 0 || picture.height() <= 0 || screen.isEmpty())
+        return {};
+    const float ratio = float(picture.width()) / float(picture.height());
+    const double width = screen.width();
+    const double height = screen.height();
+    QSize size;
+    if (ratio > WideRatio)
+        size = {rounded(width * Share), rounded(width / ratio * Share)};
+    else if (ratio < WideRatio)
+        size = {rounded(height * ratio * Share), rounded(height * Share)};
+    else
+        size = {rounded(width * Share), rounded(height * Share)};
+    size = withinScreen(size, screen);
+    return {QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size};
+}
+
+ShownPicture load(const QString& path, QSize screen)
+{
+    QImageReader reader(path);
+    const QSize own = reader.size();
+    if (own.isValid()) {
+        const QRect area = pictureArea(own, screen);
+        if (area.isEmpty())
+            return {};
+        reader.setScaledSize(area.size());
+        QImage image = reader.read();
+        return image.isNull() ? ShownPicture{} : ShownPicture{std::move(image), area};
+    }
+    // A format that tells its size only once read.
+    const QImage whole = reader.read();
+    const QRect area = pictureArea(whole.size(), screen);
+    if (area.isEmpty())
+        return {};
+    return {whole.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), area};
+}
+
+} // namespace picturelayout

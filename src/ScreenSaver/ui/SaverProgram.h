@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ScreenSaver/CommandLine.h"
+#include "ScreenSaver/PictureShow.h"
+#include "platform/SingleCopyLock.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class SettingsWindow;
+class ShowWindow;
+namespace dialogs { class DialogService; }
+
+// The screen saver program: started as its command line says, one copy at
+// a time, with its settings in its own folder.
+class SaverProgram : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { Running, Ended };
+
+    SaverProgram(dialogs::DialogService& dialogs, QString folder, PictureShow::Random random = clockSeededRandom(),
+                 QObject* parent = nullptr);
+    ~SaverProgram() override;
+
+    Outcome start(const commandline::Start& how);
+
+    // The window that runs, or null.
+    SettingsWindow* settingsWindow() const { return settings_.get(); }
+    ShowWindow* showWindow() const { return show_.get(); }
+
+signals:
+    // The window closed: the program is to end.
+    void ended();
+
+private:
+    void openSettings();
+    void runShow(const commandline::Start& how);
+    bool drawInto(quint64 hostWindow);
+
+    dialogs::DialogService& dialogs_;
+    QString folder_;
+    PictureShow::Random random_;
+    SingleCopyLock lock_;
+    std::unique_ptr<SettingsWindow> settings_;
+    std::unique_ptr<ShowWindow> show_;
+};
