@@ -32,7 +32,7 @@ HtmlBlock::~HtmlBlock() = default;
 std::unique_ptr<QTextDocument> HtmlBlock::layOut() const
 {
     auto document = std::make_unique<QTextDocument>();
-    document->documentLayout()->setPaintDevice(const_cast<QImage*>(&device_));
+    document->documentLayout()->setPaintDevice(&device_);
     document->setHtml(html_);
     document->setPageSize(page_);
     return document;

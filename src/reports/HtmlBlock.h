@@ -34,7 +34,7 @@ private:
     QString html_;
     double scale_;        // dots to a document unit
     QSizeF page_;         // in the document's units; a height of -1 keeps it whole
-    QImage device_;
+    mutable QImage device_; // the 96-dpi screen the text is measured on
     int pageCount_ = 1;
     double height_ = 0;
     // Laid-out text keeps the font engines of the thread that laid it out,

@@ -98,10 +98,12 @@ void TableReport::startPage()
     const bool first = pages_.empty();
     pages_.emplace_back();
     y_ = pageSetup().body().top();
-    if (first && head_)
-        pages_.back().push_back({BandKind::Head, y_, std::min(head_->height(), pageSetup().body().height() / 2)});
-    if (first && head_)
-        y_ += pages_.back().back().height + padding_;
+    if (first && head_) {
+        // The head is a letter head: it never takes more than half the page.
+        const double height = std::min(head_->height(), pageSetup().body().height() / 2);
+        pages_.back().push_back({BandKind::Head, y_, height});
+        y_ += height + padding_;
+    }
     const double headings = bandHeight(BandKind::Headings);
     pages_.back().push_back({BandKind::Headings, y_, headings});
     y_ += headings;

@@ -3,6 +3,7 @@
 #include "reports/BuiltReport.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace reports {
 
@@ -16,11 +17,39 @@ PageView::PageView(QWidget* parent) : QWidget(parent)
     setPalette(back);
 }
 
+namespace {
+
+constexpr double Border = 12;
+
+} // namespace
+
 void PageView::setPage(const BuiltReport* report, int index)
 {
     report_ = report;
     index_ = index;
+    setMinimumHeight(heightForWidth(width()));
     update();
+}
+
+double PageView::paperRatio() const
+{
+    const QSizeF paper = report_ ? report_->pageSetup().pageLayout().fullRect(QPageLayout::Inch).size() : QSizeF(8.5, 11);
+    return paper.height() / paper.width();
+}
+
+double PageView::sheetWidth(int width) const
+{
+    return std::max(width - 2 * Border, 100.0);
+}
+
+int PageView::heightForWidth(int width) const
+{
+    return qRound(sheetWidth(width) * paperRatio() + 2 * Border);
+}
+
+void PageView::resizeEvent(QResizeEvent*)
+{
+    setMinimumHeight(heightForWidth(width()));
 }
 
 void PageView::paintEvent(QPaintEvent*)
@@ -30,9 +59,8 @@ void PageView::paintEvent(QPaintEvent*)
     const QPageLayout layout = report_->pageSetup().pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Inch);
     const QRectF printable = layout.paintRect(QPageLayout::Inch);
-    const double margin = 12;
-    const double scale = std::min((width() - 2 * margin) / paper.width(), (height() - 2 * margin) / paper.height());
-    const QRectF sheet(QPointF((width() - paper.width() * scale) / 2, margin), paper.size() * scale);
+    const double scale = sheetWidth(width()) / paper.width();
+    const QRectF sheet(QPointF(Border, Border), paper.size() * scale);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,9 +79,13 @@ void ReportPreview::buildWindow()
     bar->addStretch();
     bar->addWidget(closeButton);
     view_ = new PageView(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(view_);
+    scroll->setWidgetResizable(true);
+    scroll->setBackgroundRole(QPalette::Dark);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
-    layout->addWidget(view_, 1);
+    layout->addWidget(scroll, 1);
 
     connect(printButton_, &QPushButton::clicked, this, &ReportPreview::print);
     connect(pdfButton_, &QPushButton::clicked, this, &ReportPreview::savePdf);
