@@ -152,14 +152,19 @@ private slots:
             transaction.commit();
         }
         const reports::ReportCatalogue catalogue = ownersCatalogue();
+        // Closing must not wait for the build: it takes a small part of a whole build.
         QElapsedTimer clock;
         clock.start();
+        QVERIFY(reports::buildReport(OwnersReport, parametersFor(farm, catalogue)));
+        const qint64 wholeBuild = clock.elapsed();
         QPointer<reports::ReportPreview> preview =
             reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
         QVERIFY(preview && !preview->report());
+        clock.restart();
         preview->close();
         QTRY_VERIFY(!preview);
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < wholeBuild / 4,
+                 qPrintable(QStringLiteral("%1 ms of %2").arg(clock.elapsed()).arg(wholeBuild)));
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 

@@ -105,6 +105,18 @@ private slots:
         QVERIFY(bob.rows.empty());
     }
 
+    void rowsWithoutAGroupValueGoTogether()
+    {
+        const ShapedTable table = reports::shapeTable(
+            expenses({{QVariant(), "Rex", "Board", "10", ""},
+                      {"Ann", "Star", "Trim", "30", ""},
+                      {QVariant(), "Dusty", "Board", "5", ""}}),
+            Columns, {ByOwnerAndHorse.first()}, Sums);
+        QCOMPARE(valuesOf(table.all.groups), (QStringList{"", "Ann"}));
+        QCOMPARE(table.all.groups.at(0).rows, (std::vector<int>{0, 2}));
+        QCOMPARE(table.totalText(table.all.groups.at(0), QStringLiteral("Cost")), QStringLiteral("$15.00"));
+    }
+
     void anEmptyTableHasNoGroupsAndZeroTotals()
     {
         const ShapedTable table = reports::shapeTable(expenses({}), Columns, ByOwnerAndHorse, Sums);
