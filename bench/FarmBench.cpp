@@ -17,12 +17,17 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
+#include "reports/ReportFill.h"
+#include "reports/ui/ReportPreview.h"
+#include "reports/ui/ReportRunner.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
@@ -83,22 +88,64 @@ void clickButton(QWidget* window, const QString& name)
         button->click();
 }
 
-QList<QPrintPreviewDialog*> printPreviews()
+QList<reports::ReportPreview*> reportPreviews()
 {
-    QList<QPrintPreviewDialog*> previews;
+    QList<reports::ReportPreview*> previews;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget))
+        if (auto* preview = qobject_cast<reports::ReportPreview*>(widget))
             previews << preview;
     return previews;
 }
 
-void closePrintPreviews()
+// Waits until every open preview shows its first page.
+bool reportsShown()
 {
-    for (QPrintPreviewDialog* preview : printPreviews()) {
-        preview->close();
-        preview->deleteLater();
-    }
+    QElapsedTimer waited;
+    waited.start();
+    const auto built = [] {
+        const QList<reports::ReportPreview*> previews = reportPreviews();
+        return !previews.isEmpty() && std::all_of(previews.begin(), previews.end(), [](auto* p) { return p->report(); });
+    };
+    while (!built() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     settle();
+    return built();
+}
+
+void closeReportPreviews()
+{
+    for (reports::ReportPreview* preview : reportPreviews())
+        preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+}
+
+// A report of vaccinations per owner and horse, as long as asked, timed
+// from the click that fills its staging table to its first page shown.
+const QString BenchReport = QStringLiteral("benchvaccinations.rpt");
+
+reports::ReportCatalogue benchCatalogue()
+{
+    using reports::ColumnKind;
+    reports::ReportCatalogue catalogue;
+    catalogue.add({.file = BenchReport,
+                   .title = QStringLiteral("Vaccinations by Owner and Horse"),
+                   .tables = {{QStringLiteral("rptHorseExp"),
+                               {{QStringLiteral("Activity"), QStringLiteral("Vaccination"), ColumnKind::Text, 3},
+                                {QStringLiteral("ExpDate"), QStringLiteral("Date"), ColumnKind::Date, 1},
+                                {QStringLiteral("Cost"), QStringLiteral("Cost"), ColumnKind::Money, 1}}}},
+                   .groups = {{QStringLiteral("OwnerID"), QStringLiteral("Owner")},
+                              {QStringLiteral("HorseName"), QStringLiteral("Horse")}},
+                   .sums = {QStringLiteral("Cost")}});
+    return catalogue;
+}
+
+Read vaccinationRows(int rows)
+{
+    return {QStringLiteral("SELECT v.Vaccination_Type, v.Cost, v.Date_Administered, h.OwnerName, h.HorseName "
+                           "FROM tblVaccination v JOIN tblHorseInfo h ON h.HorseID = v.HorseID "
+                           "ORDER BY v.VaccinationID DESC LIMIT ?"),
+            {rows}};
 }
 
 // One run of the main program on the farm, step by step.
@@ -116,6 +163,10 @@ public:
         openWindowsOnTheHorse();
         openFarmWindows();
         horseWindow();
+        if (!owner_.isEmpty()) {
+            longReport(QStringLiteral("Report of 2,000 rows: click to first page"), 2000);
+            longReport(QStringLiteral("Report of 20,000 rows: click to first page"), 20000);
+        }
     }
 
 private:
@@ -369,11 +420,36 @@ private:
         Form* pedigree = main_.windows().find(WindowKey::Pedigree);
         if (!pedigree)
             return;
-        measure(QStringLiteral("Pedigree window: print preview"), [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); },
-             row, [] { return !printPreviews().isEmpty(); });
-        closePrintPreviews();
+        measure(QStringLiteral("Pedigree window: print preview"),
+             [&] {
+                 clickButton(pedigree, QStringLiteral("cmdPrint"));
+                 reportsShown();
+             },
+             row, [] { return !reportPreviews().isEmpty(); });
+        closeReportPreviews();
         main_.windows().unload(WindowKey::Pedigree);
         settle();
+    }
+
+    void longReport(const QString& step, int rows)
+    {
+        QFile view(QDir(main_.services().appFolder).filePath(BenchReport));
+        if (view.open(QIODevice::WriteOnly))
+            view.write("{{! rptHorseExp }}<p>{{count}} vaccinations</p>");
+        view.close();
+        const reports::ReportCatalogue catalogue = benchCatalogue();
+        const Read read = vaccinationRows(rows);
+        measure(step,
+             [&] {
+                 db::Transaction transaction;
+                 reports::FillReportTable({read.sql, read.values, {}}, QStringLiteral("rptHorseExp"), true,
+                                          main_.services().dialogs);
+                 transaction.commit();
+                 reports::RunReport(BenchReport, main_.services(), &main_, catalogue);
+                 reportsShown();
+             },
+             {read}, [] { return !reportPreviews().isEmpty() && reportPreviews().first()->report(); });
+        closeReportPreviews();
     }
 
     MainWindow& main_;

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Sql.h"
+#include "reports/ReportFill.h"
 
 namespace pedigree {
 
@@ -77,22 +78,14 @@ void save(int horseId, const QVariantMap& texts)
     sql::update(Table, values, {QStringLiteral("RowID"), rowIdOf(horseId)});
 }
 
-void stagePrint(int horseId, const QVariantMap& texts, const Names& names)
+void stagePrint(int horseId, const Names& names, dialogs::DialogService& dialogs)
 {
+    // The row copied by position, the three names after its sixty-two columns.
+    const reports::ReportQuery row{
+        QStringLiteral("SELECT *, ? || ' ', ? || ' ', ? || ' ' FROM tblPedigree WHERE RowID = ?"),
+        {names.horse, names.sire, names.dam, rowIdOf(horseId)}, {}};
     db::Transaction transaction;
-    const QVariant rowId = rowIdOf(horseId);
-    if (rowId.isNull())
-        throw db::DbError("the horse has no pedigree row");
-    QVariantMap row{{QStringLiteral("RowID"), rowId}, {QStringLiteral("HorseID"), horseId}};
-    for (const QString& column : textColumns()) {
-        const QString text = texts.value(column).toString();
-        row.insert(column, text.isEmpty() ? QVariant() : QVariant(text));
-    }
-    row.insert(QStringLiteral("PedigreeHorse"), names.horse + QLatin1Char(' '));
-    row.insert(QStringLiteral("PedigreeSire"), names.sire + QLatin1Char(' '));
-    row.insert(QStringLiteral("PedigreeDam"), names.dam + QLatin1Char(' '));
-    db::run(QStringLiteral("DELETE FROM rptPedigree"));
-    sql::insert(QStringLiteral("rptPedigree"), row);
+    reports::FillReportTable(row, QStringLiteral("rptPedigree"), true, dialogs);
     transaction.commit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DialogService.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -36,9 +38,8 @@ struct Names {
     QString dam;
 };
 
-// Replaces the staged pedigree with the horse's row key, the texts as they
-// are shown (an empty text staged as Null) and the names, each followed by
-// one blank.
-void stagePrint(int horseId, const QVariantMap& texts, const Names& names);
+// Replaces the staged pedigree with the horse's stored pedigree row and the
+// names as shown, each followed by one blank, through the report fill.
+void stagePrint(int horseId, const Names& names, dialogs::DialogService& dialogs);
 
 } // namespace pedigree

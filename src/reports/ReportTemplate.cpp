@@ -1,18 +1,10 @@
 #include "reports/ReportTemplate.h"
 
-#include "platform/Database.h"
-#include "platform/Sql.h"
+#include "platform/LocaleFormat.h"
+#include "reports/ReportError.h"
 
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QSqlRecord>
-#include <QTextDocument>
 #include <kainjow/mustache.hpp>
 
 namespace reports {
@@ -29,32 +21,82 @@ std::optional<QString> readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-Data rowsOf(const QString& table)
+Data rowData(const ShapedTable& table, int row)
 {
-    if (!db::tableExists(table))
-        throw ReportError("the report's table " + table.toStdString() + " does not exist");
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(table)));
-    const QSqlRecord record = query.record();
-    Data rows{Data::type::list};
-    while (query.next()) {
-        Data row;
-        for (int i = 0; i < record.count(); ++i)
-            row.set(record.fieldName(i).toStdString(), query.value(i).toString().toStdString());
-        rows.push_back(row);
+    Data data;
+    const QStringList& texts = table.rows[row];
+    for (int i = 0; i < table.fields.size(); ++i)
+        data.set(table.fields[i].toStdString(), texts[i].toStdString());
+    return data;
+}
+
+Data rowsData(const ShapedTable& table, const std::vector<int>& rows)
+{
+    Data list{Data::type::list};
+    for (int row : rows)
+        list.push_back(rowData(table, row));
+    return list;
+}
+
+Data allRows(const ShapedTable& table)
+{
+    Data list{Data::type::list};
+    for (int row = 0; row < int(table.rows.size()); ++row)
+        list.push_back(rowData(table, row));
+    return list;
+}
+
+Data totalsData(const ShapedTable& table, const ShapedGroup& group)
+{
+    Data totals;
+    for (const QString& field : table.sums)
+        totals.set(field.toStdString(), table.totalText(group, field).toStdString());
+    return totals;
+}
+
+Data groupData(const ShapedTable& table, const ShapedGroup& group)
+{
+    Data data;
+    data.set("caption", group.caption.toStdString());
+    data.set("value", group.value.toStdString());
+    data.set("total", totalsData(table, group));
+    data.set("count", std::to_string(group.rowCount));
+    Data children{Data::type::list};
+    for (const ShapedGroup& child : group.groups)
+        children.push_back(groupData(table, child));
+    data.set("groups", children);
+    data.set("rows", rowsData(table, group.rows));
+    return data;
+}
+
+Data contextData(const TemplateContext& context)
+{
+    Data data;
+    data.set("title", context.title.toStdString());
+    data.set("printed", localeformat::shortDate(context.printed).toStdString());
+    const std::vector<ShapedTable>& tables = *context.tables;
+    for (size_t i = 0; i < tables.size(); ++i) {
+        if (i > 0 || context.withFirstTableRows)
+            data.set(tables[i].name.toStdString(), allRows(tables[i]));
     }
-    return rows;
+    if (tables.empty())
+        return data;
+    const ShapedTable& first = tables.front();
+    data.set("total", totalsData(first, first.all));
+    data.set("count", std::to_string(first.all.rowCount));
+    if (!first.rows.empty())
+        data.set("first", rowData(first, 0));
+    if (context.withFirstTableRows) {
+        Data groups{Data::type::list};
+        for (const ShapedGroup& group : first.all.groups)
+            groups.push_back(groupData(first, group));
+        data.set("groups", groups);
+        data.set("rows", rowsData(first, first.all.rows));
+    }
+    return data;
 }
 
 } // namespace
-
-QStringList tablesNamedIn(const QString& templateText)
-{
-    static const QRegularExpression comment(QStringLiteral(R"(\{\{!\s*tables:\s*([^}]*)\}\})"));
-    const QRegularExpressionMatch match = comment.match(templateText);
-    if (!match.hasMatch())
-        return {};
-    return match.captured(1).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
-}
 
 std::optional<Template> loadTemplate(const QString& fileName, const QString& farmFolder)
 {
@@ -63,45 +105,25 @@ std::optional<Template> loadTemplate(const QString& fileName, const QString& far
         text = readText(QStringLiteral(":/reports/") + fileName);
     if (!text)
         return std::nullopt;
-    return Template{fileName, *text, tablesNamedIn(*text)};
+    return Template{fileName, *text};
 }
 
-QString renderHtml(const Template& report)
+void checkTemplate(const Template& report)
 {
     kainjow::mustache::mustache view(report.text.toStdString());
     if (!view.is_valid())
         throw ReportError(report.name.toStdString() + ": " + view.error_message());
-    Data context;
-    for (const QString& table : report.tables)
-        context.set(table.toStdString(), rowsOf(table));
-    const std::string html = view.render(context);
+}
+
+QString renderHtml(const Template& report, const TemplateContext& context)
+{
+    kainjow::mustache::mustache view(report.text.toStdString());
+    if (!view.is_valid())
+        throw ReportError(report.name.toStdString() + ": " + view.error_message());
+    const std::string html = view.render(contextData(context));
     if (!view.is_valid())
         throw ReportError(report.name.toStdString() + ": " + view.error_message());
     return QString::fromStdString(html);
-}
-
-bool writePdf(const QString& html, const QString& path)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setCreator(QStringLiteral("Brindlewick"));
-    QTextDocument document;
-    document.setHtml(html);
-    printOnPages(document, writer);
-    return QFile(path).size() > 0;
-}
-
-void printOnPages(QTextDocument& document, QPagedPaintDevice& device)
-{
-    // Left without a page size, print() lays the document out on a page too
-    // narrow for it. Given the printable area in the screen's units, which
-    // print() takes the document's to be in, it is laid out on the page as
-    // it will be printed and only scaled to the device.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInchX()) : 96;
-    document.setPageSize(device.pageLayout().paintRectPixels(dpi).size());
-    document.print(&device);
 }
 
 } // namespace reports

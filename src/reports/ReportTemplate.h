@@ -1,45 +1,53 @@
 #pragma once
 
+#include "reports/ReportShape.h"
+
+#include <QDate>
 #include <QString>
-#include <QStringList>
 #include <optional>
+#include <vector>
 
-// Report templates: Mustache over HTML. A template names the staging tables
-// it prints in a comment at its top, {{! tables: rptPedigree }}, and gets
-// each as a list of rows whose values are named after the table's columns.
-// A farm can adapt a template: a file of the same name in the farm folder
-// takes the built-in one's place.
-class QPagedPaintDevice;
-class QTextDocument;
-
+// Report templates: Mustache over HTML. A farm can adapt a template: a file
+// of the same name in the farm folder takes the built-in one's place.
+//
+// What a template sees:
+//   {{title}} {{printed}}            the report's title and printing date
+//   {{#rptTable}}..{{/rptTable}}     every staging table of the report, its rows in
+//                                    stored order, values named after the columns,
+//                                    formatted by their kinds ({{Cost}} is "$25.50")
+//   {{#groups}}                      the first table's outermost groups, each with
+//     {{caption}} {{value}}          its caption and value ("Owner", "Ann O'Hara"),
+//     {{#groups}}..{{/groups}}       the groups of the next level, or
+//     {{#rows}}{{Cost}}{{/rows}}     at the innermost level its rows,
+//     {{#total}}{{Cost}}{{/total}}   its totals of the summed columns, {{count}} its rows
+//   {{/groups}}
+//   {{#total}}..{{/total}} {{count}} the grand totals and the number of rows
+//   {{#rows}}..{{/rows}}             the first table's rows, when it has no groups
+// A table report's template prints only above the table: it sees neither the
+// first table's rows nor its groups, only {{#first}}..{{/first}}, its first row.
+// Everything printed is HTML-escaped.
 namespace reports {
 
 struct Template {
     QString name;
     QString text;
-    QStringList tables;
 };
 
 // The template by file name ("pedigree.rpt"): the farm folder's file, else
 // the built-in one. Nothing when neither exists.
 std::optional<Template> loadTemplate(const QString& fileName, const QString& farmFolder);
 
-QStringList tablesNamedIn(const QString& templateText);
+// Throws ReportError when the template cannot be read as Mustache.
+void checkTemplate(const Template& report);
 
-// The template filled with its staging tables' rows. Throws ReportError
-// when the template is broken.
-QString renderHtml(const Template& report);
-
-// Lays the HTML out on pages and writes them as a PDF file.
-bool writePdf(const QString& html, const QString& path);
-
-// Prints the document on the device's pages, laid out on the printable area
-// of its page, so that widths in percent span the page.
-void printOnPages(QTextDocument& document, QPagedPaintDevice& device);
-
-class ReportError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct TemplateContext {
+    QString title;
+    QDate printed;
+    const std::vector<ShapedTable>* tables = nullptr; // the first is the grouped one
+    bool withFirstTableRows = true;
 };
+
+// The template filled in. Throws ReportError when the template is broken.
+QString renderHtml(const Template& report, const TemplateContext& context);
 
 } // namespace reports

@@ -10,18 +10,17 @@
 #include "owners_horses/PedigreeLines.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
-#include "reports/ReportTemplate.h"
+#include "reports/ReportBuild.h"
+#include "reports/ReportFill.h"
+#include "reports/ui/ReportPreview.h"
 
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QPageLayout>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -312,8 +311,12 @@ private slots:
         QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdPrint")), Qt::LeftButton);
         db::run(QStringLiteral("ALTER TABLE rptPedigreeAway RENAME TO rptPedigree"));
 
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Print"))});
-        QVERIFY(!farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview")));
+        // The fill says the report will be wrong; the report then cannot be made at all.
+        const QStringList messages = farm.dialogs.messageTexts();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.at(0), reports::FillErrorText);
+        QVERIFY(messages.at(1).contains(QStringLiteral("rptPedigree")));
+        QVERIFY(!farm.mainWindow().findChild<reports::ReportPreview*>());
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
         QCOMPARE(stored(QStringLiteral("SirSir")).toString(), QStringLiteral("Three Bars"));   // saved before
     }
@@ -333,18 +336,12 @@ private slots:
         QVariantMap texts;
         for (const QString& column : pedigree::textColumns())
             texts.insert(column, value.isEmpty() ? QVariant() : QVariant(value));
-        pedigree::stagePrint(star, texts, {QStringLiteral("Star"), QStringLiteral("Big Red"), QStringLiteral("Belle")});
-
-        const auto report = reports::loadTemplate(QStringLiteral("pedigree.rpt"), farm.folder());
-        QVERIFY(report);
-        QTextDocument document;
-        document.setHtml(reports::renderHtml(*report));
-        const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                 QPageLayout::Millimeter);
-        const QSizeF page = letter.paintRectPixels(96).size();
-        document.setPageSize(page);
-        QCOMPARE(document.pageCount(), 1);
-        QVERIFY2(document.size().height() > 0.85 * page.height(), qPrintable(QString::number(document.size().height())));
+        if (!value.isEmpty())
+            pedigree::save(star, texts);
+        pedigree::stagePrint(star, {QStringLiteral("Star"), QStringLiteral("Big Red"), QStringLiteral("Belle")},
+                             farm.dialogs);
+        const auto report = reports::buildReport(QStringLiteral("pedigree.rpt"), {farm.folder(), FarmFixture::today()});
+        QCOMPARE(report->pageCount(), 1);
     }
 
     void printingTwiceStagesOneRow()
@@ -366,13 +363,10 @@ private slots:
         QCOMPARE(staged.value(2).toString(), QStringLiteral("Belle "));
         QCOMPARE(staged.value(3).toString(), QStringLiteral("Three Bars"));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
-        QVERIFY(farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview")));
-
-        const auto report = reports::loadTemplate(QStringLiteral("pedigree.rpt"), farm.folder());
-        QVERIFY(report);
-        const QString html = reports::renderHtml(*report);
-        QVERIFY(html.contains(QStringLiteral("Doc Bar ")));
-        QVERIFY(html.contains(QStringLiteral("Three Bars")));
+        const QList<reports::ReportPreview*> previews = farm.mainWindow().findChildren<reports::ReportPreview*>();
+        QCOMPARE(previews.size(), 2);
+        QTRY_VERIFY(previews.last()->report());
+        QCOMPARE(previews.last()->report()->pageCount(), 1);
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 };

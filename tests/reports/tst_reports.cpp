@@ -1,16 +1,9 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 #include "reports/ReportFill.h"
-#include "reports/ui/ReportRunner.h"
-#include "reports/ReportTemplate.h"
 
-#include <QFile>
-#include <QPrintPreviewDialog>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -30,18 +23,6 @@ QStringList stagedHorses()
         names << rows.value(0).toString();
     return names;
 }
-
-void writeTemplate(const FarmFixture& farm, const QString& name, const QByteArray& text)
-{
-    QFile file(farm.path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text);
-}
-
-const QByteArray ExpenseTemplate =
-    "{{! tables: rptHorseExp }}<h1>Horse Expenses</h1><table>"
-    "{{#rptHorseExp}}<tr><td>{{HorseName}}</td><td>{{Activity}}</td><td>{{Cost}}</td><td>{{ExpDate}}</td></tr>"
-    "{{/rptHorseExp}}</table>";
 
 } // namespace
 
@@ -134,60 +115,6 @@ private slots:
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), QStringLiteral("True"));
         QCOMPARE(row.value(1).toString(), QStringLiteral("False"));
-    }
-
-    void templatesNameTheirTables()
-    {
-        QCOMPARE(reports::tablesNamedIn(QStringLiteral("{{! tables: rptBillHeader, rptBilldetails }}<p>")),
-                 (QStringList{"rptBillHeader", "rptBilldetails"}));
-        QVERIFY(reports::tablesNamedIn(QStringLiteral("<p>no tables</p>")).isEmpty());
-    }
-
-    void aFarmTemplateRendersItsRowsToPdf()
-    {
-        FarmFixture farm;
-        reports::FillReportTable(expenseQuery("Dusty <Star>"), Staging, true, farm.dialogs);
-        reports::FillReportTable(expenseQuery("Rex"), Staging, false, farm.dialogs);
-        writeTemplate(farm, QStringLiteral("expenses.rpt"), ExpenseTemplate);
-        const auto report = reports::loadTemplate(QStringLiteral("expenses.rpt"), farm.folder());
-        QVERIFY(report);
-        const QString html = reports::renderHtml(*report);
-        QVERIFY(html.contains(QStringLiteral("<td>Dusty &lt;Star&gt;</td><td>Coggins</td><td>25.5</td><td>12/13/2026</td>")));
-        QVERIFY(html.contains(QStringLiteral("<td>Rex</td>")));
-
-        const QString pdf = farm.path(QStringLiteral("expenses.pdf"));
-        QVERIFY(reports::writePdf(html, pdf));
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(text.waitForFinished());
-        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
-        QVERIFY2(printed.contains(QStringLiteral("Horse Expenses")), qPrintable(printed));
-        QVERIFY(printed.contains(QStringLiteral("Dusty <Star>")));
-        QVERIFY(printed.contains(QStringLiteral("12/13/2026")));
-    }
-
-    void runReportShowsThePreview()
-    {
-        FarmFixture farm;
-        writeTemplate(farm, QStringLiteral("expenses.rpt"), ExpenseTemplate);
-        QVERIFY(reports::RunReport(QStringLiteral("expenses.rpt"), farm.services, &farm.mainWindow()));
-        auto* preview = farm.mainWindow().findChild<QPrintPreviewDialog*>(QStringLiteral("reportPreview"));
-        QVERIFY(preview && preview->isVisible());
-        preview->close();
-        QVERIFY(farm.dialogs.shown().isEmpty());
-    }
-
-    void missingAndBrokenTemplatesAreReported()
-    {
-        FarmFixture farm;
-        QVERIFY(!reports::RunReport(QStringLiteral("nothing.rpt"), farm.services, &farm.mainWindow()));
-        QVERIFY(farm.dialogs.lastMessage()->text.contains(QStringLiteral("nothing.rpt")));
-        writeTemplate(farm, QStringLiteral("broken.rpt"), "{{! tables: rptHorseExp }}{{#rptHorseExp}}unclosed");
-        QVERIFY(!reports::RunReport(QStringLiteral("broken.rpt"), farm.services, &farm.mainWindow()));
-        writeTemplate(farm, QStringLiteral("wrongtable.rpt"), "{{! tables: rptNothing }}<p>");
-        QVERIFY(!reports::RunReport(QStringLiteral("wrongtable.rpt"), farm.services, &farm.mainWindow()));
-        QCOMPARE(farm.dialogs.shown().size(), 3);
-        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
     }
 };
 

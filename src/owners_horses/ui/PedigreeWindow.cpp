@@ -169,7 +169,7 @@ void PedigreeWindow::saveAndClose()
 void PedigreeWindow::print()
 {
     saveRow();
-    pedigree::stagePrint(horseId_, boxTexts(), {horseNameLabel->text(), sireBox->text(), damBox->text()});
+    pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
     reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
 }
 

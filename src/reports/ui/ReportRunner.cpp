@@ -1,50 +1,40 @@
 #include "reports/ui/ReportRunner.h"
 
 #include "common/Services.h"
-#include "reports/ReportTemplate.h"
+#include "platform/LocaleFormat.h"
+#include "reports/ReportError.h"
+#include "reports/ui/ReportPreview.h"
 
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QTextDocument>
+#include <QPrinterInfo>
 
 namespace reports {
 
 namespace {
 
-void reportFailure(Services& services, const QString& text)
+// The default printer's paper, else the locale's.
+QPageSize defaultPaper()
 {
-    services.dialogs.message(text, dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Report"));
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid())
+        return printer.defaultPageSize();
+    return paperForLocale(localeformat::locale());
 }
 
 } // namespace
 
-bool RunReport(const QString& templateFile, Services& services, QWidget* parent)
+ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
+                         const ReportCatalogue& catalogue)
 {
-    const std::optional<Template> report = loadTemplate(templateFile, services.appFolder);
-    if (!report) {
-        reportFailure(services, QStringLiteral("The report template \"%1\" is missing.").arg(templateFile));
-        return false;
-    }
-    QString html;
+    ReportParameters parameters{services.appFolder, services.clock.today(), defaultPaper(), &catalogue};
     try {
-        html = renderHtml(*report);
+        ReportSource source = readReport(templateFile, parameters);
+        auto* preview = new ReportPreview(std::move(source), std::move(parameters), services, parent);
+        preview->show();
+        return preview;
     } catch (const std::exception& e) {
-        reportFailure(services, QStringLiteral("The report template \"%1\" could not be read:\r\n%2")
-                                    .arg(templateFile, QString::fromUtf8(e.what())));
-        return false;
+        reportFailure(services, templateFile, QString::fromUtf8(e.what()));
+        return nullptr;
     }
-
-    auto* preview = new QPrintPreviewDialog(parent);
-    preview->setObjectName(QStringLiteral("reportPreview"));
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(templateFile);
-    auto* document = new QTextDocument(preview);
-    document->setHtml(html);
-    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, document,
-                     [document](QPrinter* printer) { printOnPages(*document, *printer); });
-    preview->resize(900, 700);
-    preview->show();
-    return true;
 }
 
 } // namespace reports

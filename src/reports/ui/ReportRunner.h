@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/ReportCatalogue.h"
+
 #include <QString>
 
 class QWidget;
@@ -7,10 +9,14 @@ struct Services;
 
 namespace reports {
 
-// Runs a report template on its staging tables and shows it in a print
-// preview, from which the user prints it or saves it as a PDF. The preview
-// stays open beside the program; nothing waits for it. A missing or broken
-// template is reported. Returns whether the preview opened.
-bool RunReport(const QString& templateFile, Services& services, QWidget* parent);
+class ReportPreview;
+
+// Runs a report of the catalogue on its staging tables (filled before) and
+// opens its preview at once, which builds it away from the main window and
+// shows it; from it the user prints it or saves it as a PDF. Nothing waits
+// for the preview. A report that cannot be read (unknown, template missing
+// or broken, staging table missing) is reported and gives null.
+ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
+                         const ReportCatalogue& catalogue = ReportCatalogue::program());
 
 } // namespace reports

@@ -1,0 +1,78 @@
+#include "reports/ReportBuild.h"
+
+#include "reports/FreeReport.h"
+#include "reports/ReportError.h"
+#include "reports/TableReport.h"
+
+namespace reports {
+
+namespace {
+
+// Shaping and laying out each take half of the progress bar.
+class Steps {
+public:
+    Steps(const Progress& progress, int rows) : progress_(progress), rows_(std::max(rows, 1)) {}
+
+    std::function<bool(int)> step(int first)
+    {
+        if (!progress_)
+            return {};
+        return [this, first](int done) { return progress_(first + 50 * std::min(done, rows_) / rows_); };
+    }
+
+private:
+    const Progress& progress_;
+    int rows_;
+};
+
+} // namespace
+
+int ReportSource::rowCount() const
+{
+    return tables.empty() ? 0 : int(tables.front().rows.size());
+}
+
+ReportSource readReport(const QString& name, const ReportParameters& parameters)
+{
+    const ReportEntry* entry = parameters.catalogue->find(name);
+    if (!entry)
+        throw ReportError("there is no report " + name.toStdString());
+    std::optional<Template> view = loadTemplate(name, parameters.farmFolder);
+    if (!view)
+        throw ReportError("the report template " + name.toStdString() + " is missing");
+    checkTemplate(*view);
+    ReportSource source{*entry, std::move(*view), {}};
+    for (const ReportTable& table : entry->tables)
+        source.tables.push_back(readStagingTable(table.name));
+    return source;
+}
+
+std::unique_ptr<BuiltReport> layOutReport(const ReportSource& source, const ReportParameters& parameters,
+                                          const Progress& progress)
+{
+    const ReportEntry& entry = source.entry;
+    Steps steps(progress, source.rowCount());
+    std::vector<ShapedTable> tables;
+    for (size_t i = 0; i < source.tables.size(); ++i) {
+        const bool first = i == 0;
+        tables.push_back(shapeTable(source.tables[i], entry.tables[i].columns, first ? entry.groups : QList<ReportGroup>{},
+                                    first ? entry.sums : QStringList{}, first ? steps.step(0) : nullptr));
+        if (progress && !progress(50))
+            return nullptr;
+    }
+    const PageSetup pageSetup(parameters.paper, entry.orientation, entry.title, parameters.printed);
+    const bool table = entry.layout == ReportLayout::Table && !tables.empty();
+    const QString html = renderHtml(source.view, {entry.title, parameters.printed, &tables, !table});
+    if (!table)
+        return std::make_unique<FreeReport>(pageSetup, html);
+    const QList<ReportColumn> columns = entry.tables.front().columns;
+    return TableReport::layOut(pageSetup, std::move(tables.front()), columns, html, steps.step(50));
+}
+
+std::unique_ptr<BuiltReport> buildReport(const QString& name, const ReportParameters& parameters,
+                                         const Progress& progress)
+{
+    return layOutReport(readReport(name, parameters), parameters, progress);
+}
+
+} // namespace reports

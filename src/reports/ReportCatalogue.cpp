@@ -1,0 +1,38 @@
+#include "reports/ReportCatalogue.h"
+
+namespace reports {
+
+namespace {
+
+ReportEntry pedigree()
+{
+    return {.file = QStringLiteral("pedigree.rpt"),
+            .title = QStringLiteral("4 - Generation Pedigree and Performance Chart"),
+            .layout = ReportLayout::Free,
+            .tables = {{QStringLiteral("rptPedigree"), {}}}};
+}
+
+ReportCatalogue programReports()
+{
+    ReportCatalogue catalogue;
+    catalogue.add(pedigree());
+    return catalogue;
+}
+
+} // namespace
+
+const ReportCatalogue& ReportCatalogue::program()
+{
+    static const ReportCatalogue catalogue = programReports();
+    return catalogue;
+}
+
+const ReportEntry* ReportCatalogue::find(const QString& file) const
+{
+    for (const ReportEntry& entry : entries_)
+        if (entry.file == file)
+            return &entry;
+    return nullptr;
+}
+
+} // namespace reports

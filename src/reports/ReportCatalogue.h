@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+// The printed reports the program knows, one entry per template. Adding a
+// report is one entry here (ReportCatalogue::program() in the .cpp), one
+// template in resources/reports/ and the fill of its staging table.
+namespace reports {
+
+// How a staging column is read back and printed. Staging tables hold text
+// ("25.5" for $25.50, "12/13/2026" for a date); the kind turns it back.
+enum class ColumnKind {
+    Text,    // printed as it stands
+    Money,   // "25.5" -> "$25.50", summed as Currency
+    Date,    // the locale's short date
+    Number,  // plain number, right-aligned, summable
+    YesNo,   // "True"/"False" -> "Yes"/"No"
+};
+
+// One staging column the report reads in more than its text form, or prints
+// in a table. Columns not listed are Text and, in a table, not printed.
+struct ReportColumn {
+    QString field;             // the staging column's name
+    QString heading{};         // printed above the column in a table
+    ColumnKind kind = ColumnKind::Text;
+    double width = 1;          // share of the page's width among the printed columns
+};
+
+struct ReportTable {
+    QString name;              // the staging table, read whole in stored order
+    QList<ReportColumn> columns{};
+};
+
+// A group break: rows with the same value of the field go together, in the
+// order their values first appear; the field's caption heads the group.
+struct ReportGroup {
+    QString field;
+    QString caption{};         // "Owner" prints "Owner: Ann O'Hara"
+};
+
+enum class ReportLayout {
+    // Rows drawn as a table from the columns: fast for thousands of rows.
+    // The template, when it holds more than its comment, is printed once
+    // above the table (a letter head, an address).
+    Table,
+    // The whole template laid out as a free-form HTML page (charts, cards).
+    Free,
+};
+
+struct ReportEntry {
+    QString file{};            // the template's file name, letter for letter: "pedigree.rpt"
+    QString title{};           // at the head of every page
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    ReportLayout layout = ReportLayout::Table;
+    QList<ReportTable> tables{}; // the first is the one grouped, summed and printed as the table
+    QList<ReportGroup> groups{}; // outermost first
+    QStringList sums{};        // Money or Number fields of the first table totalled per group and overall
+};
+
+class ReportCatalogue {
+public:
+    // The reports of the program.
+    static const ReportCatalogue& program();
+
+    void add(ReportEntry entry) { entries_.append(std::move(entry)); }
+    // The entry of the template file, matched letter for letter; null when none.
+    const ReportEntry* find(const QString& file) const;
+    const QList<ReportEntry>& entries() const { return entries_; }
+
+private:
+    QList<ReportEntry> entries_;
+};
+
+} // namespace reports

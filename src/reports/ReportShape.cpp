@@ -1,0 +1,207 @@
+#include "reports/ReportShape.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+#include "reports/ReportError.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+namespace reports {
+
+namespace {
+
+QString dateText(const QString& text)
+{
+    // The fill writes the short date, with the time after a blank when there is one.
+    const QString datePart = text.section(QLatin1Char(' '), 0, 0);
+    QDate date = localeformat::parseShortDate(datePart);
+    if (!date.isValid())
+        date = QDate::fromString(datePart, Qt::ISODate);
+    if (!date.isValid())
+        return text;
+    const QString rest = text.section(QLatin1Char(' '), 1);
+    return rest.isEmpty() ? localeformat::shortDate(date) : localeformat::shortDate(date) + QLatin1Char(' ') + rest;
+}
+
+QString yesNoText(const QString& text)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || text == QLatin1String("-1"))
+        return QStringLiteral("Yes");
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || text == QLatin1String("0"))
+        return QStringLiteral("No");
+    return text;
+}
+
+QString numberTotalText(Currency total)
+{
+    return total.toDecimalText().replace(QLatin1Char('.'), localeformat::locale().decimalPoint());
+}
+
+// Builds the group tree of one table: each row joins a group at every level
+// (made when its value first appears) and adds to the totals of them all.
+class Grouper {
+public:
+    Grouper(ShapedTable& table, const QList<ReportGroup>& groups) : table_(table), groups_(groups)
+    {
+        for (const ReportGroup& group : groups)
+            groupFields_ << table.fieldIndex(group.field);
+        for (const QString& field : table.sums)
+            sumFields_ << table.fieldIndex(field);
+        table.all.totals.assign(sumFields_.size(), Currency());
+        index_.resize(groups.size());
+    }
+
+    void add(int row, const QVariantList& values)
+    {
+        const std::vector<Currency> amounts = amountsOf(values);
+        ShapedGroup* group = &table_.all;
+        QString path;
+        addTo(*group, amounts);
+        for (int level = 0; level < groupFields_.size(); ++level) {
+            const QString value = table_.rows[row].value(groupFields_[level]);
+            path += value + QChar(0x1f);
+            group = &childOf(*group, level, path, value);
+            addTo(*group, amounts);
+        }
+        group->rows.push_back(row);
+    }
+
+private:
+    std::vector<Currency> amountsOf(const QVariantList& values) const
+    {
+        std::vector<Currency> amounts;
+        amounts.reserve(sumFields_.size());
+        for (int field : sumFields_)
+            amounts.push_back(moneyValue(values.value(field)).value_or(Currency()));
+        return amounts;
+    }
+
+    static void addTo(ShapedGroup& group, const std::vector<Currency>& amounts)
+    {
+        ++group.rowCount;
+        for (size_t i = 0; i < amounts.size(); ++i)
+            group.totals[i] += amounts[i];
+    }
+
+    ShapedGroup& childOf(ShapedGroup& parent, int level, const QString& path, const QString& value)
+    {
+        // Children are found by index, not pointer: adding one moves its siblings.
+        auto found = index_[level].constFind(path);
+        if (found != index_[level].constEnd())
+            return parent.groups[*found];
+        index_[level].insert(path, int(parent.groups.size()));
+        ShapedGroup child;
+        child.caption = groups_[level].caption;
+        child.value = value;
+        child.level = level + 1;
+        child.totals.assign(sumFields_.size(), Currency());
+        parent.groups.push_back(std::move(child));
+        return parent.groups.back();
+    }
+
+    ShapedTable& table_;
+    const QList<ReportGroup>& groups_;
+    QList<int> groupFields_;
+    QList<int> sumFields_;
+    std::vector<QHash<QString, int>> index_;
+};
+
+} // namespace
+
+StagingTable readStagingTable(const QString& name)
+{
+    if (!db::tableExists(name))
+        throw ReportError("the report's table " + name.toStdString() + " does not exist");
+    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(name)));
+    StagingTable table{name, {}, {}};
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        table.fields << record.fieldName(i);
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            values << query.value(i);
+        table.rows.push_back(std::move(values));
+    }
+    return table;
+}
+
+std::optional<Currency> moneyValue(const QVariant& value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return localeformat::parseCurrency(value.toString());
+}
+
+QString formatValue(const QVariant& value, ColumnKind kind)
+{
+    if (value.isNull())
+        return {};
+    const QString text = value.toString();
+    switch (kind) {
+    case ColumnKind::Money: {
+        const std::optional<Currency> amount = moneyValue(value);
+        return amount ? localeformat::currencyText(*amount) : text;
+    }
+    case ColumnKind::Date:
+        return dateText(text);
+    case ColumnKind::YesNo:
+        return yesNoText(text);
+    case ColumnKind::Number:
+    case ColumnKind::Text:
+        break;
+    }
+    return text;
+}
+
+QString ShapedTable::totalText(const ShapedGroup& group, const QString& field) const
+{
+    const int sum = sums.indexOf(field);
+    if (sum < 0 || sum >= int(group.totals.size()))
+        return {};
+    const Currency total = group.totals[sum];
+    return kinds[fieldIndex(field)] == ColumnKind::Money ? localeformat::currencyText(total) : numberTotalText(total);
+}
+
+ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& columns,
+                       const QList<ReportGroup>& groups, const QStringList& sums,
+                       const std::function<bool(int)>& progress)
+{
+    ShapedTable table;
+    table.name = staging.name;
+    table.fields = staging.fields;
+    table.kinds.assign(staging.fields.size(), ColumnKind::Text);
+    for (const ReportColumn& column : columns) {
+        const int field = table.fieldIndex(column.field);
+        if (field < 0)
+            throw ReportError("the report's table " + staging.name.toStdString() + " has no column "
+                              + column.field.toStdString());
+        table.kinds[field] = column.kind;
+    }
+    for (const QString& field : sums)
+        if (table.fieldIndex(field) >= 0)
+            table.sums << field;
+    for (const ReportGroup& group : groups)
+        if (table.fieldIndex(group.field) < 0)
+            throw ReportError("the report's table " + staging.name.toStdString() + " has no column "
+                              + group.field.toStdString());
+
+    Grouper grouper(table, groups);
+    table.rows.reserve(staging.rows.size());
+    for (const QVariantList& values : staging.rows) {
+        QStringList texts;
+        texts.reserve(values.size());
+        for (int i = 0; i < values.size(); ++i)
+            texts << formatValue(values[i], table.kinds[i]);
+        table.rows.push_back(std::move(texts));
+        grouper.add(int(table.rows.size()) - 1, values);
+        if (progress && table.rows.size() % 512 == 0 && !progress(int(table.rows.size())))
+            break;
+    }
+    return table;
+}
+
+} // namespace reports

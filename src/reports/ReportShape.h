@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/Currency.h"
+#include "reports/ReportCatalogue.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The shape step: staging rows as the fill wrote them, read back into typed
+// values, formatted in the locale's money and date forms, grouped, and
+// totalled in Currency. Templates and the table layout print only this.
+namespace reports {
+
+// A staging table as stored: its column names and its rows in stored order.
+struct StagingTable {
+    QString name;
+    QStringList fields;
+    std::vector<QVariantList> rows;
+};
+
+// Reads the staging table whole. Throws ReportError when it does not exist.
+StagingTable readStagingTable(const QString& name);
+
+// One group: a header value with the groups of the next level beneath it,
+// or, at the innermost level, its detail rows. The root of a table is the
+// group of all rows, without header, holding the grand totals.
+struct ShapedGroup {
+    QString caption;                 // "Owner"; empty for the root
+    QString value;                   // the formatted group value: "Ann O'Hara"
+    int level = 0;                   // 0 the root, 1 the outermost group
+    std::vector<ShapedGroup> groups; // the next level, in order of first appearance
+    std::vector<int> rows;           // detail rows (indexes into ShapedTable::rows), innermost level only
+    std::vector<Currency> totals;    // one per summed field, Null and unreadable cells left out
+    int rowCount = 0;
+};
+
+struct ShapedTable {
+    QString name;
+    QStringList fields;              // staging column names in stored order
+    std::vector<ColumnKind> kinds;   // one per field
+    std::vector<QStringList> rows;   // each row's values, formatted; a Null is empty
+    QStringList sums;                // the summed fields, in the order of ShapedGroup::totals
+    ShapedGroup all;
+
+    int fieldIndex(const QString& field) const { return fields.indexOf(field); }
+    // A group's total of the summed field, formatted as its column; empty
+    // when the field is not summed.
+    QString totalText(const ShapedGroup& group, const QString& field) const;
+};
+
+// The text of one staging value in its kind's printed form: money as
+// "$1,234.50", dates in the short date, yes/no as "Yes"/"No". A value the
+// kind cannot read is printed as it stands; a Null is empty.
+QString formatValue(const QVariant& value, ColumnKind kind);
+// The staging value as money, for totals; nothing for Null or unreadable text.
+std::optional<Currency> moneyValue(const QVariant& value);
+
+// Shapes the table. Groups and sums apply to the first table of a report;
+// pass none for the others. The progress callback, when given, is called
+// now and then with the rows done and returns false to stop the shaping
+// (the result is then incomplete and is to be dropped).
+ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& columns,
+                       const QList<ReportGroup>& groups = {}, const QStringList& sums = {},
+                       const std::function<bool(int)>& progress = {});
+
+} // namespace reports

@@ -1,0 +1,219 @@
+#include "reports/TableReport.h"
+
+#include "reports/HtmlBlock.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace reports {
+
+namespace {
+
+constexpr double Points = DotsPerInch / 72.0;
+const QColor Shade(0xf2, 0xf2, 0xf2);
+const QColor HeadingShade(0xdd, 0xdd, 0xdd);
+
+bool rightAligned(ColumnKind kind)
+{
+    return kind == ColumnKind::Money || kind == ColumnKind::Number;
+}
+
+} // namespace
+
+TableReport::TableReport(const PageSetup& pageSetup)
+    : BuiltReport(pageSetup),
+      rowFont_(reportFont(8.5)),
+      boldFont_(reportFont(8.5, true)),
+      groupFont_(reportFont(10, true)),
+      lineHeight_(QFontMetricsF(rowFont_).lineSpacing()),
+      padding_(2 * Points)
+{
+}
+
+TableReport::~TableReport() = default;
+
+std::unique_ptr<TableReport> TableReport::layOut(const PageSetup& pageSetup, ShapedTable table,
+                                                 const QList<ReportColumn>& columns, const QString& head,
+                                                 const std::function<bool(int)>& progress)
+{
+    std::unique_ptr<TableReport> report(new TableReport(pageSetup));
+    report->table_ = std::move(table);
+    report->placeColumns(columns);
+    if (!head.trimmed().isEmpty())
+        report->head_ = std::make_unique<HtmlBlock>(head, pageSetup.body().width());
+    report->startPage();
+    if (!report->layOutGroup(report->table_.all, progress))
+        return nullptr;
+    if (!report->table_.sums.isEmpty())
+        report->place({BandKind::GrandTotal, 0, report->bandHeight(BandKind::GrandTotal), -1, &report->table_.all});
+    return report;
+}
+
+void TableReport::placeColumns(const QList<ReportColumn>& columns)
+{
+    double shares = 0;
+    for (const ReportColumn& column : columns)
+        shares += column.width;
+    const double width = pageSetup().body().width();
+    double x = 0;
+    for (const ReportColumn& column : columns) {
+        const double w = width * column.width / shares;
+        const int field = table_.fieldIndex(column.field);
+        columns_.push_back({field, column.heading, rightAligned(table_.kinds[field]), x, w});
+        x += w;
+    }
+}
+
+double TableReport::bandHeight(BandKind kind) const
+{
+    switch (kind) {
+    case BandKind::GroupHead:
+        return QFontMetricsF(groupFont_).lineSpacing() + 3 * padding_;
+    case BandKind::GrandTotal:
+        return lineHeight_ + 4 * padding_;
+    default:
+        return lineHeight_ + 2 * padding_;
+    }
+}
+
+double TableReport::rowHeight(int row) const
+{
+    const QFontMetricsF metrics(rowFont_);
+    const QStringList& texts = table_.rows[row];
+    double lines = 1;
+    for (const Column& column : columns_) {
+        const QString& text = texts.at(column.field);
+        const double room = column.width - 2 * padding_;
+        // Most cells fit on one line; only those that do not are wrapped.
+        if (text.isEmpty() || metrics.horizontalAdvance(text) <= room)
+            continue;
+        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap, text);
+        lines = std::max(lines, std::ceil(wrapped.height() / lineHeight_ - 0.01));
+    }
+    return lines * lineHeight_ + 2 * padding_;
+}
+
+void TableReport::startPage()
+{
+    const bool first = pages_.empty();
+    pages_.emplace_back();
+    y_ = pageSetup().body().top();
+    if (first && head_) {
+        // The head is a letter head: it never takes more than half the page.
+        const double height = std::min(head_->height(), pageSetup().body().height() / 2);
+        pages_.back().push_back({BandKind::Head, y_, height});
+        y_ += height + padding_;
+    }
+    const double headings = bandHeight(BandKind::Headings);
+    pages_.back().push_back({BandKind::Headings, y_, headings});
+    y_ += headings;
+}
+
+void TableReport::place(Band band, double keepWithNext)
+{
+    const double bottom = pageSetup().body().bottom();
+    // A band starts a new page when it does not fit, unless the page has
+    // nothing but its headings (a row taller than a page is cut, not lost).
+    if (y_ + band.height + keepWithNext > bottom && pages_.back().back().kind != BandKind::Headings)
+        startPage();
+    band.y = y_;
+    pages_.back().push_back(band);
+    y_ += band.height;
+}
+
+bool TableReport::layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress)
+{
+    if (group.level > 0)
+        place({BandKind::GroupHead, 0, bandHeight(BandKind::GroupHead), -1, &group}, lineHeight_ + 2 * padding_);
+    for (const ShapedGroup& child : group.groups)
+        if (!layOutGroup(child, progress))
+            return false;
+    for (int row : group.rows) {
+        place({BandKind::Row, 0, rowHeight(row), row});
+        if (progress && ++rowsDone_ % 512 == 0 && !progress(rowsDone_))
+            return false;
+    }
+    if (group.level > 0 && !table_.sums.isEmpty())
+        place({BandKind::GroupFoot, 0, bandHeight(BandKind::GroupFoot), -1, &group});
+    return true;
+}
+
+void TableReport::paintBody(QPainter& painter, int index) const
+{
+    painter.setPen(Qt::black);
+    for (const Band& band : pages_.at(index))
+        paintBand(painter, band);
+}
+
+void TableReport::paintBand(QPainter& painter, const Band& band) const
+{
+    const double width = pageSetup().body().width();
+    switch (band.kind) {
+    case BandKind::Head:
+        head_->paint(painter, QPointF(0, band.y));
+        break;
+    case BandKind::Headings: {
+        painter.fillRect(QRectF(0, band.y, width, band.height), HeadingShade);
+        QStringList headings;
+        for (int i = 0; i < table_.fields.size(); ++i)
+            headings << QString();
+        for (const Column& column : columns_)
+            headings[column.field] = column.heading;
+        painter.setFont(boldFont_);
+        paintCells(painter, band.y, band.height, headings);
+        break;
+    }
+    case BandKind::GroupHead: {
+        painter.setFont(groupFont_);
+        const double indent = (band.group->level - 1) * 8 * Points;
+        const QRectF text(indent + padding_, band.y + 2 * padding_, width - indent, band.height - 2 * padding_);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         band.group->caption + QStringLiteral(": ") + band.group->value);
+        break;
+    }
+    case BandKind::Row:
+        if (band.row % 2 == 1)
+            painter.fillRect(QRectF(0, band.y, width, band.height), Shade);
+        painter.setFont(rowFont_);
+        paintCells(painter, band.y, band.height, table_.rows[band.row]);
+        break;
+    case BandKind::GroupFoot:
+        paintTotals(painter, band, QStringLiteral("Total for ") + band.group->value);
+        break;
+    case BandKind::GrandTotal:
+        painter.fillRect(QRectF(0, band.y + padding_, width, Points / 2), Qt::black);
+        paintTotals(painter, band, QStringLiteral("Grand Total"));
+        break;
+    }
+}
+
+void TableReport::paintCells(QPainter& painter, double y, double height, const QStringList& texts) const
+{
+    for (const Column& column : columns_) {
+        const QRectF cell(column.x + padding_, y + padding_, column.width - 2 * padding_, height - 2 * padding_);
+        const int align = (column.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
+        painter.drawText(cell, align, texts.at(column.field));
+    }
+}
+
+void TableReport::paintTotals(QPainter& painter, const Band& band, const QString& label) const
+{
+    painter.setFont(boldFont_);
+    QStringList texts;
+    for (int i = 0; i < table_.fields.size(); ++i)
+        texts << table_.totalText(*band.group, table_.fields[i]);
+    const double top = band.y + band.height - lineHeight_ - 2 * padding_;
+    // The label takes the room left of the first total.
+    double labelWidth = pageSetup().body().width();
+    for (const Column& column : columns_)
+        if (!texts[column.field].isEmpty()) {
+            labelWidth = column.x;
+            break;
+        }
+    painter.fillRect(QRectF(0, top, pageSetup().body().width(), Points / 2), Qt::black);
+    painter.drawText(QRectF(padding_, top + padding_, std::max(labelWidth, 0.0) - padding_, lineHeight_),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
+    paintCells(painter, top, lineHeight_ + 2 * padding_, texts);
+}
+
+} // namespace reports

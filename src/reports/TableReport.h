@@ -1,0 +1,74 @@
+#pragma once
+
+#include "reports/BuiltReport.h"
+#include "reports/ReportShape.h"
+
+#include <QFont>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace reports { class HtmlBlock; }
+
+namespace reports {
+
+// A report printed as a table: the column headings on every page, then for
+// each group its heading, its rows (or the groups beneath it) and its
+// totals, and the grand total at the end. Rows are measured once, then
+// painted straight from the shaped table, page by page as asked.
+class TableReport : public BuiltReport {
+public:
+    // `head` is HTML printed once above the table; empty for none. The
+    // progress callback gets the rows laid out and returns false to stop,
+    // and the result is then null.
+    static std::unique_ptr<TableReport> layOut(const PageSetup& pageSetup, ShapedTable table,
+                                               const QList<ReportColumn>& columns, const QString& head,
+                                               const std::function<bool(int)>& progress = {});
+    ~TableReport() override;
+
+    int pageCount() const override { return int(pages_.size()); }
+
+protected:
+    void paintBody(QPainter& painter, int index) const override;
+
+private:
+    enum class BandKind { Head, Headings, GroupHead, Row, GroupFoot, GrandTotal };
+    struct Band {
+        BandKind kind;
+        double y;
+        double height;
+        int row = -1;                       // Row
+        const ShapedGroup* group = nullptr; // GroupHead, GroupFoot, GrandTotal
+    };
+    struct Column {
+        int field;
+        QString heading;
+        bool alignRight;
+        double x;
+        double width;
+    };
+
+    explicit TableReport(const PageSetup& pageSetup);
+    void placeColumns(const QList<ReportColumn>& columns);
+    bool layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress);
+    void place(Band band, double keepWithNext = 0);
+    void startPage();
+    double rowHeight(int row) const;
+    double bandHeight(BandKind kind) const;
+
+    void paintBand(QPainter& painter, const Band& band) const;
+    void paintCells(QPainter& painter, double y, double height, const QStringList& texts) const;
+    void paintTotals(QPainter& painter, const Band& band, const QString& label) const;
+
+    ShapedTable table_;
+    std::vector<Column> columns_;
+    std::unique_ptr<HtmlBlock> head_;
+    QFont rowFont_, boldFont_, groupFont_;
+    double lineHeight_ = 0;
+    double padding_ = 0;
+    std::vector<std::vector<Band>> pages_;
+    double y_ = 0;
+    int rowsDone_ = 0;
+};
+
+} // namespace reports

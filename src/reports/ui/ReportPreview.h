@@ -1,0 +1,70 @@
+#pragma once
+
+#include "reports/ReportBuild.h"
+
+#include <QDialog>
+#include <atomic>
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QThread;
+class QTimer;
+struct Services;
+
+namespace reports {
+
+class PageView;
+
+// Tells the user why the report could not be made.
+void reportFailure(Services& services, const QString& report, const QString& detail);
+
+// The report's own window: it opens at once, builds the report away from
+// the main window's thread (showing progress when that takes more than half
+// a second), then shows it page by page, prints it or saves it as a PDF.
+// Closing it while it builds stops the build.
+class ReportPreview : public QDialog {
+    Q_OBJECT
+
+public:
+    ReportPreview(ReportSource source, ReportParameters parameters, Services& services, QWidget* parent);
+    ~ReportPreview() override;
+
+    // The built report; null while building or when the build failed.
+    const BuiltReport* report() const { return report_.get(); }
+    int currentPage() const { return page_; }
+    void showPage(int index);
+
+signals:
+    void built();
+
+private:
+    void buildWindow();
+    void startBuild(ReportSource source);
+    void buildEnded();
+    void updateProgress();
+    void print();
+    void savePdf();
+    void stopBuild();
+
+    ReportParameters parameters_;
+    Services& services_;
+    QString name_;
+    PageView* view_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QList<QPushButton*> pageButtons_;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
+    QTimer* progressTimer_ = nullptr;
+    QThread* worker_ = nullptr;
+    std::shared_ptr<std::atomic_bool> stop_ = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<std::atomic_int> percent_ = std::make_shared<std::atomic_int>(0);
+    std::unique_ptr<BuiltReport> built_;  // written by the worker, taken when it ends
+    QString failure_;                     // likewise
+    std::unique_ptr<BuiltReport> report_;
+    int page_ = 0;
+};
+
+} // namespace reports

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "FarmFixture.h"
+
+#include "platform/Database.h"
+#include "reports/ReportCatalogue.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+// A report of horse expenses per owner, kept to the tests: it exercises
+// groups, money, totals, landscape pages and a template head on the staging
+// table rptHorseExp (Activity, Cost, ExpDate, OwnerID, HorseName).
+namespace reporttest {
+
+inline const QString OwnersReport = QStringLiteral("ownerexpenses.rpt");
+
+inline reports::ReportCatalogue ownersCatalogue(QPageLayout::Orientation orientation = QPageLayout::Landscape)
+{
+    using reports::ColumnKind;
+    reports::ReportCatalogue catalogue;
+    catalogue.add({.file = OwnersReport,
+                   .title = QStringLiteral("Horse Expenses by Owner"),
+                   .orientation = orientation,
+                   .tables = {{QStringLiteral("rptHorseExp"),
+                               {{QStringLiteral("HorseName"), QStringLiteral("Horse"), ColumnKind::Text, 2},
+                                {QStringLiteral("Activity"), QStringLiteral("Activity"), ColumnKind::Text, 3},
+                                {QStringLiteral("ExpDate"), QStringLiteral("Date"), ColumnKind::Date, 1.2},
+                                {QStringLiteral("Cost"), QStringLiteral("Cost"), ColumnKind::Money, 1.2}}}},
+                   .groups = {{QStringLiteral("OwnerID"), QStringLiteral("Owner")}},
+                   .sums = {QStringLiteral("Cost")}});
+    return catalogue;
+}
+
+inline void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+inline void writeOwnersTemplate(const FarmFixture& farm)
+{
+    writeFile(farm.path(OwnersReport), "{{! rptHorseExp, grouped by owner }}"
+                                       "<p>{{count}} expenses of {{#first}}{{OwnerID}}{{/first}} and others</p>");
+}
+
+// Stages `perOwner` rows for each owner, each horse's cost 1234.5.
+inline void stageOwners(const QStringList& owners, int perOwner)
+{
+    db::run(QStringLiteral("DELETE FROM rptHorseExp"));
+    for (const QString& owner : owners)
+        for (int i = 1; i <= perOwner; ++i)
+            db::run(QStringLiteral("INSERT INTO rptHorseExp VALUES ('Board', '1234.5', '12/31/2026', ?, ?)"),
+                    {owner, QStringLiteral("%1's horse %2").arg(owner).arg(i)});
+}
+
+// The text of a PDF as pdftotext reads it, its page layout kept.
+inline QString pdfText(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(reader.readAllStandardError());
+    return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+} // namespace reporttest

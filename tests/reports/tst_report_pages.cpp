@@ -1,0 +1,207 @@
+#include "ReportFixtures.h"
+#include "TestMain.h"
+
+#include "main_window/ui/MainWindow.h"
+#include "reports/ReportBuild.h"
+#include "reports/ui/ReportPreview.h"
+#include "reports/ui/ReportRunner.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace reporttest;
+
+namespace {
+
+reports::ReportParameters parametersFor(const FarmFixture& farm, const reports::ReportCatalogue& catalogue)
+{
+    return {farm.folder(), FarmFixture::today(), QPageSize(QPageSize::Letter), &catalogue};
+}
+
+// The PDF's pages, as pdftotext splits them with form feeds.
+QStringList pdfPages(const QString& path)
+{
+    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QString pdfPageSize(const QString& path)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished(30000);
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size:\\s+(\\S+) x (\\S+) pts")).match(text);
+    return size.captured(1) + QLatin1Char('x') + size.captured(2);
+}
+
+} // namespace
+
+class ReportPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paperFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+        QTest::newRow("Britain") << "en_GB" << int(QPageSize::A4);
+        QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+    }
+    void paperFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, paper);
+        QCOMPARE(int(reports::paperForLocale(QLocale(locale)).id()), paper);
+    }
+
+    void ownersPrintTheirMoneyTotalsAndPages_data()
+    {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<QString>("pageSize");
+        QTest::newRow("landscape") << QPageLayout::Landscape << "792x612";
+        QTest::newRow("portrait") << QPageLayout::Portrait << "612x792";
+    }
+    void ownersPrintTheirMoneyTotalsAndPages()
+    {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(QString, pageSize);
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        stageOwners({QStringLiteral("Ann <A&B>"), QStringLiteral("Bob")}, 3);
+        const reports::ReportCatalogue catalogue = ownersCatalogue(orientation);
+        const auto report = reports::buildReport(OwnersReport, parametersFor(farm, catalogue));
+        QVERIFY(report);
+        const QString pdf = farm.path(QStringLiteral("owners.pdf"));
+        QVERIFY(report->writePdf(pdf));
+        QCOMPARE(pdfPageSize(pdf), pageSize);
+
+        const QString text = pdfText(pdf);
+        for (const QString& expected : {QStringLiteral("Horse Expenses by Owner"), QStringLiteral("Printed 12/14/2026"),
+                                        QStringLiteral("6 expenses of Ann <A&B> and others"),
+                                        QStringLiteral("Owner: Ann <A&B>"), QStringLiteral("Owner: Bob"),
+                                        QStringLiteral("Bob's horse 3"), QStringLiteral("12/31/2026"),
+                                        QStringLiteral("$1,234.50"), QStringLiteral("Page 1 of 1")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+        QVERIFY(QRegularExpression(QStringLiteral("Total for Ann <A&B> +\\$3,703.50")).match(text).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("Total for Bob +\\$3,703.50")).match(text).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("Grand Total +\\$7,407.00")).match(text).hasMatch());
+        QCOMPARE(text.count(QStringLiteral("$1,234.50")), 6);
+    }
+
+    void everyPageCarriesItsNumberAndTheHeadings()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 40);
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        const auto report = reports::buildReport(OwnersReport, parametersFor(farm, catalogue));
+        QCOMPARE(report->pageCount(), 3);
+        const QString pdf = farm.path(QStringLiteral("owners.pdf"));
+        QVERIFY(report->writePdf(pdf));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        for (int page = 0; page < 3; ++page) {
+            QVERIFY2(pages[page].contains(QStringLiteral("Page %1 of 3").arg(page + 1)), qPrintable(pages[page]));
+            QVERIFY(pages[page].contains(QStringLiteral("Horse Expenses by Owner")));
+            QVERIFY(QRegularExpression(QStringLiteral("Horse +Activity +Date +Cost")).match(pages[page]).hasMatch());
+        }
+        // Every row is printed once, none lost at a page break.
+        QCOMPARE(pdfText(pdf).count(QStringLiteral("$1,234.50")), 80);
+    }
+
+    void thePreviewOpensAtOnceAndPagesThrough()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 40);
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        QPointer<reports::ReportPreview> preview =
+            reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
+        QVERIFY(preview && preview->isVisible());
+        QTRY_VERIFY(preview->report());
+        auto* label = preview->findChild<QLabel*>(QStringLiteral("pageLabel"));
+        QCOMPARE(label->text(), QStringLiteral("Page 1 of 3"));
+        preview->findChild<QPushButton*>(QStringLiteral("nextPage"))->click();
+        QCOMPARE(label->text(), QStringLiteral("Page 2 of 3"));
+        preview->findChild<QPushButton*>(QStringLiteral("lastPage"))->click();
+        QCOMPARE(preview->currentPage(), 2);
+        QVERIFY(!preview->findChild<QPushButton*>(QStringLiteral("nextPage"))->isEnabled());
+
+        const QString pdf = farm.path(QStringLiteral("saved.pdf"));
+        farm.dialogs.queueFile(pdf);
+        preview->findChild<QPushButton*>(QStringLiteral("pdfButton"))->click();
+        QCOMPARE(pdfPages(pdf).size(), 3);
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        preview->close();
+        QTRY_VERIFY(!preview);
+    }
+
+    void closingThePreviewWhileItBuildsStopsTheBuild()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        {
+            db::Transaction transaction;
+            stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 20000);
+            transaction.commit();
+        }
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        // Closing must not wait for the build: it takes a small part of a whole build.
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(reports::buildReport(OwnersReport, parametersFor(farm, catalogue)));
+        const qint64 wholeBuild = clock.elapsed();
+        QPointer<reports::ReportPreview> preview =
+            reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
+        QVERIFY(preview && !preview->report());
+        clock.restart();
+        preview->close();
+        QTRY_VERIFY(!preview);
+        QVERIFY2(clock.elapsed() < wholeBuild / 4,
+                 qPrintable(QStringLiteral("%1 ms of %2").arg(clock.elapsed()).arg(wholeBuild)));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    void reportsThatCannotBeMadeAreReported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("templateText");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("not in the catalogue") << "nothing.rpt" << QByteArray() << "there is no report nothing.rpt";
+        QTest::newRow("no template") << OwnersReport << QByteArray() << "template ownerexpenses.rpt is missing";
+        QTest::newRow("broken template") << OwnersReport << QByteArray("{{#first}}unclosed") << "ownerexpenses.rpt:";
+    }
+    void reportsThatCannotBeMadeAreReported()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, templateText);
+        QFETCH(QString, detail);
+        FarmFixture farm;
+        if (!templateText.isEmpty())
+            writeFile(farm.path(OwnersReport), templateText);
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        QVERIFY(!reports::RunReport(file, farm.services, &farm.mainWindow(), catalogue));
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QVERIFY2(farm.dialogs.lastMessage()->text.contains(detail), qPrintable(farm.dialogs.lastMessage()->text));
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+    }
+
+    void aMissingStagingTableIsReported()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        reports::ReportCatalogue catalogue;
+        catalogue.add({.file = OwnersReport, .tables = {{QStringLiteral("rptNothing"), {}}}});
+        QVERIFY(!reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue));
+        QVERIFY(farm.dialogs.lastMessage()->text.contains(QStringLiteral("rptNothing")));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(ReportPagesTest)
+#include "tst_report_pages.moc"
