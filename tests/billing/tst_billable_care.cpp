@@ -1,4 +1,5 @@
 #include "FarmBuilder.h"
+#include "InvoiceLineRows.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -12,14 +13,6 @@ using billing::InvoiceLine;
 using farmbuilder::addHorse;
 
 namespace {
-
-QStringList shown(const QList<InvoiceLine>& lines)
-{
-    QStringList rows;
-    for (const InvoiceLine& line : lines)
-        rows << line.description + QLatin1Char('=') + line.amountText();
-    return rows;
-}
 
 // A care record of the horse; its key.
 qint64 addRecord(const QString& table, int horseId, const QVariantMap& columns)
@@ -101,7 +94,7 @@ private slots:
         columns.insert(QStringLiteral("Notes"), Billable);
         const qint64 id = addRecord(table, shared ? horses.blaze : horses.star, columns);
         const billing::BilledCare billed = billing::billCare(QStringLiteral("Ann"), 1005);
-        QCOMPARE(shown(billed.lines), QStringList{line});
+        QCOMPARE(lineRows(billed.lines), QStringList{line});
         QVERIFY(billed.leftOut.isEmpty());
         QCOMPARE(notesOf(table, key, id), QStringLiteral("(Billed: Invoice #1005)"));
         // Billed once: neither this owner's next invoice nor the other owner's takes it.
@@ -125,7 +118,7 @@ private slots:
         addRecord(QStringLiteral("tblVaccination"), addHorse(QStringLiteral("Duke"), QStringLiteral("Cy")),
                   {{"Date_Administered", "2026-03-05"}, {"Vaccination_Type", "Flu"}, {"Cost", 30}, {"Notes", Billable}});
         const billing::BilledCare billed = billing::billCare(QStringLiteral("Ann"), 1005);
-        QCOMPARE(shown(billed.lines), (QStringList{"Training: 12/1/2026(40 * 50%)=$20.00",
+        QCOMPARE(lineRows(billed.lines), (QStringList{"Training: 12/1/2026(40 * 50%)=$20.00",
                                                    "Vaccination: 3/5/2026 Flu (30 * 100%)=$30.00",
                                                    "Coggins Test: 4/1/2026(25 * 100%)=$25.00"}));
         QCOMPARE(db::scalar(QStringLiteral("SELECT Notes FROM tblCoggins")).toString(),
@@ -150,7 +143,7 @@ private slots:
                                     {{"Worm_Date", "2026-06-30"}, {"Cost", cost}, {"Notes", Billable}});
         addRecord(QStringLiteral("tblWorming"), horses.star, {{"Worm_Date", "2026-07-30"}, {"Cost", 9}, {"Notes", Billable}});
         const billing::BilledCare billed = billing::billCare(QStringLiteral("Ann"), 1005);
-        QCOMPARE(shown(billed.lines), QStringList{"Worming: 7/30/2026(9 * 100%)=$9.00"});
+        QCOMPARE(lineRows(billed.lines), QStringList{"Worming: 7/30/2026(9 * 100%)=$9.00"});
         QCOMPARE(billed.leftOut, QStringList{"Worming: 6/30/2026(" + cost.toString() + " * 100%)"});
         QVERIFY(billing::leftOutMessage(billed.leftOut).endsWith(billed.leftOut.first()));
         QCOMPARE(notesOf(QStringLiteral("tblWorming"), QStringLiteral("WormingID"), id), Billable);
@@ -195,7 +188,7 @@ private slots:
                   {{"HoofDate", "2026-12-31"}, {"Trim", "Yes"}, {"Cost", 60}, {"Notes", Billable}});
         QCOMPARE(billing::billCare(QStringLiteral("Bob"), 1005).lines.size(), 1);
         billing::unbillInvoice(1005);
-        QCOMPARE(shown(billing::billCare(QStringLiteral("Ann"), 1006).lines),
+        QCOMPARE(lineRows(billing::billCare(QStringLiteral("Ann"), 1006).lines),
                  QStringList{"Hoof Care: Trim: 12/31/2026(60 * 50%)=$30.00"});
     }
 };

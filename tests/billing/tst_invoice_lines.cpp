@@ -1,4 +1,5 @@
 #include "FarmBuilder.h"
+#include "InvoiceLineRows.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -14,15 +15,6 @@ using farmbuilder::addHorse;
 using farmbuilder::addLocation;
 
 namespace {
-
-// Lines as "description=amount text".
-QStringList shown(const QList<InvoiceLine>& lines)
-{
-    QStringList rows;
-    for (const InvoiceLine& line : lines)
-        rows << line.description + QLatin1Char('=') + line.amountText();
-    return rows;
-}
 
 InvoiceLine line(const QString& description, std::int64_t cents)
 {
@@ -79,6 +71,14 @@ QString perform(InvoiceLines& lines, const QString& step)
     return {};
 }
 
+QStringList performAll(InvoiceLines& lines, const QStringList& steps)
+{
+    QStringList outcomes;
+    for (const QString& step : steps)
+        outcomes << perform(lines, step);
+    return outcomes;
+}
+
 const QString Star = QStringLiteral("Horse Boarding:  Star ($300 * 100%)");
 
 } // namespace
@@ -121,7 +121,7 @@ private slots:
         db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {penny});
         setShare(QStringLiteral("Bob"), penny, 33.33);
         addBoarder(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Back Pasture"), QStringLiteral("350"));
-        QCOMPARE(shown(billing::boardingLines(owner, locationNamed(location))), lines);
+        QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), lines);
     }
 
     void typedChargesAndCredits_data()
@@ -156,11 +156,8 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(qint64, totalUnits);
         InvoiceLines invoice({line(Star, 30000)});
-        QStringList seen;
-        for (const QString& step : steps)
-            seen << perform(invoice, step);
-        QCOMPARE(seen, outcomes);
-        QCOMPARE(shown(invoice.lines()), lines);
+        QCOMPARE(performAll(invoice, steps), outcomes);
+        QCOMPARE(lineRows(invoice.lines()), lines);
         QCOMPARE(invoice.total().units(), totalUnits);
     }
 
@@ -200,11 +197,8 @@ private slots:
         QFETCH(QStringList, outcomes);
         QFETCH(QStringList, lines);
         InvoiceLines invoice({line(Star, 30000)});
-        QStringList seen;
-        for (const QString& step : steps)
-            seen << perform(invoice, step);
-        QCOMPARE(seen, outcomes);
-        QCOMPARE(shown(invoice.lines()), lines);
+        QCOMPARE(performAll(invoice, steps), outcomes);
+        QCOMPARE(lineRows(invoice.lines()), lines);
     }
 
     void aLineTakenOutGoesBackBeforeSaving()
@@ -214,7 +208,7 @@ private slots:
         QCOMPARE(invoice.total().units(), qint64(120000));
         invoice.restoreTaken();
         QVERIFY(!invoice.taken());
-        QCOMPARE(shown(invoice.lines()), (QStringList{"Hay=$12.00", Star + "=$300.00"}));
+        QCOMPARE(lineRows(invoice.lines()), (QStringList{"Hay=$12.00", Star + "=$300.00"}));
         invoice.restoreTaken();
         QCOMPARE(invoice.lines().size(), 2);
     }
@@ -245,11 +239,8 @@ private slots:
         upgrade::run();
         db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE \"1\" = 'Late Fee'"), {storedFee});
         InvoiceLines invoice({line(Star, 30000)});
-        QStringList seen;
-        for (const QString& step : steps)
-            seen << perform(invoice, step);
-        QCOMPARE(seen, outcomes);
-        QCOMPARE(shown(invoice.lines()), lines);
+        QCOMPARE(performAll(invoice, steps), outcomes);
+        QCOMPARE(lineRows(invoice.lines()), lines);
     }
 
     void prorating_data()
@@ -306,7 +297,7 @@ private slots:
             }
         }
         QCOMPARE(seen, outcomes);
-        QCOMPARE(shown(invoice.lines()), (QStringList{"Hay=$12.00", finalLine}));
+        QCOMPARE(lineRows(invoice.lines()), (QStringList{"Hay=$12.00", finalLine}));
         QCOMPARE(invoice.total(), invoice.lines()[0].amount + invoice.lines()[1].amount);
     }
 
