@@ -67,6 +67,14 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
     return lines;
 }
 
+std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(fee);
+    if (!amount)
+        return std::nullopt;
+    return InvoiceLine{service + QStringLiteral(": ") + localeformat::shortDate(date), amount->roundedToCents()};
+}
+
 std::optional<int> wholeDays(const QString& answer)
 {
     static const QRegularExpression digits(QStringLiteral(R"(^\s*\d{1,6}\s*$)"));

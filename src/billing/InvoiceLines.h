@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -31,6 +32,10 @@ InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
 // A boarding line for every share the owner holds in a horse kept at the
 // location, by horse and then share. Throws db::DbError.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
+
+// The line of a service the add-service dialog adds: its name and the day
+// it was given, at the fee typed; nothing when the fee is not an amount.
+std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date);
 
 // Whole days as typed in answer to the prorating question: nothing for
 // anything else (a fraction, a sign, a word, nothing at all).

@@ -23,18 +23,35 @@ std::optional<QString> typedFee(const QString& typed)
     return localeformat::currencyText(*fee);
 }
 
+QList<Service> userServices()
+{
+    QSqlQuery rows = db::run(QStringLiteral("SELECT \"1\", \"2\" FROM XXX ORDER BY ID LIMIT -1 OFFSET ?"),
+                             {ServicesCatalogue::FixedCount});
+    QList<Service> services;
+    while (rows.next())
+        services << Service{rows.value(0).toString(), rows.value(1).toString()};
+    return services;
+}
+
+QString proposedFee(const QString& stored)
+{
+    return localeformat::currencyText(localeformat::parseCurrency(stored).value_or(Currency()));
+}
+
 void ServicesCatalogue::read()
 {
     services_.clear();
     fixedIds_.clear();
     feeEdit_.reset();
     taken_.reset();
+    read_ = false;
     QSqlQuery rows = db::run(QStringLiteral("SELECT ID, \"1\", \"2\" FROM XXX ORDER BY ID"));
     while (rows.next()) {
         if (fixedIds_.size() < FixedCount)
             fixedIds_ << rows.value(0).toLongLong();
         services_ << Service{rows.value(1).toString(), shownFee(rows.value(2).toString())};
     }
+    read_ = true;
 }
 
 ServicesCatalogue::AddResult ServicesCatalogue::add(const QString& name, const QString& fee)
@@ -92,6 +109,9 @@ void ServicesCatalogue::restoreTaken()
 
 void ServicesCatalogue::write()
 {
+    // Writing a list read in part would drop the rows it missed.
+    if (!read_)
+        return;
     restoreTaken();
     db::Transaction transaction;
     for (int i = 0; i < fixedIds_.size(); ++i)

@@ -32,6 +32,15 @@ QString shownFee(const QString& stored);
 // number; nothing when it is neither.
 std::optional<QString> typedFee(const QString& typed);
 
+// The user's own services (the rows after the eight fixed ones), with their
+// fees as stored, read once: the add-service dialog steps through this copy,
+// whatever else the invoice editor reads meanwhile. Throws db::DbError.
+QList<Service> userServices();
+
+// The fee the add-service dialog proposes for a stored fee: its money text
+// when it is a number, else the money text of zero ("N/A": no standard fee).
+QString proposedFee(const QString& stored);
+
 class ServicesCatalogue {
 public:
     static constexpr int FixedCount = 8;
@@ -63,7 +72,8 @@ public:
 
     // Writes the catalogue in one transaction: the fixed rows' fees, then the
     // user services in list order, a service still taken out by Edit among
-    // them. Throws db::DbError; the data base is then as it was.
+    // them. A catalogue that could not be read whole writes nothing. Throws
+    // db::DbError; the data base is then as it was.
     void write();
 
 private:
@@ -74,6 +84,7 @@ private:
     QList<qint64> fixedIds_;
     std::optional<int> feeEdit_;
     std::optional<Service> taken_;
+    bool read_ = false;
 };
 
 } // namespace billing

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "billing/InvoiceLines.h"
+#include "billing/ServicesCatalogue.h"
 #include "main_window/Upgrade.h"
 #include "platform/Database.h"
 
@@ -241,6 +242,47 @@ private slots:
         InvoiceLines invoice({line(Star, 30000)});
         QCOMPARE(performAll(invoice, steps), outcomes);
         QCOMPARE(lineRows(invoice.lines()), lines);
+    }
+
+    void addServiceDialogStepsThroughTheUserServices_data()
+    {
+        QTest::addColumn<QStringList>("userRows");
+        QTest::addColumn<QStringList>("offered");   // "name=proposed fee", in order
+        QTest::newRow("8 rows: no dialog") << QStringList{} << QStringList{};
+        QTest::newRow("9 rows") << QStringList{"Lesson=25"} << QStringList{"Lesson=$25.00"};
+        QTest::newRow("10 rows, one without a fee")
+            << QStringList{"Lesson=$1,234.50", "Hauling=N/A"} << QStringList{"Lesson=$1,234.50", "Hauling=$0.00"};
+    }
+    void addServiceDialogStepsThroughTheUserServices()
+    {
+        QFETCH(QStringList, userRows);
+        QFETCH(QStringList, offered);
+        FarmFixture farm;
+        upgrade::run();
+        for (const QString& row : userRows)
+            db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
+                    {row.section(QLatin1Char('='), 0, 0), row.section(QLatin1Char('='), 1)});
+        QStringList seen;
+        for (const billing::Service& service : billing::userServices())
+            seen << service.name + QLatin1Char('=') + billing::proposedFee(service.fee);
+        QCOMPARE(seen, offered);
+    }
+
+    void addServiceDialogLines_data()
+    {
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("line");   // empty: "Fee must be numeric"
+        QTest::newRow("money text") << "$25.00" << "Lesson: 12/31/2026=$25.00";
+        QTest::newRow("rounded to cents") << "12.346" << "Lesson: 12/31/2026=$12.35";
+        QTest::newRow("not a number") << "N/A" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void addServiceDialogLines()
+    {
+        QFETCH(QString, fee);
+        QFETCH(QString, line);
+        const std::optional<InvoiceLine> made = billing::serviceLine(QStringLiteral("Lesson"), fee, QDate(2026, 12, 31));
+        QCOMPARE(made ? lineRows({*made}).first() : QString(), line);
     }
 
     void prorating_data()

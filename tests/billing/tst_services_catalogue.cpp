@@ -62,6 +62,7 @@ struct CatalogueWindow {
     void select(int row) const
     {
         list("lstService")->clearSelection();
+        list("lstCharge")->clearSelection();
         if (row >= 0)
             list("lstService")->setCurrentRow(row);
     }
@@ -252,6 +253,19 @@ private slots:
         db::run(QStringLiteral("DROP TRIGGER keep"));
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::ServicesCatalogue));
         QCOMPARE(tableRows(), withRows(SeededRows, {"Lesson=$20.00", "Hauling=$15.00"}));
+    }
+
+    void aCatalogueThatFailedToLoadIsNotWritten()
+    {
+        FarmFixture farm;
+        seed({"Lesson=20"});
+        db::run(QStringLiteral("ALTER TABLE XXX RENAME TO XXX_away"));
+        CatalogueWindow catalogue(farm);
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("XXX")));
+        db::run(QStringLiteral("ALTER TABLE XXX_away RENAME TO XXX"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::ServicesCatalogue));
+        QCOMPARE(tableRows(), withRows(SeededRows, {"Lesson=20"}));
     }
 
     void anEmptyCatalogueStaysAsItIs()

@@ -79,9 +79,11 @@ void ServicesCatalogueWindow::showServices()
     facilityui::fill({serviceList, feeList}, rows);
 }
 
+// The entry shown selected in either list: a fee picked on its own counts.
 int ServicesCatalogueWindow::selectedService() const
 {
-    return facilityui::selectedLine(*serviceList);
+    const int name = facilityui::selectedLine(*serviceList);
+    return name >= 0 ? name : facilityui::selectedLine(*feeList);
 }
 
 void ServicesCatalogueWindow::lockName(bool locked)
