@@ -7,22 +7,8 @@
 #include "common/Services.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-ServicesCatalogueWindow::ServicesCatalogueWindow(WindowRegistry& windows)
-    : StandInForm(windows, Key, QStringLiteral("Services"))
-{
-    serviceList = addNamed<QListWidget>(QStringLiteral("lstServices"));
-}
-
-void ServicesCatalogueWindow::load()
-{
-    QSqlQuery services = db::run(QStringLiteral("SELECT \"1\", \"2\" FROM XXX ORDER BY ID"));
-    while (services.next())
-        serviceList->addItem(services.value(0).toString() + QStringLiteral("\t") + services.value(1).toString());
-}
 
 HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral(" Horse Reports"))

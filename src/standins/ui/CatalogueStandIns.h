@@ -3,19 +3,6 @@
 #include "standins/ui/StandInForm.h"
 
 class QLineEdit;
-class QListWidget;
-
-// The services catalogue.
-class ServicesCatalogueWindow : public StandInForm {
-    Q_OBJECT
-public:
-    static constexpr WindowKey Key = WindowKey::ServicesCatalogue;
-    explicit ServicesCatalogueWindow(WindowRegistry& windows);
-    void load() override;
-
-private:
-    QListWidget* serviceList;
-};
 
 class HorseReportsWindow : public StandInForm {
     Q_OBJECT

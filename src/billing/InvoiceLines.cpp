@@ -1,0 +1,211 @@
+#include "billing/InvoiceLines.h"
+
+#include "health_performance/ServiceFees.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace billing {
+
+namespace {
+
+constexpr int MonthDays = 30;
+const QString DaysSuffix = QStringLiteral(" Day(s)");
+// What "Horse Boarding: " and "Pro Rated Boarding: " take of a line.
+constexpr int BoardingHead = 16;
+constexpr int ProratedHead = 20;
+
+QString percentText(double percent)
+{
+    return QString::number(percent);
+}
+
+// The day count a prorated line ends with: "/10 Day(s)".
+std::optional<int> proratedDays(const QString& description)
+{
+    if (!description.endsWith(DaysSuffix))
+        return std::nullopt;
+    const qsizetype slash = description.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return std::nullopt;
+    const std::optional<int> days =
+        wholeDays(description.mid(slash + 1, description.size() - DaysSuffix.size() - slash - 1));
+    if (!days || *days == 0)
+        return std::nullopt;
+    return days;
+}
+
+} // namespace
+
+QString InvoiceLine::amountText() const
+{
+    return localeformat::currencyText(amount);
+}
+
+InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
+{
+    return {QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)").arg(horseName, fee.toDecimalText(), percentText(percent)),
+            fee.times(percent * 0.01).roundedToCents()};
+}
+
+QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
+{
+    QSqlQuery shares = db::run(QStringLiteral(
+        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblMultiOwner.Percent "
+        "FROM (tblHorseInfo INNER JOIN tblMultiOwner ON tblHorseInfo.HorseID = tblMultiOwner.HorseID) "
+        "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
+        "WHERE tblMultiOwner.OwnerID = ? AND tblLocation.LocationID = ? "
+        "ORDER BY tblHorseInfo.HorseID, tblMultiOwner.rowid"),
+        {owner, locationId});
+    QList<InvoiceLine> lines;
+    while (shares.next())
+        lines << boardingLine(shares.value(0).toString(), Currency::fromDbValue(shares.value(1)).value_or(Currency()),
+                              shares.value(2).toDouble());
+    return lines;
+}
+
+std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(fee);
+    if (!amount)
+        return std::nullopt;
+    return InvoiceLine{service + QStringLiteral(": ") + localeformat::shortDate(date), amount->roundedToCents()};
+}
+
+std::optional<int> wholeDays(const QString& answer)
+{
+    static const QRegularExpression digits(QStringLiteral(R"(^\s*\d{1,6}\s*$)"));
+    if (!digits.match(answer).hasMatch())
+        return std::nullopt;
+    return answer.trimmed().toInt();
+}
+
+Currency InvoiceLines::total() const
+{
+    Currency sum;
+    for (const InvoiceLine& line : lines_)
+        sum += line.amount;
+    return sum;
+}
+
+bool InvoiceLines::isListed(const QString& description, const QString& amountText) const
+{
+    return std::any_of(lines_.cbegin(), lines_.cend(), [&](const InvoiceLine& line) {
+        return line.description == description && line.amountText() == amountText;
+    });
+}
+
+InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const QString& amount, Kind kind)
+{
+    if (description == PreviousBalance)
+        return AddResult::PreviousBalance;
+    const std::optional<Currency> typed = localeformat::parseCurrency(amount);
+    if (!typed)
+        return AddResult::NotNumeric;
+    const Currency value = typed->roundedToCents();
+    if (!description.isEmpty() && isListed(description, localeformat::currencyText(value)))
+        return AddResult::AlreadyEntered;
+    if (kind == Kind::Charge)
+        lines_ << InvoiceLine{description, value};
+    else
+        lines_ << InvoiceLine{CreditPrefix + description, -value};
+    taken_.reset();
+    return AddResult::Added;
+}
+
+std::optional<InvoiceLine> InvoiceLines::takeForEdit(int index)
+{
+    if (!holds(index))
+        return std::nullopt;
+    // The boxes hold one line: one taken before goes back, at the end, so
+    // the index asked for still names the same line.
+    restoreTaken();
+    taken_ = lines_.takeAt(index);
+    return taken_;
+}
+
+void InvoiceLines::restoreTaken()
+{
+    if (taken_)
+        lines_ << *taken_;
+    taken_.reset();
+}
+
+void InvoiceLines::remove(int index)
+{
+    if (holds(index))
+        lines_.removeAt(index);
+    if (lines_.isEmpty())
+        lines_ << InvoiceLine{NoCharges, Currency()};
+}
+
+InvoiceLines::LateFeeResult InvoiceLines::applyLateFee()
+{
+    if (std::any_of(lines_.cbegin(), lines_.cend(), [](const InvoiceLine& line) { return line.description == LateFee; }))
+        return LateFeeResult::AlreadyHave;
+    const std::optional<Currency> fee = fees::serviceFee(LateFee);
+    if (!fee)
+        return LateFeeResult::NoDefault;
+    lines_ << InvoiceLine{LateFee, fee->roundedToCents()};
+    return LateFeeResult::Added;
+}
+
+InvoiceLines::ProrateTarget InvoiceLines::prorateTarget(int index) const
+{
+    if (!holds(index))
+        return ProrateTarget::Other;
+    const QString& description = lines_[index].description;
+    if (description.startsWith(BoardingPrefix))
+        return ProrateTarget::Boarding;
+    if (description.startsWith(ProratedPrefix) && proratedDays(description))
+        return ProrateTarget::Prorated;
+    return ProrateTarget::Other;
+}
+
+InvoiceLines::ProrateResult InvoiceLines::prorate(int index, const QString& answer)
+{
+    const ProrateTarget target = prorateTarget(index);
+    if (target == ProrateTarget::Other)
+        return ProrateResult::Unchanged;
+    const std::optional<int> days = wholeDays(answer);
+    if (!days)
+        return ProrateResult::NotWholeNumber;
+    // 30 days is the whole month: it restores a prorated line and leaves a
+    // whole one as it is.
+    const int limit = target == ProrateTarget::Boarding ? MonthDays : MonthDays + 1;
+    if (*days == 0 || *days >= limit)
+        return ProrateResult::Unchanged;
+    if (target == ProrateTarget::Boarding)
+        prorateBoarding(lines_[index], *days);
+    else
+        reprorate(lines_[index], *days);
+    return ProrateResult::Applied;
+}
+
+void InvoiceLines::prorateBoarding(InvoiceLine& line, int days) const
+{
+    line.description = QStringLiteral("Pro Rated Boarding: ") + line.description.mid(BoardingHead) + QLatin1Char('/')
+                       + QString::number(days) + DaysSuffix;
+    line.amount = line.amount.times(double(days) / MonthDays).roundedToCents();
+}
+
+// The whole month's fee comes back from the amount as listed, so it may be
+// a cent off the fee before prorating.
+void InvoiceLines::reprorate(InvoiceLine& line, int days) const
+{
+    const int oldDays = *proratedDays(line.description);
+    const Currency fullMonth = line.amount.times(double(MonthDays) / oldDays);
+    const qsizetype slash = line.description.lastIndexOf(QLatin1Char('/'));
+    if (days == MonthDays) {
+        line.description = QStringLiteral("Horse Boarding: ") + line.description.mid(ProratedHead, slash - ProratedHead);
+        line.amount = fullMonth.roundedToCents();
+        return;
+    }
+    line.description = line.description.left(slash + 1) + QString::number(days) + DaysSuffix;
+    line.amount = fullMonth.times(double(days) / MonthDays).roundedToCents();
+}
+
+} // namespace billing

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// The lines of one invoice while its editor is open: a description and an
+// amount each, in the order they were added. Amounts are money as listed,
+// rounded to cents, so the total is the sum of what the owner reads.
+namespace billing {
+
+inline const QString BoardingPrefix = QStringLiteral("Horse Boarding");
+inline const QString ProratedPrefix = QStringLiteral("Pro Rated Boarding");
+inline const QString LateFee = QStringLiteral("Late Fee");
+inline const QString CreditPrefix = QStringLiteral("(Credit) ");
+inline const QString NoCharges = QStringLiteral("No Charges");
+inline const QString PreviousBalance = QStringLiteral("Previous Balance");
+
+struct InvoiceLine {
+    QString description;
+    Currency amount;
+    QString amountText() const;
+    bool operator==(const InvoiceLine&) const = default;
+};
+
+// The line of one horse share: the fee times the owner's percent.
+InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent);
+// A boarding line for every share the owner holds in a horse kept at the
+// location, by horse and then share. Throws db::DbError.
+QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
+
+// The line of a service the add-service dialog adds: its name and the day
+// it was given, at the fee typed; nothing when the fee is not an amount.
+std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date);
+
+// Whole days as typed in answer to the prorating question: nothing for
+// anything else (a fraction, a sign, a word, nothing at all).
+std::optional<int> wholeDays(const QString& answer);
+
+class InvoiceLines {
+public:
+    enum class Kind { Charge, Credit };
+    enum class AddResult { Added, PreviousBalance, AlreadyEntered, NotNumeric };
+    enum class LateFeeResult { Added, AlreadyHave, NoDefault };
+    enum class ProrateTarget { Boarding, Prorated, Other };
+    enum class ProrateResult { Applied, Unchanged, NotWholeNumber };
+
+    InvoiceLines() = default;
+    explicit InvoiceLines(QList<InvoiceLine> lines) : lines_(std::move(lines)) {}
+
+    const QList<InvoiceLine>& lines() const { return lines_; }
+    void append(const InvoiceLine& line) { lines_ << line; }
+    void append(const QList<InvoiceLine>& lines) { lines_ << lines; }
+    Currency total() const;
+
+    // ">>>": a charge as typed, or a credit as its negative with the credit
+    // prefix, rounded to cents. The same description and amount as a line
+    // already there is refused, as is the previous balance.
+    AddResult addTyped(const QString& description, const QString& amount, Kind kind);
+
+    // "Edit Item": takes the line out for its texts to be changed and added
+    // again; nothing when no line is at that index. A line taken out before
+    // and not added again goes back to the end first.
+    std::optional<InvoiceLine> takeForEdit(int index);
+    const std::optional<InvoiceLine>& taken() const { return taken_; }
+    // Puts a line still taken out back, so that closing loses nothing.
+    void restoreTaken();
+
+    // "Delete Item": removes the line at that index, if any; an invoice left
+    // without lines gets the "No Charges" line.
+    void remove(int index);
+
+    // "Apply Late Fee": the catalogue's late fee, once per invoice. Throws
+    // db::DbError.
+    LateFeeResult applyLateFee();
+
+    // What prorating makes of the line at that index: a boarding line, one
+    // prorated before (with a day count it can read), or neither.
+    ProrateTarget prorateTarget(int index) const;
+    // Prorates the line for the days answered, on a 30-day month; a
+    // prorated line is changed to the new days, or back to the whole month
+    // for 30.
+    ProrateResult prorate(int index, const QString& answer);
+
+private:
+    bool holds(int index) const { return index >= 0 && index < lines_.size(); }
+    bool isListed(const QString& description, const QString& amountText) const;
+    void prorateBoarding(InvoiceLine& line, int days) const;
+    void reprorate(InvoiceLine& line, int days) const;
+
+    QList<InvoiceLine> lines_;
+    std::optional<InvoiceLine> taken_;
+};
+
+} // namespace billing

@@ -1,0 +1,125 @@
+#include "billing/ServicesCatalogue.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+
+namespace billing {
+
+QString shownFee(const QString& stored)
+{
+    if (stored == NoFee)
+        return stored;
+    const std::optional<Currency> fee = localeformat::parseCurrency(stored);
+    return fee ? localeformat::currencyText(*fee) : stored;
+}
+
+std::optional<QString> typedFee(const QString& typed)
+{
+    if (typed == NoFee)
+        return typed;
+    const std::optional<Currency> fee = localeformat::parseCurrency(typed);
+    if (!fee)
+        return std::nullopt;
+    return localeformat::currencyText(*fee);
+}
+
+QList<Service> userServices()
+{
+    QSqlQuery rows = db::run(QStringLiteral("SELECT \"1\", \"2\" FROM XXX ORDER BY ID LIMIT -1 OFFSET ?"),
+                             {ServicesCatalogue::FixedCount});
+    QList<Service> services;
+    while (rows.next())
+        services << Service{rows.value(0).toString(), rows.value(1).toString()};
+    return services;
+}
+
+QString proposedFee(const QString& stored)
+{
+    return localeformat::currencyText(localeformat::parseCurrency(stored).value_or(Currency()));
+}
+
+void ServicesCatalogue::read()
+{
+    services_.clear();
+    fixedIds_.clear();
+    feeEdit_.reset();
+    taken_.reset();
+    read_ = false;
+    QSqlQuery rows = db::run(QStringLiteral("SELECT ID, \"1\", \"2\" FROM XXX ORDER BY ID"));
+    while (rows.next()) {
+        if (fixedIds_.size() < FixedCount)
+            fixedIds_ << rows.value(0).toLongLong();
+        services_ << Service{rows.value(1).toString(), shownFee(rows.value(2).toString())};
+    }
+    read_ = true;
+}
+
+ServicesCatalogue::AddResult ServicesCatalogue::add(const QString& name, const QString& fee)
+{
+    const QString shownName = feeEdit_ ? services_[*feeEdit_].name : name;
+    if (shownName.isEmpty())
+        return AddResult::NoName;
+    const std::optional<QString> listed = typedFee(fee);
+    if (!listed)
+        return AddResult::FeeNotNumeric;
+    if (feeEdit_) {
+        services_[*feeEdit_].fee = *listed;
+        feeEdit_.reset();
+    } else {
+        services_ << Service{name, *listed};
+        taken_.reset();
+    }
+    return AddResult::Added;
+}
+
+ServicesCatalogue::EditResult ServicesCatalogue::edit(int index)
+{
+    if (!holds(index))
+        return EditResult::NothingSelected;
+    if (isFixed(index) && services_[index].name == HorseBoarding)
+        return EditResult::HorseBoarding;
+    // The boxes hold one service: one taken out before goes back (at the
+    // end, after the selected index, which so stays where it is).
+    restoreTaken();
+    feeEdit_.reset();
+    if (isFixed(index)) {
+        feeEdit_ = index;
+        return EditResult::FixedFee;
+    }
+    taken_ = services_.takeAt(index);
+    return EditResult::TakenOut;
+}
+
+ServicesCatalogue::DeleteResult ServicesCatalogue::remove(int index)
+{
+    if (!holds(index))
+        return DeleteResult::NothingSelected;
+    if (isFixed(index))
+        return DeleteResult::Fixed;
+    services_.removeAt(index);
+    return DeleteResult::Deleted;
+}
+
+void ServicesCatalogue::restoreTaken()
+{
+    if (taken_)
+        services_ << *taken_;
+    taken_.reset();
+}
+
+void ServicesCatalogue::write()
+{
+    // Writing a list read in part would drop the rows it missed.
+    if (!read_)
+        return;
+    restoreTaken();
+    db::Transaction transaction;
+    for (int i = 0; i < fixedIds_.size(); ++i)
+        db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE ID = ?"), {services_[i].fee, fixedIds_[i]});
+    db::run(QStringLiteral("DELETE FROM XXX WHERE ID > ?"), {fixedIds_.isEmpty() ? 0 : fixedIds_.last()});
+    for (int i = int(fixedIds_.size()); i < services_.size(); ++i)
+        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {services_[i].name, services_[i].fee});
+    transaction.commit();
+}
+
+} // namespace billing

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// The services catalogue XXX as the services window edits it: the working
+// list of every service with its fee as shown, written back as a whole when
+// the window closes. The first eight rows are the fixed services: they keep
+// their names and places, only their fees change. The rows after them are
+// the user's own services, rewritten in list order at each close (readers
+// count user services by position, so no ID is kept for them).
+namespace billing {
+
+inline const QString NoFee = QStringLiteral("N/A");
+inline const QString HorseBoarding = QStringLiteral("Horse Boarding");
+
+struct Service {
+    QString name;
+    // "N/A", money text, or a stored text that is neither, kept as it is.
+    QString fee;
+    bool operator==(const Service&) const = default;
+};
+
+// How a stored fee is shown: "N/A" as it is, a number as money text, and
+// anything else (money text of another locale) unchanged, so every row keeps
+// exactly one fee.
+QString shownFee(const QString& stored);
+
+// The fee as typed, as it is listed: "N/A" (exactly) or the money text of a
+// number; nothing when it is neither.
+std::optional<QString> typedFee(const QString& typed);
+
+// The user's own services (the rows after the eight fixed ones), with their
+// fees as stored, read once: the add-service dialog steps through this copy,
+// whatever else the invoice editor reads meanwhile. Throws db::DbError.
+QList<Service> userServices();
+
+// The fee the add-service dialog proposes for a stored fee: its money text
+// when it is a number, else the money text of zero ("N/A": no standard fee).
+QString proposedFee(const QString& stored);
+
+class ServicesCatalogue {
+public:
+    static constexpr int FixedCount = 8;
+
+    enum class AddResult { Added, NoName, FeeNotNumeric };
+    enum class EditResult { NothingSelected, HorseBoarding, FixedFee, TakenOut };
+    enum class DeleteResult { NothingSelected, Fixed, Deleted };
+
+    // Reads the catalogue in the order its rows were added. Throws db::DbError.
+    void read();
+    const QList<Service>& services() const { return services_; }
+    bool isFixed(int index) const { return index >= 0 && index < fixedIds_.size(); }
+
+    // Adds the typed service at the end; while a fixed fee is being changed,
+    // the typed fee becomes that service's fee instead and the name is left
+    // as it is. The name is checked before the fee.
+    AddResult add(const QString& name, const QString& fee);
+
+    // Edit on the service at that index: a fixed service (but Horse Boarding)
+    // has its fee changed by the next Add; a user service is taken out of the
+    // list to be added again. A service taken out before goes back first.
+    EditResult edit(int index);
+    // The fixed service whose fee the next Add changes.
+    std::optional<int> feeBeingChanged() const { return feeEdit_; }
+    // The user service taken out by Edit, not yet added again.
+    const std::optional<Service>& taken() const { return taken_; }
+
+    DeleteResult remove(int index);
+
+    // Writes the catalogue in one transaction: the fixed rows' fees, then the
+    // user services in list order, a service still taken out by Edit among
+    // them. A catalogue that could not be read whole writes nothing. Throws
+    // db::DbError; the data base is then as it was.
+    void write();
+
+private:
+    bool holds(int index) const { return index >= 0 && index < services_.size(); }
+    void restoreTaken();
+
+    QList<Service> services_;
+    QList<qint64> fixedIds_;
+    std::optional<int> feeEdit_;
+    std::optional<Service> taken_;
+    bool read_ = false;
+};
+
+} // namespace billing

@@ -1,0 +1,373 @@
+#include "FarmBuilder.h"
+#include "InvoiceLineRows.h"
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "billing/InvoiceLines.h"
+#include "billing/ServicesCatalogue.h"
+#include "main_window/Upgrade.h"
+#include "platform/Database.h"
+
+#include <QtTest>
+
+using billing::InvoiceLine;
+using billing::InvoiceLines;
+using farmbuilder::addHorse;
+using farmbuilder::addLocation;
+
+namespace {
+
+InvoiceLine line(const QString& description, std::int64_t cents)
+{
+    return {description, Currency::fromUnits(cents * 100)};
+}
+
+qint64 locationNamed(const QString& name)
+{
+    return db::scalar(QStringLiteral("SELECT LocationID FROM tblLocation WHERE LocationName = ?"), {name}).toLongLong();
+}
+
+int addBoarder(const QString& name, const QString& owner, const QString& location, const QString& fee)
+{
+    return addHorse({.name = name, .creator = owner, .fee = fee,
+                     .columns = {{QStringLiteral("LocationID"), location}}});
+}
+
+void setShare(const QString& owner, int horseId, double percent)
+{
+    db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE OwnerID = ? AND HorseID = ?"), {owner, horseId});
+    db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES (?, ?, ?)"),
+            {owner, horseId, percent});
+}
+
+// "charge Desc|amount", "credit Desc|amount", "edit N", "delete N",
+// "late fee"; each step's outcome as a word.
+QString perform(InvoiceLines& lines, const QString& step)
+{
+    const QString verb = step.section(QLatin1Char(' '), 0, 0);
+    const QString what = step.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("charge") || verb == QLatin1String("credit")) {
+        const auto kind = verb == QLatin1String("charge") ? InvoiceLines::Kind::Charge : InvoiceLines::Kind::Credit;
+        switch (lines.addTyped(what.section(QLatin1Char('|'), 0, 0), what.section(QLatin1Char('|'), 1), kind)) {
+        case InvoiceLines::AddResult::Added: return QStringLiteral("added");
+        case InvoiceLines::AddResult::PreviousBalance: return QStringLiteral("previous balance");
+        case InvoiceLines::AddResult::AlreadyEntered: return QStringLiteral("already entered");
+        case InvoiceLines::AddResult::NotNumeric: return QStringLiteral("not numeric");
+        }
+    }
+    if (verb == QLatin1String("edit")) {
+        const std::optional<InvoiceLine> taken = lines.takeForEdit(what.toInt());
+        return taken ? QStringLiteral("took ") + taken->description + QLatin1Char('|') + taken->amountText()
+                     : QStringLiteral("nothing selected");
+    }
+    if (verb == QLatin1String("delete")) {
+        lines.remove(what.toInt());
+        return QStringLiteral("deleted");
+    }
+    switch (lines.applyLateFee()) {
+    case InvoiceLines::LateFeeResult::Added: return QStringLiteral("added");
+    case InvoiceLines::LateFeeResult::AlreadyHave: return QStringLiteral("already have");
+    case InvoiceLines::LateFeeResult::NoDefault: return QStringLiteral("no default");
+    }
+    return {};
+}
+
+QStringList performAll(InvoiceLines& lines, const QStringList& steps)
+{
+    QStringList outcomes;
+    for (const QString& step : steps)
+        outcomes << perform(lines, step);
+    return outcomes;
+}
+
+const QString Star = QStringLiteral("Horse Boarding:  Star ($300 * 100%)");
+
+} // namespace
+
+class InvoiceLinesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boardingLinesFollowTheShares_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a whole and a half share") << "Ann" << "Home Barn"
+            << QStringList{"Horse Boarding:  Star ($300 * 100%)=$300.00", "Horse Boarding:  Blaze ($250 * 50%)=$125.00"};
+        QTest::newRow("a third of 19.99, owner in other letter case") << "bob" << "Home Barn"
+            << QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00",
+                           "Horse Boarding:  Penny ($19.99 * 33.33%)=$6.66"};
+        QTest::newRow("a horse elsewhere") << "Ann" << "Back Pasture"
+            << QStringList{"Horse Boarding:  Duke ($350 * 100%)=$350.00"};
+        QTest::newRow("no horse there") << "Cy" << "Home Barn" << QStringList{};
+    }
+    void boardingLinesFollowTheShares()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, location);
+        QFETCH(QStringList, lines);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addLocation(QStringLiteral("Home Barn"), true);
+        addLocation(QStringLiteral("Back Pasture"));
+        addBoarder(QStringLiteral("Star"), QStringLiteral("Ann"), QStringLiteral("Home Barn"), QStringLiteral("300"));
+        const int blaze = addBoarder(QStringLiteral("Blaze"), QStringLiteral("Ann"), QStringLiteral("Home Barn"),
+                                     QStringLiteral("250"));
+        setShare(QStringLiteral("Ann"), blaze, 50);
+        setShare(QStringLiteral("Bob"), blaze, 50);
+        const int penny = addBoarder(QStringLiteral("Penny"), QStringLiteral("Cy"), QStringLiteral("Back Pasture"),
+                                     QStringLiteral("19.99"));
+        db::run(QStringLiteral("UPDATE tblHorseInfo SET LocationID = 'Home Barn' WHERE HorseID = ?"), {penny});
+        db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {penny});
+        setShare(QStringLiteral("Bob"), penny, 33.33);
+        addBoarder(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Back Pasture"), QStringLiteral("350"));
+        QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), lines);
+    }
+
+    void typedChargesAndCredits_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<qint64>("totalUnits");
+        QTest::newRow("credit 25") << QStringList{"credit Refund|25"} << QStringList{"added"}
+                                   << QStringList{Star + "=$300.00", "(Credit) Refund=-$25.00"} << qint64(2750000);
+        QTest::newRow("12.346 rounds to cents") << QStringList{"charge Hay|12.346"} << QStringList{"added"}
+                                                << QStringList{Star + "=$300.00", "Hay=$12.35"} << qint64(3123500);
+        QTest::newRow("a line twice")
+            << QStringList{"charge Hay|12", "charge Hay|$12.00", "charge Hay|13"}
+            << QStringList{"added", "already entered", "added"}
+            << QStringList{Star + "=$300.00", "Hay=$12.00", "Hay=$13.00"} << qint64(3250000);
+        QTest::newRow("a credit twice") << QStringList{"credit Refund|25", "credit Refund|25"}
+                                        << QStringList{"added", "added"}
+                                        << QStringList{Star + "=$300.00", "(Credit) Refund=-$25.00",
+                                                       "(Credit) Refund=-$25.00"} << qint64(2500000);
+        QTest::newRow("abc and an empty amount") << QStringList{"charge Hay|abc", "charge Hay|"}
+                                                 << QStringList{"not numeric", "not numeric"}
+                                                 << QStringList{Star + "=$300.00"} << qint64(3000000);
+        QTest::newRow("Previous Balance") << QStringList{"charge Previous Balance|10"}
+                                          << QStringList{"previous balance"} << QStringList{Star + "=$300.00"}
+                                          << qint64(3000000);
+    }
+    void typedChargesAndCredits()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QStringList, lines);
+        QFETCH(qint64, totalUnits);
+        InvoiceLines invoice({line(Star, 30000)});
+        QCOMPARE(performAll(invoice, steps), outcomes);
+        QCOMPARE(lineRows(invoice.lines()), lines);
+        QCOMPARE(invoice.total().units(), totalUnits);
+    }
+
+    void aHundredChargesOf1999SumExactly()
+    {
+        InvoiceLines invoice;
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(perform(invoice, QStringLiteral("charge Hay %1|19.99").arg(i)), QStringLiteral("added"));
+        QCOMPARE(invoice.total().units(), qint64(19990000));
+        QCOMPARE(InvoiceLines(invoice.lines().mid(0, 3)).total().units(), qint64(599700));
+    }
+
+    void editAndDeleteItem_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("a credit taken out and added back as a charge")
+            << QStringList{"credit Refund|25", "edit 1", "charge (Credit) Refund|-$25.00"}
+            << QStringList{"added", "took (Credit) Refund|-$25.00", "added"}
+            << QStringList{Star + "=$300.00", "(Credit) Refund=-$25.00"};
+        QTest::newRow("nothing selected") << QStringList{"edit -1", "edit 1"}
+                                          << QStringList{"nothing selected", "nothing selected"}
+                                          << QStringList{Star + "=$300.00"};
+        QTest::newRow("a second Edit Item puts the first back")
+            << QStringList{"charge Hay|12", "edit 0", "edit 0", "charge Hay|14"}
+            << QStringList{"added", "took " + Star + "|$300.00", "took Hay|$12.00", "added"}
+            << QStringList{Star + "=$300.00", "Hay=$14.00"};
+        QTest::newRow("Delete Item on the only line")
+            << QStringList{"delete 0"} << QStringList{"deleted"} << QStringList{"No Charges=$0.00"};
+        QTest::newRow("Delete Item with nothing selected keeps the lines")
+            << QStringList{"delete -1"} << QStringList{"deleted"} << QStringList{Star + "=$300.00"};
+    }
+    void editAndDeleteItem()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QStringList, lines);
+        InvoiceLines invoice({line(Star, 30000)});
+        QCOMPARE(performAll(invoice, steps), outcomes);
+        QCOMPARE(lineRows(invoice.lines()), lines);
+    }
+
+    void aLineTakenOutGoesBackBeforeSaving()
+    {
+        InvoiceLines invoice({line(Star, 30000), line(QStringLiteral("Hay"), 1200)});
+        QVERIFY(invoice.takeForEdit(0));
+        QCOMPARE(invoice.total().units(), qint64(120000));
+        invoice.restoreTaken();
+        QVERIFY(!invoice.taken());
+        QCOMPARE(lineRows(invoice.lines()), (QStringList{"Hay=$12.00", Star + "=$300.00"}));
+        invoice.restoreTaken();
+        QCOMPARE(invoice.lines().size(), 2);
+    }
+
+    void lateFee_data()
+    {
+        QTest::addColumn<QString>("storedFee");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("twice") << "$15.00" << QStringList{"late", "late"}
+                               << QStringList{"added", "already have"}
+                               << QStringList{Star + "=$300.00", "Late Fee=$15.00"};
+        QTest::newRow("N/A") << "N/A" << QStringList{"late"} << QStringList{"no default"}
+                             << QStringList{Star + "=$300.00"};
+        QTest::newRow("renamed through Edit Item")
+            << "12.5" << QStringList{"late", "edit 1", "charge Late Fee March|12.50", "late"}
+            << QStringList{"added", "took Late Fee|$12.50", "added", "added"}
+            << QStringList{Star + "=$300.00", "Late Fee March=$12.50", "Late Fee=$12.50"};
+    }
+    void lateFee()
+    {
+        QFETCH(QString, storedFee);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QStringList, lines);
+        FarmFixture farm;
+        upgrade::run();
+        db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE \"1\" = 'Late Fee'"), {storedFee});
+        InvoiceLines invoice({line(Star, 30000)});
+        QCOMPARE(performAll(invoice, steps), outcomes);
+        QCOMPARE(lineRows(invoice.lines()), lines);
+    }
+
+    void addServiceDialogStepsThroughTheUserServices_data()
+    {
+        QTest::addColumn<QStringList>("userRows");
+        QTest::addColumn<QStringList>("offered");   // "name=proposed fee", in order
+        QTest::newRow("8 rows: no dialog") << QStringList{} << QStringList{};
+        QTest::newRow("9 rows") << QStringList{"Lesson=25"} << QStringList{"Lesson=$25.00"};
+        QTest::newRow("10 rows, one without a fee")
+            << QStringList{"Lesson=$1,234.50", "Hauling=N/A"} << QStringList{"Lesson=$1,234.50", "Hauling=$0.00"};
+    }
+    void addServiceDialogStepsThroughTheUserServices()
+    {
+        QFETCH(QStringList, userRows);
+        QFETCH(QStringList, offered);
+        FarmFixture farm;
+        upgrade::run();
+        for (const QString& row : userRows)
+            db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
+                    {row.section(QLatin1Char('='), 0, 0), row.section(QLatin1Char('='), 1)});
+        QStringList seen;
+        for (const billing::Service& service : billing::userServices())
+            seen << service.name + QLatin1Char('=') + billing::proposedFee(service.fee);
+        QCOMPARE(seen, offered);
+    }
+
+    void addServiceDialogLines_data()
+    {
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("line");   // empty: "Fee must be numeric"
+        QTest::newRow("money text") << "$25.00" << "Lesson: 12/31/2026=$25.00";
+        QTest::newRow("rounded to cents") << "12.346" << "Lesson: 12/31/2026=$12.35";
+        QTest::newRow("not a number") << "N/A" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void addServiceDialogLines()
+    {
+        QFETCH(QString, fee);
+        QFETCH(QString, line);
+        const std::optional<InvoiceLine> made = billing::serviceLine(QStringLiteral("Lesson"), fee, QDate(2026, 12, 31));
+        QCOMPARE(made ? lineRows({*made}).first() : QString(), line);
+    }
+
+    void prorating_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("outcomes");
+        QTest::addColumn<QString>("finalLine");
+        const QString star10 = QStringLiteral("Pro Rated Boarding:  Star ($300 * 100%)/10 Day(s)");
+        QTest::newRow("10, 7, then 30")
+            << Star << qint64(30000) << QStringList{"10", "7", "30"} << QStringList{"applied", "applied", "applied"}
+            << Star + "=$300.00";
+        QTest::newRow("10 days") << Star << qint64(30000) << QStringList{"10"} << QStringList{"applied"}
+                                 << star10 + "=$100.00";
+        QTest::newRow("7 after 10") << Star << qint64(30000) << QStringList{"10", "7"}
+                                    << QStringList{"applied", "applied"}
+                                    << "Pro Rated Boarding:  Star ($300 * 100%)/7 Day(s)=$70.00";
+        QTest::newRow("0") << Star << qint64(30000) << QStringList{"0"} << QStringList{"unchanged"} << Star + "=$300.00";
+        QTest::newRow("30 on a whole month") << Star << qint64(30000) << QStringList{"30"}
+                                             << QStringList{"unchanged"} << Star + "=$300.00";
+        QTest::newRow("31 and 0 on a prorated line") << Star << qint64(30000) << QStringList{"10", "31", "0"}
+                                                     << QStringList{"applied", "unchanged", "unchanged"}
+                                                     << star10 + "=$100.00";
+        QTest::newRow("x, nothing, -3 and 2.5")
+            << Star << qint64(30000) << QStringList{"x", "", "-3", "2.5"}
+            << QStringList{"not whole", "not whole", "not whole", "not whole"} << Star + "=$300.00";
+        QTest::newRow("-3 on a prorated line") << Star << qint64(30000) << QStringList{"10", "-3"}
+                                               << QStringList{"applied", "not whole"} << star10 + "=$100.00";
+        QTest::newRow("250 for 7 days") << QStringLiteral("Horse Boarding:  Bay ($250 * 100%)") << qint64(25000)
+                                        << QStringList{"7"} << QStringList{"applied"}
+                                        << "Pro Rated Boarding:  Bay ($250 * 100%)/7 Day(s)=$58.33";
+        QTest::newRow("and back to 249.99") << QStringLiteral("Horse Boarding:  Bay ($250 * 100%)") << qint64(25000)
+                                            << QStringList{"7", "30"} << QStringList{"applied", "applied"}
+                                            << "Horse Boarding:  Bay ($250 * 100%)=$249.99";
+        QTest::newRow("a half share") << QStringLiteral("Horse Boarding:  Bay ($250 * 50%)") << qint64(12500)
+                                      << QStringList{"15"} << QStringList{"applied"}
+                                      << "Pro Rated Boarding:  Bay ($250 * 50%)/15 Day(s)=$62.50";
+    }
+    void prorating()
+    {
+        QFETCH(QString, description);
+        QFETCH(qint64, cents);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QString, finalLine);
+        InvoiceLines invoice({line(QStringLiteral("Hay"), 1200), line(description, cents)});
+        QStringList seen;
+        for (const QString& answer : answers) {
+            switch (invoice.prorate(1, answer)) {
+            case InvoiceLines::ProrateResult::Applied: seen << QStringLiteral("applied"); break;
+            case InvoiceLines::ProrateResult::Unchanged: seen << QStringLiteral("unchanged"); break;
+            case InvoiceLines::ProrateResult::NotWholeNumber: seen << QStringLiteral("not whole"); break;
+            }
+        }
+        QCOMPARE(seen, outcomes);
+        QCOMPARE(lineRows(invoice.lines()), (QStringList{"Hay=$12.00", finalLine}));
+        QCOMPARE(invoice.total(), invoice.lines()[0].amount + invoice.lines()[1].amount);
+    }
+
+    void whatProratingActsOn_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("target");
+        QTest::newRow("boarding") << Star << int(InvoiceLines::ProrateTarget::Boarding);
+        QTest::newRow("prorated") << "Pro Rated Boarding:  Star ($300 * 100%)/10 Day(s)"
+                                  << int(InvoiceLines::ProrateTarget::Prorated);
+        QTest::newRow("prorated without a day count") << "Pro Rated Boarding: typed by hand"
+                                                      << int(InvoiceLines::ProrateTarget::Other);
+        QTest::newRow("prorated for 0 days") << "Pro Rated Boarding: Star/0 Day(s)"
+                                             << int(InvoiceLines::ProrateTarget::Other);
+        QTest::newRow("another line") << "Late Fee" << int(InvoiceLines::ProrateTarget::Other);
+        QTest::newRow("letter case counts") << "horse boarding:  Star" << int(InvoiceLines::ProrateTarget::Other);
+    }
+    void whatProratingActsOn()
+    {
+        QFETCH(QString, description);
+        QFETCH(int, target);
+        InvoiceLines invoice({line(description, 30000)});
+        QCOMPARE(int(invoice.prorateTarget(0)), target);
+        QCOMPARE(int(invoice.prorateTarget(1)), int(InvoiceLines::ProrateTarget::Other));
+        if (target == int(InvoiceLines::ProrateTarget::Other))
+            QCOMPARE(invoice.prorate(0, QStringLiteral("10")), InvoiceLines::ProrateResult::Unchanged);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(InvoiceLinesTest)
+#include "tst_invoice_lines.moc"
