@@ -1,0 +1,158 @@
+#include "owners_horses/HorseEntryOrder.h"
+
+#include "platform/Database.h"
+#include "platform/NameCompare.h"
+
+namespace horseorder {
+
+namespace {
+
+const QString Columns = QStringLiteral(
+    "h.HorseID, h.HorseName, h.OwnerName, m.rowid, m.OwnerID "
+    "FROM tblHorseInfo h JOIN tblMultiOwner m ON m.HorseID = h.HorseID");
+
+QString sortColumn(Order order)
+{
+    return order == Order::HorseName ? QStringLiteral("h.HorseName") : QStringLiteral("h.OwnerName");
+}
+
+// Ties keep the order in which horses and shares were added.
+QString forwards(Order order)
+{
+    return QStringLiteral(" ORDER BY %1, h.HorseID, m.rowid").arg(sortColumn(order));
+}
+
+QString backwards(Order order)
+{
+    return QStringLiteral(" ORDER BY %1 DESC, h.HorseID DESC, m.rowid DESC").arg(sortColumn(order));
+}
+
+QVariant sortValue(Order order, const Listed& entry)
+{
+    return order == Order::HorseName ? entry.horseName : entry.creator;
+}
+
+Listed listedFrom(const QSqlQuery& query, int from = 0)
+{
+    return {query.value(from).toLongLong(), query.value(from + 1), query.value(from + 2),
+            query.value(from + 3).toLongLong(), query.value(from + 4).toString()};
+}
+
+std::optional<Listed> one(const QString& sql, const QVariantList& values = {}, int from = 0)
+{
+    QSqlQuery query = db::run(sql, values);
+    if (!query.next())
+        return std::nullopt;
+    return listedFrom(query, from);
+}
+
+// One statement of ranked arms, each the nearest entry of its kind; the
+// lowest rank that has an entry is the neighbour.
+struct Arms {
+    QStringList sql;
+    QVariantList values;
+
+    void add(const QString& where, const QString& order, const QVariantList& bound)
+    {
+        sql << QStringLiteral("SELECT * FROM (SELECT %1, %2 WHERE %3%4 LIMIT 1)")
+                   .arg(QString::number(sql.size() + 1), Columns, where, order);
+        values << bound;
+    }
+    std::optional<Listed> nearest() const
+    {
+        return one(sql.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1 LIMIT 1"), values, 1);
+    }
+};
+
+} // namespace
+
+std::optional<Listed> first(Order order)
+{
+    return one(QStringLiteral("SELECT ") + Columns + forwards(order) + QStringLiteral(" LIMIT 1"));
+}
+
+std::optional<Listed> last(Order order)
+{
+    return one(QStringLiteral("SELECT ") + Columns + backwards(order) + QStringLiteral(" LIMIT 1"));
+}
+
+// A horse without a sort value sorts first: every stored text comes after
+// it, from the empty text on.
+std::optional<Listed> after(Order order, const Listed& entry)
+{
+    const QString column = sortColumn(order);
+    const QVariant value = sortValue(order, entry);
+    Arms arms;
+    arms.add(QStringLiteral("m.HorseID = ? AND m.rowid > ?"), QStringLiteral(" ORDER BY m.rowid"),
+             {entry.horseId, entry.shareRow});
+    arms.add(column + QStringLiteral(" IS ? AND h.HorseID > ?"), QStringLiteral(" ORDER BY h.HorseID, m.rowid"),
+             {value, entry.horseId});
+    if (value.isNull())
+        arms.add(column + QStringLiteral(" >= ''"), forwards(order), {});
+    else
+        arms.add(column + QStringLiteral(" > ?"), forwards(order), {value});
+    return arms.nearest();
+}
+
+std::optional<Listed> before(Order order, const Listed& entry)
+{
+    const QString column = sortColumn(order);
+    const QVariant value = sortValue(order, entry);
+    Arms arms;
+    arms.add(QStringLiteral("m.HorseID = ? AND m.rowid < ?"), QStringLiteral(" ORDER BY m.rowid DESC"),
+             {entry.horseId, entry.shareRow});
+    arms.add(column + QStringLiteral(" IS ? AND h.HorseID < ?"),
+             QStringLiteral(" ORDER BY h.HorseID DESC, m.rowid DESC"), {value, entry.horseId});
+    if (!value.isNull()) {
+        arms.add(column + QStringLiteral(" < ?"), backwards(order), {value});
+        arms.add(column + QStringLiteral(" IS NULL"), QStringLiteral(" ORDER BY h.HorseID DESC, m.rowid DESC"), {});
+    }
+    return arms.nearest();
+}
+
+std::optional<Listed> at(Order order, int position)
+{
+    return one(QStringLiteral("SELECT ") + Columns + forwards(order) + QStringLiteral(" LIMIT 1 OFFSET ?"),
+               {qMax(0, position)});
+}
+
+int positionOf(Order order, const Listed& entry)
+{
+    const QString column = sortColumn(order);
+    const QVariant value = sortValue(order, entry);
+    const QString entries = QStringLiteral("(SELECT count(*) FROM tblHorseInfo h JOIN tblMultiOwner m "
+                                           "ON m.HorseID = h.HorseID WHERE %1)");
+    QStringList terms{QStringLiteral("(SELECT count(*) FROM tblMultiOwner WHERE HorseID = ? AND rowid < ?)"),
+                      entries.arg(column + QStringLiteral(" IS ? AND h.HorseID < ?"))};
+    QVariantList values{entry.horseId, entry.shareRow, value, entry.horseId};
+    if (!value.isNull()) {
+        terms << entries.arg(column + QStringLiteral(" < ?")) << entries.arg(column + QStringLiteral(" IS NULL"));
+        values << value;
+    }
+    return db::scalar(QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")), values).toInt();
+}
+
+std::optional<Listed> firstShareOf(qint64 horseId)
+{
+    return one(QStringLiteral("SELECT ") + Columns + QStringLiteral(" WHERE h.HorseID = ? ORDER BY m.rowid LIMIT 1"),
+               {horseId});
+}
+
+std::optional<Listed> firstNamed(Order order, const QString& horseName,
+                                 const std::function<bool(const Listed&)>& accepts)
+{
+    const auto firstAccepted = [&](QSqlQuery query) -> std::optional<Listed> {
+        while (query.next()) {
+            const Listed entry = listedFrom(query);
+            if (accepts(entry))
+                return entry;
+        }
+        return std::nullopt;
+    };
+    const QString select = QStringLiteral("SELECT ") + Columns;
+    if (names::foldedBySqlite(horseName))
+        return firstAccepted(db::run(select + QStringLiteral(" WHERE h.HorseName = ?") + forwards(order), {horseName}));
+    return firstAccepted(db::run(select + forwards(order)));
+}
+
+} // namespace horseorder
