@@ -102,8 +102,14 @@ QModelIndexList NameListModel::match(const QModelIndex& start, int role, const Q
                                      Qt::MatchFlags flags) const
 {
     const Qt::MatchFlags how = flags & Qt::MatchTypeMask;
-    const bool byText = role == Qt::DisplayRole || role == Qt::EditRole;
-    if (!byText || hits != 1 || how != Qt::MatchStartsWith || (flags & Qt::MatchCaseSensitive))
+    const bool byText = (role == Qt::DisplayRole || role == Qt::EditRole) && hits == 1;
+    // A box finding its text: the row of that name, when it is spelled so.
+    if (byText && (how == Qt::MatchExactly || how == Qt::MatchFixedString) && start.row() <= 0) {
+        const std::optional<int> row = rowOf(value.toString());
+        if (!row || !(flags & Qt::MatchCaseSensitive) || nameAt(*row) == value.toString())
+            return row ? QModelIndexList{index(*row)} : QModelIndexList{};
+    }
+    if (!byText || how != Qt::MatchStartsWith || (flags & Qt::MatchCaseSensitive))
         return QAbstractListModel::match(start, role, value, hits, flags);
     const QString prefix = value.toString();
     std::optional<int> row = firstStartingWith(prefix, qMax(0, start.row()));

@@ -28,6 +28,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The type-ahead of a box: the first row from start on (wrapping to the
     // top when asked) whose name begins with the text, letter case aside.
+    // A box finding its text (an exact match from the top) gets the row of
+    // the name. Other searches read every row.
     QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits = 1,
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 

@@ -17,12 +17,12 @@ QString sortColumn(Order order)
 }
 
 // Ties keep the order in which horses and shares were added.
-QString forwards(Order order)
+QString forwardsOrder(Order order)
 {
     return QStringLiteral(" ORDER BY %1, h.HorseID, m.rowid").arg(sortColumn(order));
 }
 
-QString backwards(Order order)
+QString backwardsOrder(Order order)
 {
     return QStringLiteral(" ORDER BY %1 DESC, h.HorseID DESC, m.rowid DESC").arg(sortColumn(order));
 }
@@ -64,55 +64,56 @@ struct Arms {
     }
 };
 
+// The nearest entry past the given one, forwards or backwards: a later
+// share of the same horse, a later horse of the same sort value, or the
+// nearest sort value beyond. A horse without a sort value sorts first:
+// every stored text comes after it, from the empty text on.
+std::optional<Listed> neighbour(Order order, const Listed& entry, bool forwards)
+{
+    const QString column = sortColumn(order);
+    const QVariant value = sortValue(order, entry);
+    const QString beyond = forwards ? QStringLiteral(" > ?") : QStringLiteral(" < ?");
+    const QString descending = forwards ? QString() : QStringLiteral(" DESC");
+    const QString byHorse = QStringLiteral(" ORDER BY h.HorseID%1, m.rowid%1").arg(descending);
+    Arms arms;
+    arms.add(QStringLiteral("m.HorseID = ? AND m.rowid") + beyond, QStringLiteral(" ORDER BY m.rowid") + descending,
+             {entry.horseId, entry.shareRow});
+    arms.add(column + QStringLiteral(" IS ? AND h.HorseID") + beyond, byHorse, {value, entry.horseId});
+    const QString whole = forwards ? forwardsOrder(order) : backwardsOrder(order);
+    if (!value.isNull())
+        arms.add(column + beyond, whole, {value});
+    if (forwards && value.isNull())
+        arms.add(column + QStringLiteral(" >= ''"), whole, {});
+    if (!forwards && !value.isNull())
+        arms.add(column + QStringLiteral(" IS NULL"), byHorse, {});
+    return arms.nearest();
+}
+
 } // namespace
 
 std::optional<Listed> first(Order order)
 {
-    return one(QStringLiteral("SELECT ") + Columns + forwards(order) + QStringLiteral(" LIMIT 1"));
+    return one(QStringLiteral("SELECT ") + Columns + forwardsOrder(order) + QStringLiteral(" LIMIT 1"));
 }
 
 std::optional<Listed> last(Order order)
 {
-    return one(QStringLiteral("SELECT ") + Columns + backwards(order) + QStringLiteral(" LIMIT 1"));
+    return one(QStringLiteral("SELECT ") + Columns + backwardsOrder(order) + QStringLiteral(" LIMIT 1"));
 }
 
-// A horse without a sort value sorts first: every stored text comes after
-// it, from the empty text on.
 std::optional<Listed> after(Order order, const Listed& entry)
 {
-    const QString column = sortColumn(order);
-    const QVariant value = sortValue(order, entry);
-    Arms arms;
-    arms.add(QStringLiteral("m.HorseID = ? AND m.rowid > ?"), QStringLiteral(" ORDER BY m.rowid"),
-             {entry.horseId, entry.shareRow});
-    arms.add(column + QStringLiteral(" IS ? AND h.HorseID > ?"), QStringLiteral(" ORDER BY h.HorseID, m.rowid"),
-             {value, entry.horseId});
-    if (value.isNull())
-        arms.add(column + QStringLiteral(" >= ''"), forwards(order), {});
-    else
-        arms.add(column + QStringLiteral(" > ?"), forwards(order), {value});
-    return arms.nearest();
+    return neighbour(order, entry, true);
 }
 
 std::optional<Listed> before(Order order, const Listed& entry)
 {
-    const QString column = sortColumn(order);
-    const QVariant value = sortValue(order, entry);
-    Arms arms;
-    arms.add(QStringLiteral("m.HorseID = ? AND m.rowid < ?"), QStringLiteral(" ORDER BY m.rowid DESC"),
-             {entry.horseId, entry.shareRow});
-    arms.add(column + QStringLiteral(" IS ? AND h.HorseID < ?"),
-             QStringLiteral(" ORDER BY h.HorseID DESC, m.rowid DESC"), {value, entry.horseId});
-    if (!value.isNull()) {
-        arms.add(column + QStringLiteral(" < ?"), backwards(order), {value});
-        arms.add(column + QStringLiteral(" IS NULL"), QStringLiteral(" ORDER BY h.HorseID DESC, m.rowid DESC"), {});
-    }
-    return arms.nearest();
+    return neighbour(order, entry, false);
 }
 
 std::optional<Listed> at(Order order, int position)
 {
-    return one(QStringLiteral("SELECT ") + Columns + forwards(order) + QStringLiteral(" LIMIT 1 OFFSET ?"),
+    return one(QStringLiteral("SELECT ") + Columns + forwardsOrder(order) + QStringLiteral(" LIMIT 1 OFFSET ?"),
                {qMax(0, position)});
 }
 
@@ -151,8 +152,8 @@ std::optional<Listed> firstNamed(Order order, const QString& horseName,
     };
     const QString select = QStringLiteral("SELECT ") + Columns;
     if (names::foldedBySqlite(horseName))
-        return firstAccepted(db::run(select + QStringLiteral(" WHERE h.HorseName = ?") + forwards(order), {horseName}));
-    return firstAccepted(db::run(select + forwards(order)));
+        return firstAccepted(db::run(select + QStringLiteral(" WHERE h.HorseName = ?") + forwardsOrder(order), {horseName}));
+    return firstAccepted(db::run(select + forwardsOrder(order)));
 }
 
 } // namespace horseorder

@@ -21,6 +21,17 @@ QStringList planOf(const QString& sql)
     return steps;
 }
 
+// The plan on a fresh farm that has every index.
+QStringList indexedPlanOf(const QString& sql)
+{
+    FarmFixture farm;
+    if (!farm.ok())
+        return {QStringLiteral("no farm")};
+    upgrade::run();
+    indexes::ensure();
+    return planOf(sql);
+}
+
 QStringList indexNames()
 {
     QSqlQuery query = db::run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
@@ -103,11 +114,7 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QString, table);
-        FarmFixture farm;
-        QVERIFY(farm.ok());
-        upgrade::run();
-        indexes::ensure();
-        const QStringList plan = planOf(sql);
+        const QStringList plan = indexedPlanOf(sql);
         const QString joined = plan.join(QLatin1Char('\n'));
         QVERIFY2(plan.filter(QStringLiteral("SEARCH %1 USING").arg(table)).size() == 1
                      && plan.filter(QStringLiteral("INDEX")).size() >= 1,
@@ -152,11 +159,7 @@ private slots:
     void stepsAndPagesReadOnlyWhatTheyShow()
     {
         QFETCH(QString, sql);
-        FarmFixture farm;
-        QVERIFY(farm.ok());
-        upgrade::run();
-        indexes::ensure();
-        const QStringList plan = planOf(sql);
+        const QStringList plan = indexedPlanOf(sql);
         const QString joined = plan.join(QLatin1Char('\n'));
         for (const QString& step : plan)
             QVERIFY2(!step.startsWith(QLatin1String("SCAN ")) || step.contains(QLatin1String("INDEX")),
