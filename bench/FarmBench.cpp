@@ -332,7 +332,8 @@ private:
     {
         reads.push_back({QStringLiteral(
             "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblHorseInfo.OwnerName, tblMultiOwner.rowid, "
-            "tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+            "tblMultiOwner.OwnerID FROM tblHorseInfo CROSS JOIN tblMultiOwner "
+            "ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
             "ORDER BY tblHorseInfo.HorseName ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid LIMIT 1")});
         return reads;
     }

@@ -7,9 +7,12 @@ namespace horseorder {
 
 namespace {
 
+// The horses are read first, along the index of the sort column, each with
+// its shares by the horse's index: a CROSS JOIN keeps SQLite to that order
+// on any farm, where left to itself it may sort every share for one row.
 const QString Columns = QStringLiteral(
     "h.HorseID, h.HorseName, h.OwnerName, m.rowid, m.OwnerID "
-    "FROM tblHorseInfo h JOIN tblMultiOwner m ON m.HorseID = h.HorseID");
+    "FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID");
 
 QString sortColumn(Order order)
 {
@@ -76,7 +79,7 @@ std::optional<Listed> neighbour(Order order, const Listed& entry, bool forwards)
     const QString descending = forwards ? QString() : QStringLiteral(" DESC");
     const QString byHorse = QStringLiteral(" ORDER BY h.HorseID%1, m.rowid%1").arg(descending);
     Arms arms;
-    arms.add(QStringLiteral("m.HorseID = ? AND m.rowid") + beyond, QStringLiteral(" ORDER BY m.rowid") + descending,
+    arms.add(QStringLiteral("h.HorseID = ? AND m.rowid") + beyond, QStringLiteral(" ORDER BY m.rowid") + descending,
              {entry.horseId, entry.shareRow});
     arms.add(column + QStringLiteral(" IS ? AND h.HorseID") + beyond, byHorse, {value, entry.horseId});
     const QString whole = forwards ? forwardsOrder(order) : backwardsOrder(order);
@@ -121,7 +124,7 @@ int positionOf(Order order, const Listed& entry)
 {
     const QString column = sortColumn(order);
     const QVariant value = sortValue(order, entry);
-    const QString entries = QStringLiteral("(SELECT count(*) FROM tblHorseInfo h JOIN tblMultiOwner m "
+    const QString entries = QStringLiteral("(SELECT count(*) FROM tblHorseInfo h CROSS JOIN tblMultiOwner m "
                                            "ON m.HorseID = h.HorseID WHERE %1)");
     QStringList terms{QStringLiteral("(SELECT count(*) FROM tblMultiOwner WHERE HorseID = ? AND rowid < ?)"),
                       entries.arg(column + QStringLiteral(" IS ? AND h.HorseID < ?"))};

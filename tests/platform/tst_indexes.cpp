@@ -129,11 +129,11 @@ private slots:
     {
         QTest::addColumn<QString>("sql");
         const QString entries = QStringLiteral("SELECT h.HorseID, h.HorseName, h.OwnerName, m.rowid, m.OwnerID "
-                                               "FROM tblHorseInfo h JOIN tblMultiOwner m ON m.HorseID = h.HorseID ");
+                                               "FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID ");
         QTest::newRow("the first entry") << entries + "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ?";
         QTest::newRow("the last entry by owner")
             << entries + "ORDER BY h.OwnerName DESC, h.HorseID DESC, m.rowid DESC LIMIT ?";
-        QTest::newRow("the horse's next share") << entries + "WHERE m.HorseID = ? AND m.rowid > 1 "
+        QTest::newRow("the horse's next share") << entries + "WHERE h.HorseID = ? AND m.rowid > 1 "
                                                              "ORDER BY m.rowid LIMIT 1";
         QTest::newRow("the next horse of the name") << entries + "WHERE h.HorseName IS ? AND h.HorseID > 1 "
                                                                  "ORDER BY h.HorseID, m.rowid LIMIT 1";
@@ -145,7 +145,7 @@ private slots:
                                                             "ORDER BY h.HorseID DESC, m.rowid DESC LIMIT ?";
         QTest::newRow("entries of a name") << entries + "WHERE h.HorseName = ? ORDER BY h.HorseName, h.HorseID, m.rowid";
         QTest::newRow("entries before a name")
-            << "SELECT count(*) FROM tblHorseInfo h JOIN tblMultiOwner m ON m.HorseID = h.HorseID "
+            << "SELECT count(*) FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID "
                "WHERE h.HorseName < ?";
         QTest::newRow("a page of owners") << "SELECT rowid, OwnersName FROM tblHorseOwners "
                                              "ORDER BY OwnersName, rowid LIMIT ? OFFSET 400";
