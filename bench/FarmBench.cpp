@@ -237,7 +237,7 @@ private:
     std::vector<Read> performanceSummaryReads() const
     {
         std::vector<Read> reads{
-            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid")},
+            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid LIMIT 200")},
             {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
                             "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
                             "ORDER BY tblMultiOwner.rowid"), {owner_}}};
@@ -256,7 +256,7 @@ private:
     std::vector<Read> healthSummaryReads() const
     {
         std::vector<Read> reads{
-            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")},
+            {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName LIMIT 200")},
             {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
                             "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
                             "ORDER BY tblMultiOwner.rowid"), {owner_}}};
@@ -291,7 +291,7 @@ private:
         const QString latest = QStringLiteral(
             "SELECT DISTINCT ScheduleID FROM tblFeedingHorse WHERE HorseID = ? "
             "AND Start_Date = (SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?)");
-        return {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")},
+        return {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName LIMIT 200")},
                 {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
                                 "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
                                 "ORDER BY tblMultiOwner.rowid"), {owner_}},
@@ -353,7 +353,7 @@ private:
             QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC LIMIT 1"));
         openAndClose(QStringLiteral("Facility window"), WindowKey::Facility,
                      {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
-                      {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid")},
+                      {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid LIMIT 200")},
                       {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
                       {QStringLiteral("SELECT * FROM tblTodoList WHERE LocationID = ? ORDER BY TaskPriority"), {location}},
                       {QStringLiteral("SELECT * FROM tblTackInventory WHERE LocationID = ? ORDER BY ItemDesc"),
@@ -378,14 +378,14 @@ private:
                 {QStringLiteral("SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ?"), {horseId}}};
     }
 
-    // The window's list of every share, by horse name, that Next and
-    // Previous walk along.
-    static std::vector<Read> withHorseList(std::vector<Read> reads)
+    // The window's first entry, where it opens before it finds the horse.
+    static std::vector<Read> withFirstEntry(std::vector<Read> reads)
     {
         reads.push_back({QStringLiteral(
             "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblHorseInfo.OwnerName, tblMultiOwner.rowid, "
-            "tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-            "ORDER BY tblHorseInfo.HorseName ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid")});
+            "tblMultiOwner.OwnerID FROM tblHorseInfo CROSS JOIN tblMultiOwner "
+            "ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+            "ORDER BY tblHorseInfo.HorseName ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid LIMIT 1")});
         return reads;
     }
 
@@ -394,7 +394,7 @@ private:
         const auto horse = [this] { return main_.windows().find<HorseWindow>(); };
         measure(QStringLiteral("Horse window: open"),
              [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
-             withHorseList(horseRow(heavyHorse_)), [&] { return horse() != nullptr; });
+             withFirstEntry(horseRow(heavyHorse_)), [&] { return horse() != nullptr; });
         if (!horse())
             return;
         const QVariant nextHorse = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));

@@ -20,27 +20,72 @@
 //
 // Core logic without widgets, shared by every record window: it lives here
 // beside the other shared procedures so that the record sets of the core
-// library can build on it.
+// library can build on it. WriteBackRules holds the write-back and the
+// pending new record whatever way the records are reached; RecordNavigator
+// adds a list of records held in memory and the position among them.
 template <class Record>
-class RecordNavigator {
+class WriteBackRules {
 public:
     // Why the navigator leaves the record shown.
     enum class Leaving { Next, Previous, Find, New, Close };
     // Writes the shown record's edits back; false keeps the record shown.
     using WriteBack = std::function<bool(Leaving)>;
+
+    void setWriteBack(WriteBack writeBack) { writeBack_ = std::move(writeBack); }
+
+    // Begins a new record, not among the records until it is stored.
+    bool beginNew(Record blank = {})
+    {
+        if (!writeBack(Leaving::New))
+            return false;
+        pending_ = std::move(blank);
+        return true;
+    }
+    // Before the window closes; false keeps it open.
+    bool close() { return leave(Leaving::Close, [] {}); }
+
+    bool isNewPending() const { return pending_.has_value(); }
+    void dropNew() { pending_.reset(); }
+
+protected:
+    const Record* pending() const { return pending_ ? &*pending_ : nullptr; }
+
+    // The write-back may read the records again; the move starts from where
+    // it left the position.
+    template <class Move>
+    bool leave(Leaving leaving, Move move)
+    {
+        if (!writeBack(leaving))
+            return false;
+        pending_.reset();
+        move();
+        return true;
+    }
+
+private:
+    bool writeBack(Leaving leaving) { return !writeBack_ || writeBack_(leaving); }
+
+    std::optional<Record> pending_;
+    WriteBack writeBack_;
+};
+
+template <class Record>
+class RecordNavigator : public WriteBackRules<Record> {
+    using Rules = WriteBackRules<Record>;
+
+public:
+    using typename Rules::Leaving;
     using Match = std::function<bool(const Record&)>;
     // Where a search that finds nothing leaves the position.
     enum class WhenMissing { Stay, OnLast, PastLast };
     enum class FindResult { Found, NotFound, Refused };
-
-    void setWriteBack(WriteBack writeBack) { writeBack_ = std::move(writeBack); }
 
     // Takes the records in their order; the first becomes current and a
     // pending new record is dropped.
     void reset(QList<Record> records)
     {
         records_ = std::move(records);
-        pending_.reset();
+        this->dropNew();
         moveFirst();
     }
 
@@ -54,8 +99,8 @@ public:
     // position, or nullptr.
     const Record* current() const
     {
-        if (pending_)
-            return &*pending_;
+        if (const Record* pending = this->pending())
+            return pending;
         return onRecord() ? &records_[position_] : nullptr;
     }
     Record* current() { return const_cast<Record*>(std::as_const(*this).current()); }
@@ -84,52 +129,25 @@ public:
     // Leaving moves: each writes back first and does nothing when that is
     // refused (false). Next and previous stay on the last and first record;
     // each drops a pending new record.
-    bool next() { return leave(Leaving::Next, [this] { step(+1); }); }
-    bool previous() { return leave(Leaving::Previous, [this] { step(-1); }); }
+    bool next() { return this->leave(Leaving::Next, [this] { step(+1); }); }
+    bool previous() { return this->leave(Leaving::Previous, [this] { step(-1); }); }
     FindResult find(const Match& matches, WhenMissing whenMissing)
     {
         bool found = false;
-        if (!leave(Leaving::Find, [&] { found = seek(matches, whenMissing); }))
+        if (!this->leave(Leaving::Find, [&] { found = seek(matches, whenMissing); }))
             return FindResult::Refused;
         return found ? FindResult::Found : FindResult::NotFound;
     }
-    // Begins a new record, not among the records until it is stored.
-    bool beginNew(Record blank = {})
-    {
-        if (!writeBack(Leaving::New))
-            return false;
-        pending_ = std::move(blank);
-        return true;
-    }
-    // Before the window closes; false keeps it open.
-    bool close() { return leave(Leaving::Close, [] {}); }
-
-    bool isNewPending() const { return pending_.has_value(); }
-    void dropNew() { pending_.reset(); }
     // The pending new record was stored as this one: it joins the records as
     // the last one and becomes current.
     void addStored(Record stored)
     {
-        pending_.reset();
+        this->dropNew();
         records_.append(std::move(stored));
         position_ = count() - 1;
     }
 
 private:
-    bool writeBack(Leaving leaving) { return !writeBack_ || writeBack_(leaving); }
-
-    // The write-back may read the records again; the move starts from where
-    // it left the position.
-    template <class Move>
-    bool leave(Leaving leaving, Move move)
-    {
-        if (!writeBack(leaving))
-            return false;
-        pending_.reset();
-        move();
-        return true;
-    }
-
     void step(int by)
     {
         if (!isEmpty())
@@ -138,6 +156,4 @@ private:
 
     QList<Record> records_;
     int position_ = -1;
-    std::optional<Record> pending_;
-    WriteBack writeBack_;
 };

@@ -1,15 +1,9 @@
 #include "health_performance/CarePicker.h"
 
-#include "owners_horses/Ownership.h"
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
 
 namespace carepicker {
-
-QStringList owners(OwnerOrder order)
-{
-    return order == OwnerOrder::ByName ? ownership::ownerNames() : ownership::ownerNamesAsAdded();
-}
 
 QList<Horse> horsesOf(const QString& ownerName)
 {

@@ -20,9 +20,8 @@ enum class OwnerOrder {
     AsStored,   // in the order the owners were added
 };
 
-// Throw db::DbError.
-QStringList owners(OwnerOrder order);
 // One entry per share the owner holds, in the order the shares were made.
+// Throws db::DbError.
 QList<Horse> horsesOf(const QString& ownerName);
 
 // What an owner pick shows: the horse handed over by the window's opener on

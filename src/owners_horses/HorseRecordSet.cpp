@@ -5,22 +5,13 @@
 
 #include <QSqlRecord>
 
+using horseorder::Listed;
+
 namespace {
 
 const QString HorseId = QStringLiteral("HorseID");
 const QString HorseName = QStringLiteral("HorseName");
 const QString Creator = QStringLiteral("OwnerName");
-
-// Ties keep the order in which horses and shares were added.
-QString entriesQuery(HorseRecordSet::Order order)
-{
-    const QString key = order == HorseRecordSet::Order::HorseName ? QStringLiteral("tblHorseInfo.HorseName")
-                                                                  : QStringLiteral("tblHorseInfo.OwnerName");
-    return QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblHorseInfo.OwnerName, "
-                          "tblMultiOwner.rowid, tblMultiOwner.OwnerID FROM tblHorseInfo, tblMultiOwner "
-                          "WHERE tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                          "ORDER BY %1 ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid").arg(key);
-}
 
 // The horse's row and its share, each by its key.
 const QString WholeEntryQuery = QStringLiteral(
@@ -32,12 +23,20 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.isNull() == b.isNull() && a == b;
 }
 
-// Whether the list holds the entry in the same place with the same owner.
-bool listedAlike(const HorseEntry& listed, const HorseEntry& whole)
+// Whether the entry keeps its place in the order and its owner.
+bool listedAlike(const Listed& listed, const HorseEntry& whole)
 {
-    return sameValue(listed.columns.value(HorseName), whole.columns.value(HorseName))
-        && sameValue(listed.columns.value(Creator), whole.columns.value(Creator))
-        && whole.share && listed.share->owner == whole.share->owner;
+    return sameValue(listed.horseName, whole.columns.value(HorseName))
+        && sameValue(listed.creator, whole.columns.value(Creator)) && whole.share
+        && listed.shareOwner == whole.share->owner;
+}
+
+HorseEntry entryAsListed(const Listed& listed)
+{
+    HorseEntry entry;
+    entry.columns = {{HorseId, listed.horseId}, {HorseName, listed.horseName}, {Creator, listed.creator}};
+    entry.share = HorseShare{listed.shareRow, listed.shareOwner, {}};
+    return entry;
 }
 
 } // namespace
@@ -50,29 +49,32 @@ QString HorseEntry::picture() const
 void HorseRecordSet::open(Order order)
 {
     order_ = order;
+    dropNew();
     // Should the read fail, no entry is left to be shown or written over.
-    reset({});
-    read_.clear();
-    QSqlQuery query = db::run(entriesQuery(order));
-    QList<HorseEntry> entries;
-    while (query.next()) {
-        HorseEntry entry;
-        entry.columns = {{HorseId, query.value(0)}, {HorseName, query.value(1)}, {Creator, query.value(2)}};
-        entry.share = HorseShare{query.value(3).toLongLong(), query.value(4).toString(), {}};
-        entries.append(entry);
-    }
-    reset(entries);
+    show(std::nullopt);
+    show(horseorder::first(order));
+}
+
+void HorseRecordSet::requery()
+{
+    open(order_);
+}
+
+void HorseRecordSet::show(std::optional<Listed> listed)
+{
+    listed_ = std::move(listed);
+    whole_.reset();
 }
 
 const HorseEntry* HorseRecordSet::current() const
 {
-    const HorseEntry* listed = RecordNavigator::current();
-    if (!listed || isNewPending())
-        return listed;
-    auto found = read_.find(listed->share->row);
-    if (found == read_.end())
-        found = read_.emplace(listed->share->row, readWhole(*listed)).first;
-    return &found->second;
+    if (const HorseEntry* pending = this->pending())
+        return pending;
+    if (!listed_)
+        return nullptr;
+    if (!whole_)
+        whole_ = readWhole(*listed_);
+    return &*whole_;
 }
 
 HorseEntry* HorseRecordSet::current()
@@ -81,53 +83,102 @@ HorseEntry* HorseRecordSet::current()
 }
 
 // A horse or share gone meanwhile leaves the entry as listed.
-HorseEntry HorseRecordSet::readWhole(const HorseEntry& listed) const
+HorseEntry HorseRecordSet::readWhole(const Listed& listed) const
 {
-    QSqlQuery query = db::run(WholeEntryQuery, {listed.share->row, listed.share->row, listed.horseId()});
+    QSqlQuery query = db::run(WholeEntryQuery, {listed.shareRow, listed.shareRow, listed.horseId});
     if (!query.next())
-        return listed;
+        return entryAsListed(listed);
     const QSqlRecord record = query.record();
     const int horseColumns = record.count() - 2;
     HorseEntry entry;
     for (int i = 0; i < horseColumns; ++i)
         entry.columns.insert(record.fieldName(i), record.value(i));
     if (!record.value(horseColumns).isNull())
-        entry.share = HorseShare{listed.share->row, record.value(horseColumns).toString(),
+        entry.share = HorseShare{listed.shareRow, record.value(horseColumns).toString(),
                                  record.value(horseColumns + 1)};
     return entry;
 }
 
 void HorseRecordSet::rereadShown()
 {
-    read_.clear();
-    const HorseEntry* listed = RecordNavigator::current();
-    if (!listed || isNewPending() || listedAlike(*listed, *current()))
+    whole_.reset();
+    if (!listed_ || isNewPending() || listedAlike(*listed_, *current()))
         return;
     const int shown = position();
     requery();
     moveTo(shown);
 }
 
-void HorseRecordSet::requery()
+bool HorseRecordSet::next()
 {
-    open(order_);
+    return leave(Leaving::Next, [this] {
+        if (!listed_)
+            return;
+        if (std::optional<Listed> following = horseorder::after(order_, *listed_))
+            show(std::move(following));
+    });
+}
+
+bool HorseRecordSet::previous()
+{
+    return leave(Leaving::Previous, [this] {
+        if (!listed_)
+            return;
+        if (std::optional<Listed> preceding = horseorder::before(order_, *listed_))
+            show(std::move(preceding));
+    });
+}
+
+int HorseRecordSet::position() const
+{
+    return listed_ ? horseorder::positionOf(order_, *listed_) : -1;
+}
+
+void HorseRecordSet::moveFirst()
+{
+    show(horseorder::first(order_));
+}
+
+void HorseRecordSet::moveTo(int position)
+{
+    std::optional<Listed> there = horseorder::at(order_, position);
+    show(there ? std::move(there) : horseorder::last(order_));
+}
+
+bool HorseRecordSet::moveToHorse(qint64 horseId)
+{
+    std::optional<Listed> share = horseorder::firstShareOf(horseId);
+    if (!share)
+        return false;
+    show(std::move(share));
+    return true;
+}
+
+bool HorseRecordSet::showFound(std::optional<Listed> found)
+{
+    const bool shown = found.has_value();
+    show(shown ? std::move(found) : horseorder::last(order_));
+    return shown;
 }
 
 bool HorseRecordSet::findHorse(const QString& name)
 {
-    const QString wanted = names::folded(name);
-    const auto matches = [&wanted](const HorseEntry& entry) {
-        const QString horse = entry.horseName();
-        return !horse.isEmpty() && names::folded(horse) == wanted;
-    };
-    return find(matches, WhenMissing::OnLast) == FindResult::Found;
+    bool found = false;
+    leave(Leaving::Find, [&] {
+        if (name.isEmpty()) {
+            showFound(std::nullopt);
+            return;
+        }
+        found = showFound(horseorder::firstNamed(order_, name, [&name](const Listed& entry) {
+            return names::same(entry.horseName.toString(), name);
+        }));
+    });
+    return found;
 }
 
 bool HorseRecordSet::findShare(const QString& horseName, const QString& ownerName)
 {
-    return seek(
-        [&](const HorseEntry& entry) {
-            return names::same(entry.horseName(), horseName) && names::same(entry.ownerName(), ownerName);
-        },
-        WhenMissing::OnLast);
+    return showFound(horseorder::firstNamed(order_, horseName, [&](const Listed& entry) {
+        return names::same(entry.horseName.toString(), horseName) && names::same(entry.shareOwner, ownerName);
+    }));
 }

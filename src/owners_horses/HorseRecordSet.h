@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/RecordNavigator.h"
+#include "owners_horses/HorseEntryOrder.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
-#include <map>
 #include <optional>
 
 // One ownership share of a horse: the row of tblMultiOwner an entry shows.
@@ -17,9 +17,9 @@ struct HorseShare {
 };
 
 // One entry of the horse window: a horse with one of its shares, or the new
-// horse being entered, which has neither a row nor a share yet. As listed
-// for moving about, it holds the horse's key, name and creator and the
-// share's owner; as shown, all of the horse's columns and the share.
+// horse being entered, which has neither a row nor a share yet. It holds all
+// of the horse's columns and the share; a horse gone meanwhile only its
+// key, name, creator and share owner.
 struct HorseEntry {
     QVariantMap columns;   // tblHorseInfo as stored, by column name
     std::optional<HorseShare> share;
@@ -38,29 +38,44 @@ struct HorseEntry {
 // share is not listed. While a new horse is entered, that new row is current.
 // Moves stay on the first or last entry rather than running past it.
 //
-// Only the list a move needs is read for every entry; the entry shown is
-// read whole when it is first asked for, so a move or a save reads one
-// horse, not the farm.
-class HorseRecordSet : public RecordNavigator<HorseEntry> {
+// No list of the entries is held: each move reads the neighbouring entry by
+// its place in the order, and the entry shown is read whole when it is first
+// asked for, so opening, a move or a save reads one horse, not the farm.
+class HorseRecordSet : public WriteBackRules<HorseEntry> {
 public:
-    enum class Order { HorseName, OwnerName };
+    using Order = horseorder::Order;
 
-    // Reads the entries in the given order; the first becomes current and a
-    // new horse being entered is dropped. Throws db::DbError, with no entries
+    // Reads the first entry in the given order and makes it current; a new
+    // horse being entered is dropped. Throws db::DbError, with no entry
     // left.
     void open(Order order);
-    // Reads the entries again in the same order; the first becomes current.
+    // The first entry again, in the same order.
     void requery();
     Order order() const { return order_; }
+    bool isEmpty() const { return !listed_; }
 
-    // The entry shown, read whole: the pending new horse, the entry at the
-    // position, or nullptr. Throws db::DbError when it cannot be read.
+    // The entry shown, read whole: the pending new horse, the current entry,
+    // or nullptr. Throws db::DbError when it cannot be read.
     const HorseEntry* current() const;
     HorseEntry* current();
     // After the entry shown was stored: it is read again when next asked
-    // for, and so is the list, at the same position, when the store changed
-    // the entry's place or owner in it.
+    // for; when the store changed its name or owner, the entry now at its
+    // former position becomes current, as a list read again would have it.
     void rereadShown();
+
+    // Leaving moves: each writes back first and does nothing when that is
+    // refused (false); they stay on the last and first entry.
+    bool next();
+    bool previous();
+
+    // Repositioning, without writing back. The 0-based position of the
+    // current entry among the entries as they are now, counted when asked
+    // for; -1 without one. moveTo goes to the nearest end past either.
+    int position() const;
+    void moveFirst();
+    void moveTo(int position);
+    // The first share of the horse; false, staying, when it has none.
+    bool moveToHorse(qint64 horseId);
 
     // Finds, after writing back, the first entry whose horse name equals the
     // name, without regard to case; an empty name never matches. When none
@@ -72,10 +87,12 @@ public:
     bool findShare(const QString& horseName, const QString& ownerName);
 
 private:
-    HorseEntry readWhole(const HorseEntry& listed) const;
+    void show(std::optional<horseorder::Listed> listed);
+    bool showFound(std::optional<horseorder::Listed> found);
+    HorseEntry readWhole(const horseorder::Listed& listed) const;
 
     Order order_ = Order::HorseName;
-    // The entries read whole since the list or a store last changed them,
-    // by share; a map, whose entries stay where they are as others join.
-    mutable std::map<qint64, HorseEntry> read_;
+    std::optional<horseorder::Listed> listed_;
+    // The current entry read whole, until the entry or a store changes it.
+    mutable std::optional<HorseEntry> whole_;
 };

@@ -43,29 +43,6 @@ long long roundedTotal(const QList<Share>& shares)
     return whole;
 }
 
-namespace {
-
-QStringList ownerNamesBy(const QString& statement)
-{
-    QSqlQuery query = db::run(statement);
-    QStringList names;
-    while (query.next())
-        names << query.value(0).toString();
-    return names;
-}
-
-} // namespace
-
-QStringList ownerNames()
-{
-    return ownerNamesBy(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName"));
-}
-
-QStringList ownerNamesAsAdded()
-{
-    return ownerNamesBy(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid"));
-}
-
 std::optional<QString> storedOwnerName(const QString& name)
 {
     return names::stored(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), name);

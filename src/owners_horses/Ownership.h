@@ -26,10 +26,6 @@ AddCheck checkAdd(const QString& owner, const QString& percent, const QList<Shar
 // neighbour: 99.999 gives 100, 100.5 gives 100, 98.5 gives 98.
 long long roundedTotal(const QList<Share>& shares);
 
-// Every owner's name, in name order.
-QStringList ownerNames();
-// Every owner in the order they were added.
-QStringList ownerNamesAsAdded();
 // The stored spelling of an owner's name, compared without regard to case.
 std::optional<QString> storedOwnerName(const QString& name);
 

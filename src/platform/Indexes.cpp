@@ -75,7 +75,9 @@ const QList<Index>& all()
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("Sex")}
              << Index{QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName")}
              << Index{QStringLiteral("tblEvent"), QStringLiteral("RemindDate")}
-             << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate")}
+             // The calendar reads a month's events, in order, from the index alone.
+             << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate"),
+                      {QStringLiteral("EventID"), QStringLiteral("EventText")}}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("FeeID")}
              << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")}
              << Index{QStringLiteral("tblFeedingHorse"), QStringLiteral("ScheduleID")}

@@ -15,6 +15,14 @@ bool same(const QString& a, const QString& b)
     return folded(a) == folded(b);
 }
 
+bool foldedBySqlite(const QString& name)
+{
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
 std::optional<StoredName> find(const QString& table, const QString& column, const QString& name)
 {
     // SQLite folds only ASCII letters, so the comparison is made here; one

@@ -13,6 +13,11 @@ QString folded(const QString& name);
 
 bool same(const QString& a, const QString& b);
 
+// Whether SQLite's own comparison without regard to case (NOCASE, which
+// folds ASCII letters only) finds every spelling of the name: true for a
+// name written in ASCII, so an index can look it up.
+bool foldedBySqlite(const QString& name);
+
 struct StoredName {
     qint64 row;      // rowid
     QString name;    // as it is stored

@@ -42,7 +42,6 @@ private slots:
         prepareFarm(farm);
         addHorses();
         const HorseView view = openHorseWindow(farm);
-        QCOMPARE(view.window->entryCount(), FarmSize);
 
         addHorse(QStringLiteral("Aaron"), QStringLiteral("Smith"));
         const int second = *ownerhorse::findHorseId(QStringLiteral("Smith"), horseName(2));
@@ -51,38 +50,41 @@ private slots:
         view.click(QStringLiteral("cmdNext"));
         QCOMPARE(view.text(QStringLiteral("txtHorseName")), horseName(2));
         QCOMPARE(view.text(QStringLiteral("txtBoarding")), QStringLiteral("$425.00"));
-        QCOMPARE(view.window->entryCount(), FarmSize);
 
         view.type(QStringLiteral("txtBoarding"), QStringLiteral("500"));
         view.click(QStringLiteral("cmdSave"));
         QCOMPARE(horseColumn(second, QStringLiteral("BoardingFee")).toInt(), 500);
         QCOMPARE(view.text(QStringLiteral("txtBoarding")), QStringLiteral("$500.00"));
-        QCOMPARE(view.window->entryPosition(), 1);
-        QCOMPARE(view.window->entryCount(), FarmSize);
 
+        // Aaron, added meanwhile, now stands before the first horse.
         view.click(QStringLiteral("cmdPrevious"));
         QCOMPARE(view.text(QStringLiteral("txtHorseName")), horseName(1));
-        QCOMPARE(view.window->entryCount(), FarmSize);
+        view.click(QStringLiteral("cmdPrevious"));
+        QCOMPARE(view.text(QStringLiteral("txtHorseName")), QStringLiteral("Aaron"));
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
-    // A new name or share owner changes the horse's place in the list, so
-    // the list is read again, with what was added meanwhile; the window
-    // stays at its position.
+    // A new name or share owner may change the horse's place in the order;
+    // the window stays at the place the entry held, counted among the
+    // entries as they are now (with what was added meanwhile), and shows
+    // the entry standing there.
     void aNewNameOrOwnerReadsTheListAgain_data()
     {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("shown");
         QTest::newRow("name") << "txtHorseName" << "Zephyr"
-                              << "SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = 'Zephyr'";
-        QTest::newRow("owner") << "txtOwner" << "Jones" << "SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Jones'";
+                              << "SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = 'Zephyr'" << horseName(2);
+        QTest::newRow("owner") << "txtOwner" << "Jones" << "SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Jones'"
+                               << horseName(1);
     }
     void aNewNameOrOwnerReadsTheListAgain()
     {
         QFETCH(QString, box);
         QFETCH(QString, value);
         QFETCH(QString, check);
+        QFETCH(QString, shown);
         FarmFixture farm;
         prepareFarm(farm);
         addHorses();
@@ -92,8 +94,8 @@ private slots:
         view.type(box, value);
         view.click(QStringLiteral("cmdSave"));
         QCOMPARE(count(check), 1);
-        QCOMPARE(view.window->entryCount(), FarmSize + 1);
-        QCOMPARE(view.window->entryPosition(), 0);
+        QCOMPARE(view.text(QStringLiteral("txtHorseName")), shown);
+        view.click(QStringLiteral("cmdPrevious"));
         QCOMPARE(view.text(QStringLiteral("txtHorseName")), QStringLiteral("Aaron"));
     }
 };

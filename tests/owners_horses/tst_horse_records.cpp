@@ -30,15 +30,25 @@ horserecord::HorseForm completeForm()
     return form;
 }
 
-QStringList entryLines(const HorseRecordSet& records)
+QString lineOf(const HorseEntry& entry)
+{
+    return entry.horseName() + QLatin1Char('/') + entry.ownerName();
+}
+
+// The entries met walking from the first to the last, or back from the
+// last to the first, one step at a time.
+QStringList entryLines(HorseRecordSet& records, bool backwards = false)
 {
     QStringList lines;
-    HorseRecordSet copy = records;
-    for (copy.moveFirst(); copy.current(); ) {
-        lines << copy.current()->horseName() + QLatin1Char('/') + copy.current()->ownerName();
-        if (copy.position() == copy.count() - 1)
+    records.moveFirst();
+    if (backwards)
+        records.moveTo(1 << 30);
+    while (const HorseEntry* entry = records.current()) {
+        lines << lineOf(*entry);
+        const qint64 shown = entry->share->row;
+        backwards ? records.previous() : records.next();
+        if (records.current()->share->row == shown)
             break;
-        copy.next();
     }
     return lines;
 }
@@ -68,7 +78,75 @@ private slots:
 
         // By the creating owner: Bob's horse before Zoe's.
         records.open(HorseRecordSet::Order::OwnerName);
+        QCOMPARE(records.position(), 0);
         QCOMPARE(entryLines(records), (QStringList{"Blaze/Bob", "Dusty/Zoe", "Dusty/Ann"}));
+    }
+
+    // Each step reads the neighbour of the entry shown: horses of one name
+    // follow in the order they were added, each with its shares, and a
+    // horse without a name comes first.
+    void stepsWalkTheOrderBothWays_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("by horse name") << int(HorseRecordSet::Order::HorseName)
+                                       << QStringList{"/Cy", "Blaze/Bob", "dusty/Zoe", "dusty/Ann", "Dusty/Bob",
+                                                      "Dusty/Cy", "Echo/Ann"};
+        QTest::newRow("by creating owner") << int(HorseRecordSet::Order::OwnerName)
+                                           << QStringList{"Echo/Ann", "Dusty/Bob", "Dusty/Cy", "Blaze/Bob", "/Cy",
+                                                          "dusty/Zoe", "dusty/Ann"};
+    }
+    void stepsWalkTheOrderBothWays()
+    {
+        QFETCH(int, order);
+        QFETCH(QStringList, entries);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int dusty = addHorse(QStringLiteral("dusty"), QStringLiteral("Zoe"));
+        ownerhorse::addShare(QStringLiteral("Ann"), dusty, 40);
+        addHorse(QStringLiteral("Echo"), QStringLiteral("Ann"));
+        const int secondDusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Bob"));
+        ownerhorse::addShare(QStringLiteral("Cy"), secondDusty, 50);
+        addHorse(QStringLiteral("Blaze"), QStringLiteral("Bob"));
+        const int nameless = addHorse(QStringLiteral("Nameless"), QStringLiteral("Cy"));
+        db::run(QStringLiteral("UPDATE tblHorseInfo SET HorseName = NULL WHERE HorseID = ?"), {nameless});
+        addHorseRow({QStringLiteral("Orphan"), QStringLiteral("Ann")});   // no share
+
+        HorseRecordSet records;
+        records.open(HorseRecordSet::Order(order));
+        QCOMPARE(entryLines(records), entries);
+        QStringList reversed(entries.rbegin(), entries.rend());
+        QCOMPARE(entryLines(records, true), reversed);
+        for (int position = 0; position < entries.size(); ++position) {
+            records.moveTo(1 << 30);
+            for (int step = int(entries.size()) - 1; step > position; --step)
+                records.previous();
+            QCOMPARE(records.position(), position);
+            records.moveTo(position);
+            QCOMPARE(lineOf(*records.current()), entries.at(position));
+        }
+    }
+
+    // The neighbour is read when the step is made: a share added meanwhile
+    // is met in its place, and one horse alone is both ends.
+    void stepsMeetWhatWasAddedMeanwhile()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int blaze = addHorse(QStringLiteral("Blaze"), QStringLiteral("Ann"));
+        HorseRecordSet records;
+        records.open(HorseRecordSet::Order::HorseName);
+        QCOMPARE(entryLines(records), QStringList{"Blaze/Ann"});
+        QCOMPARE(entryLines(records, true), QStringList{"Blaze/Ann"});
+
+        records.moveFirst();
+        ownerhorse::addShare(QStringLiteral("Bob"), blaze, 50);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Cy"));
+        records.next();
+        QCOMPARE(lineOf(*records.current()), QStringLiteral("Blaze/Bob"));
+        records.previous();
+        records.previous();
+        QCOMPARE(lineOf(*records.current()), QStringLiteral("Amber/Cy"));
         QCOMPARE(records.position(), 0);
     }
 

@@ -158,10 +158,12 @@ private slots:
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 3);
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
         QVERIFY(w.opener->isEnabled());
-        QCOMPARE(w.opener->entryCount(), 3);   // the horse window read the shares again
-        // It is in front, showing the new share rather than the old whole horse.
+        // It is in front, showing the new shares rather than the old whole horse.
         QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), w.opener);
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann"));
         QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtPercent"))->text(), QStringLiteral("33.333"));
+        QTest::mouseClick(control<QPushButton>(w.opener, QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtOwner"))->text(), QStringLiteral("Bob"));
     }
 
     void aTotalOtherThanAHundredIsQuestioned_data()
@@ -227,7 +229,8 @@ private slots:
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::Ownership));
         QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}, {"Bob", "50"}}));
         QVERIFY(w.opener->isEnabled());
-        QCOMPARE(w.opener->entryCount(), 2);   // the horse window read the shares again
+        QTest::mouseClick(control<QPushButton>(w.opener, QStringLiteral("cmdNext")), Qt::LeftButton);
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtOwner"))->text(), QStringLiteral("Bob"));
     }
 
     void sharesThatCannotBeStoredKeepTheWindow()

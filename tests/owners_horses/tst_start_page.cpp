@@ -369,21 +369,24 @@ private slots:
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("40"));
     }
 
-    void editHorseInfoReportsAHorseNotInTheHorseWindow()
+    // The horse window reads its entries as it moves: a horse added after
+    // it opened is found there.
+    void editHorseInfoFindsAHorseAddedSinceTheHorseWindowOpened()
     {
         FarmFixture farm;
         stable(farm);
         StartView page = openStart(farm);
-        farm.open(WindowKey::Horse);   // opened before Dora's horse came
+        farm.open(WindowKey::Horse);
         addOwner(QStringLiteral("Dora"));
         addHorse(QStringLiteral("Star"), QStringLiteral("Dora"));
         comeBackTo(farm, WindowKey::StartPage);
         page.owner->setEditText(QStringLiteral("Dora"));
         click(page.button(StartPage::EditHorseInfo));
-        QVERIFY(!farm.state.FoundFlag);
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Not Found"));
-        auto* horse = qobject_cast<HorseWindow*>(farm.mainWindow().windows().find(WindowKey::Horse));
-        QCOMPARE(horse->entryPosition(), horse->entryCount() - 1);
+        QVERIFY(farm.state.FoundFlag);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        Form* horse = farm.mainWindow().windows().find(WindowKey::Horse);
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Star"));
+        QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Dora"));
     }
 
     void enterPictureStoresItAtOnce()

@@ -21,6 +21,17 @@ QStringList planOf(const QString& sql)
     return steps;
 }
 
+// The plan on a fresh farm that has every index.
+QStringList indexedPlanOf(const QString& sql)
+{
+    FarmFixture farm;
+    if (!farm.ok())
+        return {QStringLiteral("no farm")};
+    upgrade::run();
+    indexes::ensure();
+    return planOf(sql);
+}
+
 QStringList indexNames()
 {
     QSqlQuery query = db::run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
@@ -103,16 +114,58 @@ private slots:
     {
         QFETCH(QString, sql);
         QFETCH(QString, table);
-        FarmFixture farm;
-        QVERIFY(farm.ok());
-        upgrade::run();
-        indexes::ensure();
-        const QStringList plan = planOf(sql);
+        const QStringList plan = indexedPlanOf(sql);
         const QString joined = plan.join(QLatin1Char('\n'));
         QVERIFY2(plan.filter(QStringLiteral("SEARCH %1 USING").arg(table)).size() == 1
                      && plan.filter(QStringLiteral("INDEX")).size() >= 1,
                  qPrintable(joined));
         QVERIFY2(plan.filter(QStringLiteral("SCAN %1").arg(table)).isEmpty(), qPrintable(joined));
+    }
+
+    // The horse window's steps, the owner lists' pages and look-ups and the
+    // calendar's month each read a few rows through an index: no table is
+    // read whole and nothing is sorted but the one row of each arm.
+    void stepsAndPagesReadOnlyWhatTheyShow_data()
+    {
+        QTest::addColumn<QString>("sql");
+        const QString entries = QStringLiteral("SELECT h.HorseID, h.HorseName, h.OwnerName, m.rowid, m.OwnerID "
+                                               "FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID ");
+        QTest::newRow("the first entry") << entries + "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ?";
+        QTest::newRow("the last entry by owner")
+            << entries + "ORDER BY h.OwnerName DESC, h.HorseID DESC, m.rowid DESC LIMIT ?";
+        QTest::newRow("the horse's next share") << entries + "WHERE h.HorseID = ? AND m.rowid > 1 "
+                                                             "ORDER BY m.rowid LIMIT 1";
+        QTest::newRow("the next horse of the name") << entries + "WHERE h.HorseName IS ? AND h.HorseID > 1 "
+                                                                 "ORDER BY h.HorseID, m.rowid LIMIT 1";
+        QTest::newRow("the next name") << entries + "WHERE h.HorseName > ? ORDER BY h.HorseName, h.HorseID, m.rowid "
+                                                    "LIMIT 1";
+        QTest::newRow("the owner before") << entries + "WHERE h.OwnerName < ? "
+                                                       "ORDER BY h.OwnerName DESC, h.HorseID DESC, m.rowid DESC LIMIT 1";
+        QTest::newRow("horses without a name") << entries + "WHERE h.HorseName IS NULL "
+                                                            "ORDER BY h.HorseID DESC, m.rowid DESC LIMIT ?";
+        QTest::newRow("entries of a name") << entries + "WHERE h.HorseName = ? ORDER BY h.HorseName, h.HorseID, m.rowid";
+        QTest::newRow("entries before a name")
+            << "SELECT count(*) FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID "
+               "WHERE h.HorseName < ?";
+        QTest::newRow("a page of owners") << "SELECT rowid, OwnersName FROM tblHorseOwners "
+                                             "ORDER BY OwnersName, rowid LIMIT ? OFFSET 400";
+        QTest::newRow("owners before a name") << "SELECT count(*) FROM tblHorseOwners WHERE OwnersName < ?";
+        QTest::newRow("owners of a name") << "SELECT rowid, OwnersName FROM tblHorseOwners WHERE OwnersName = ? "
+                                             "ORDER BY rowid";
+        QTest::newRow("a month's events") << "SELECT EventID, EventText, EventDate FROM tblEvent "
+                                             "WHERE EventDate >= ? AND EventDate < '2027-01-01' "
+                                             "ORDER BY EventDate, EventID";
+    }
+    void stepsAndPagesReadOnlyWhatTheyShow()
+    {
+        QFETCH(QString, sql);
+        const QStringList plan = indexedPlanOf(sql);
+        const QString joined = plan.join(QLatin1Char('\n'));
+        for (const QString& step : plan)
+            QVERIFY2(!step.startsWith(QLatin1String("SCAN ")) || step.contains(QLatin1String("INDEX")),
+                     qPrintable(joined));
+        QVERIFY2(plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty(), qPrintable(joined));
+        QVERIFY2(!plan.filter(QStringLiteral("INDEX")).isEmpty(), qPrintable(joined));
     }
 
     // A health grid and the summary read a horse's rows newest first; with

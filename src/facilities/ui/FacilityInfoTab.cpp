@@ -1,8 +1,6 @@
 #include "facilities/ui/FacilityInfoTab.h"
 #include "gui/NamedWidgets.h"
 
-#include "owners_horses/Ownership.h"
-
 #include "common/Services.h"
 #include "gui/Form.h"
 #include "platform/Database.h"
@@ -175,8 +173,11 @@ QWidget* FacilityInfoTab::buildButtons()
 
 void FacilityInfoTab::open()
 {
-    ownerCombo->clear();
-    ownerCombo->addItems(ownership::ownerNamesAsAdded());
+    if (owners_)
+        owners_->reload();
+    else
+        owners_ = std::make_unique<NameListBox>(*ownerCombo, QStringLiteral("tblHorseOwners"),
+                                                QStringLiteral("OwnersName"), NameListModel::Order::AsAdded);
     records_.open();
     showCurrent();
 }

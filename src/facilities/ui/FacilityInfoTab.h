@@ -3,9 +3,11 @@
 #include "facilities/Locations.h"
 #include "facilities/ui/FacilityTab.h"
 #include "gui/FieldBinder.h"
+#include "gui/NameListBox.h"
 
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -71,6 +73,7 @@ private:
 
     QLineEdit* nameBox = nullptr;
     QComboBox* ownerCombo = nullptr;
+    std::unique_ptr<NameListBox> owners_;
     QCheckBox* defaultCheck = nullptr;
     std::array<QLineEdit*, 6> rateBoxes{};
     QPushButton* addNewButton = nullptr;

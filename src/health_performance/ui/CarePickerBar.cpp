@@ -1,7 +1,7 @@
 #include "health_performance/ui/CarePickerBar.h"
 
 #include "gui/Form.h"
-#include "platform/NameCompare.h"
+#include "gui/NameListBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -33,21 +33,23 @@ CarePickerBar::CarePickerBar(Form& window, carepicker::OwnerOrder order)
     });
 }
 
+CarePickerBar::~CarePickerBar() = default;
+
 void CarePickerBar::start()
 {
     AppState& state = window_.state();
     rules_.emplace(state.CurHorseName, state.CurHorseID);
-    const QStringList owners = carepicker::owners(order_);
     {
         const QSignalBlocker quiet(ownerBox_);
-        ownerBox_->clear();
-        ownerBox_->addItems(owners);
-        ownerBox_->setCurrentIndex(-1);
-        for (int i = 0; i < owners.size(); ++i)
-            if (names::same(owners.at(i), state.CurOwnerName)) {
-                ownerBox_->setCurrentIndex(i);
-                break;
-            }
+        if (owners_)
+            owners_->reload();
+        else
+            owners_ = std::make_unique<NameListBox>(*ownerBox_, QStringLiteral("tblHorseOwners"),
+                                                    QStringLiteral("OwnersName"),
+                                                    order_ == carepicker::OwnerOrder::ByName
+                                                        ? NameListModel::Order::ByName
+                                                        : NameListModel::Order::AsAdded);
+        owners_->choose(state.CurOwnerName);
     }
     // An owner the list lacks holds no horse either: the pick closes the window.
     ownerPicked(ownerBox_->currentIndex() < 0 ? state.CurOwnerName : ownerBox_->currentText());

@@ -3,9 +3,11 @@
 #include "health_performance/CarePicker.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class Form;
+class NameListBox;
 class QComboBox;
 
 // The owner box (dCboOwner) and horse box (dCboHorse) of a care window. It
@@ -16,6 +18,7 @@ class CarePickerBar : public QWidget {
     Q_OBJECT
 public:
     CarePickerBar(Form& window, carepicker::OwnerOrder order);
+    ~CarePickerBar() override;
 
     // Lists the owners and shows the owner and horse the opener handed over.
     void start();
@@ -41,6 +44,7 @@ private:
     carepicker::OwnerOrder order_;
     QComboBox* ownerBox_;
     QComboBox* horseBox_;
+    std::unique_ptr<NameListBox> owners_;
     std::optional<carepicker::PickRules> rules_;
     QList<carepicker::Horse> horses_;
     std::optional<qint64> horseId_;

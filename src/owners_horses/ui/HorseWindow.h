@@ -43,9 +43,6 @@ public:
     // A new horse not yet saved is dropped first; edits of the entry shown
     // are not stored.
     bool showShare(const QString& horseName, const QString& ownerName);
-    // Where the window stands among its entries, one per horse and share.
-    int entryPosition() const { return records_.position(); }
-    int entryCount() const { return records_.count(); }
 
     // The pedigree window reads the horse's name, sire and dam, and writes
     // the sire and dam back before it saves the horse.

@@ -65,7 +65,7 @@ bool HorseWindow::saveNewHorse(const QVariantMap& values, const QString& owner)
     state().CurHorseID = horseId;
     state().NewHorseFlag = false;
     records_.open(HorseRecordSet::Order::OwnerName);
-    records_.seek([horseId](const HorseEntry& entry) { return entry.horseId() == horseId; });
+    records_.moveToHorse(horseId);
     showEntry();
     return true;
 }

@@ -102,8 +102,8 @@ void OwnershipWindow::load()
     horseId_ = state().CurHorseID;
     headingLabel->setText(QStringLiteral("Ownership for ") + state().CurHorseName);
     centreAcross(17);
-    ownerBox->addItems(ownership::ownerNames());
-    ownerBox->setCurrentIndex(-1);
+    owners_ = std::make_unique<NameListBox>(*ownerBox, QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"),
+                                            NameListModel::Order::ByName);
     for (const Share& share : ownership::sharesOf(horseId_))
         appendShare(share);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "gui/Form.h"
+#include "gui/NameListBox.h"
 #include "owners_horses/Ownership.h"
+
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -37,6 +40,7 @@ private:
     int horseId_ = 0;
     QLabel* headingLabel;
     QComboBox* ownerBox;
+    std::unique_ptr<NameListBox> owners_;
     QLineEdit* percentBox;
     QListWidget* ownerList;
     QListWidget* percentList;
