@@ -1,5 +1,6 @@
 #include "reports/ReportTemplate.h"
 
+#include "common/TextFiles.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using Data = kainjow::mustache::data;
 
+// A template built into the program.
 std::optional<QString> readText(const QString& path)
 {
     QFile file(path);
@@ -58,8 +60,15 @@ QStringList tablesNamedIn(const QString& templateText)
 
 std::optional<Template> loadTemplate(const QString& fileName, const QString& farmFolder)
 {
-    std::optional<QString> text = readText(QDir(farmFolder).filePath(fileName));
-    if (!text)
+    // A farm's own template, in whatever code page it was saved in, takes
+    // the built-in one's place; one that is no text is refused, not skipped.
+    std::optional<QString> text;
+    const TextFiles::TextRead farmTemplate = TextFiles::readText(QDir(farmFolder).filePath(fileName));
+    if (farmTemplate.ok())
+        text = farmTemplate.text;
+    else if (farmTemplate.status != TextFiles::TextRead::Status::Missing)
+        throw ReportError(farmTemplate.refusal.toStdString());
+    else
         text = readText(QStringLiteral(":/reports/") + fileName);
     if (!text)
         return std::nullopt;
