@@ -342,6 +342,11 @@ private slots:
         if (refused)
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Invalid Data"));
         QCOMPARE(breeding.text(QStringLiteral("txtStudFee")), shown);
+        // The box shows the largest fee whole.
+        for (const char* name : {"txtStudFee", "txtBookingFee"}) {
+            const QLineEdit* box = control<QLineEdit>(breeding.window, QString::fromLatin1(name));
+            QVERIFY2(box->width() > box->fontMetrics().horizontalAdvance(QStringLiteral("$99,999.99")), name);
+        }
         QCOMPARE(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}).toDouble(),
                  stored.toDouble());
         QCOMPARE(db::scalar(QStringLiteral("SELECT Live FROM tblStudFees WHERE HorseID = ?"), {duke}).toInt(),
