@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6sql6-sqlite libgl-dev
+  qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libkainjow-mustache-dev libxlsxwriter-dev libxcb1-dev
   xvfb xauth poppler-utils unzip fonts-dejavu-core
 )

@@ -25,6 +25,7 @@ int main(int argc, char* argv[])
 
     MainWindow mainWindow(services);
     registerWindows(mainWindow.windows());
+    mainWindow.restorePlacement();
     mainWindow.show();
     if (!mainWindow.startUp())
         return 0;

@@ -1,6 +1,7 @@
 #include "feeding_breeding/ChartKey.h"
 
 #include "common/General.h"
+#include "platform/DialogService.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,25 +69,31 @@ const QStringList& defaultLines()
     return lines;
 }
 
-QByteArray encode(const QStringList& lines)
+QByteArray encode(const QStringList& lines, TextFiles::Encoding encoding)
 {
-    QByteArray bytes;
+    QString text;
     for (const QString& line : lines)
-        bytes += Quote + line.toUtf8() + Quote + QByteArrayLiteral("\r\n");
-    return bytes;
+        text += QLatin1Char(Quote) + line + QLatin1Char(Quote) + QStringLiteral("\r\n");
+    return TextFiles::encodeText(text, encoding);
 }
 
-QStringList decode(const QByteArray& bytes)
+namespace {
+
+QStringList linesOf(const QString& text)
 {
-    QString text = QString::fromUtf8(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n')))
         for (const QString& item : itemsOf(line))
             if (!item.isEmpty())
                 lines << item;
     return lines;
+}
+
+} // namespace
+
+QStringList decode(const QByteArray& bytes)
+{
+    return linesOf(TextFiles::decodeText(bytes).value_or(QString()));
 }
 
 bool ensureFile(const QString& folder)
@@ -97,20 +104,47 @@ bool ensureFile(const QString& folder)
     return true;
 }
 
-QStringList read(const QString& folder)
+KeyFile load(const QString& folder)
 {
-    QFile file(filePath(folder));
-    if (!file.exists())
+    const TextFiles::TextRead read = TextFiles::readText(filePath(folder));
+    switch (read.status) {
+    case TextFiles::TextRead::Status::Missing:
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("Cannot read"), file);
-    return decode(file.readAll());
+    case TextFiles::TextRead::Status::Read:
+        return {linesOf(read.text), read.encoding};
+    case TextFiles::TextRead::Status::Unreadable:
+        throw std::runtime_error(read.refusal.toStdString());
+    case TextFiles::TextRead::Status::NotText:
+    case TextFiles::TextRead::Status::TooLarge:
+        break;
+    }
+    throw Refused(read.refusal.toStdString());
 }
 
-void write(const QString& folder, const QStringList& lines)
+QStringList read(const QString& folder)
+{
+    return load(folder).lines;
+}
+
+QStringList readOrReport(const QString& folder, dialogs::DialogService& dialogs)
+{
+    try {
+        return read(folder);
+    } catch (const Refused& refused) {
+        report(refused, dialogs);
+        return {};
+    }
+}
+
+void report(const Refused& refused, dialogs::DialogService& dialogs)
+{
+    dialogs.message(QString::fromStdString(refused.what()), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+}
+
+void write(const QString& folder, const QStringList& lines, TextFiles::Encoding encoding)
 {
     QSaveFile file(filePath(folder));
-    const QByteArray bytes = encode(lines);
+    const QByteArray bytes = encode(lines, encoding);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         fail(QStringLiteral("Cannot write"), file);
 }

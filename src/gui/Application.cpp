@@ -1,10 +1,24 @@
 #include "gui/Application.h"
 
 #include "gui/ErrorBoundary.h"
+#include "platform/Database.h"
+
+#include <QTimer>
 
 #include <exception>
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    db::setWaitNotice(showWaitCursor);
+}
+
+void Application::showWaitCursor()
+{
+    // The wait ends before the program is back in its event loop: the
+    // cursor is restored there, once the action that waited is done.
+    setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, [] { restoreOverrideCursor(); });
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

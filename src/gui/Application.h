@@ -9,4 +9,7 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Shown while a statement waits for another program's write.
+    static void showWaitCursor();
 };

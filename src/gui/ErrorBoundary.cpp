@@ -32,6 +32,15 @@ const QString BusyText = QStringLiteral("The farm data base is busy: another pro
 
 const QString ReadOnlyText = QStringLiteral("The farm data base can only be read: nothing can be saved.");
 
+void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error)
+{
+    const QString reason = QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(error.what()));
+    const QString shown = error.kind() == db::DbError::Kind::Busy       ? BusyText
+                        : error.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
+                                                                      : text;
+    report(&dialogs, shown, reason);
+}
+
 QString messageFor(const QString& what)
 {
     return QStringLiteral("\"%1\" could not be completed.\r"
@@ -44,11 +53,7 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
         action();
         return true;
     } catch (const db::DbError& e) {
-        const QString reason = QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what()));
-        const QString text = e.kind() == db::DbError::Kind::Busy       ? BusyText
-                           : e.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
-                                                                     : messageFor(what);
-        report(&dialogs, text, reason);
+        report(dialogs, messageFor(what), e);
     } catch (const std::exception& e) {
         report(&dialogs, messageFor(what), QString::fromUtf8(e.what()));
     } catch (...) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <functional>
 
+namespace db {
+class DbError;
+}
 namespace dialogs {
 class DialogService;
 }
@@ -16,6 +19,11 @@ namespace errorboundary {
 
 // Runs the action; false when it failed and the failure was shown.
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action);
+
+// A data base failure that a handler answers itself: the busy or read-only
+// message when that was the cause, else the handler's text; the data base's
+// own words go behind the details button.
+void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error);
 
 // The message for a failure of `what` (a button's caption, "Opening Owner
 // Information", ...).

@@ -128,6 +128,14 @@ void FieldBinder::showTyped(const QHash<QString, QString>& texts, const QHash<QS
     }
 }
 
+void FieldBinder::fitAmounts(QLineEdit& box)
+{
+    const QString largest = localeformat::currencyText(*localeformat::parseCurrency(QStringLiteral("99999.99")));
+    // The box's frame and text margins, as QLineEdit measures its own hint.
+    const QMargins margins = box.textMargins() + box.contentsMargins();
+    box.setMinimumWidth(box.fontMetrics().horizontalAdvance(largest) + margins.left() + margins.right() + 12);
+}
+
 void FieldBinder::showAmountAsCurrency(QLineEdit& box)
 {
     if (const std::optional<Currency> amount = localeformat::parseCurrency(box.text()))

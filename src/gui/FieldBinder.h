@@ -58,6 +58,9 @@ public:
     // Rewrites an amount in the box as the locale's currency text; other
     // text stays as typed.
     static void showAmountAsCurrency(QLineEdit& box);
+    // Makes the box wide enough for the largest amount it takes in the
+    // locale's form ("$99,999.99").
+    static void fitAmounts(QLineEdit& box);
 
 private:
     struct Binding {

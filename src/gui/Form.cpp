@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "gui/ErrorBoundary.h"
+#include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -67,8 +68,9 @@ void Form::closeEvent(QCloseEvent* event)
     }
     bool mayClose = false;
     const QString what = QStringLiteral("Closing %1").arg(windowTitle());
-    // A window whose closing fails stays open with what the user typed.
-    if (!guard(what, [&] { mayClose = queryUnload(); }) || !mayClose) {
+    // A window whose closing fails stays open with what the user typed. A
+    // cell still being typed in is stored as leaving it would store it.
+    if (!guard(what, [&] { commitGridEdits(); mayClose = queryUnload(); }) || !mayClose) {
         event->ignore();
         return;
     }
@@ -79,6 +81,12 @@ void Form::closeEvent(QCloseEvent* event)
     unloaded_ = true;
     event->accept();
     emit unloaded(key_);
+}
+
+void Form::commitGridEdits()
+{
+    for (RecordGrid* grid : findChildren<RecordGrid*>())
+        grid->commitPendingEdit();
 }
 
 void Form::changeEvent(QEvent* event)

@@ -68,6 +68,8 @@ protected:
     void centreAcross(int top);
 
 private:
+    void commitGridEdits();
+
     WindowRegistry& windows_;
     WindowKey key_;
     std::optional<WindowKey> opener_;

@@ -60,6 +60,13 @@ GridColumn GridColumn::listFrom(const QString& name, const QString& caption, con
     return column;
 }
 
+GridColumn GridColumn::key(const QString& name)
+{
+    GridColumn column = number(name, name).locked();
+    column.hidden = true;
+    return column;
+}
+
 GridColumn GridColumn::locked() const
 {
     GridColumn column = *this;

@@ -16,6 +16,8 @@ struct GridColumn {
     QString caption;
     Kind kind = Kind::Text;
     bool readOnly = false;
+    // Kept in the rows but not shown: a key the user never reads.
+    bool hidden = false;
     // A list column offers these items, or the first column of what this
     // query (fixed in code, ? for each value) reads.
     QStringList items;
@@ -30,6 +32,9 @@ struct GridColumn {
     static GridColumn list(const QString& name, const QString& caption, const QStringList& items);
     static GridColumn listFrom(const QString& name, const QString& caption, const QString& query,
                                const QVariantList& values = {});
+    // A record's key, or the key of the record it belongs to: kept with the
+    // row, never shown.
+    static GridColumn key(const QString& name);
     // The same column, shown but not edited.
     GridColumn locked() const;
 

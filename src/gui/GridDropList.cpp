@@ -93,6 +93,13 @@ QRect DropButtonDelegate::buttonRect(const QRect& cell)
     return {cell.right() - side + 1, cell.top() + (cell.height() - side) / 2, side, side};
 }
 
+QSize DropButtonDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Room for the text beside the button, so neither hides the other.
+    const QSize text = QStyledItemDelegate::sizeHint(option, index);
+    return {text.width() + buttonRect(QRect(QPoint(), text)).width(), text.height()};
+}
+
 void DropButtonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem textPart = option;

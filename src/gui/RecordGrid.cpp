@@ -27,6 +27,51 @@ RecordGrid::RecordGrid(Services& services, GridSource source, QWidget* parent)
         showOrder();
     });
     connect(records_, &QAbstractItemModel::modelReset, this, &RecordGrid::showOrder);
+
+    hideKeys();
+    header->setMinimumSectionSize(24);
+    header->setSectionResizeMode(fillColumn(), QHeaderView::Stretch);
+    fitColumns();
+    // Widths follow the rows read; rows read further down as the grid
+    // scrolls leave them as they are, so the columns do not jump.
+    connect(records_, &QAbstractItemModel::modelReset, this, &RecordGrid::fitColumns);
+}
+
+namespace {
+
+// Columns a user never reads: which record a row is, and which horse it
+// belongs to (the window shows the horse in its own boxes).
+bool isKey(const GridSource& source, const GridColumn& column)
+{
+    return column.hidden || column.name.compare(source.key, Qt::CaseInsensitive) == 0
+        || column.name.compare(QLatin1String("HorseID"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int RecordGrid::fillColumn() const
+{
+    const GridSource& source = records_->source();
+    for (int i = 0; i < source.columns.size(); ++i)
+        if (source.columns.at(i).name.compare(QLatin1String("Notes"), Qt::CaseInsensitive) == 0)
+            return i;
+    for (int i = int(source.columns.size()) - 1; i > 0; --i)
+        if (!isColumnHidden(i))
+            return i;
+    return 0;
+}
+
+void RecordGrid::hideKeys()
+{
+    const GridSource& source = records_->source();
+    for (int i = 0; i < source.columns.size(); ++i)
+        setColumnHidden(i, isKey(source, source.columns.at(i)));
+}
+
+void RecordGrid::fitColumns()
+{
+    // The header's own size hint counts: no caption is cut short.
+    resizeColumnsToContents();
 }
 
 std::optional<qint64> RecordGrid::addRecord(const QVariantMap& initial)

@@ -12,7 +12,10 @@ struct Services;
 // form of its kind (money as text, dates in a date box, lists in a
 // drop-down, Yes/No as a check box), a header click orders the rows by that
 // column (again: the other way), and a row is deleted only after the user
-// agreed. A window sets it up in a few lines:
+// agreed. The columns a user reads are shown: the rows' key and the horse
+// they belong to are hidden, every column is as wide as its header and the
+// rows read, and the notes take the spare width. A window sets it up in a
+// few lines:
 //
 //     grid = new RecordGrid(services(), {"tblExpense", "ID", {GridColumn::date("Paid", "Date"),
 //                                         GridColumn::money("Amount", "Amount")}}, this);
@@ -38,8 +41,14 @@ public:
     // Makes the cell current and opens it for typing.
     void editCell(const QModelIndex& cell);
 
+    // The column that takes the width the others leave: the notes, else
+    // the last one.
+    int fillColumn() const;
+
 private:
     void installDelegates(const Clock& clock);
+    void hideKeys();
+    void fitColumns();
     void showOrder();
 
     RecordGridModel* records_;

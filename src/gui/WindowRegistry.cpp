@@ -65,13 +65,20 @@ Form* WindowRegistry::show(WindowKey key)
     Form* form = load(key);
     QWidget* frame = frameOf(form);
     const bool firstShow = !frame->isVisible();
-    const QSize wanted = form->size();
+    // A window that asked for no size of its own is as large as what it holds.
+    const QSize wanted = form->testAttribute(Qt::WA_Resized) ? form->size() : form->sizeHint();
     frame->show();
     form->show();
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
         // The frame takes the size the window asked for, plus its title bar and border.
-        if (firstShow)
+        if (firstShow) {
+            // The area shows a new window maximised while the active one
+            // is; a window without a maximise button keeps its own size.
+            if (form->frameHints() && !(form->frameHints() & Qt::WindowMaximizeButtonHint) && sub->isMaximized())
+                sub->showNormal();
             sub->resize(sub->size() - form->size() + wanted.expandedTo(form->minimumSizeHint()));
+            centreOverOpener(*form, *sub);
+        }
         keepInside(*sub);
         area_.setActiveSubWindow(sub);
     }
@@ -79,6 +86,19 @@ Form* WindowRegistry::show(WindowKey key)
         form->activateWindow();
     frame->raise();
     return form;
+}
+
+void WindowRegistry::centreOverOpener(const Form& dialog, QWidget& frame) const
+{
+    // A dialog opens over the window it serves; windows that place
+    // themselves do so once shown, after this.
+    Form* opener = dialog.opener() ? find(*dialog.opener()) : nullptr;
+    if (!opener)
+        return;
+    const QWidget* openerFrame = frameOf(opener);
+    if (openerFrame->parentWidget() != frame.parentWidget())
+        return;
+    frame.move(openerFrame->geometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
 bool WindowRegistry::unload(WindowKey key)

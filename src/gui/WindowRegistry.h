@@ -77,6 +77,7 @@ private:
     void forget(WindowKey key);
     void place(Form* form, Placement placement);
     QWidget* frameOf(Form* form) const;
+    void centreOverOpener(const Form& dialog, QWidget& frame) const;
 
     QMdiArea& area_;
     Services& services_;

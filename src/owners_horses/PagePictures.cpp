@@ -1,6 +1,7 @@
 #include "owners_horses/PagePictures.h"
 
 #include "common/General.h"
+#include "common/TextFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +50,11 @@ QString storedPath(const QString& folder, Page page)
     const QString path = filePath(folder, page);
     if (!General::FileExists(path))
         return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // A file that is not text holds no record.
+    const TextFiles::TextRead read = TextFiles::readText(path);
+    if (!read.ok())
         return {};
-    return firstField(QString::fromUtf8(file.readLine()).trimmed());
+    return firstField(read.text.section(QLatin1Char('\n'), 0, 0).trimmed());
 }
 
 QString missingText(Page page)

@@ -1,10 +1,12 @@
 #include "platform/Database.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <sqlite3.h>
 #include <utility>
 
 namespace db {
@@ -32,15 +34,48 @@ DbError::Kind kindOf(const QSqlError& error)
     throw DbError(describe(error, sql).toStdString(), kindOf(error));
 }
 
-QString connectOptions(bool readOnly)
+QString connectOptions(bool readOnly, int busyTimeoutMs)
 {
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
     if (readOnly)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
     return options;
 }
 
+std::function<void()>& waitNotice()
+{
+    static std::function<void()> notice;
+    return notice;
+}
+
+// SQLite calls this while another connection holds the lock; the timeout
+// rides in the context pointer, so nothing has to outlive the connection.
+int waitForOtherProgram(void* timeout, int attempts)
+{
+    constexpr int StepMs = 25;
+    if (attempts == 0 && waitNotice())
+        waitNotice()();
+    if (qint64(attempts) * StepMs >= reinterpret_cast<qintptr>(timeout))
+        return 0;
+    sqlite3_sleep(StepMs);
+    return 1;
+}
+
+void installBusyHandler(const QSqlDatabase& connection, int busyTimeoutMs)
+{
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData()))
+        sqlite3_busy_handler(sqlite, &waitForOtherProgram, reinterpret_cast<void*>(qintptr(busyTimeoutMs)));
+}
+
 } // namespace
+
+void setWaitNotice(std::function<void()> notice)
+{
+    waitNotice() = std::move(notice);
+}
 
 bool open(const QString& path, QString* error)
 {
@@ -56,9 +91,10 @@ bool open(const QString& path, QString* error)
     close();
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     connection.setDatabaseName(path);
-    connection.setConnectOptions(connectOptions(false));
+    connection.setConnectOptions(connectOptions(false, BusyTimeoutMs));
     if (!connection.open())
         return fail(connection.lastError().text());
+    installBusyHandler(connection, BusyTimeoutMs);
     QSqlQuery pragma(connection);
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     return true;
@@ -145,16 +181,18 @@ QStringList columnNames(const QString& table)
     return names;
 }
 
-SideConnection::SideConnection(const QString& path, Mode mode)
+SideConnection::SideConnection(const QString& path, Mode mode, int busyTimeoutMs)
     : name_(QStringLiteral("side-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    connection.setConnectOptions(connectOptions(mode == Mode::ReadOnly));
+    connection.setConnectOptions(connectOptions(mode == Mode::ReadOnly, busyTimeoutMs));
     connection.setDatabaseName(path);
     if (mode != Mode::Create && !QFileInfo(path).isFile())
         error_ = QStringLiteral("The data base file \"%1\" is missing.").arg(path);
     else if (!connection.open())
         error_ = connection.lastError().text();
+    else
+        installBusyHandler(connection, busyTimeoutMs);
 }
 
 SideConnection::~SideConnection()

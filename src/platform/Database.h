@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <stdexcept>
 
 // The farm data base: one SQLite file opened once as Qt's default connection.
@@ -23,13 +24,23 @@ public:
     explicit DbError(const std::string& what, Kind kind = Kind::Failed)
         : std::runtime_error(what), kind_(kind) {}
     Kind kind() const { return kind_; }
+    // Busy or read-only: the data base could not be written at all, which
+    // says nothing about the values a handler tried to store.
+    bool isAccessProblem() const { return kind_ != Kind::Failed; }
 
 private:
     Kind kind_;
 };
 
-// How long a statement waits for another program's write to end.
-constexpr int BusyTimeoutMs = 5000;
+// How long a statement waits for another program's write to end: a user
+// waits on a click at most this long before the busy message.
+constexpr int BusyTimeoutMs = 2000;
+// The tray program checks in the background, with no one waiting on it.
+constexpr int BackgroundBusyTimeoutMs = 10000;
+
+// Called each time a statement begins to wait for another program's write;
+// the windows show the wait cursor then.
+void setWaitNotice(std::function<void()> notice);
 
 // Opens the farm data base file as the default connection. The file must
 // already exist: SQLite would otherwise create an empty data base silently.
@@ -61,7 +72,7 @@ public:
     enum class Mode { ReadWrite, ReadOnly, Create };
     // Only Create accepts a missing file: SQLite would otherwise create an
     // empty data base silently.
-    SideConnection(const QString& path, Mode mode);
+    SideConnection(const QString& path, Mode mode, int busyTimeoutMs = BusyTimeoutMs);
     ~SideConnection();
     SideConnection(const SideConnection&) = delete;
     SideConnection& operator=(const SideConnection&) = delete;

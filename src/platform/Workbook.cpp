@@ -2,6 +2,8 @@
 
 #include "platform/LocaleFormat.h"
 
+#include <cerrno>
+#include <cstring>
 #include <xlsxwriter.h>
 
 namespace {
@@ -139,9 +141,16 @@ bool Workbook::save(QString* error)
     if (book_ && !closed_) {
         // Closing writes the file and frees the workbook, also when it fails.
         closed_ = true;
-        if (error_.isEmpty())
-            note(workbook_close(book_));
-        else
+        if (error_.isEmpty()) {
+            errno = 0;
+            const lxw_error result = workbook_close(book_);
+            const int cause = errno;
+            note(result);
+            // The library says only that the file could not be created; the
+            // system says why ("Is a directory", "Permission denied").
+            if (result == LXW_ERROR_CREATING_XLSX_FILE && cause != 0)
+                error_ += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(cause)));
+        } else
             lxw_workbook_free(book_);
     }
     if (!error_.isEmpty() && error)

@@ -1,5 +1,6 @@
 #include "reports/ReportTemplate.h"
 
+#include "common/TextFiles.h"
 #include "platform/LocaleFormat.h"
 #include "reports/ReportError.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using Data = kainjow::mustache::data;
 
+// A template built into the program.
 std::optional<QString> readText(const QString& path)
 {
     QFile file(path);
@@ -100,8 +102,15 @@ Data contextData(const TemplateContext& context)
 
 std::optional<Template> loadTemplate(const QString& fileName, const QString& farmFolder)
 {
-    std::optional<QString> text = readText(QDir(farmFolder).filePath(fileName));
-    if (!text)
+    // A farm's own template, in whatever code page it was saved in, takes
+    // the built-in one's place; one that is no text is refused, not skipped.
+    std::optional<QString> text;
+    const TextFiles::TextRead farmTemplate = TextFiles::readText(QDir(farmFolder).filePath(fileName));
+    if (farmTemplate.ok())
+        text = farmTemplate.text;
+    else if (farmTemplate.status != TextFiles::TextRead::Status::Missing)
+        throw ReportError(farmTemplate.refusal.toStdString());
+    else
         text = readText(QStringLiteral(":/reports/") + fileName);
     if (!text)
         return std::nullopt;

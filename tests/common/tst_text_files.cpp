@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(TextFiles::Encoding)
+Q_DECLARE_METATYPE(TextFiles::TextRead::Status)
+
 namespace {
 
 QByteArray contents(const QString& path)
@@ -51,28 +54,81 @@ private slots:
         QCOMPARE(TextFiles::readExisting(path), std::optional<QString>(text));
     }
 
-    void textIsToldFromOtherFiles_data()
+    void lettersAreReadInTheEncodingTheFileWasWrittenIn_data()
     {
+        using TextFiles::Encoding;
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("text");
-        QTest::newRow("plain") << QByteArray("hay\r\ngrain\r\n") << true;
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("accents in UTF-8") << QByteArray("Zo\xc3\xab\r\n") << true;
-        QTest::newRow("a NUL byte") << QByteArray("hay\0grain", 9) << false;
-        QTest::newRow("not UTF-8") << QByteArray("\x89PNG\xff\xfe") << false;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Encoding>("encoding");
+        QTest::newRow("plain") << QByteArray("hay\r\ngrain\r\n") << "hay\r\ngrain\r\n" << Encoding::Utf8;
+        QTest::newRow("empty") << QByteArray() << "" << Encoding::Utf8;
+        QTest::newRow("UTF-8") << QByteArray("Pre\xc3\xb1" "ada m\xc3\xa9" "dico") << "Pre\u00f1ada m\u00e9dico"
+                               << Encoding::Utf8;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbfZo\xc3\xab") << "Zo\u00eb"
+                                             << Encoding::Utf8WithBom;
+        QTest::newRow("Windows code page") << QByteArray("Pre\xf1" "ada m\xe9" "dico \x80" "5") << "Pre\u00f1ada m\u00e9dico \u20ac5"
+                                           << Encoding::Windows1252;
+        QTest::newRow("UTF-16 little end first") << QByteArray("\xff\xfeP\0\xf1\0", 6) << "P\u00f1"
+                                                 << Encoding::Utf16LE;
+        QTest::newRow("UTF-16 big end first") << QByteArray("\xfe\xff\0P\0\xf1", 6) << "P\u00f1"
+                                              << Encoding::Utf16BE;
     }
-    void textIsToldFromOtherFiles()
+    void lettersAreReadInTheEncodingTheFileWasWrittenIn()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, text);
+        QFETCH(QString, text);
+        QFETCH(TextFiles::Encoding, encoding);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("file.txt"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-        QCOMPARE(TextFiles::isTextFile(path), text);
-        QVERIFY(!TextFiles::isTextFile(dir.filePath(QStringLiteral("missing.txt"))));
+        const QString path = dir.filePath(QStringLiteral("key.txt"));
+        QVERIFY(put(path, content));
+        const TextFiles::TextRead read = TextFiles::readText(path);
+        QVERIFY2(read.ok(), qPrintable(read.refusal));
+        QCOMPARE(read.text, text);
+        QCOMPARE(read.encoding, encoding);
+        // Written back in the same encoding, the file is what it was.
+        QCOMPARE(TextFiles::encodeText(read.text, read.encoding), content);
+    }
+
+    void aLetterTheCodePageLacksIsWrittenInUtf8()
+    {
+        const QString text = QStringLiteral("\u0141\u00f3d\u017a");
+        QCOMPARE(TextFiles::encodeText(text, TextFiles::Encoding::Windows1252), text.toUtf8());
+    }
+
+    void filesThatAreNoTextAreRefusedNamingThem_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<TextFiles::TextRead::Status>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                   << TextFiles::TextRead::Status::NotText << "is not a text file";
+        QTest::newRow("UTF-16 without its mark") << QByteArray("H\0a\0y\0", 6)
+                                                 << TextFiles::TextRead::Status::NotText << "is not a text file";
+        QTest::newRow("over a megabyte") << QByteArray(TextFiles::MaxTextBytes + 1, 'H')
+                                         << TextFiles::TextRead::Status::TooLarge << "is too large";
+    }
+    void filesThatAreNoTextAreRefusedNamingThem()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(TextFiles::TextRead::Status, status);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ChartKey.txt"));
+        QVERIFY(put(path, content));
+        const TextFiles::TextRead read = TextFiles::readText(path);
+        QCOMPARE(read.status, status);
+        QVERIFY(read.text.isEmpty());
+        QVERIFY2(read.refusal.contains(path) && read.refusal.contains(reason), qPrintable(read.refusal));
+        QVERIFY(!TextFiles::readExisting(path));
+        QCOMPARE(TextFiles::ReadTextFile(path), QString());
+    }
+
+    void aFileOfExactlyAMegabyteIsRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.txt"));
+        QVERIFY(put(path, QByteArray(TextFiles::MaxTextBytes, 'H')));
+        QVERIFY(TextFiles::readText(path).ok());
     }
 
     void missingFileReadsAsBadPath()

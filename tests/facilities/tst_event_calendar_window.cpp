@@ -95,6 +95,32 @@ class EventCalendarWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void aBusyDaySaysHowManyMoreItHolds()
+    {
+        FarmFixture farm;
+        QStringList all{QStringLiteral("(20)")};
+        for (int i = 1; i <= 12; ++i) {
+            const QString text = QStringLiteral("Event %1").arg(i);
+            events::add({text, QDate(2026, 12, 20), std::nullopt});
+            all << text;
+        }
+        Form* calendar = farm.open(QStringLiteral("frmEvents"));
+        QLabel* busy = cell(calendar, cellOfDecember(20));
+        const QStringList shown = busy->text().split(QLatin1Char('\n'));
+        QCOMPARE(shown.first(), QStringLiteral("(20)"));
+        QVERIFY2(shown.size() < all.size(), qPrintable(busy->text()));
+        // The last line counts the events that did not fit.
+        QCOMPARE(shown.last(), QStringLiteral("+%1 more").arg(all.size() - (shown.size() - 1)));
+        QCOMPARE(shown.mid(0, shown.size() - 1), all.mid(0, shown.size() - 1));
+        QCOMPARE(busy->toolTip(), all.join(QLatin1Char('\n')));
+
+        // A taller cell shows more of the day.
+        const int before = shown.size();
+        calendar->window()->resize(calendar->window()->width(), calendar->window()->height() + 400);
+        calendar->parentWidget()->resize(calendar->parentWidget()->width(), calendar->parentWidget()->height() + 400);
+        QTRY_VERIFY(busy->text().split(QLatin1Char('\n')).size() > before);
+    }
+
     void itOpensOnTodaysMonthWithItsEvents()
     {
         FarmFixture farm;

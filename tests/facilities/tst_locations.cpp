@@ -175,6 +175,17 @@ private slots:
                  idOf(QStringLiteral("Hill Barn")));
     }
 
+    void theCloseBoxWritesTheLocationShown()
+    {
+        FarmFixture farm;
+        addLocation(QStringLiteral("Alpha"), true);
+        const FacilityView facility = FacilityView::open(farm);
+        facility.type(QStringLiteral("Text1"), QStringLiteral("Lexington"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Facility));
+        QCOMPARE(storedColumn(QStringLiteral("Alpha"), QStringLiteral("LocationCity")).toString(),
+                 QStringLiteral("Lexington"));
+    }
+
     void aRefusedLocationIsDroppedWhenTheWindowCloses()
     {
         FarmFixture farm;

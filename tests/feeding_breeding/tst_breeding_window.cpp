@@ -262,6 +262,24 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblFoalInfo WHERE FoalName = 'Bluebell'")), 0);
     }
 
+    void theCloseBoxStoresTheFoalNameBeingTyped()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int belle = addOfSex(QStringLiteral("Belle"), QStringLiteral("Ann"), QStringLiteral("Mare"));
+        const Breeding breeding = openOn(farm, QStringLiteral("Ann"), QStringLiteral("Belle"));
+        breeding.tabs()->setCurrentIndex(2);
+        RecordGrid* foals = breeding.grid(QStringLiteral("ProductivityGrid"));
+        breeding.click(QStringLiteral("cmdUpdate(1)"));
+        auto* editor = qobject_cast<QLineEdit*>(foals->indexWidget(foals->currentIndex()));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Bluebell"));
+
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Breeding));
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblFoalInfo WHERE HorseID = ? AND FoalName = 'Bluebell'"),
+                       {belle}), 1);
+    }
+
     void theViewBoxesLimitAndOrderTheRows_data()
     {
         QTest::addColumn<bool>("thisYear");
@@ -324,6 +342,11 @@ private slots:
         if (refused)
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Invalid Data"));
         QCOMPARE(breeding.text(QStringLiteral("txtStudFee")), shown);
+        // The box shows the largest fee whole.
+        for (const char* name : {"txtStudFee", "txtBookingFee"}) {
+            const QLineEdit* box = control<QLineEdit>(breeding.window, QString::fromLatin1(name));
+            QVERIFY2(box->width() > box->fontMetrics().horizontalAdvance(QStringLiteral("$99,999.99")), name);
+        }
         QCOMPARE(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}).toDouble(),
                  stored.toDouble());
         QCOMPARE(db::scalar(QStringLiteral("SELECT Live FROM tblStudFees WHERE HorseID = ?"), {duke}).toInt(),

@@ -1,8 +1,11 @@
 #include "ChartFarm.h"
 #include "TestMain.h"
 
+#include "common/TextFiles.h"
 #include "feeding_breeding/ChartKeyLines.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -44,6 +47,18 @@ KeyEditor openEditor(FarmFixture& farm)
     const ChartTab chart = chartfarm::openOnBelle(farm);
     chart.click(QStringLiteral("cmdEditKey"));
     return {chart, farm.find(QStringLiteral("frmBreedChartKey"))};
+}
+
+bool putBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesIn(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 } // namespace
@@ -167,6 +182,45 @@ private slots:
 
         QCOMPARE(QFileInfo(chartkey::filePath(farm.folder())).size(), 0);
         QCOMPARE(control<QListWidget>(editor.chart.window, QStringLiteral("lstKey"))->count(), 0);
+    }
+
+    // Opened and closed, a key file another farm wrote is byte for byte what
+    // it was: its letters read in their encoding and written back in it, or
+    // the file refused, named, and not written at all.
+    void aKeyFileIsWrittenBackAsItWasSpelt_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("Windows code page")
+            << QByteArray("\"C = Checkup\"\r\n\"M = Visita del m\xe9" "dico\"\r\n\"P = Pre\xf1" "ada\"\r\n") << true;
+        QTest::newRow("UTF-16") << QByteArray::fromHex("fffe2200500020003d002000500072006500f10061006400610022000d000a00") << true;
+        QTest::newRow("binary") << QByteArray("\"H = In Heat\"\r\n\0\0\x89PNG", 21) << false;
+        QTest::newRow("larger than a megabyte") << QByteArray(TextFiles::MaxTextBytes + 1, 'H') << false;
+    }
+    void aKeyFileIsWrittenBackAsItWasSpelt()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, text);
+        FarmFixture farm;
+        const QString path = chartkey::filePath(farm.folder());
+        QVERIFY(putBytes(path, file));
+        const KeyEditor editor = openEditor(farm);
+        const QStringList told = farm.dialogs.messageTexts();
+        if (text) {
+            QVERIFY(linesOf(editor.list()).contains(QStringLiteral("P = Pre\u00f1ada")));
+            QVERIFY(told.isEmpty());
+        } else {
+            QCOMPARE(editor.list()->count(), 0);
+            QVERIFY(!control<QAbstractButton>(editor.window, QStringLiteral("cmdAddNew"))->isEnabled());
+            QVERIFY(!told.isEmpty());
+            QVERIFY2(told.constLast().contains(QDir::toNativeSeparators(path)), qPrintable(told.constLast()));
+        }
+
+        editor.click(QStringLiteral("cmdClose"));
+
+        QCOMPARE(bytesIn(path), file);
+        // The breeding window told of a refused file once, not again as it came forward.
+        QCOMPARE(farm.dialogs.messageTexts().size(), told.size());
     }
 };
 

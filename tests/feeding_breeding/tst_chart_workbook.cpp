@@ -121,30 +121,39 @@ private slots:
         QVERIFY(farm.dialogs.messageTexts().isEmpty());
     }
 
-    void aFailedPrintSaysSoOnce_data()
+    void aWorkbookNoProgramOpenedSaysWhereItWasSaved()
     {
-        QTest::addColumn<bool>("fileBlocked");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("no program opens it") << false << false;
-        QTest::newRow("the file cannot be written") << true << true;
-    }
-    void aFailedPrintSaysSoOnce()
-    {
-        QFETCH(bool, fileBlocked);
-        QFETCH(bool, opens);
         FarmFixture farm;
         const ChartTab chart = chartfarm::openOnBelle(farm);
-        farm.shell.succeeds = opens;
+        farm.shell.succeeds = false;
+
+        chart.click(QStringLiteral("cmdPrint"));
+
+        const QString path = chartworkbook::pathFor(farm.folder(), QStringLiteral("Belle"));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{PrintFailed + QStringLiteral("\r\nThe chart was saved as %1.").arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QCOMPARE(farm.shell.opened.size(), 1);
+        QCOMPARE(XlsxSheet::read(path).cells.value("A2"), QStringLiteral("January"));
+        QVERIFY(chart.window->isEnabled());
+    }
+
+    void aWorkbookThatCannotBeWrittenGivesTheReasonBehindDetails()
+    {
+        FarmFixture farm;
+        const ChartTab chart = chartfarm::openOnBelle(farm);
         // A folder where the workbook would go.
-        if (fileBlocked)
-            QVERIFY(QDir(farm.folder()).mkdir(QStringLiteral("Belle_BreedingChart.xlsx")));
+        QVERIFY(QDir(farm.folder()).mkdir(QStringLiteral("Belle_BreedingChart.xlsx")));
 
         chart.click(QStringLiteral("cmdPrint"));
 
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{PrintFailed});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
-        QCOMPARE(farm.shell.opened.size(), fileBlocked ? 0 : 1);
+        QVERIFY2(farm.dialogs.lastMessage()->details.contains(QStringLiteral("directory"), Qt::CaseInsensitive),
+                 qPrintable(farm.dialogs.lastMessage()->details));
+        QVERIFY(farm.shell.opened.isEmpty());
         QVERIFY(chart.window->isEnabled());
     }
 };

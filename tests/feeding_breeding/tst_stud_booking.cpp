@@ -9,6 +9,8 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,6 +126,24 @@ private slots:
             compareStored(db::scalar(QStringLiteral("SELECT EventDate FROM tblEvent")), breedDate);
             compareStored(db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")), remindDate);
         }
+    }
+
+    void theBreedingDayIsPickedFromACalendarOverTheBreedingWindow()
+    {
+        FarmFixture farm;
+        const Booking booking = bookDuke(farm);
+        Form* dialog = booking.openDialog();
+        const QRect over = booking.breeding->parentWidget()->geometry();
+        QVERIFY((dialog->parentWidget()->geometry().center() - over.center()).manhattanLength() < 8);
+        QVERIFY(dialog->width() < 640);
+
+        auto* box = control<QLineEdit>(dialog, QStringLiteral("txtinput"));
+        control<QAction>(box, QStringLiteral("pickBreedDate"))->trigger();
+        auto* calendar = control<QCalendarWidget>(dialog, QStringLiteral("calBreedDate"));
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 14));
+        emit calendar->clicked(QDate(2027, 5, 10));
+        QCOMPARE(box->text(), QStringLiteral("5/10/2027"));
+        QTRY_VERIFY(!dialog->findChild<QCalendarWidget*>(QStringLiteral("calBreedDate")));
     }
 
     void theCloseBoxKeepsTheBookingWithoutItsDay()

@@ -2,9 +2,13 @@
 #include "TestMain.h"
 
 #include "gui/GridDropList.h"
+#include "gui/WindowRegistry.h"
 #include "health_performance/ui/HealthWindow.h"
+#include "main_window/ui/MainWindow.h"
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace healthfarm;
@@ -54,6 +58,47 @@ private slots:
         f.showTab(HealthWindow::VaccinationsTab);
         QVERIFY(grid->isVisible());
         QCOMPARE(control<QLabel>(f.window, QStringLiteral("lblVacName"))->text(), QStringLiteral("Tetanus"));
+    }
+
+    void theVaccinationGridShowsWhatAUserReads()
+    {
+        HealthFarm f;
+        sql::insert(QStringLiteral("tblMedType"),
+                    {{QStringLiteral("MedType"), QStringLiteral("Eastern/Western Encephalomyelitis")}});
+        sql::insert(QStringLiteral("tblVaccination"),
+                    {{QStringLiteral("HorseID"), f.star},
+                     {QStringLiteral("Vaccination_Type"), QStringLiteral("Eastern/Western Encephalomyelitis")},
+                     {QStringLiteral("Date_Administered"), QStringLiteral("2026-12-31")},
+                     {QStringLiteral("Administered_By"), QStringLiteral("Dr. Hill")}, {QStringLiteral("Cost"), 2500}});
+        f.open();
+        f.showTab(HealthWindow::VaccinationsTab);
+        auto* list = control<QListWidget>(f.window, QStringLiteral("dbLstVacc"));
+        const QList<QListWidgetItem*> longest = list->findItems(QStringLiteral("Eastern/Western Encephalomyelitis"),
+                                                                Qt::MatchExactly);
+        QVERIFY(!longest.isEmpty());
+        QVERIFY(list->viewport()->width() >= list->visualItemRect(longest.first()).width());
+        QVERIFY(list->viewport()->width() >= list->fontMetrics().horizontalAdvance(longest.first()->text()));
+        f.chooseVaccination(QStringLiteral("Eastern/Western Encephalomyelitis"));
+
+        RecordGrid* grid = f.grid("dbGrdVaccInfo");
+        const RecordGridModel& records = grid->records();
+        QHeaderView* header = grid->horizontalHeader();
+        for (const char* key : {"VaccinationID", "HorseID"})
+            QVERIFY2(grid->isColumnHidden(records.columnIndex(QString::fromLatin1(key))), key);
+        const int notes = records.columnIndex(QStringLiteral("Notes"));
+        QCOMPARE(header->sectionResizeMode(notes), QHeaderView::Stretch);
+        for (int column = 0; column < records.columnCount(); ++column) {
+            if (grid->isColumnHidden(column) || column == notes)
+                continue;
+            const QString caption = records.headerData(column, Qt::Horizontal).toString();
+            QVERIFY2(header->sectionSize(column) > header->fontMetrics().horizontalAdvance(caption), qPrintable(caption));
+            QVERIFY2(header->sectionSize(column) > grid->fontMetrics().horizontalAdvance(
+                                                       records.index(0, column).data().toString()),
+                     qPrintable(caption));
+        }
+        const QModelIndex cost = records.index(0, records.columnIndex(QStringLiteral("Cost")));
+        QCOMPARE(cost.data().toString(), QStringLiteral("$2,500.00"));
+        QCOMPARE(cost.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));
     }
 
     void scheduleButtonsHandTheKindToTheReminder_data()
@@ -120,6 +165,24 @@ private slots:
         QVERIFY(!list->isVisible());
         QCOMPARE(stored(QStringLiteral("SELECT Reset FROM tblHoofCare WHERE HoofDate = '2026-03-01'")).toString(),
                  QStringLiteral("No"));
+    }
+
+    void theCloseBoxStoresTheCellBeingTyped()
+    {
+        HealthFarm f;
+        sql::insert(QStringLiteral("tblHoofCare"), {{QStringLiteral("HorseID"), f.star},
+                                                    {QStringLiteral("HoofDate"), QStringLiteral("2026-03-01")}});
+        f.open();
+        f.showTab(HealthWindow::HoofTab);
+        RecordGrid* grid = f.grid("dbgridHoofShoes");
+        const QModelIndex farrier = grid->records().index(0, grid->records().columnIndex(QStringLiteral("Farrier")));
+        grid->setCurrentIndex(farrier);
+        grid->edit(farrier);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(farrier));
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("Joe Banks"));
+        QVERIFY(f.farm.mainWindow().windows().unload(WindowKey::Health));
+        QCOMPARE(stored(QStringLiteral("SELECT Farrier FROM tblHoofCare")).toString(), QStringLiteral("Joe Banks"));
     }
 
     void theCogginsListWritesTheResultOnEnter()

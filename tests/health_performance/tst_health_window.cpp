@@ -198,6 +198,16 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Service Provided"));
         QVERIFY(!f.window->isEnabled());
         QVERIFY(control<QCheckBox>(dialog, QStringLiteral("Check1(3)"))->isChecked());
+        // Each service's fee stands beside its box; the dialog is as large as
+        // what it holds and stands over the health window.
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblFee(0)"))->text(), QStringLiteral("$25.00"));
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblFee(1)"))->text(), QStringLiteral("$30.00"));
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblFee(2)"))->text(), QString());
+        QCOMPARE(dialog->size(), dialog->sizeHint());
+        QVERIFY(dialog->width() < 320);
+        const QRect over = f.window->parentWidget()->geometry();
+        QVERIFY2((dialog->parentWidget()->geometry().center() - over.center()).manhattanLength() < 8,
+                 "the dialog is not centred over the health window");
         control<QCheckBox>(dialog, QStringLiteral("Check1(0)"))->setChecked(true);
         control<QCheckBox>(dialog, QStringLiteral("Check1(1)"))->setChecked(true);
         QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);

@@ -185,7 +185,7 @@ private slots:
         farm.dialogs.queueFile(path);
         j.open->click();
         QCOMPARE(farm.dialogs.lastMessage()->text,
-                 QStringLiteral("The file %1 is not a text file. The journal opens text files only.").arg(path));
+                 QStringLiteral("The file %1 is not a text file. It was not opened and is left as it is.").arg(path));
         QCOMPARE(j.text->toPlainText(), QStringLiteral("typed"));
         QVERIFY(j.window->windowTitle() != path);
         QFile file(path);

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,6 +38,8 @@ struct HorseView {
     {
         if (auto* box = window->findChild<QComboBox*>(name))
             box->setEditText(value);
+        else if (auto* notes = window->findChild<QPlainTextEdit*>(name))
+            notes->setPlainText(value);
         else
             line(name)->setText(value);
     }

@@ -115,19 +115,45 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
     }
 
+    void closeStoresEditsUnchecked_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Close") << false;
+        QTest::newRow("close box") << true;
+    }
+
     void closeStoresEditsUnchecked()
     {
+        QFETCH(bool, closeBox);
         FarmFixture farm;
         prepareFarm(farm);
         const int dusty = addHorse(QStringLiteral("Dusty"), QStringLiteral("Smith"));
         HorseView horse = openHorseWindow(farm);
         horse.type(QStringLiteral("Text10"), QStringLiteral("Snip"));
+        horse.type(QStringLiteral("Text17"), QStringLiteral("Shy of clippers"));
         horse.type(QStringLiteral("cboBreed"), QString());
-        horse.click(QStringLiteral("cmdClose"));
+        if (closeBox)
+            QVERIFY(farm.mainWindow().windows().unload(WindowKey::Horse));
+        else
+            horse.click(QStringLiteral("cmdClose"));
         QVERIFY(farm.dialogs.shown().isEmpty());
         QVERIFY(!horse.isOpen());
         QCOMPARE(horseColumn(dusty, QStringLiteral("Markings")).toString(), QStringLiteral("Snip"));
+        QCOMPARE(horseColumn(dusty, QStringLiteral("Notes")).toString(), QStringLiteral("Shy of clippers"));
         QVERIFY(horseColumn(dusty, QStringLiteral("Breed")).isNull());
+    }
+
+    void theCloseBoxAsksToSaveInAddHorseMode()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        horse.fillRequired(QStringLiteral("Blaze"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        QVERIFY(!farm.mainWindow().windows().unload(WindowKey::Horse));
+        QCOMPARE(farm.dialogs.shown().first().text, QStringLiteral("Save Horse Information?"));
+        QVERIFY(horse.isOpen());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = 'Blaze'")), 1);
     }
 
     void feeBoxShowsCurrencyWhenLeft_data()

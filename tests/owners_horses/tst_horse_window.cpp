@@ -161,8 +161,8 @@ private slots:
 
         const QStringList messages = farm.dialogs.messageTexts();
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages.first().startsWith(QStringLiteral("The new horse could not be stored.\r\n")));
-        QVERIFY(messages.first().contains(QStringLiteral("shares are locked")));
+        QCOMPARE(messages.first(), QStringLiteral("The new horse could not be stored."));
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("shares are locked")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
         QVERIFY(farm.state.NewHorseFlag);
         QVERIFY(!horse.enabled(QStringLiteral("cmdAddNew")));

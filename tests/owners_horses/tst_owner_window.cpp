@@ -164,13 +164,25 @@ private slots:
         QCOMPARE(ownerCount(), 3);
     }
 
+    void closingWritesTheShownOwner_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Close") << false;
+        QTest::newRow("close box") << true;
+    }
+
     void closingWritesTheShownOwner()
     {
+        QFETCH(bool, closeBox);
         FarmFixture farm;
         threeOwners();
         OwnerView owner = openOwners(farm);
         owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
-        click(owner.button(QStringLiteral("cmdClose")));
+        if (closeBox)
+            QVERIFY(farm.mainWindow().windows().unload(WindowKey::Owner));
+        else
+            click(owner.button(QStringLiteral("cmdClose")));
+        QVERIFY(!isOpen(farm, WindowKey::Owner));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("PhoneNumber")).toString(),
                  QStringLiteral("555-0101"));
     }

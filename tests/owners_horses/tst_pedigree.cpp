@@ -230,6 +230,16 @@ private slots:
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
+    void theCloseBoxStoresTheBoxesAsCloseDoes()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        Form* window = openPedigree(farm);
+        control<QLineEdit>(window, QStringLiteral("txtFix(1)"))->setText(QStringLiteral("Hill Farm"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Pedigree));
+        QCOMPARE(stored(QStringLiteral("SirOwnerBreeder")).toString(), QStringLiteral("Hill Farm"));
+    }
+
     void closingHandsSireAndDamToTheHorseWindow()
     {
         FarmFixture farm;

@@ -9,6 +9,7 @@
 #include "platform/Sql.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -117,8 +118,8 @@ private slots:
 
         QVERIFY(farm.dialogs.allAnswersUsed());
         const QString message = farm.dialogs.lastMessage() ? farm.dialogs.lastMessage()->text : QString();
-        QVERIFY2(message.startsWith(QStringLiteral("The owner could not be read or written:\r")), qPrintable(message));
-        QVERIFY(message.contains(QStringLiteral("tblHorseOwners")));
+        QCOMPARE(message, QStringLiteral("The owner could not be read or written."));
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("tblHorseOwners")));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Owner));
         QVERIFY(window->isEnabled());
         QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text1"))->text(), QStringLiteral("Ann"));
@@ -137,7 +138,7 @@ private slots:
     {
         addButtonRows();
         QTest::addColumn<QString>("message");
-        const QString notStored = QStringLiteral("The horse record could not be stored.\r\n");
+        const QString notStored = QStringLiteral("The horse record could not be stored.");
         QTest::newRow("Save") << "cmdSave" << "" << false << notStored;
         QTest::newRow("Next") << "cmdNext" << "" << false << notStored;
         QTest::newRow("Previous") << "cmdPrevious" << "" << false << notStored;
@@ -180,6 +181,38 @@ private slots:
         QCOMPARE(count(QStringLiteral("tblMultiOwner")), 2);
     }
 
+    void aBusyDataBaseIsWaitedForBrieflyAndSaidPlainly()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOwner(QStringLiteral("Smith"));
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        Form* window = farm.open(WindowKey::Horse);
+        control<QLineEdit>(window, QStringLiteral("Text10"))->setText(QStringLiteral("Snip"));
+        int waits = 0;
+        db::setWaitNotice([&waits] { ++waits; });
+
+        db::SideConnection other(farm.state.ConnStr, db::SideConnection::Mode::ReadWrite);
+        QSqlQuery hold(other.connection());
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QElapsedTimer clock;
+        clock.start();
+        click(window, QStringLiteral("cmdSave"));
+        const qint64 waited = clock.elapsed();
+        db::setWaitNotice({});
+
+        QVERIFY2(waited >= db::BusyTimeoutMs - 100 && waited < db::BusyTimeoutMs + 1500, qPrintable(QString::number(waited)));
+        QCOMPARE(waits, 1);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("locked")));
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("Text10"))->text(), QStringLiteral("Snip"));
+
+        QVERIFY(hold.exec(QStringLiteral("ROLLBACK")));
+        click(window, QStringLiteral("cmdSave"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Markings FROM tblHorseInfo WHERE HorseName = 'Amber'")).toString(),
+                 QStringLiteral("Snip"));
+    }
+
     void horseWindowBeginsANewHorseWithoutItsTable()
     {
         FarmFixture farm;
@@ -200,7 +233,7 @@ private slots:
         control<QLineEdit>(window, QStringLiteral("txtBoarding"))->setText(QStringLiteral("300"));
         click(window, QStringLiteral("cmdSave"));
         QCOMPARE(farm.dialogs.messageTexts().size(), 1);
-        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The new horse could not be stored.\r\n")));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("The new horse could not be stored."));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Horse));
 
         away.putBack();

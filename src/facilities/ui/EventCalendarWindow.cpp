@@ -32,7 +32,7 @@ public:
         setWordWrap(true);
         setTextFormat(Qt::PlainText);
         setMinimumSize(CellSize);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setAutoFillBackground(true);
         QPalette colours = palette();
         colours.setColor(QPalette::Window, calendar::isWeekend(number) ? WeekendColour
@@ -41,12 +41,26 @@ public:
     }
 
     // A busy day's lines would otherwise be laid out just to size the cell,
-    // which keeps its size and shows what fits.
+    // which takes the size the window gives it and shows what fits.
     QSize sizeHint() const override { return CellSize; }
     QSize minimumSizeHint() const override { return CellSize; }
     bool hasHeightForWidth() const override { return false; }
 
+    // The day's lines, as many as fit; the whole day is the tool tip.
+    void showDay(const QStringList& lines)
+    {
+        lines_ = lines;
+        setToolTip(lines.join(QLatin1Char('\n')));
+        showFitting();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        showFitting();
+    }
+
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLabel::mouseReleaseEvent(event);
@@ -55,8 +69,37 @@ protected:
     }
 
 private:
+    // The lines that fit the cell; when some do not, the last place says
+    // how many events are left out.
+    void showFitting()
+    {
+        const QFontMetrics metrics(font());
+        const int width = qMax(1, contentsRect().width() - 2 * margin());
+        const auto heightOf = [&](const QString& line) {
+            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, line).height();
+        };
+        const int room = contentsRect().height() - 2 * margin();
+        int needed = 0;
+        for (const QString& line : lines_)
+            needed += heightOf(line);
+        if (needed <= room || lines_.size() < 2) {
+            setText(lines_.join(QLatin1Char('\n')));
+            return;
+        }
+        // The day's number always shows, and the note of what is left out.
+        QStringList shown{lines_.first()};
+        int used = heightOf(shown.first()) + metrics.lineSpacing();
+        for (qsizetype i = 1; i < lines_.size() && used + heightOf(lines_.at(i)) <= room; ++i) {
+            used += heightOf(lines_.at(i));
+            shown << lines_.at(i);
+        }
+        shown << QStringLiteral("+%1 more").arg(lines_.size() - shown.size());
+        setText(shown.join(QLatin1Char('\n')));
+    }
+
     int number_;
     std::function<void(int)> clicked_;
+    QStringList lines_;
 };
 
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
@@ -140,8 +183,9 @@ void EventCalendarWindow::layOutWindow()
     footer->addWidget(closeButton);
     const int lastRow = FirstCellRow + calendar::rowOf(calendar::CellCount);
     grid->addLayout(footer, lastRow, 2, 1, calendar::DaysPerWeek - 2);
-    // Room the window is given beyond its cells goes below them.
-    grid->setRowStretch(lastRow + 1, 1);
+    // Room the window is given goes to the day cells.
+    for (int row = 0; row <= calendar::rowOf(calendar::CellCount); ++row)
+        grid->setRowStretch(FirstCellRow + row, 1);
     resize(minimumSizeHint());
 }
 
@@ -174,10 +218,7 @@ void EventCalendarWindow::showMonth(const QDate& monthStart)
 // A busy day shows what fits in its cell; the whole day is its tool tip.
 void EventCalendarWindow::showCellText(int number)
 {
-    QLabel* cell = cells.at(number - 1);
-    const QString text = page_->cell(number).text();
-    cell->setText(text);
-    cell->setToolTip(text);
+    static_cast<DayCellBox*>(cells.at(number - 1))->showDay(page_->cell(number).lines);
 }
 
 void EventCalendarWindow::recordEventOn(int number)

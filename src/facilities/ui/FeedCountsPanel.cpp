@@ -228,7 +228,9 @@ void FeedCountsPanel::saveCount()
     // A count the data base refuses stays on screen to be saved again.
     try {
         storeCount();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        if (e.isAccessProblem())
+            throw;
         refuse(QStringLiteral("An error occured, you may have an invalid date?"), nullptr);
     }
 }

@@ -85,7 +85,7 @@ void BreedChartDayWindow::showKeyLines()
     // A key file written just now lists its lines from the next opening on.
     const QString folder = services().appFolder;
     if (!chartkey::ensureFile(folder))
-        codeBox->addItems(chartkey::read(folder));
+        codeBox->addItems(chartkey::readOrReport(folder, services().dialogs));
 }
 
 void BreedChartDayWindow::save()

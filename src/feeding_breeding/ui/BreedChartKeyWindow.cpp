@@ -58,13 +58,24 @@ void BreedChartKeyWindow::load()
     placeAboveMiddle();
     const QString folder = services().appFolder;
     chartkey::ensureFile(folder);
-    lines_ = ChartKeyLines(chartkey::read(folder));
+    try {
+        const chartkey::KeyFile file = chartkey::load(folder);
+        encoding_ = file.encoding;
+        lines_ = ChartKeyLines(file.lines);
+    } catch (const chartkey::Refused& refused) {
+        // A file that is not a key file is left as it is: nothing to edit.
+        fileRefused_ = true;
+        for (QPushButton* each : {addNewButton, editButton, saveButton, deleteButton})
+            each->setEnabled(false);
+        chartkey::report(refused, services().dialogs);
+    }
     showLines();
 }
 
 void BreedChartKeyWindow::unload()
 {
-    chartkey::write(services().appFolder, lines_.linesToKeep());
+    if (!fileRefused_)
+        chartkey::write(services().appFolder, lines_.linesToKeep(), encoding_);
 }
 
 void BreedChartKeyWindow::addNew()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TextFiles.h"
 #include "feeding_breeding/ChartKeyLines.h"
 #include "feeding_breeding/ui/ChartDialog.h"
 
@@ -35,4 +36,8 @@ private:
     void showLines(int selectRow = -1);
 
     ChartKeyLines lines_;
+    // The file is written back as it was spelt, and not at all when it was
+    // refused as no text.
+    TextFiles::Encoding encoding_ = TextFiles::Encoding::Utf8;
+    bool fileRefused_ = false;
 };

@@ -11,10 +11,12 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -54,16 +56,15 @@ BreedingWindow::BreedingWindow(WindowRegistry& windows)
     notice->setAlignment(Qt::AlignCenter);
     buildTabs();
 
-    // Wide enough for a horse, the wide separator and the owner.
-    horseList->setMinimumWidth(330);
+    fitListWidth({});
     auto* left = new QVBoxLayout;
     left->addWidget(buildViewBy());
     left->addWidget(horseList, 1);
     left->addWidget(closeButton);
     auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addWidget(tabs, 4);
-    layout->addWidget(notice, 4);
+    layout->addLayout(left);
+    layout->addWidget(tabs, 1);
+    layout->addWidget(notice, 1);
     tabs->hide();
 
     connect(horseList, &QListWidget::currentRowChanged, this, [this] {
@@ -187,12 +188,29 @@ void BreedingWindow::fillList(Sex sex)
         lines << horse.line();
     // Thousands of lines go in as one insertion, not one each.
     horseList->addItems(lines);
+    fitListWidth(lines);
     for (int row = 0; row < horses.size(); ++row) {
         QListWidgetItem* item = horseList->item(row);
         item->setData(HorseIdRole, horses.at(row).horseId);
         item->setData(HorseNameRole, horses.at(row).horseName);
         item->setData(OwnerNameRole, horses.at(row).ownerName);
     }
+}
+
+// The list takes the width its lines need and leaves the rest to the tabs.
+// Only the longest lines are measured: there may be thousands.
+void BreedingWindow::fitListWidth(const QStringList& lines)
+{
+    qsizetype longest = 0;
+    for (const QString& line : lines)
+        longest = qMax(longest, line.size());
+    const QFontMetrics metrics = horseList->fontMetrics();
+    int widest = metrics.horizontalAdvance(QStringLiteral("Mare          --          Owner"));
+    for (const QString& line : lines)
+        if (line.size() + 8 >= longest)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+    const int chrome = 2 * horseList->frameWidth() + horseList->verticalScrollBar()->sizeHint().width() + 12;
+    horseList->setFixedWidth(qMin(widest + chrome, 480));
 }
 
 void BreedingWindow::selectLine(qint64 horseId, const QString& ownerName)

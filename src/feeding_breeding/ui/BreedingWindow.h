@@ -54,6 +54,7 @@ private:
     void chooseSex(breeding::Sex sex, bool selectFirst);
     void showNoSex();
     void fillList(breeding::Sex sex);
+    void fitListWidth(const QStringList& lines);
     void selectLine(qint64 horseId, const QString& ownerName);
     void openBooking();
     void showMare(qint64 horseId);

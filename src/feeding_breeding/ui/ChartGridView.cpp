@@ -1,6 +1,7 @@
 #include "feeding_breeding/ui/ChartGridView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 using teasingchart::ChartGrid;
 
@@ -12,7 +13,8 @@ constexpr int TextMargin = 8;
 
 } // namespace
 
-ChartGridView::ChartGridView(QWidget* parent) : QTableWidget(ChartGrid::Rows, ChartGrid::Columns, parent)
+ChartGridView::ChartGridView(QWidget* parent)
+    : QTableWidget(ChartGrid::Rows, ChartGrid::Columns, parent), monthColumn_(new QTableView(this))
 {
     setObjectName(QStringLiteral("BreedingChart"));
     horizontalHeader()->hide();
@@ -35,6 +37,52 @@ ChartGridView::ChartGridView(QWidget* parent) : QTableWidget(ChartGrid::Rows, Ch
         if (!ChartGrid::isFixed(row, column))
             emit dayPressed(row, column);
     });
+    buildMonthColumn();
+}
+
+void ChartGridView::buildMonthColumn()
+{
+    // Scrolled by the pixel, the days slide under the month names smoothly.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    monthColumn_->setObjectName(QStringLiteral("BreedingChartMonths"));
+    monthColumn_->setModel(model());
+    monthColumn_->setFocusPolicy(Qt::NoFocus);
+    monthColumn_->setSelectionMode(QAbstractItemView::NoSelection);
+    monthColumn_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    monthColumn_->horizontalHeader()->hide();
+    monthColumn_->verticalHeader()->hide();
+    monthColumn_->verticalHeader()->setMinimumSectionSize(1);
+    monthColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthColumn_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    monthColumn_->setFrameShape(QFrame::NoFrame);
+    monthColumn_->setWordWrap(false);
+    for (int column = 1; column < ChartGrid::Columns; ++column)
+        monthColumn_->setColumnHidden(column, true);
+    monthColumn_->setColumnWidth(0, columnWidth(0));
+    for (int row = 0; row < ChartGrid::Rows; ++row)
+        monthColumn_->setRowHeight(row, RowHeight);
+    viewport()->stackUnder(monthColumn_);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, monthColumn_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    placeMonthColumn();
+}
+
+void ChartGridView::placeMonthColumn()
+{
+    monthColumn_->setGeometry(frameWidth(), frameWidth(), columnWidth(0), viewport()->height());
+}
+
+void ChartGridView::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    placeMonthColumn();
+}
+
+void ChartGridView::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // A day hidden under the month names is brought out from under them.
+    if (index.column() > 0)
+        QTableWidget::scrollTo(index, hint);
 }
 
 void ChartGridView::showChart(const ChartGrid& grid)

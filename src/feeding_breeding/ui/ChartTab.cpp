@@ -10,6 +10,7 @@
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -92,7 +93,15 @@ void ChartTab::showKey()
     const QString folder = form().services().appFolder;
     chartkey::ensureFile(folder);
     keyList->clear();
-    keyList->addItems(chartkey::read(folder));
+    try {
+        keyList->addItems(chartkey::read(folder));
+        keyRefused_ = false;
+    } catch (const chartkey::Refused& refused) {
+        // Told once, not each time the window comes forward.
+        if (!keyRefused_)
+            chartkey::report(refused, form().services().dialogs);
+        keyRefused_ = true;
+    }
 }
 
 void ChartTab::setShownYear(int year)
@@ -144,9 +153,16 @@ void ChartTab::printChart()
     const Services& services = form().services();
     const QString horseName = form().state().CurHorseName;
     const QString path = chartworkbook::pathFor(services.appFolder, horseName);
-    if (chartworkbook::write(path, grid_, horseName, services.clock.today()) && services.shell.open(path))
+    const QString noProgram = QStringLiteral("Either you do not have the correct version of excel installed or you "
+                                             "do not have a printer installed.");
+    QString error;
+    if (!chartworkbook::write(path, grid_, horseName, services.clock.today(), &error)) {
+        // The reason is for whoever looks into it, behind the box's details.
+        services.dialogs.failure(noProgram, error, QStringLiteral("Error"));
         return;
-    services.dialogs.message(QStringLiteral("Either you do not have the correct version of excel installed or you "
-                                            "do not have a printer installed."),
-                             dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
+    }
+    if (!services.shell.open(path))
+        services.dialogs.message(
+            noProgram + QStringLiteral("\r\nThe chart was saved as %1.").arg(QDir::toNativeSeparators(path)),
+            dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
 }

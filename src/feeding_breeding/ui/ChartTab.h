@@ -50,4 +50,5 @@ private:
     teasingchart::ChartGrid grid_;
     std::optional<qint64> mareId_;
     std::function<void()> showAgain_;
+    bool keyRefused_ = false;
 };

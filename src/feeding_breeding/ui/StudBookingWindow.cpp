@@ -5,19 +5,15 @@
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
-
-namespace {
-
-// Just below the breeding window's list of horses.
-constexpr int TopBelowBreeding = 133;
-
-} // namespace
 
 StudBookingWindow::StudBookingWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Stud Booking"))
@@ -28,6 +24,10 @@ StudBookingWindow::StudBookingWindow(WindowRegistry& windows)
     breedDateBox = new QLineEdit(this);
     breedDateBox->setObjectName(QStringLiteral("txtinput"));
     breedDateBox->setPlaceholderText(localeformat::shortDateFormat());
+    // Typed, picked from the calendar, or left empty for a day to come.
+    QAction* pick = breedDateBox->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    pick->setObjectName(QStringLiteral("pickBreedDate"));
+    connect(pick, &QAction::triggered, this, &StudBookingWindow::pickBreedDate);
     scheduleBox = new QCheckBox(QStringLiteral("Schedule the Event"), this);
     scheduleBox->setObjectName(QStringLiteral("Check1"));
     scheduleBox->setChecked(true);
@@ -49,9 +49,24 @@ StudBookingWindow::StudBookingWindow(WindowRegistry& windows)
     layout->addWidget(okButton, 3, 1, Qt::AlignRight);
 }
 
+void StudBookingWindow::pickBreedDate()
+{
+    auto* calendar = new QCalendarWidget(this);
+    calendar->setObjectName(QStringLiteral("calBreedDate"));
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    const QDate typed = localeformat::parseShortDate(breedDateBox->text().trimmed());
+    calendar->setSelectedDate(typed.isValid() ? typed : services().clock.today());
+    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate& day) {
+        breedDateBox->setText(localeformat::shortDate(day));
+        calendar->close();
+    });
+    calendar->move(breedDateBox->mapToGlobal(QPoint(0, breedDateBox->height())));
+    calendar->show();
+}
+
 void StudBookingWindow::load()
 {
-    centreAcross(TopBelowBreeding);
     const QDate today = services().clock.today();
     breedDateBox->setText(localeformat::shortDate(today));
     reminderBox->setText(QStringLiteral("0"));

@@ -30,6 +30,7 @@ public:
 
 private:
     void confirm();
+    void pickBreedDate();
     // Stores the begun booking once; the breeding window then shows it.
     void store(const std::optional<stud::Breeding>& breeding);
 

@@ -113,6 +113,8 @@ QWidget* StudRecordTab::buildServices()
     bookingFeeBox = addBox(QStringLiteral("txtBookingFee"), services);
     studFeeBox->setText(QStringLiteral("0"));
     bookingFeeBox->setText(QStringLiteral("0"));
+    FieldBinder::fitAmounts(*studFeeBox);
+    FieldBinder::fitAmounts(*bookingFeeBox);
     liveBox = addCheck(2, QStringLiteral("Live Service"), services);
     frozenBox = addCheck(0, QStringLiteral("A.I. Frozen"), services);
     cooledBox = addCheck(1, QStringLiteral("A.I. Cooled"), services);

@@ -3,7 +3,7 @@
 #include "gui/GridColumn.h"
 
 // The columns the care grids are made of: a caption where it differs from
-// the column's name, keys shown but never typed, costs as money and notes
+// the column's name, keys kept but not shown, costs as money and notes
 // that remind the user of the billing marker.
 namespace carecolumns {
 
@@ -25,11 +25,10 @@ inline GridColumn money(const char* name, const char* caption = nullptr)
     return GridColumn::money(column, caption ? QString::fromLatin1(caption) : column);
 }
 
-// Identifiers are shown as the grid always showed them, but never typed.
+// Identifiers stay with the rows but are not shown.
 inline GridColumn id(const char* name)
 {
-    const QString column = QString::fromLatin1(name);
-    return GridColumn::number(column, column).locked();
+    return GridColumn::key(QString::fromLatin1(name));
 }
 
 inline GridColumn cost(const char* name = "Cost")

@@ -234,9 +234,11 @@ void HealthWindow::schedule(const QString& mode)
 
 void HealthWindow::openHoofDialog(qint64 hoofCareId, const fees::HoofFees& fees)
 {
-    auto* dialog = qobject_cast<HoofServiceDialog*>(windows().showAsDialog(WindowKey::Hoof, Key));
+    // Served before it is shown, so it opens at the size of its fees.
+    auto* dialog = qobject_cast<HoofServiceDialog*>(windows().load(WindowKey::Hoof));
     if (!dialog)
         return;
     dialog->serve(hoofCareId, fees);
+    windows().showAsDialog(WindowKey::Hoof, Key);
     connect(dialog, &HoofServiceDialog::visitCompleted, this, [this] { hoof_->reload(); });
 }

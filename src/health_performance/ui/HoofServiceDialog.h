@@ -4,6 +4,7 @@
 #include "health_performance/ServiceFees.h"
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 // "Service Provided": which services a farrier visit just added included,
@@ -27,6 +28,7 @@ private:
     void complete();
 
     QCheckBox* boxes_[4];   // Trim, Reset, New Shoes, Billable
+    QLabel* feeLabels_[3];  // beside Trim, Reset, New Shoes
     QPushButton* okButton_;
     std::optional<qint64> hoofCareId_;
     fees::HoofFees fees_;

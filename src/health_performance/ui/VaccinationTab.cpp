@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -21,7 +22,6 @@ VaccinationTab::VaccinationTab(Form& window, QWidget* parent)
     auto* stepOne = new QLabel(QStringLiteral("Step 1:  Select a vaccination below."), this);
     stepOne->setObjectName(QStringLiteral("lblVac"));
     typeList_->setObjectName(QStringLiteral("dbLstVacc"));
-    typeList_->setMaximumWidth(220);
     typeLabel_->setObjectName(QStringLiteral("lblVacName"));
     stepTwoLabel_->setObjectName(QStringLiteral("lblVacc"));
     scheduleButton_->setObjectName(QStringLiteral("cmdScheduleVacc"));
@@ -72,6 +72,9 @@ void VaccinationTab::readTypes()
     const QString chosen = typeLabel_->text();
     typeList_->clear();
     typeList_->addItems(types);
+    // As wide as the longest type ("Eastern/Western Encephalomyelitis").
+    typeList_->setFixedWidth(typeList_->sizeHintForColumn(0) + 2 * typeList_->frameWidth()
+                             + typeList_->verticalScrollBar()->sizeHint().width() + 4);
     const QList<QListWidgetItem*> same = typeList_->findItems(chosen, Qt::MatchFixedString);
     if (!chosen.isEmpty() && !same.isEmpty())
         typeList_->setCurrentItem(same.first());

@@ -67,18 +67,21 @@ JournalWindow::JournalWindow(WindowRegistry& windows)
 void JournalWindow::load()
 {
     const QString path = journal::path(services().appFolder);
-    if (General::FileExists(path) && !showFile(path, journal::LoadEntry))
-        services().dialogs.message(QStringLiteral("The journal %1 could not be read.").arg(path),
-                                   Buttons::Ok, Icon::Exclamation);
+    if (General::FileExists(path))
+        showFile(path, journal::LoadEntry);
     saved_ = false;
 }
 
+// A file that cannot be read as text is named in a message and left alone.
 bool JournalWindow::showFile(const QString& path, const QString& entryPrefix)
 {
-    const std::optional<QString> text = TextFiles::readExisting(path);
-    if (!text)
+    const TextFiles::TextRead read = TextFiles::readText(path);
+    if (!read.ok()) {
+        services().dialogs.message(read.refusal, Buttons::Ok, Icon::Exclamation);
         return false;
-    textBox->setPlainText(journal::toEditor(*text + journal::entryLine(entryPrefix, services().clock.today())));
+    }
+    const QString text = TextFiles::joinLines(read.text);
+    textBox->setPlainText(journal::toEditor(text + journal::entryLine(entryPrefix, services().clock.today())));
     QTextCursor caret = textBox->textCursor();
     caret.setPosition(qMin(CaretPosition, textBox->document()->characterCount() - 1));
     textBox->setTextCursor(caret);
@@ -105,18 +108,8 @@ void JournalWindow::openFile()
 {
     const QString path = services().dialogs.openFile(
         {QStringLiteral("Choose Text File"), TextFilter, startFolder(), {}});
-    if (path.isEmpty())
-        return;
-    // Saving a picture or program opened as text would ruin it.
-    if (TextFiles::TextFileExists(path) && !TextFiles::isTextFile(path)) {
-        services().dialogs.message(QStringLiteral("The file %1 is not a text file. The journal opens text files only.")
-                                       .arg(path),
-                                   Buttons::Ok, Icon::Exclamation);
-        return;
-    }
-    if (!showFile(path, journal::OpenEntry))
-        services().dialogs.message(QStringLiteral("The file %1 could not be read.").arg(path),
-                                   Buttons::Ok, Icon::Exclamation);
+    if (!path.isEmpty())
+        showFile(path, journal::OpenEntry);
 }
 
 bool JournalWindow::save()

@@ -1,5 +1,7 @@
 #include "main_window/ui/LookupListEditor.h"
 
+#include "gui/ErrorBoundary.h"
+
 #include "common/General.h"
 #include "main_window/LookupLists.h"
 #include "platform/Database.h"
@@ -194,8 +196,7 @@ void LookupListEditor::rewriteTable()
     try {
         lookup::rewrite(*list_, entries());
     } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The list could not be saved.\r\n%1").arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Exclamation, windowTitle());
+        errorboundary::report(services().dialogs, QStringLiteral("The list could not be saved."), e);
         try {
             showEntries(lookup::readEntries(*list_));
         } catch (const db::DbError&) {

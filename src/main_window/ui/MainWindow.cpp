@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 
 namespace {
 
@@ -111,11 +113,37 @@ void MainWindow::setSwitchTicks(SwitchTicks ticks)
     trayItem->setChecked(ticks.trayOn);
 }
 
+namespace {
+
+const QString PlacementKey = QStringLiteral("MainWindow/geometry");
+
+QSettings placementSettings()
+{
+    return QSettings(QStringLiteral("Brindlewick"), QStringLiteral("Brindlewick"));
+}
+
+} // namespace
+
+void MainWindow::restorePlacement()
+{
+    keepsPlacement_ = true;
+    const QByteArray placement = placementSettings().value(PlacementKey).toByteArray();
+    if (!placement.isEmpty() && restoreGeometry(placement))
+        return;
+    // The first start fills the screen's room for windows.
+    if (const QScreen* shown = screen())
+        setGeometry(shown->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The open windows store what they keep when they close.
-    if (windows_.unloadAll())
-        event->accept();
-    else
+    if (!windows_.unloadAll()) {
         event->ignore();
+        return;
+    }
+    if (keepsPlacement_)
+        placementSettings().setValue(PlacementKey, saveGeometry());
+    event->accept();
 }

@@ -28,6 +28,9 @@ public:
 
     // The start-up; false when this copy is to end at once.
     bool startUp();
+    // Opens where the user left it (size, place, maximised), the first time
+    // filling the screen; from then on the placement is kept on closing.
+    void restorePlacement();
 
     // One running copy of the main program per farm folder. False when
     // another copy runs, or when the lock cannot be made: then
@@ -53,6 +56,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool keepsPlacement_ = false;
     void createMenus();
     void wireSwitches();
     // Runs the switch item's change inside the error boundary.

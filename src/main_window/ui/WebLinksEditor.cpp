@@ -1,5 +1,7 @@
 #include "main_window/ui/WebLinksEditor.h"
 
+#include "gui/ErrorBoundary.h"
+
 #include "platform/Database.h"
 #include "common/Services.h"
 
@@ -45,8 +47,7 @@ void WebLinksEditor::save()
     try {
         weblinks::save(links);
     } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The links could not be saved: %1").arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Change Links"));
+        errorboundary::report(services().dialogs, QStringLiteral("The links could not be saved."), e);
         return;
     }
     unloadSelf();

@@ -1,5 +1,7 @@
 #include "owners_horses/ui/EmergencyContactWindow.h"
 
+#include "gui/ErrorBoundary.h"
+
 #include "common/General.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerRecords.h"
@@ -133,8 +135,7 @@ void EmergencyContactWindow::openOwner(const QString& ownerName)
         if (row_)
             values = owners::readRow(*row_);
     } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The owner could not be read:\r%1").arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical);
+        errorboundary::report(services().dialogs, QStringLiteral("The owner could not be read."), e);
     }
     fields_.show(values);
 }

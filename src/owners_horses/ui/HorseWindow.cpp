@@ -43,7 +43,7 @@ const QList<HorseWindow::ButtonPlan>& HorseWindow::buttonPlans()
         {&HorseWindow::saveButton, "cmdSave", "Save", Row::Records, &HorseWindow::save, false},
         {&HorseWindow::deleteButton, "cmdDelete", "Delete", Row::Records, &HorseWindow::deleteHorse, true},
         {&HorseWindow::searchButton, "cmdSearch", "Search", Row::Records, &HorseWindow::search, true},
-        {&HorseWindow::closeButton, "cmdClose", "Close", Row::Records, &HorseWindow::closeWindow, false},
+        {&HorseWindow::closeButton, "cmdClose", "Close", Row::Records, &Form::unloadSelf, false},
         {&HorseWindow::previousButton, "cmdPrevious", "Previous", Row::Scroll,
          [](HorseWindow& w) { w.scroll(false); }, true},
         {&HorseWindow::nextButton, "cmdNext", "Next", Row::Scroll, [](HorseWindow& w) { w.scroll(true); }, true},
@@ -368,18 +368,18 @@ void HorseWindow::deleteHorse()
     showPictureQuietly();
 }
 
-void HorseWindow::closeWindow()
+// Close and the close box alike: nothing typed is lost by either.
+bool HorseWindow::queryUnload()
 {
     if (state().ModeStr == QLatin1String("Add Horse")
         && services().dialogs.message(QStringLiteral("Save Horse Information?"), dialogs::Buttons::YesNo,
                                       dialogs::Icon::Critical, QStringLiteral("Save"))
                == dialogs::Answer::Yes) {
         save();
-        return;
+        return false;
     }
     // A new horse not yet saved is dropped.
-    if (records_.close())
-        unloadSelf();
+    return records_.close();
 }
 
 void HorseWindow::openDoor(WindowKey door)

@@ -19,6 +19,7 @@ public:
     explicit HorseWindow(WindowRegistry& windows);
     void load() override;
     void activate() override;
+    bool queryUnload() override;
 
     // Checks and stores the entry shown; false, with the reason shown, when
     // it was refused or could not be stored.
@@ -65,7 +66,6 @@ private:
     void takeCurrentNames();
     bool storePendingEdits();
     void rereadEntries();
-    void reportStoreFailure(const QString& what, const QString& reason);
     void refuse(const horserecord::Refusal& refusal);
     bool storeShownEntry(const QVariantMap& values, const QString& owner);
     bool saveNewHorse(const QVariantMap& values, const QString& owner);
@@ -75,7 +75,6 @@ private:
     void scroll(bool forward);
     void search();
     void deleteHorse();
-    void closeWindow();
     void openDoor(WindowKey door);
     void openAsDialog(WindowKey dialog);
 

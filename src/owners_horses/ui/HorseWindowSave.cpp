@@ -2,6 +2,7 @@
 #include "owners_horses/ui/HorseWindow.h"
 
 #include "common/General.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/Database.h"
 #include "common/Services.h"
 
@@ -43,7 +44,7 @@ bool HorseWindow::storeShownEntry(const QVariantMap& values, const QString& owne
     try {
         horserecord::storeEntry(*entry, values, owner);
     } catch (const db::DbError& e) {
-        reportStoreFailure(QStringLiteral("The horse record could not be stored."), QString::fromUtf8(e.what()));
+        errorboundary::report(services().dialogs, QStringLiteral("The horse record could not be stored."), e);
         return false;
     }
     records_.rereadShown();
@@ -59,7 +60,7 @@ bool HorseWindow::saveNewHorse(const QVariantMap& values, const QString& owner)
     try {
         horseId = horserecord::storeNewHorse(values, owner);
     } catch (const db::DbError& e) {
-        reportStoreFailure(QStringLiteral("The new horse could not be stored."), QString::fromUtf8(e.what()));
+        errorboundary::report(services().dialogs, QStringLiteral("The new horse could not be stored."), e);
         return false;
     }
     state().CurHorseID = horseId;
@@ -79,12 +80,6 @@ void HorseWindow::save()
     state().CurHorseName = boxes_->nameBox->text();
     state().ModeStr.clear();
     boxes_->rewriteFee();
-}
-
-void HorseWindow::reportStoreFailure(const QString& what, const QString& reason)
-{
-    services().dialogs.message(what + QStringLiteral("\r\n") + reason, dialogs::Buttons::Ok,
-                               dialogs::Icon::Exclamation);
 }
 
 void HorseWindow::refuse(const horserecord::Refusal& refusal)

@@ -1,5 +1,7 @@
 #include "owners_horses/ui/OwnerWindow.h"
 
+#include "gui/ErrorBoundary.h"
+
 #include "common/General.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindowHandOver.h"
@@ -246,9 +248,7 @@ bool OwnerWindow::readOrWrite(const std::function<void()>& action)
         action();
         return true;
     } catch (const db::DbError& e) {
-        services().dialogs.message(QStringLiteral("The owner could not be read or written:\r%1")
-                                       .arg(QString::fromUtf8(e.what())),
-                                   dialogs::Buttons::Ok, dialogs::Icon::Critical);
+        errorboundary::report(services().dialogs, QStringLiteral("The owner could not be read or written."), e);
         return false;
     }
 }

@@ -87,7 +87,7 @@ void PedigreeWindow::buildWindow()
 
     onClicked(saveButton, [this] { saveRow(); });
     onClicked(printButton, [this] { print(); });
-    onClicked(closeButton, [this] { saveAndClose(); });
+    onClicked(closeButton, [this] { unloadSelf(); });
     resize(wholeChartSize());
 }
 
@@ -151,7 +151,11 @@ bool PedigreeWindow::saveRow()
     try {
         pedigree::save(horseId_, boxTexts());
         return true;
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // Only a refused row is the user's to mend; a busy or read-only data
+        // base is reported as everywhere else.
+        if (e.isAccessProblem())
+            throw;
         services().dialogs.message(QStringLiteral("Pedigree can not contain blank values.\r\n"
                                                   "Enter a space if you wish to enter a blank value."),
                                    dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Blank Value"));
@@ -159,11 +163,11 @@ bool PedigreeWindow::saveRow()
     }
 }
 
-void PedigreeWindow::saveAndClose()
+// Close and the close box alike store the row; a refused save keeps the
+// window open, so that no edit is lost.
+bool PedigreeWindow::queryUnload()
 {
-    // A refused save keeps the window open, so that no edit is lost.
-    if (saveRow())
-        unloadSelf();
+    return saveRow();
 }
 
 void PedigreeWindow::print()

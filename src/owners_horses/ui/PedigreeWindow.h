@@ -19,6 +19,7 @@ public:
     static constexpr WindowKey Key = WindowKey::Pedigree;
     explicit PedigreeWindow(WindowRegistry& windows);
     void load() override;
+    bool queryUnload() override;
     void unload() override;
 
 protected:
@@ -28,7 +29,6 @@ private:
     void buildWindow();
     QSize wholeChartSize() const;
     void fitIntoMainWindow();
-    void saveAndClose();
     void print();
     // Stores the boxes; false, after saying so, when the data base refuses.
     bool saveRow();

@@ -63,7 +63,9 @@ void ExportSettingsWindow::saveAccounts()
 {
     try {
         systeminfo::writeExportAccounts({bankBox->text(), expenseBox->text(), incomeBox->text()});
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        if (e.isAccessProblem())
+            throw;
         services().dialogs.message(QStringLiteral("Error, Try again."));
     }
 }

@@ -67,7 +67,8 @@ void TrayProgram::checkReminders()
 {
     try {
         // Opened anew for each check, so a data base restored meanwhile is the one read.
-        const db::SideConnection farm(appfolder::databasePath(farmFolder_), db::SideConnection::Mode::ReadWrite);
+        const db::SideConnection farm(appfolder::databasePath(farmFolder_), db::SideConnection::Mode::ReadWrite,
+                                      db::BackgroundBusyTimeoutMs);
         if (!farm.isOpen())
             throw db::DbError(farm.error().toStdString());
         reminders::showTodays(dialogs_, clock_.today(), farm.connection());
