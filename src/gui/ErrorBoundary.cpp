@@ -38,22 +38,59 @@ QString messageFor(const QString& what)
                           "Nothing was changed by it; the window is kept as it was.").arg(what);
 }
 
-bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action)
+QString partlyStoredMessageFor(const QString& what, const QString& where)
+{
+    const QString check = where.isEmpty() ? QStringLiteral("check what it changed")
+                                          : QStringLiteral("check the records in %1").arg(where);
+    return QStringLiteral("\"%1\" could not be completed.\r"
+                          "Part of it was stored before it failed: %2 before doing it again.").arg(what, check);
+}
+
+namespace {
+
+qint64 storedChanges()
+{
+    return db::isOpen() ? db::storedChanges() : 0;
+}
+
+struct Failure {
+    QString text;
+    QString reason;
+};
+
+Failure failureOf(const QString& what)
 {
     try {
-        action();
-        return true;
+        throw;
     } catch (const db::DbError& e) {
-        const QString reason = QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what()));
         const QString text = e.kind() == db::DbError::Kind::Busy       ? BusyText
                            : e.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
                                                                      : messageFor(what);
-        report(&dialogs, text, reason);
+        return {text, QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(e.what()))};
     } catch (const std::exception& e) {
-        report(&dialogs, messageFor(what), QString::fromUtf8(e.what()));
+        return {messageFor(what), QString::fromUtf8(e.what())};
     } catch (...) {
-        report(&dialogs, messageFor(what), QStringLiteral("An unknown error."));
+        return {messageFor(what), QStringLiteral("An unknown error.")};
     }
+}
+
+} // namespace
+
+bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+         const QString& where)
+{
+    const qint64 storedBefore = storedChanges();
+    Failure failure;
+    try {
+        action();
+        return true;
+    } catch (...) {
+        failure = failureOf(what);
+    }
+    // Rolled back transactions have undone their rows by now.
+    if (storedChanges() != storedBefore)
+        failure.text = partlyStoredMessageFor(what, where);
+    report(&dialogs, failure.text, failure.reason);
     return false;
 }
 

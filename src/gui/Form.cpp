@@ -42,7 +42,7 @@ void Form::unloadSelf()
 
 bool Form::guard(const QString& what, const std::function<void()>& action)
 {
-    return errorboundary::run(services().dialogs, what, action);
+    return errorboundary::run(services().dialogs, what, action, windowTitle());
 }
 
 void Form::onClicked(QAbstractButton* button, std::function<void()> handler)
