@@ -32,6 +32,18 @@ const QString BusyText = QStringLiteral("The farm data base is busy: another pro
 
 const QString ReadOnlyText = QStringLiteral("The farm data base can only be read: nothing can be saved.");
 
+QString actionName(const QString& caption)
+{
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        name += caption[i];
+    }
+    return name.trimmed();
+}
+
 QString messageFor(const QString& what)
 {
     return QStringLiteral("\"%1\" could not be completed.\r"

@@ -22,6 +22,10 @@ namespace errorboundary {
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where = {});
 
+// The name a control's caption gives its action in a message: without the
+// & that marks a mnemonic (&& is one &), without blanks around it.
+QString actionName(const QString& caption);
+
 // The message for a failure of `what` (a button's caption, "Opening Owner
 // Information", ...) that stored nothing.
 QString messageFor(const QString& what);

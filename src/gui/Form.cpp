@@ -9,15 +9,6 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-namespace {
-
-QString captionOf(QString text)
-{
-    return text.remove(QLatin1Char('&')).trimmed();
-}
-
-} // namespace
-
 Form::Form(WindowRegistry& windows, WindowKey key, const QString& caption)
     : windows_(windows), key_(key)
 {
@@ -48,14 +39,14 @@ bool Form::guard(const QString& what, const std::function<void()>& action)
 void Form::onClicked(QAbstractButton* button, std::function<void()> handler)
 {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
-        guard(captionOf(button->text()), handler);
+        guard(errorboundary::actionName(button->text()), handler);
     });
 }
 
 void Form::onTriggered(QAction* action, std::function<void()> handler)
 {
     connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
-        guard(captionOf(action->text()), handler);
+        guard(errorboundary::actionName(action->text()), handler);
     });
 }
 

@@ -39,6 +39,11 @@ public:
     // Runs the action inside the error boundary; false when it failed.
     bool guard(const QString& what, const std::function<void()>& action);
 
+    // Connects a button or menu item of this window, or of a panel on it, to
+    // a handler that runs inside the boundary, named by the control's caption.
+    void onClicked(QAbstractButton* button, std::function<void()> handler);
+    void onTriggered(QAction* action, std::function<void()> handler);
+
     // Title-bar buttons of the window's frame in the main window; empty for
     // the usual minimise, maximise and close.
     Qt::WindowFlags frameHints() const { return frameHints_; }
@@ -53,11 +58,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-    // Connects a button or menu item to a handler that runs inside the
-    // boundary, named by the control's caption.
-    void onClicked(QAbstractButton* button, std::function<void()> handler);
-    void onTriggered(QAction* action, std::function<void()> handler);
 
     void setFrameHints(Qt::WindowFlags hints) { frameHints_ = hints; }
     // A fixed frame with only a close button.

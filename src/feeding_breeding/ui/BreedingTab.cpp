@@ -2,9 +2,9 @@
 
 #include "gui/Form.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 BreedingTab::BreedingTab(Form& form, const QString& frameName, const QString& unavailableName,
                          const QString& unavailableText, QWidget* parent)
@@ -29,9 +29,7 @@ void BreedingTab::setAvailable(bool available)
     unavailable_->setVisible(!available);
 }
 
-void onClickedGuarded(Form& form, QAbstractButton* button, std::function<void()> handler)
+void BreedingTab::onClicked(QAbstractButton* button, std::function<void()> handler)
 {
-    QObject::connect(button, &QAbstractButton::clicked, &form, [&form, button, handler = std::move(handler)] {
-        form.guard(button->text().remove(QLatin1Char('&')), handler);
-    });
+    form_.onClicked(button, std::move(handler));
 }

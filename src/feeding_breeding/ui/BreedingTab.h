@@ -7,10 +7,6 @@ class Form;
 class QAbstractButton;
 class QLabel;
 
-// Connects the button to a handler run inside the window's error boundary,
-// named by the button's caption.
-void onClickedGuarded(Form& form, QAbstractButton* button, std::function<void()> handler);
-
 // A page of the breeding window's tabs: a frame usable for one sex, and
 // behind it the label that shows when the frame is hidden.
 class BreedingTab : public QWidget {
@@ -25,10 +21,7 @@ protected:
     Form& form() const { return form_; }
     // The frame the page's controls go into.
     QWidget& frame() const { return *frame_; }
-    void onClicked(QAbstractButton* button, std::function<void()> handler)
-    {
-        onClickedGuarded(form_, button, std::move(handler));
-    }
+    void onClicked(QAbstractButton* button, std::function<void()> handler);
 
 private:
     Form& form_;

@@ -34,10 +34,10 @@ RecordsPanel::RecordsPanel(Form& form, RecordsPanelSetup setup, QWidget* parent)
     buttons->addWidget(ascendingBox_);
     buttons->addStretch();
     const QString update = QStringLiteral("cmdUpdate(%1)");
-    onClickedGuarded(form_, addButton(update.arg(setup_.saveIndex), QStringLiteral("Save"), *buttons), [this] { save(); });
-    onClickedGuarded(form_, addButton(update.arg(setup_.saveIndex + 1), QStringLiteral("Add New"), *buttons),
+    form_.onClicked(addButton(update.arg(setup_.saveIndex), QStringLiteral("Save"), *buttons), [this] { save(); });
+    form_.onClicked(addButton(update.arg(setup_.saveIndex + 1), QStringLiteral("Add New"), *buttons),
                   [this] { addNew(); });
-    onClickedGuarded(form_, addButton(QStringLiteral("cmdDelete(%1)").arg(setup_.deleteIndex), QStringLiteral("Delete"),
+    form_.onClicked(addButton(QStringLiteral("cmdDelete(%1)").arg(setup_.deleteIndex), QStringLiteral("Delete"),
                             *buttons),
                   [this] { remove(); });
 

@@ -37,9 +37,9 @@ HealthRecordPanel::HealthRecordPanel(Form& window, health::Kind kind, QWidget* p
     addButton_ = namedwidgets::button(this, QStringLiteral("cmdUpdate(%1)").arg(plan.buttonIndex + 6),
                             QStringLiteral("Add New Record"));
     deleteButton_ = namedwidgets::button(this, plan.deleteName, QStringLiteral("Delete"));
-    connectButton(saveButton_, &HealthRecordPanel::save);
-    connectButton(addButton_, &HealthRecordPanel::addNew);
-    connectButton(deleteButton_, &HealthRecordPanel::remove);
+    window_.onClicked(saveButton_, [this] { save(); });
+    window_.onClicked(addButton_, [this] { addNew(); });
+    window_.onClicked(deleteButton_, [this] { remove(); });
 
     auto* caption = new QLabel(plan.caption, this);
     caption->setAlignment(Qt::AlignCenter);
@@ -76,12 +76,6 @@ void HealthRecordPanel::addSortBoxes(QHBoxLayout& row)
     } else if (plan.sortBoxes == healthgrids::SortBoxes::AscendingOnly) {
         ascendingBox_ = box(0, QStringLiteral("View Assending"));
     }
-}
-
-void HealthRecordPanel::connectButton(QPushButton* button, void (HealthRecordPanel::*handler)())
-{
-    connect(button, &QPushButton::clicked, this,
-            [this, button, handler] { window_.guard(button->text(), [this, handler] { (this->*handler)(); }); });
 }
 
 void HealthRecordPanel::setHorse(std::optional<qint64> horseId)

@@ -54,7 +54,6 @@ signals:
 
 private:
     void addSortBoxes(QHBoxLayout& row);
-    void connectButton(QPushButton* button, void (HealthRecordPanel::*handler)());
     void addNew();
     void remove();
     void viewChanged();

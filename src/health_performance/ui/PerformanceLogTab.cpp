@@ -135,8 +135,7 @@ QPushButton* PerformanceLogTab::button(const QString& name, const QString& capti
 {
     auto* pushButton = new QPushButton(caption, this);
     pushButton->setObjectName(name);
-    connect(pushButton, &QPushButton::clicked, this,
-            [this, caption, handler] { window_.guard(caption, [this, handler] { (this->*handler)(); }); });
+    window_.onClicked(pushButton, [this, handler] { (this->*handler)(); });
     return pushButton;
 }
 
