@@ -29,6 +29,25 @@ void BreedingTab::setAvailable(bool available)
     unavailable_->setVisible(!available);
 }
 
+RecordsPlan recordsPlan(const BreedingRecords& records, GridSource source)
+{
+    RecordsPlan plan;
+    plan.source = std::move(source);
+    plan.gridName = records.gridName;
+    plan.caption = records.caption;
+    plan.captionAsFrame = true;
+    plan.dateColumn = records.dateColumn;
+    plan.typingColumn = records.typingColumn;
+    plan.saveName = QStringLiteral("cmdUpdate(%1)").arg(records.saveIndex);
+    plan.addName = QStringLiteral("cmdUpdate(%1)").arg(records.saveIndex + 1);
+    plan.deleteName = QStringLiteral("cmdDelete(%1)").arg(records.deleteIndex);
+    plan.thisYearName = records.boxName + QStringLiteral("(0)");
+    plan.ascendingName = records.boxName + QStringLiteral("(1)");
+    plan.boxesFirst = true;
+    plan.firstRowCurrent = false;
+    return plan;
+}
+
 void BreedingTab::onClicked(QAbstractButton* button, std::function<void()> handler)
 {
     form_.onClicked(button, std::move(handler));

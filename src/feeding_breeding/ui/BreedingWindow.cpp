@@ -3,8 +3,8 @@
 #include "common/Services.h"
 #include "feeding_breeding/ui/ChartTab.h"
 #include "feeding_breeding/ui/MareRecordTab.h"
-#include "feeding_breeding/ui/RecordsPanel.h"
 #include "feeding_breeding/ui/StudRecordTab.h"
+#include "gui/RecordsPanel.h"
 #include "gui/WindowRegistry.h"
 #include "platform/NameCompare.h"
 
@@ -104,9 +104,8 @@ void BreedingWindow::buildTabs()
 
     const auto showAgain = [this] { showSelectedHorse(); };
     chartTab_->setShowAgain(showAgain);
-    mareTab_->foals().setAfterChange(showAgain);
-    studTab_->fertility().setAfterChange(showAgain);
-    studTab_->bookings().setAfterChange(showAgain);
+    for (RecordsPanel* panel : {&mareTab_->foals(), &studTab_->fertility(), &studTab_->bookings()})
+        connect(panel, &RecordsPanel::changed, this, showAgain);
     studTab_->bookings().setAddNew([this] { openBooking(); });
 }
 
@@ -245,5 +244,5 @@ void BreedingWindow::openBooking()
 void BreedingWindow::bookingStored(qint64 bookingKey)
 {
     showSelectedHorse();
-    studTab_->bookings().startTyping(bookingKey);
+    studTab_->bookings().placeCursorOn(bookingKey);
 }
