@@ -90,15 +90,6 @@ QVariantMap FieldBinder::changes() const
     return values;
 }
 
-QStringList FieldBinder::unreadable() const
-{
-    QStringList columns;
-    for (const Binding& binding : bindings_)
-        if (!valueOf(binding))
-            columns << binding.column;
-    return columns;
-}
-
 QHash<QString, QString> FieldBinder::texts() const
 {
     QHash<QString, QString> texts;

@@ -23,7 +23,6 @@ public:
     Form(WindowRegistry& windows, WindowKey key, const QString& caption);
 
     WindowKey key() const { return key_; }
-    QString className() const { return objectName(); }
     WindowRegistry& windows() const { return windows_; }
     Services& services() const;
     AppState& state() const;
@@ -32,6 +31,12 @@ public:
     virtual void activate() {}
     virtual bool queryUnload() { return true; }
     virtual void unload() {}
+    // A dialog this window opened with showAsDialog() has unloaded: the
+    // window takes what the dialog made through the dialog's own typed
+    // accessors, stores and shows it. The one way a window learns that
+    // another closed; it runs inside this window's boundary, before the
+    // window is enabled again.
+    virtual void dialogClosed(Form& dialog) { Q_UNUSED(dialog); }
 
     // Closes this window as its own Close button does.
     void unloadSelf();

@@ -1,8 +1,10 @@
 #include "feeding_breeding/ui/BreedingWindow.h"
 
 #include "common/Services.h"
+#include "feeding_breeding/ui/BreedChartDayWindow.h"
 #include "feeding_breeding/ui/ChartTab.h"
 #include "feeding_breeding/ui/MareRecordTab.h"
+#include "feeding_breeding/ui/StudBookingWindow.h"
 #include "feeding_breeding/ui/StudRecordTab.h"
 #include "gui/RecordsPanel.h"
 #include "gui/WindowRegistry.h"
@@ -130,9 +132,18 @@ void BreedingWindow::activate()
 {
     studTab_->showFeesAsCurrency();
     chartTab_->showKey();
-    if (state().ChartChangedFlag) {
+}
+
+void BreedingWindow::dialogClosed(Form& dialog)
+{
+    if (auto* booking = qobject_cast<StudBookingWindow*>(&dialog)) {
+        if (const std::optional<StudBookingWindow::Made> made = booking->made()) {
+            const qint64 key = stud::storeBooking(made->booking, made->breeding);
+            showSelectedHorse();
+            studTab_->bookings().placeCursorOn(key);
+        }
+    } else if (auto* day = qobject_cast<BreedChartDayWindow*>(&dialog); day && day->changedChart()) {
         showSelectedHorse();
-        state().ChartChangedFlag = false;
     }
 }
 
@@ -227,11 +238,6 @@ void BreedingWindow::showMare(qint64 horseId)
     mareTab_->showMare(horseId);
 }
 
-void BreedingWindow::clearChart()
-{
-    chartTab_->clearChart();
-}
-
 void BreedingWindow::openBooking()
 {
     if (!shown_ || listedSex_ != Sex::Stallion)
@@ -239,10 +245,4 @@ void BreedingWindow::openBooking()
     state().CurHorseName = shown_->horseName;
     state().CurHorseID = shown_->horseId;
     windows().showAsDialog(WindowKey::StudBooking, Key);
-}
-
-void BreedingWindow::bookingStored(qint64 bookingKey)
-{
-    showSelectedHorse();
-    studTab_->bookings().placeCursorOn(bookingKey);
 }
