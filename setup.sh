@@ -10,6 +10,9 @@ PACKAGES=(
   libkainjow-mustache-dev libxlsxwriter-dev libxcb1-dev
   xvfb xauth poppler-utils unzip fonts-dejavu-core
 )
+# Installed where the distribution has them: the build goes faster with them
+# and works without.
+OPTIONAL_PACKAGES=(ccache)
 
 missing_packages() {
   local p
@@ -18,14 +21,26 @@ missing_packages() {
   done
 }
 
+missing_optional_packages() {
+  local p
+  for p in "${OPTIONAL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' && continue
+    apt-cache show "$p" >/dev/null 2>&1 && echo "$p"
+  done
+  return 0
+}
+
 install_missing() {
-  local missing
-  missing=$(missing_packages)
-  [ -z "$missing" ] && return 0
-  local sudo=""
+  local missing sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "Installing the missing packages: $missing"
-  $sudo apt-get update -qq
+  missing=$(missing_packages)
+  if [ -n "$missing" ]; then
+    echo "Installing the missing packages: $missing"
+    $sudo apt-get update -qq
+  fi
+  # After the update, so that a fresh machine's package lists know them.
+  missing="$missing $(missing_optional_packages)"
+  [ -z "${missing// /}" ] && return 0
   # shellcheck disable=SC2086
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
 }
@@ -34,7 +49,11 @@ build() {
   local src launcher=() targets=()
   src="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
   BUILD_DIR="${BUILD_DIR:-$src/build}"
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Files compiled with a precompiled header are cached only with these.
+    export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+  fi
   for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
   echo "Configuring the build in $BUILD_DIR"
   cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null

@@ -23,6 +23,7 @@ struct AppState {
     bool DataChangedFlag = false;
     bool ChartChangedFlag = false;
     QString ChartDate;
+    QString ReminderVaccine;  // the vaccine a reminder from the health window is for
     qint64 BatchRecordID = 0;
     QString BatchTable;
 };

@@ -4,7 +4,24 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
+#include <cmath>
+
 namespace fieldform {
+
+namespace {
+
+std::optional<QVariant> storedNumber(const QString& typed)
+{
+    bool ok = false;
+    const double value = localeformat::locale().toDouble(typed, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    if (value == std::trunc(value) && std::fabs(value) < 9e15)
+        return QVariant(static_cast<qlonglong>(value));
+    return QVariant(value);
+}
+
+} // namespace
 
 QString displayText(Form form, const QVariant& stored)
 {
@@ -21,18 +38,25 @@ QString displayText(Form form, const QVariant& stored)
     return stored.toString();
 }
 
-std::optional<QVariant> storedValue(Form form, const QString& text)
+std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty)
 {
+    const QString trimmed = text.trimmed();
     if (form == Form::Text || form == Form::YesNo)
-        return QVariant(text);
-    if (text.isEmpty())
+        return trimmed.isEmpty() && empty == EmptyText::Null ? QVariant() : QVariant(text);
+    if (trimmed.isEmpty())
         return QVariant();
-    if (form == Form::Money) {
-        const std::optional<Currency> amount = localeformat::parseCurrency(text);
-        return amount ? std::optional<QVariant>(amount->toDbValue()) : std::nullopt;
+    switch (form) {
+    case Form::Money:
+        if (const std::optional<Currency> amount = localeformat::parseCurrency(trimmed))
+            return amount->toDbValue();
+        return std::nullopt;
+    case Form::Date:
+        if (const QDate date = localeformat::parseShortDate(trimmed); date.isValid())
+            return db::toDbDate(date);
+        return std::nullopt;
+    default:
+        return storedNumber(trimmed);
     }
-    const QDate date = localeformat::parseShortDate(text);
-    return date.isValid() ? std::optional<QVariant>(db::toDbDate(date)) : std::nullopt;
 }
 
 bool sameValue(Form form, const QVariant& left, const QVariant& right)

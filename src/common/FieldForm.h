@@ -4,9 +4,10 @@
 #include <QVariant>
 #include <optional>
 
-// How a column's stored value reads in a box and back, by the column's form.
-// The field binder moves values with these; record logic that compares what
-// a window holds with what is stored uses the same rules.
+// How a column's stored value reads in a box or grid cell and back, by the
+// column's form: the one rule set for typed text. The field binder and the
+// grid kit move values with these; record logic that compares what a window
+// holds with what is stored uses the same rules.
 namespace fieldform {
 
 enum class Form {
@@ -14,17 +15,23 @@ enum class Form {
     YesNo,   // -1 / 0, in a check box
     Money,   // a number, shown as the locale's currency text
     Date,    // ISO text, shown as the locale's short date
+    Number,  // a whole number where it is one, else a real
 };
+
+// What text that is empty or only blanks stores: Null (grid cells and most
+// boxes), or the text as typed (the record windows' bound boxes).
+enum class EmptyText { Null, Kept };
 
 // What a box shows for the stored value: Null as nothing, money and dates in
 // the locale's forms, a value that is not of its form as it is. A Yes/No
 // value shows as its stored number.
 QString displayText(Form form, const QVariant& stored);
 
-// The value stored for the text a box holds: text as typed, money as a
-// number, a date as ISO text, no money or date as Null. Nothing when the
-// text does not read in its form.
-std::optional<QVariant> storedValue(Form form, const QString& text);
+// The value stored for the text a box holds: text as typed (blank as
+// `empty` says); money, a date or a number read without the blanks around
+// them, as a number, ISO text or a number; none of them typed as Null.
+// Nothing when the text does not read in its form.
+std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty = EmptyText::Null);
 
 // Whether two stored values show alike: a Null text and an empty one do,
 // money that rounds to the same cents does; Yes/No values by their truth.

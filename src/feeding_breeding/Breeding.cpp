@@ -81,14 +81,4 @@ bool saveMareStatus(qint64 horseId, const MareStatus& status)
     return true;
 }
 
-RecordFilter recordFilter(qint64 horseId, const QString& dateColumn, const RecordView& view, int currentYear)
-{
-    if (!view.thisYearOnly)
-        return {QStringLiteral("HorseID = ?"), {horseId}};
-    // Dates are ISO text, so a year is a range of text.
-    const QString column = sql::quoteIdentifier(dateColumn);
-    return {QStringLiteral("HorseID = ? AND %1 >= ? AND %1 < ?").arg(column),
-            {horseId, db::toDbDate(QDate(currentYear, 1, 1)), db::toDbDate(QDate(currentYear + 1, 1, 1))}};
-}
-
 } // namespace breeding

@@ -52,18 +52,4 @@ MareStatus readMareStatus(qint64 horseId);
 // date is neither empty nor a date.
 bool saveMareStatus(qint64 horseId, const MareStatus& status);
 
-// Which of a horse's records a grid shows: all of them or only this year's,
-// newest or oldest first.
-struct RecordView {
-    bool thisYearOnly = false;
-    bool ascending = false;
-};
-
-// The grid's filter for one horse's rows by its date column, and its values.
-struct RecordFilter {
-    QString condition;
-    QVariantList values;
-};
-RecordFilter recordFilter(qint64 horseId, const QString& dateColumn, const RecordView& view, int currentYear);
-
 } // namespace breeding

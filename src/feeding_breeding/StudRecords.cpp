@@ -1,5 +1,6 @@
 #include "feeding_breeding/StudRecords.h"
 
+#include "common/FieldForm.h"
 #include "facilities/Events.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -16,27 +17,6 @@ const QString FeeTable = QStringLiteral("tblStudFees");
 QVariant moneyValue(const std::optional<Currency>& amount)
 {
     return amount ? amount->toDbValue() : QVariant();
-}
-
-// An empty box is Null; otherwise the amount, or nothing when it is none.
-std::optional<QVariant> typedMoney(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return QVariant();
-    if (const std::optional<Currency> amount = localeformat::parseCurrency(text.trimmed()))
-        return amount->toDbValue();
-    return std::nullopt;
-}
-
-std::optional<QVariant> typedCount(const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return QVariant();
-    bool ok = false;
-    const double value = localeformat::locale().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value == std::trunc(value) ? QVariant(static_cast<qlonglong>(value)) : QVariant(value);
 }
 
 std::optional<Fees> readFees(qint64 horseId)
@@ -70,9 +50,10 @@ Fees ensureFees(qint64 horseId)
 
 bool saveFees(qint64 horseId, const FeeTexts& texts)
 {
-    const std::optional<QVariant> breedings = typedCount(texts.breedingsPerYear);
-    const std::optional<QVariant> studFee = typedMoney(texts.studFee);
-    const std::optional<QVariant> bookingFee = typedMoney(texts.bookingFee);
+    using fieldform::Form;
+    const std::optional<QVariant> breedings = fieldform::storedValue(Form::Number, texts.breedingsPerYear);
+    const std::optional<QVariant> studFee = fieldform::storedValue(Form::Money, texts.studFee);
+    const std::optional<QVariant> bookingFee = fieldform::storedValue(Form::Money, texts.bookingFee);
     if (!breedings || !studFee || !bookingFee)
         return false;
     sql::update(FeeTable,

@@ -32,13 +32,38 @@ const QString BusyText = QStringLiteral("The farm data base is busy: another pro
 
 const QString ReadOnlyText = QStringLiteral("The farm data base can only be read: nothing can be saved.");
 
+namespace {
+
+// A busy or read-only data base is told plainly; any other failure by `text`.
+QString shownFor(const db::DbError& error, const QString& text)
+{
+    return error.kind() == db::DbError::Kind::Busy       ? BusyText
+         : error.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
+                                                       : text;
+}
+
+QString reasonOf(const db::DbError& error)
+{
+    return QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(error.what()));
+}
+
+} // namespace
+
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error)
 {
-    const QString reason = QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(error.what()));
-    const QString shown = error.kind() == db::DbError::Kind::Busy       ? BusyText
-                        : error.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
-                                                                      : text;
-    report(&dialogs, shown, reason);
+    report(&dialogs, shownFor(error, text), reasonOf(error));
+}
+
+QString actionName(const QString& caption)
+{
+    QString name;
+    name.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size())
+            break;
+        name += caption[i];
+    }
+    return name.trimmed();
 }
 
 QString messageFor(const QString& what)
@@ -47,18 +72,56 @@ QString messageFor(const QString& what)
                           "Nothing was changed by it; the window is kept as it was.").arg(what);
 }
 
-bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action)
+QString partlyStoredMessageFor(const QString& what, const QString& where)
 {
+    const QString check = where.isEmpty() ? QStringLiteral("check what it changed")
+                                          : QStringLiteral("check the records in %1").arg(where);
+    return QStringLiteral("\"%1\" could not be completed.\r"
+                          "Part of it was stored before it failed: %2 before doing it again.").arg(what, check);
+}
+
+namespace {
+
+qint64 storedChanges()
+{
+    return db::isOpen() ? db::storedChanges() : 0;
+}
+
+struct Failure {
+    QString text;
+    QString reason;
+};
+
+Failure failureOf(const QString& what)
+{
+    try {
+        throw;
+    } catch (const db::DbError& e) {
+        return {shownFor(e, messageFor(what)), reasonOf(e)};
+    } catch (const std::exception& e) {
+        return {messageFor(what), QString::fromUtf8(e.what())};
+    } catch (...) {
+        return {messageFor(what), QStringLiteral("An unknown error.")};
+    }
+}
+
+} // namespace
+
+bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+         const QString& where)
+{
+    const qint64 storedBefore = storedChanges();
+    Failure failure;
     try {
         action();
         return true;
-    } catch (const db::DbError& e) {
-        report(dialogs, messageFor(what), e);
-    } catch (const std::exception& e) {
-        report(&dialogs, messageFor(what), QString::fromUtf8(e.what()));
     } catch (...) {
-        report(&dialogs, messageFor(what), QStringLiteral("An unknown error."));
+        failure = failureOf(what);
     }
+    // Rolled back transactions have undone their rows by now.
+    if (storedChanges() != storedBefore)
+        failure.text = partlyStoredMessageFor(what, where);
+    report(&dialogs, failure.text, failure.reason);
     return false;
 }
 

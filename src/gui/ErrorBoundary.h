@@ -14,11 +14,20 @@ class DialogService;
 // Whatever an action throws (a data base error, a broken file, a bug) is
 // shown as a plain message naming what could not be done, with the reason
 // behind the box's details button; the window stays as it was, with what the
-// user typed, and the program goes on.
+// user typed, and the program goes on. The message tells the truth about the
+// data base: when the action stored rows before it failed (outside a
+// transaction, or in one that was committed), it says so and names where to
+// look, so that the user does not do it again and store it twice.
 namespace errorboundary {
 
-// Runs the action; false when it failed and the failure was shown.
-bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action);
+// Runs the action; false when it failed and the failure was shown. `where`
+// names the window whose records the action changes.
+bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+         const QString& where = {});
+
+// The name a control's caption gives its action in a message: without the
+// & that marks a mnemonic (&& is one &), without blanks around it.
+QString actionName(const QString& caption);
 
 // A data base failure that a handler answers itself: the busy or read-only
 // message when that was the cause, else the handler's text; the data base's
@@ -26,8 +35,10 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error);
 
 // The message for a failure of `what` (a button's caption, "Opening Owner
-// Information", ...).
+// Information", ...) that stored nothing.
 QString messageFor(const QString& what);
+// The message for a failure of `what` after part of it was stored.
+QString partlyStoredMessageFor(const QString& what, const QString& where);
 
 // The message when another program holds the data base too long.
 extern const QString BusyText;

@@ -54,7 +54,8 @@ std::optional<QVariant> FieldBinder::valueOf(const Binding& binding)
 {
     if (binding.form == Form::YesNo)
         return QVariant(db::toYesNo(static_cast<const QCheckBox*>(binding.box)->isChecked()));
-    return fieldform::storedValue(binding.form, textOf(binding));
+    // Bound boxes keep an emptied text as the empty text.
+    return fieldform::storedValue(binding.form, textOf(binding), fieldform::EmptyText::Kept);
 }
 
 void FieldBinder::show(const QVariantMap& row)
@@ -87,15 +88,6 @@ QVariantMap FieldBinder::changes() const
             values.insert(binding.column, *value);
     }
     return values;
-}
-
-QStringList FieldBinder::unreadable() const
-{
-    QStringList columns;
-    for (const Binding& binding : bindings_)
-        if (!valueOf(binding))
-            columns << binding.column;
-    return columns;
 }
 
 QHash<QString, QString> FieldBinder::texts() const

@@ -38,14 +38,11 @@ public:
     const QVariantMap& row() const { return row_; }
 
     // Every bound column as it would be stored from what its box holds.
-    // A box whose text does not read in its form is left out: see unreadable().
+    // A box whose text does not read in its form is left out.
     QVariantMap shown() const;
     // The bound columns whose box no longer shows the row's value, as they
     // would be stored.
     QVariantMap changes() const;
-    // The columns whose box holds text that does not read in its form
-    // (money or a date), in binding order.
-    QStringList unreadable() const;
 
     // What the boxes hold as typed: the text of every text box, and whether
     // each check box is checked, by column.

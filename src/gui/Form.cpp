@@ -10,15 +10,6 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-namespace {
-
-QString captionOf(QString text)
-{
-    return text.remove(QLatin1Char('&')).trimmed();
-}
-
-} // namespace
-
 Form::Form(WindowRegistry& windows, WindowKey key, const QString& caption)
     : windows_(windows), key_(key)
 {
@@ -43,20 +34,20 @@ void Form::unloadSelf()
 
 bool Form::guard(const QString& what, const std::function<void()>& action)
 {
-    return errorboundary::run(services().dialogs, what, action);
+    return errorboundary::run(services().dialogs, what, action, windowTitle());
 }
 
 void Form::onClicked(QAbstractButton* button, std::function<void()> handler)
 {
     connect(button, &QAbstractButton::clicked, this, [this, button, handler = std::move(handler)] {
-        guard(captionOf(button->text()), handler);
+        guard(errorboundary::actionName(button->text()), handler);
     });
 }
 
 void Form::onTriggered(QAction* action, std::function<void()> handler)
 {
     connect(action, &QAction::triggered, this, [this, action, handler = std::move(handler)] {
-        guard(captionOf(action->text()), handler);
+        guard(errorboundary::actionName(action->text()), handler);
     });
 }
 

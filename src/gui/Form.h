@@ -23,7 +23,6 @@ public:
     Form(WindowRegistry& windows, WindowKey key, const QString& caption);
 
     WindowKey key() const { return key_; }
-    QString className() const { return objectName(); }
     WindowRegistry& windows() const { return windows_; }
     Services& services() const;
     AppState& state() const;
@@ -32,12 +31,23 @@ public:
     virtual void activate() {}
     virtual bool queryUnload() { return true; }
     virtual void unload() {}
+    // A dialog this window opened with showAsDialog() has unloaded: the
+    // window takes what the dialog made through the dialog's own typed
+    // accessors, stores and shows it. The one way a window learns that
+    // another closed; it runs inside this window's boundary, before the
+    // window is enabled again.
+    virtual void dialogClosed(Form& dialog) { Q_UNUSED(dialog); }
 
     // Closes this window as its own Close button does.
     void unloadSelf();
 
     // Runs the action inside the error boundary; false when it failed.
     bool guard(const QString& what, const std::function<void()>& action);
+
+    // Connects a button or menu item of this window, or of a panel on it, to
+    // a handler that runs inside the boundary, named by the control's caption.
+    void onClicked(QAbstractButton* button, std::function<void()> handler);
+    void onTriggered(QAction* action, std::function<void()> handler);
 
     // Title-bar buttons of the window's frame in the main window; empty for
     // the usual minimise, maximise and close.
@@ -53,11 +63,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-
-    // Connects a button or menu item to a handler that runs inside the
-    // boundary, named by the control's caption.
-    void onClicked(QAbstractButton* button, std::function<void()> handler);
-    void onTriggered(QAction* action, std::function<void()> handler);
 
     void setFrameHints(Qt::WindowFlags hints) { frameHints_ = hints; }
     // A fixed frame with only a close button.

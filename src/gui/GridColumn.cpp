@@ -4,7 +4,6 @@
 #include "platform/LocaleFormat.h"
 
 #include <QDate>
-#include <cmath>
 
 namespace {
 
@@ -25,15 +24,18 @@ QLocale numberLocale()
     return locale;
 }
 
-std::optional<QVariant> storedNumber(const QString& typed)
+fieldform::Form formOf(GridColumn::Kind kind)
 {
-    bool ok = false;
-    const double value = localeformat::locale().toDouble(typed, &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    if (value == std::trunc(value) && std::fabs(value) < 9e15)
-        return QVariant(static_cast<qlonglong>(value));
-    return QVariant(value);
+    switch (kind) {
+    case GridColumn::Kind::Money:
+        return fieldform::Form::Money;
+    case GridColumn::Kind::Date:
+        return fieldform::Form::Date;
+    case GridColumn::Kind::Number:
+        return fieldform::Form::Number;
+    default:
+        return fieldform::Form::Text;
+    }
 }
 
 } // namespace
@@ -116,24 +118,7 @@ std::optional<QVariant> GridColumn::storedValue(const QVariant& edited) const
         return QVariant(db::toYesNo(edited.toBool()));
     if (kind == Kind::Date && edited.typeId() == QMetaType::QDate)
         return db::toDbDate(edited.toDate());
-    const QString typed = edited.toString();
-    const QString trimmed = typed.trimmed();
-    if (trimmed.isEmpty())
-        return QVariant();
-    switch (kind) {
-    case Kind::Money:
-        if (const std::optional<Currency> amount = localeformat::parseCurrency(trimmed))
-            return amount->toDbValue();
-        return std::nullopt;
-    case Kind::Date:
-        if (const QDate date = localeformat::parseShortDate(trimmed); date.isValid())
-            return db::toDbDate(date);
-        return std::nullopt;
-    case Kind::Number:
-        return storedNumber(trimmed);
-    default:
-        return QVariant(typed);
-    }
+    return fieldform::storedValue(formOf(kind), edited.toString(), emptyText);
 }
 
 QString GridColumn::refusal(const QString& typed) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FieldForm.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,6 +20,8 @@ struct GridColumn {
     bool readOnly = false;
     // Kept in the rows but not shown: a key the user never reads.
     bool hidden = false;
+    // What an emptied text cell stores.
+    fieldform::EmptyText emptyText = fieldform::EmptyText::Null;
     // A list column offers these items, or the first column of what this
     // query (fixed in code, ? for each value) reads.
     QStringList items;
@@ -43,8 +47,9 @@ struct GridColumn {
     QString shownText(const QVariant& stored) const;
     // What an editor starts from: a QDate for dates, else the shown text.
     QVariant editValue(const QVariant& stored) const;
-    // The value to store for what the user typed or chose; an empty text is
-    // Null; nothing when the text does not read as this column's kind.
+    // The value to store for what the user typed or chose, by the rules of
+    // fieldform::storedValue; nothing when the text does not read as this
+    // column's kind.
     std::optional<QVariant> storedValue(const QVariant& edited) const;
     // The message for a typed text that storedValue() refused.
     QString refusal(const QString& typed) const;

@@ -167,8 +167,11 @@ void WindowRegistry::forget(WindowKey key)
     if (!form)
         return;
     const std::optional<WindowKey> opener = form->opener();
-    if (opener)
-        enable(*opener);
+    if (!opener)
+        return;
+    if (Form* openerWindow = find(*opener))
+        openerWindow->guard(openerWindow->windowTitle(), [&] { openerWindow->dialogClosed(*form); });
+    enable(*opener);
 }
 
 QWidget* WindowRegistry::frameOf(Form* form) const

@@ -2,7 +2,6 @@
 
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
-#include "platform/Sql.h"
 
 namespace health {
 
@@ -28,28 +27,6 @@ const QList<Table>& tables()
 const Table& table(Kind kind)
 {
     return tables().at(static_cast<int>(kind));
-}
-
-RowSelection datedRows(const QString& dateColumn, qint64 horseId, DateView view, const QDate& today)
-{
-    RowSelection selection{QStringLiteral("HorseID = ?"), {horseId}, dateColumn, view.ascending};
-    if (view.thisYearOnly) {
-        // Dates are ISO text: the year is a range of text, which the index serves.
-        const QString date = sql::quoteIdentifier(dateColumn);
-        selection.condition += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(date);
-        selection.values << db::toDbDate(QDate(today.year(), 1, 1)) << db::toDbDate(QDate(today.year() + 1, 1, 1));
-    }
-    return selection;
-}
-
-RowSelection rowsOf(Kind kind, qint64 horseId, DateView view, const QDate& today, const QString& vaccinationType)
-{
-    RowSelection selection = datedRows(table(kind).dateColumn, horseId, view, today);
-    if (kind == Kind::Vaccination) {
-        selection.condition += QStringLiteral(" AND Vaccination_Type = ?");
-        selection.values << vaccinationType;
-    }
-    return selection;
 }
 
 QVariantMap newRecord(Kind kind, const QDate& today, const QString& vaccinationType)

@@ -25,31 +25,6 @@ struct Table {
 const Table& table(Kind kind);
 const QList<Table>& tables();
 
-// How a grid shows a horse's rows: newest first unless ascending, all years
-// unless limited to the current one.
-struct DateView {
-    bool thisYearOnly = false;
-    bool ascending = false;
-    bool operator==(const DateView&) const = default;
-};
-
-// The rows of one horse a grid reads: a condition with bound values and the
-// order, ready for RecordGridModel::setFilter / setOrder.
-struct RowSelection {
-    QString condition;
-    QVariantList values;
-    QString orderColumn;
-    bool ascending = false;
-};
-
-// A horse's rows of any table dated by that column, as the view asks.
-RowSelection datedRows(const QString& dateColumn, qint64 horseId, DateView view, const QDate& today);
-
-// The horse's rows of the table as the view asks; vaccinations of one type
-// only when a type is given.
-RowSelection rowsOf(Kind kind, qint64 horseId, DateView view, const QDate& today,
-                    const QString& vaccinationType = {});
-
 // The first values of a row added for the horse today: its day and, for a
 // vaccination, its type. The horse itself comes with the grid's stamp.
 QVariantMap newRecord(Kind kind, const QDate& today, const QString& vaccinationType = {});

@@ -48,11 +48,6 @@ const LogTable& table(Log log)
     return tables().at(static_cast<int>(log));
 }
 
-health::RowSelection rowsOf(Log log, qint64 horseId, health::DateView view, const QDate& today)
-{
-    return health::datedRows(table(log).dateColumn, horseId, view, today);
-}
-
 QVariantMap newEntry(Log log, const QDate& today)
 {
     return {{table(log).dateColumn, db::toDbDate(today)}};

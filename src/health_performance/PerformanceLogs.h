@@ -25,9 +25,6 @@ struct LogTable {
 const LogTable& table(Log log);
 const QList<LogTable>& tables();
 
-// The horse's rows of the log as the view asks.
-health::RowSelection rowsOf(Log log, qint64 horseId, health::DateView view, const QDate& today);
-
 // The first values of a row added today; the horse comes with the grid's stamp.
 QVariantMap newEntry(Log log, const QDate& today);
 

@@ -39,11 +39,6 @@ bool unchanged(const QString& column, const QVariant& stored, const QVariant& va
     return fieldform::sameValue(formOf(column), stored, value);
 }
 
-QVariant textValue(const QString& text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
 QString birthDateMessage()
 {
     return QStringLiteral("The Birth Date must be a date, for example %1.")
@@ -110,12 +105,7 @@ ColumnValues columnValues(const HorseForm& form)
     ColumnValues result;
     for (auto it = form.texts.cbegin(); it != form.texts.cend(); ++it) {
         const QString& column = it.key();
-        const fieldform::Form columnForm = formOf(column);
-        if (columnForm == fieldform::Form::Text) {
-            result.values.insert(column, textValue(it.value()));
-            continue;
-        }
-        const std::optional<QVariant> value = fieldform::storedValue(columnForm, it.value());
+        const std::optional<QVariant> value = fieldform::storedValue(formOf(column), it.value());
         if (!value) {
             result.refusal = column == BoardingFee ? Refusal{Field::BoardingFee, BoardingFeeMessage}
                                                    : Refusal{Field::BirthDate, birthDateMessage()};

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSqlDriver>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
@@ -70,6 +71,31 @@ void installBusyHandler(const QSqlDatabase& connection, int busyTimeoutMs)
         sqlite3_busy_handler(sqlite, &waitForOtherProgram, reinterpret_cast<void*>(qintptr(busyTimeoutMs)));
 }
 
+// How deep a connection's transactions are nested, and how many changed
+// rows their rollbacks undid. Connections belong to one thread each.
+struct Ledger {
+    int depth = 0;
+    qint64 undone = 0;
+};
+
+thread_local QHash<QString, Ledger> ledgers;
+
+Ledger& ledgerOf(const QSqlDatabase& connection)
+{
+    return ledgers[connection.connectionName()];
+}
+
+void forgetLedger(const QString& connectionName)
+{
+    ledgers.remove(connectionName);
+}
+
+qint64 totalChanges(const QSqlDatabase& connection)
+{
+    QSqlQuery query(connection);
+    return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : 0;
+}
+
 } // namespace
 
 void setWaitNotice(std::function<void()> notice)
@@ -110,6 +136,7 @@ void close()
         connection.close();
     }
     QSqlDatabase::removeDatabase(name);
+    forgetLedger(name);
 }
 
 bool isOpen()
@@ -199,6 +226,7 @@ SideConnection::~SideConnection()
 {
     QSqlDatabase::database(name_, false).close();
     QSqlDatabase::removeDatabase(name_);
+    forgetLedger(name_);
 }
 
 QSqlDatabase SideConnection::connection() const
@@ -210,23 +238,56 @@ Transaction::Transaction() : Transaction(QSqlDatabase::database()) {}
 
 Transaction::Transaction(QSqlDatabase connection) : connection_(std::move(connection))
 {
-    QSqlQuery begin(connection_);
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        fail(begin.lastError(), QStringLiteral("BEGIN IMMEDIATE"));
+    Ledger& ledger = ledgerOf(connection_);
+    changesAtBegin_ = totalChanges(connection_);
+    undoneAtBegin_ = ledger.undone;
+    if (ledger.depth > 0)
+        savepoint_ = QStringLiteral("nested_%1").arg(ledger.depth);
+    const QString begin = savepoint_.isEmpty() ? QStringLiteral("BEGIN IMMEDIATE")
+                                               : QStringLiteral("SAVEPOINT ") + savepoint_;
+    QSqlQuery query(connection_);
+    if (!query.exec(begin))
+        fail(query.lastError(), begin);
+    ++ledger.depth;
 }
 
 Transaction::~Transaction()
 {
-    if (!done_)
-        QSqlQuery(connection_).exec(QStringLiteral("ROLLBACK"));
+    if (done_)
+        return;
+    Ledger& ledger = ledgerOf(connection_);
+    // What an inner savepoint already undid is inside this span too.
+    const qint64 undone = totalChanges(connection_) - changesAtBegin_ - (ledger.undone - undoneAtBegin_);
+    QSqlQuery query(connection_);
+    if (savepoint_.isEmpty()) {
+        query.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        query.exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
+        query.exec(QStringLiteral("RELEASE ") + savepoint_);
+    }
+    ledger.undone += undone;
+    --ledger.depth;
 }
 
 void Transaction::commit()
 {
-    QSqlQuery end(connection_);
-    if (!end.exec(QStringLiteral("COMMIT")))
-        fail(end.lastError(), QStringLiteral("COMMIT"));
+    end(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
+}
+
+void Transaction::end(const QString& statement)
+{
+    QSqlQuery query(connection_);
+    if (!query.exec(statement))
+        fail(query.lastError(), statement);
     done_ = true;
+    --ledgerOf(connection_).depth;
+}
+
+qint64 storedChanges(const QSqlDatabase& connection)
+{
+    if (!connection.isOpen())
+        return 0;
+    return totalChanges(connection) - ledgerOf(connection).undone;
 }
 
 QVariant toDbDate(const QDate& date)

@@ -86,9 +86,11 @@ private:
     QString error_;
 };
 
-// Groups writes: rolls back unless commit() was called. It begins
-// IMMEDIATE, taking the write lock at once, so that what is read inside it
-// to decide a write cannot change before the write.
+// Groups writes: rolls back unless commit() was called. The outermost one
+// begins IMMEDIATE, taking the write lock at once, so that what is read
+// inside it to decide a write cannot change before the write; one begun
+// inside another is a savepoint of it, so a step that groups its own writes
+// still belongs to the action that called it.
 class Transaction {
 public:
     Transaction();
@@ -99,9 +101,19 @@ public:
     void commit();
 
 private:
+    void end(const QString& statement);
+
     QSqlDatabase connection_;
+    QString savepoint_;
+    qint64 changesAtBegin_ = 0;
+    qint64 undoneAtBegin_ = 0;
     bool done_ = false;
 };
+
+// Rows inserted, changed or deleted on the connection since it opened, less
+// those a rolled back transaction undid: when it moved across an action, the
+// action stored something.
+qint64 storedChanges(const QSqlDatabase& connection = QSqlDatabase::database());
 
 // Yes/No columns keep -1 for true and 0 for false, so true sorts first.
 inline int toYesNo(bool value) { return value ? -1 : 0; }

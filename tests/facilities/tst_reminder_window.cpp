@@ -30,8 +30,8 @@ WindowKey openerOf(const QString& kind)
 }
 
 // Opens the dialog as the health and performance windows do: the kind in
-// ModeStr, the horse in the hand-over state, the opener disabled. The health
-// window's vaccine label shows the vaccine, when one is given.
+// ModeStr, the horse and the vaccine in the hand-over state, the opener
+// disabled.
 Form* openReminder(FarmFixture& farm, const Opening& opening)
 {
     farm.upgradeOwnership();
@@ -39,11 +39,8 @@ Form* openReminder(FarmFixture& farm, const Opening& opening)
         farmbuilder::addHorse(opening.horse, QStringLiteral("Ann"));
     farm.state.CurOwnerName = QStringLiteral("Ann");
     farm.state.CurHorseName = opening.horse;
-    Form* opener = farm.open(opening.opener);
-    if (opening.opener == WindowKey::Health && !opening.vaccine.isEmpty()) {
-        auto* vaccine = new QLabel(opening.vaccine, opener);
-        vaccine->setObjectName(QStringLiteral("lblVacName"));
-    }
+    farm.open(opening.opener);
+    farm.state.ReminderVaccine = opening.opener == WindowKey::Health ? opening.vaccine : QString();
     farm.state.ModeStr = opening.kind;
     return farm.mainWindow().windows().showAsDialog(WindowKey::Reminder, opening.opener);
 }

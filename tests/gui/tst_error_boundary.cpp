@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -30,6 +31,10 @@ public:
             db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {QStringLiteral("Ann")});
             ++stores;
         });
+        twoRowsButton = new QPushButton(QStringLiteral("Store &Both"), this);
+        twoRowsButton->setObjectName(QStringLiteral("cmdStoreBoth"));
+        layout()->addWidget(twoRowsButton);
+        onClicked(twoRowsButton, [this] { storeBoth(); });
     }
     void load() override { fail(failLoad); }
     void unload() override { fail(failUnload); }
@@ -38,14 +43,52 @@ public:
     bool failUnload = false;
     int stores = 0;
     QPushButton* button;
+    QPushButton* twoRowsButton;
+
+    // How the two-row action groups its writes, and whether its second
+    // row fails.
+    enum class Grouping { None, Transaction, InnerSavepoint };
+    Grouping grouping = Grouping::None;
+    bool failSecond = true;
+    bool readOnlyAfterFirst = false;
 
 private:
+    // One owner, then another; the second write fails when asked.
+    void storeBoth()
+    {
+        std::optional<db::Transaction> outer;
+        if (grouping != Grouping::None)
+            outer.emplace();
+        insertOwner(QStringLiteral("First"));
+        if (readOnlyAfterFirst)
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
+        {
+            std::optional<db::Transaction> inner;
+            if (grouping == Grouping::InnerSavepoint)
+                inner.emplace();
+            insertOwner(QStringLiteral("Second"));
+            fail(failSecond);
+            if (inner)
+                inner->commit();
+        }
+        if (outer)
+            outer->commit();
+    }
+    static void insertOwner(const QString& name)
+    {
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {name});
+    }
     static void fail(bool really)
     {
         if (really)
             db::run(QStringLiteral("SELECT * FROM tblNoSuchTable"));
     }
 };
+
+int owners()
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt();
+}
 
 int failures(const FarmFixture& farm)
 {
@@ -62,6 +105,8 @@ FailingWindow* openFailing(FarmFixture& farm)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FailingWindow::Grouping)
 
 class ErrorBoundaryTest : public QObject {
     Q_OBJECT
@@ -112,6 +157,49 @@ private slots:
         QTest::mouseClick(window->button, Qt::LeftButton);
         QCOMPARE(window->stores, 1);
         QCOMPARE(failures(farm), 1);
+    }
+
+    void aFailureAfterTheFirstWriteTellsWhatWasStored_data()
+    {
+        QTest::addColumn<FailingWindow::Grouping>("grouping");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("no transaction: the first row stays") << FailingWindow::Grouping::None << 1;
+        QTest::newRow("one transaction: both go") << FailingWindow::Grouping::Transaction << 0;
+        QTest::newRow("nested savepoint: both go") << FailingWindow::Grouping::InnerSavepoint << 0;
+    }
+    void aFailureAfterTheFirstWriteTellsWhatWasStored()
+    {
+        QFETCH(FailingWindow::Grouping, grouping);
+        QFETCH(int, kept);
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->grouping = grouping;
+        const int before = owners();
+        QTest::mouseClick(window->twoRowsButton, Qt::LeftButton);
+        QCOMPARE(owners() - before, kept);
+        QCOMPARE(failures(farm), 1);
+        const QString expected = kept ? errorboundary::partlyStoredMessageFor(QStringLiteral("Store Both"), QStringLiteral("Failing"))
+                                      : errorboundary::messageFor(QStringLiteral("Store Both"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, expected);
+        QVERIFY(!expected.contains(QLatin1String("&")));
+
+        // The same action stores both rows once nothing fails.
+        window->failSecond = false;
+        QTest::mouseClick(window->twoRowsButton, Qt::LeftButton);
+        QCOMPARE(owners() - before, kept + 2);
+        QCOMPARE(failures(farm), 1);
+    }
+
+    void aPartlyStoredFailureSaysSoWhateverTheDataBaseReported()
+    {
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->failSecond = false;
+        window->readOnlyAfterFirst = true;
+        QTest::mouseClick(window->twoRowsButton, Qt::LeftButton);
+        QCOMPARE(farm.dialogs.lastMessage()->text,
+                 errorboundary::partlyStoredMessageFor(QStringLiteral("Store Both"), QStringLiteral("Failing")));
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QLatin1String("readonly")));
     }
 
     void aSaveIntoADataBaseThatCanOnlyBeReadSaysSo()

@@ -163,11 +163,9 @@ private slots:
     {
         Boxes boxes;
         boxes.fields.show(storedRow());
-        QVERIFY(boxes.fields.unreadable().isEmpty());
         boxes.type(QStringLiteral("Fee"), QStringLiteral("abc"));
         boxes.type(QStringLiteral("Born"), QStringLiteral("spring"));
         boxes.type(QStringLiteral("Name"), QStringLiteral("Dusty Rose"));
-        QCOMPARE(boxes.fields.unreadable(), (QStringList{"Fee", "Born"}));
         // Only what reads in its form is handed on to be written.
         QCOMPARE(boxes.fields.changes().keys(), QStringList{"Name"});
         QVERIFY(!boxes.fields.shown().contains(QStringLiteral("Fee")));

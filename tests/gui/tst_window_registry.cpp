@@ -4,8 +4,10 @@
 #include "gui/Form.h"
 #include "main_window/ui/MainWindow.h"
 
+#include <QDirIterator>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -180,6 +182,27 @@ private slots:
         Form* child = farm.open(WindowKey::About);
         QVERIFY(!child->isWindow());
         QVERIFY(qobject_cast<QMdiSubWindow*>(child->parentWidget()));
+    }
+
+    // Windows hand values over through the shared state and typed methods;
+    // one that looks up another window's control by its object name breaks
+    // silently when that window is rebuilt.
+    void noWindowLooksUpAnotherWindowsControl()
+    {
+        const QRegularExpression lookUp(QStringLiteral("->\\s*findChild\\s*<"));
+        QStringList offenders;
+        QDirIterator files(QStringLiteral(BRINDLEWICK_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            ++read;
+            if (lookUp.match(QString::fromUtf8(file.readAll())).hasMatch())
+                offenders << file.fileName();
+        }
+        QVERIFY(read > 100);
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char(' '))));
     }
 };
 

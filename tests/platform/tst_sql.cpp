@@ -43,6 +43,53 @@ private slots:
         QVERIFY(sql::insert(QStringLiteral("tblHorseOwners"), {}) > 0);
     }
 
+    void aTransactionInsideAnotherIsASavepointOfIt()
+    {
+        FarmFixture farm;
+        auto owners = [] { return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(); };
+        const int before = owners();
+        const qint64 storedBefore = db::storedChanges();
+        {
+            db::Transaction outer;
+            sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Kept")}});
+            {
+                db::Transaction undone;
+                sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Undone")}});
+            }
+            {
+                db::Transaction kept;
+                sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Kept too")}});
+                kept.commit();
+            }
+            outer.commit();
+        }
+        QCOMPARE(owners(), before + 2);
+        QCOMPARE(db::storedChanges() - storedBefore, 2);
+
+        // A rolled back outer one undoes what its committed savepoints wrote,
+        // and counts each row undone once.
+        {
+            db::Transaction outer;
+            sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Gone")}});
+            {
+                db::Transaction inner;
+                sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Gone too")}});
+                inner.commit();
+            }
+            {
+                db::Transaction inner;
+                sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Undone")}});
+            }
+        }
+        QCOMPARE(owners(), before + 2);
+        QCOMPARE(db::storedChanges() - storedBefore, 2);
+        // The next action begins afresh, with the write lock free.
+        db::Transaction next;
+        sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), QStringLiteral("Next")}});
+        next.commit();
+        QCOMPARE(owners(), before + 3);
+    }
+
     void updateWritesOnlyTheMatchingRowAndValuesAreBound()
     {
         FarmFixture farm;

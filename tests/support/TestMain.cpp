@@ -2,6 +2,7 @@
 
 #include "gui/Application.h"
 
+#include <QFileInfo>
 #include <QTest>
 #include <exception>
 #include <vector>
@@ -10,9 +11,14 @@ namespace testmain {
 
 namespace {
 
-std::vector<Factory>& factories()
+struct TestClass {
+    QString file;  // the test file's name without its folder and suffix
+    Factory make;
+};
+
+std::vector<TestClass>& testClasses()
 {
-    static std::vector<Factory> all;
+    static std::vector<TestClass> all;
     return all;
 }
 
@@ -29,11 +35,31 @@ void endTest(const QString& message, std::source_location where)
     throw TestEnded{};
 }
 
-bool add(Factory factory)
+bool add(const char* path, Factory factory)
 {
-    factories().push_back(std::move(factory));
+    testClasses().push_back({QFileInfo(QString::fromLocal8Bit(path)).completeBaseName(), std::move(factory)});
     return true;
 }
+
+namespace {
+
+// Takes the test file the first argument names out of the arguments; empty
+// when it names none.
+QString takeFileArgument(std::vector<char*>& arguments)
+{
+    if (arguments.size() < 2)
+        return {};
+    const QString named = QString::fromLocal8Bit(arguments[1]);
+    for (const TestClass& testClass : testClasses()) {
+        if (testClass.file == named) {
+            arguments.erase(arguments.begin() + 1);
+            return named;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void runGuarded(QMetaObject::Data::StaticMetacallFunction call, QObject* test, QMetaObject::Call kind, int index,
                 void** arguments)
@@ -54,10 +80,18 @@ void runGuarded(QMetaObject::Data::StaticMetacallFunction call, QObject* test, Q
 int main(int argc, char* argv[])
 {
     Application app(argc, argv);
+    std::vector<char*> arguments(argv, argv + argc);
+    const QString file = testmain::takeFileArgument(arguments);
+    if (file.isEmpty() && argc > 1 && QByteArray(argv[1]).startsWith("tst_")) {
+        qCritical("This program holds no test file %s.", argv[1]);
+        return 2;
+    }
     int failures = 0;
-    for (const auto& make : testmain::factories()) {
-        const std::unique_ptr<QObject> test = make();
-        failures += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
+    for (const testmain::TestClass& testClass : testmain::testClasses()) {
+        if (!file.isEmpty() && testClass.file != file)
+            continue;
+        const std::unique_ptr<QObject> test = testClass.make();
+        failures += QTest::qExec(test.get(), int(arguments.size()), arguments.data()) != 0 ? 1 : 0;
     }
     return failures == 0 ? 0 : 1;
 }

@@ -6,9 +6,10 @@
 #include <memory>
 #include <source_location>
 
-// Each test program holds one test class (a file adds it with
-// BRINDLEWICK_TEST_CLASS); the shared main runs what was added and fails
-// when any class fails.
+// A test program holds the test classes of one folder's files (a file adds
+// its classes with BRINDLEWICK_TEST_CLASS). The shared main runs the classes
+// of the file its first argument names (tst_sql), or every class when it
+// names none, and fails when any class fails.
 namespace testmain {
 
 // Thrown once a failure is recorded, to end the running test right there.
@@ -18,7 +19,8 @@ struct TestEnded {};
 [[noreturn]] void endTest(const QString& message, std::source_location where = std::source_location::current());
 
 using Factory = std::function<std::unique_ptr<QObject>()>;
-bool add(Factory factory);
+// Adds a class of the test file at `path` (its __FILE__).
+bool add(const char* path, Factory factory);
 
 // Runs one of a test class's slots; an exception escaping it fails that
 // test function (or data row) alone.
@@ -55,4 +57,4 @@ private:
 
 #define BRINDLEWICK_TEST_CLASS(Class) \
     static const bool Class##Added = \
-        testmain::add([] { return std::make_unique<testmain::Guarded<Class>>(); });
+        testmain::add(__FILE__, [] { return std::make_unique<testmain::Guarded<Class>>(); });

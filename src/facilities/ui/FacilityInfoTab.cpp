@@ -160,9 +160,9 @@ QWidget* FacilityInfoTab::buildButtons()
     addNewButton = namedwidgets::button(area, QStringLiteral("cmdAddNew"), QStringLiteral("Add New"));
     saveButton = namedwidgets::button(area, QStringLiteral("cmdSave"), QStringLiteral("Save Changes"));
     deleteButton = namedwidgets::button(area, QStringLiteral("cmdDelete"), QStringLiteral("Delete"));
-    context_.onClicked(addNewButton, [this] { addNew(); });
-    context_.onClicked(saveButton, [this] { save(); });
-    context_.onClicked(deleteButton, [this] { deleteShown(); });
+    context_.window.onClicked(addNewButton, [this] { addNew(); });
+    context_.window.onClicked(saveButton, [this] { save(); });
+    context_.window.onClicked(deleteButton, [this] { deleteShown(); });
     row->addStretch();
     for (QPushButton* b : {addNewButton, saveButton, deleteButton})
         row->addWidget(b);

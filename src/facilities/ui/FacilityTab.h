@@ -6,7 +6,6 @@
 #include <functional>
 
 class Form;
-class QAbstractButton;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -18,9 +17,6 @@ namespace facilityui {
 
 struct TabContext {
     Form& window;
-    // Connects a button to a handler that runs inside the window's error
-    // boundary.
-    std::function<void(QAbstractButton*, std::function<void()>)> onClicked;
     // A tab started or ended something that keeps the window on its
     // location (a new location, a new count).
     std::function<void()> movesChanged;

@@ -22,9 +22,7 @@ enum Tab { InformationTab = 0, TasksEventsTabIndex = 1, InventoryTab = 2 };
 FacilityWindow::FacilityWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Management"))
 {
-    const facilityui::TabContext context{
-        *this, [this](QAbstractButton* b, std::function<void()> handler) { onClicked(b, std::move(handler)); },
-        [this] { updateMoves(); }};
+    const facilityui::TabContext context{*this, [this] { updateMoves(); }};
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     info = new FacilityInfoTab(context, tabs);

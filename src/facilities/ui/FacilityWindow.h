@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/Form.h"
-#include "owners_horses/ui/PictureBoxes.h"
+#include "widgets/PictureBoxes.h"
 
 class FacilityInfoTab;
 class FeedCountsPanel;

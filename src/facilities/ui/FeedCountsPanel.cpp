@@ -44,7 +44,7 @@ QWidget* FeedCountsPanel::buildKinds()
     for (int i = 0; i < 3; ++i) {
         kindOptions[i] = new QRadioButton(QString::fromLatin1(captions[i]), area);
         kindOptions[i]->setObjectName(QStringLiteral("optFeed(%1)").arg(i));
-        context_.onClicked(kindOptions[i], [this, i] { chooseKind(Kind(i)); });
+        context_.window.onClicked(kindOptions[i], [this, i] { chooseKind(Kind(i)); });
         column->addWidget(kindOptions[i]);
     }
     return area;
@@ -84,9 +84,9 @@ QWidget* FeedCountsPanel::buildButtons()
     newButton = namedwidgets::button(frame, QStringLiteral("cmdAddnewInv"), QStringLiteral("New Inventory"));
     saveButton = namedwidgets::button(frame, QStringLiteral("cmdEdit"), QStringLiteral("Save Changes"));
     deleteButton = namedwidgets::button(frame, QStringLiteral("cmdDeleteInv"), QStringLiteral("Delete"));
-    context_.onClicked(newButton, [this] { newCount(); });
-    context_.onClicked(saveButton, [this] { saveCount(); });
-    context_.onClicked(deleteButton, [this] { deleteCount(); });
+    context_.window.onClicked(newButton, [this] { newCount(); });
+    context_.window.onClicked(saveButton, [this] { saveCount(); });
+    context_.window.onClicked(deleteButton, [this] { deleteCount(); });
     for (QPushButton* b : {newButton, saveButton, deleteButton})
         row->addWidget(b);
     return frame;

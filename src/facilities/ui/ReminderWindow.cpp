@@ -86,7 +86,7 @@ void ReminderWindow::load()
     if (!kind_)
         return;
     const QString horse = state().CurHorseName;
-    const QString vaccine = *kind_ == reminderkinds::Kind::Vaccination ? chosenVaccine() : QString();
+    const QString vaccine = *kind_ == reminderkinds::Kind::Vaccination ? state().ReminderVaccine : QString();
     const reminderkinds::Captions captions = reminderkinds::captionsOf(*kind_, horse, vaccine);
     headingLabel->setText(captions.heading);
     dateCaption->setText(captions.dateCaption);
@@ -95,13 +95,6 @@ void ReminderWindow::load()
     // The opener stays disabled while this is open, so horse and vaccine
     // cannot change before the save.
     eventText_ = reminderkinds::eventText(*kind_, horse, vaccine);
-}
-
-QString ReminderWindow::chosenVaccine() const
-{
-    const Form* health = windows().find(WindowKey::Health);
-    const auto* label = health ? health->findChild<QLabel*>(QStringLiteral("lblVacName")) : nullptr;
-    return label ? label->text() : QString();
 }
 
 void ReminderWindow::schedule()

@@ -26,7 +26,6 @@ public:
 private:
     void layOutWindow();
     // The vaccine chosen in the health window, as its label shows it.
-    QString chosenVaccine() const;
     void schedule();
 
     QLabel* headingLabel;

@@ -63,7 +63,7 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
         {"cmdDeleteItem", "Delete Item", &SuppliesPanel::deleteItem}}};
     for (const auto& [name, caption, handler] : actions) {
         QPushButton* b = namedwidgets::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
-        context_.onClicked(b, [this, handler] { (this->*handler)(); });
+        context_.window.onClicked(b, [this, handler] { (this->*handler)(); });
         buttons->addWidget(b);
     }
     grid->addLayout(buttons, 5, 0, 1, 4);

@@ -75,8 +75,8 @@ QWidget* TasksEventsTab::buildTasks()
         sorts->addWidget(sortOptions[i]);
     }
     sortOptions[ByPriority]->setChecked(true);
-    context_.onClicked(sortOptions[ByPriority], [this] { sortBy(tasks::Order::ByPriority); });
-    context_.onClicked(sortOptions[ByDate], [this] { sortBy(tasks::Order::ByDate); });
+    context_.window.onClicked(sortOptions[ByPriority], [this] { sortBy(tasks::Order::ByPriority); });
+    context_.window.onClicked(sortOptions[ByDate], [this] { sortBy(tasks::Order::ByDate); });
     grid->addLayout(sorts, 5, 0, 1, 3);
 
     auto* buttons = new QHBoxLayout;
@@ -87,7 +87,7 @@ QWidget* TasksEventsTab::buildTasks()
         {"cmdComplete", "Task is completed", &TasksEventsTab::completeTask}}};
     for (const auto& [name, caption, handler] : actions) {
         QPushButton* b = namedwidgets::button(frame, QString::fromLatin1(name), QString::fromLatin1(caption));
-        context_.onClicked(b, [this, handler] { (this->*handler)(); });
+        context_.window.onClicked(b, [this, handler] { (this->*handler)(); });
         buttons->addWidget(b);
     }
     grid->addLayout(buttons, 6, 0, 1, 3);
@@ -104,7 +104,7 @@ QWidget* TasksEventsTab::buildEvents()
     for (int i = 0; i < 3; ++i) {
         rangeOptions[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
         rangeOptions[i]->setObjectName(QStringLiteral("optOrderby(%1)").arg(i));
-        context_.onClicked(rangeOptions[i], [this, i] { showEvents(upcoming::Range(i)); });
+        context_.window.onClicked(rangeOptions[i], [this, i] { showEvents(upcoming::Range(i)); });
         ranges->addWidget(rangeOptions[i]);
     }
     column->addLayout(ranges);
@@ -115,9 +115,9 @@ QWidget* TasksEventsTab::buildEvents()
     QPushButton* deleteButton = namedwidgets::button(frame, QStringLiteral("cmdDeleteEvent"), QStringLiteral("Delete Event"));
     QPushButton* viewButton = namedwidgets::button(frame, QStringLiteral("cmdViewCal"), QStringLiteral("View Calendar"));
     QPushButton* addButton = namedwidgets::button(frame, QStringLiteral("Command8"), QStringLiteral("Add an Event"));
-    context_.onClicked(deleteButton, [this] { deleteEvent(); });
-    context_.onClicked(viewButton, [this] { openCalendar(); });
-    context_.onClicked(addButton, [this] { openCalendar(); });
+    context_.window.onClicked(deleteButton, [this] { deleteEvent(); });
+    context_.window.onClicked(viewButton, [this] { openCalendar(); });
+    context_.window.onClicked(addButton, [this] { openCalendar(); });
     for (QPushButton* b : {deleteButton, viewButton, addButton})
         buttons->addWidget(b);
     column->addLayout(buttons);

@@ -3,7 +3,6 @@
 #include "common/Services.h"
 #include "feeding_breeding/ChartKey.h"
 #include "feeding_breeding/TeasingChart.h"
-#include "feeding_breeding/ui/BreedingWindow.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
@@ -93,20 +92,13 @@ void BreedChartDayWindow::save()
     // A coded day takes the new code alone; an empty one removes it.
     const int days = coded_ ? 1 : teasingchart::daysAsked(daysBox->text());
     if (teasingchart::setCode(mareId_, day_, days, codeBox->currentText()))
-        chartChanged();
+        changedChart_ = true;
     unloadSelf();
 }
 
 void BreedChartDayWindow::removeCode()
 {
     teasingchart::removeCode(mareId_, day_);
-    chartChanged();
-    if (auto* breeding = windows().find<BreedingWindow>())
-        breeding->clearChart();
+    changedChart_ = true;
     unloadSelf();
-}
-
-void BreedChartDayWindow::chartChanged()
-{
-    state().ChartChangedFlag = true;
 }

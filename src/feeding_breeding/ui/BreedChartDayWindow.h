@@ -13,7 +13,7 @@ class QPushButton;
 // Codes one day of the mare's teasing chart, or that day and the days
 // after it, from the chart key or with any text typed; a coded day's code
 // can be changed or removed. The breeding window reloads its chart when
-// it comes forward again.
+// the dialog has closed.
 class BreedChartDayWindow : public ChartDialog {
     Q_OBJECT
 public:
@@ -21,6 +21,8 @@ public:
     explicit BreedChartDayWindow(WindowRegistry& windows);
 
     void load() override;
+    // Whether a code was set or removed.
+    bool changedChart() const { return changedChart_; }
 
     QLabel* dateLabel;
     QComboBox* codeBox;
@@ -34,9 +36,9 @@ private:
     void showKeyLines();
     void save();
     void removeCode();
-    void chartChanged();
 
     QDate day_;
     qint64 mareId_ = 0;
     bool coded_ = false;
+    bool changedChart_ = false;
 };

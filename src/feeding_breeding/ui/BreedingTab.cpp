@@ -2,9 +2,9 @@
 
 #include "gui/Form.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <utility>
 
 BreedingTab::BreedingTab(Form& form, const QString& frameName, const QString& unavailableName,
                          const QString& unavailableText, QWidget* parent)
@@ -29,9 +29,26 @@ void BreedingTab::setAvailable(bool available)
     unavailable_->setVisible(!available);
 }
 
-void onClickedGuarded(Form& form, QAbstractButton* button, std::function<void()> handler)
+RecordsPlan recordsPlan(const BreedingRecords& records, GridSource source)
 {
-    QObject::connect(button, &QAbstractButton::clicked, &form, [&form, button, handler = std::move(handler)] {
-        form.guard(button->text().remove(QLatin1Char('&')), handler);
-    });
+    RecordsPlan plan;
+    plan.source = std::move(source);
+    plan.gridName = records.gridName;
+    plan.caption = records.caption;
+    plan.captionAsFrame = true;
+    plan.dateColumn = records.dateColumn;
+    plan.typingColumn = records.typingColumn;
+    plan.saveName = QStringLiteral("cmdUpdate(%1)").arg(records.saveIndex);
+    plan.addName = QStringLiteral("cmdUpdate(%1)").arg(records.saveIndex + 1);
+    plan.deleteName = QStringLiteral("cmdDelete(%1)").arg(records.deleteIndex);
+    plan.thisYearName = records.boxName + QStringLiteral("(0)");
+    plan.ascendingName = records.boxName + QStringLiteral("(1)");
+    plan.boxesFirst = true;
+    plan.firstRowCurrent = false;
+    return plan;
+}
+
+void BreedingTab::onClicked(QAbstractButton* button, std::function<void()> handler)
+{
+    form_.onClicked(button, std::move(handler));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/RecordsPanel.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -7,9 +9,21 @@ class Form;
 class QAbstractButton;
 class QLabel;
 
-// Connects the button to a handler run inside the window's error boundary,
-// named by the button's caption.
-void onClickedGuarded(Form& form, QAbstractButton* button, std::function<void()> handler);
+// A records panel of the breeding window, in a frame with its caption: the
+// view boxes `boxName`(0) this year only and (1) oldest first, Save
+// cmdUpdate(saveIndex), Add New cmdUpdate(saveIndex + 1), Delete
+// cmdDelete(deleteIndex). A new row's date is today; the cursor goes to its
+// `typingColumn`.
+struct BreedingRecords {
+    QString caption;
+    QString gridName;
+    QString boxName;
+    int saveIndex = 0;
+    int deleteIndex = 0;
+    QString dateColumn;
+    QString typingColumn;
+};
+RecordsPlan recordsPlan(const BreedingRecords& records, GridSource source);
 
 // A page of the breeding window's tabs: a frame usable for one sex, and
 // behind it the label that shows when the frame is hidden.
@@ -25,10 +39,7 @@ protected:
     Form& form() const { return form_; }
     // The frame the page's controls go into.
     QWidget& frame() const { return *frame_; }
-    void onClicked(QAbstractButton* button, std::function<void()> handler)
-    {
-        onClickedGuarded(form_, button, std::move(handler));
-    }
+    void onClicked(QAbstractButton* button, std::function<void()> handler);
 
 private:
     Form& form_;

@@ -1,10 +1,12 @@
 #include "feeding_breeding/ui/BreedingWindow.h"
 
 #include "common/Services.h"
+#include "feeding_breeding/ui/BreedChartDayWindow.h"
 #include "feeding_breeding/ui/ChartTab.h"
 #include "feeding_breeding/ui/MareRecordTab.h"
-#include "feeding_breeding/ui/RecordsPanel.h"
+#include "feeding_breeding/ui/StudBookingWindow.h"
 #include "feeding_breeding/ui/StudRecordTab.h"
+#include "gui/RecordsPanel.h"
 #include "gui/WindowRegistry.h"
 #include "platform/NameCompare.h"
 
@@ -105,9 +107,8 @@ void BreedingWindow::buildTabs()
 
     const auto showAgain = [this] { showSelectedHorse(); };
     chartTab_->setShowAgain(showAgain);
-    mareTab_->foals().setAfterChange(showAgain);
-    studTab_->fertility().setAfterChange(showAgain);
-    studTab_->bookings().setAfterChange(showAgain);
+    for (RecordsPanel* panel : {&mareTab_->foals(), &studTab_->fertility(), &studTab_->bookings()})
+        connect(panel, &RecordsPanel::changed, this, showAgain);
     studTab_->bookings().setAddNew([this] { openBooking(); });
 }
 
@@ -132,9 +133,18 @@ void BreedingWindow::activate()
 {
     studTab_->showFeesAsCurrency();
     chartTab_->showKey();
-    if (state().ChartChangedFlag) {
+}
+
+void BreedingWindow::dialogClosed(Form& dialog)
+{
+    if (auto* booking = qobject_cast<StudBookingWindow*>(&dialog)) {
+        if (const std::optional<StudBookingWindow::Made> made = booking->made()) {
+            const qint64 key = stud::storeBooking(made->booking, made->breeding);
+            showSelectedHorse();
+            studTab_->bookings().placeCursorOn(key);
+        }
+    } else if (auto* day = qobject_cast<BreedChartDayWindow*>(&dialog); day && day->changedChart()) {
         showSelectedHorse();
-        state().ChartChangedFlag = false;
     }
 }
 
@@ -246,11 +256,6 @@ void BreedingWindow::showMare(qint64 horseId)
     mareTab_->showMare(horseId);
 }
 
-void BreedingWindow::clearChart()
-{
-    chartTab_->clearChart();
-}
-
 void BreedingWindow::openBooking()
 {
     if (!shown_ || listedSex_ != Sex::Stallion)
@@ -258,10 +263,4 @@ void BreedingWindow::openBooking()
     state().CurHorseName = shown_->horseName;
     state().CurHorseID = shown_->horseId;
     windows().showAsDialog(WindowKey::StudBooking, Key);
-}
-
-void BreedingWindow::bookingStored(qint64 bookingKey)
-{
-    showSelectedHorse();
-    studTab_->bookings().startTyping(bookingKey);
 }

@@ -28,6 +28,7 @@ public:
 
     void load() override;
     void activate() override;
+    void dialogClosed(Form& dialog) override;
 
     // The horse of the selected line, and the sex listed.
     std::optional<breeding::ListedHorse> shownHorse() const { return shown_; }
@@ -35,11 +36,6 @@ public:
     // Shows everything again for the selected line, and hands its horse and
     // owner on to the dialogs opened from here.
     void showSelectedHorse();
-    // After the booking dialog stored a booking: shows it, ready for typing.
-    void bookingStored(qint64 bookingKey);
-    // After a day's code was removed: the chart shows no codes until the
-    // window comes forward again and reloads it.
-    void clearChart();
 
     QRadioButton* stallionButton;
     QRadioButton* mareButton;

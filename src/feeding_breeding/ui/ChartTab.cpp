@@ -115,11 +115,6 @@ void ChartTab::showChart(std::optional<qint64> mareId)
     showGrid(mareId ? teasingchart::chartOf(*mareId, shownYear()) : teasingchart::ChartGrid(shownYear()));
 }
 
-void ChartTab::clearChart()
-{
-    showGrid(teasingchart::ChartGrid(shownYear()));
-}
-
 void ChartTab::showGrid(const teasingchart::ChartGrid& grid)
 {
     grid_ = grid;

@@ -26,8 +26,6 @@ public:
     void setShownYear(int year);
     // The mare's chart of the shown year; no mare: the empty chart.
     void showChart(std::optional<qint64> mareId);
-    // Leaves the year's chart without codes until it is shown again.
-    void clearChart();
     // Shows the chart again after the year changed: the window reloads
     // what it shows of the selected horse.
     void setShowAgain(std::function<void()> showAgain) { showAgain_ = std::move(showAgain); }

@@ -3,10 +3,10 @@
 #include "common/Services.h"
 #include "feeding_breeding/FeedingApply.h"
 #include "feeding_breeding/FeedingStartDate.h"
-#include "health_performance/ui/CarePickerBar.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
+#include "widgets/CarePickerBar.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -2,7 +2,6 @@
 
 #include "common/Services.h"
 #include "feeding_breeding/Breeding.h"
-#include "feeding_breeding/ui/RecordsPanel.h"
 #include "gui/Form.h"
 
 #include <QComboBox>
@@ -36,9 +35,10 @@ MareRecordTab::MareRecordTab(Form& form, QWidget* parent)
                   QStringLiteral("Unavailable to Stallions"), parent)
 {
     foals_ = new RecordsPanel(form,
-                              {QStringLiteral("Mare Produtivity"), QStringLiteral("ProductivityGrid"),
-                               QStringLiteral("MareSort"), 0, 0, QStringLiteral("DOB"), QStringLiteral("FoalName"),
-                               foalSource()},
+                              recordsPlan({QStringLiteral("Mare Produtivity"), QStringLiteral("ProductivityGrid"),
+                                           QStringLiteral("MareSort"), 0, 0, QStringLiteral("DOB"),
+                                           QStringLiteral("FoalName")},
+                                          foalSource()),
                               &frame());
     auto* layout = new QVBoxLayout(&frame());
     layout->addWidget(buildStatus());
@@ -80,7 +80,8 @@ void MareRecordTab::showMare(std::optional<qint64> horseId)
     statusBox->setEditText(status.status);
     inFoalToBox->setText(status.inFoalTo);
     dueDateBox->setText(status.dueDate);
-    foals_->showHorse(horseId);
+    foals_->setShown(horseId);
+    foals_->reload();
 }
 
 void MareRecordTab::saveStatus()

@@ -1,8 +1,6 @@
 #include "feeding_breeding/ui/StudBookingWindow.h"
 
 #include "common/Services.h"
-#include "feeding_breeding/ui/BreedingWindow.h"
-#include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
 #include <QAction>
@@ -80,31 +78,18 @@ void StudBookingWindow::load()
 void StudBookingWindow::confirm()
 {
     const QDate breedDate = localeformat::parseShortDate(breedDateBox->text().trimmed());
-    std::optional<stud::Breeding> breeding;
     if (breedDate.isValid())
-        breeding = stud::Breeding{breedDate, scheduleBox->isChecked(), stallionName_, reminderBox->text()};
+        breeding_ = stud::Breeding{breedDate, scheduleBox->isChecked(), stallionName_, reminderBox->text()};
     else
         services().dialogs.message(QStringLiteral("Not a valid Date"), dialogs::Buttons::Ok, dialogs::Icon::None,
                                    QStringLiteral("Error"));
-    store(breeding);
     unloadSelf();
 }
 
-void StudBookingWindow::unload()
-{
-    // Closed without OK: the booking is kept, its breeding day to come.
-    guard(windowTitle(), [this] { store(std::nullopt); });
-    if (!storedKey_)
-        return;
-    if (auto* breedingWindow = windows().find<BreedingWindow>())
-        breedingWindow->guard(breedingWindow->windowTitle(),
-                              [breedingWindow, key = *storedKey_] { breedingWindow->bookingStored(key); });
-}
-
-void StudBookingWindow::store(const std::optional<stud::Breeding>& breeding)
+// Closed without OK, the booking is kept all the same, its breeding day to come.
+std::optional<StudBookingWindow::Made> StudBookingWindow::made() const
 {
     if (!booking_)
-        return;
-    storedKey_ = stud::storeBooking(*booking_, breeding);
-    booking_.reset();
+        return std::nullopt;
+    return Made{*booking_, breeding_};
 }

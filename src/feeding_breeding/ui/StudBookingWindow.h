@@ -11,9 +11,10 @@ class QPushButton;
 
 // Books a mare to the stallion the breeding window shows. The booking is
 // begun as the dialog opens, with the stallion's fees and location of the
-// day, and stored however the dialog closes: with OK and a date it carries
-// the breeding day and, when asked, the day's calendar event; otherwise
-// the breeding day is still to come.
+// day, and handed back however the dialog closes: with OK and a date it
+// carries the breeding day and, when asked, the day's calendar event;
+// otherwise the breeding day is still to come. The breeding window stores
+// and shows it.
 class StudBookingWindow : public Form {
     Q_OBJECT
 public:
@@ -21,7 +22,13 @@ public:
     explicit StudBookingWindow(WindowRegistry& windows);
 
     void load() override;
-    void unload() override;
+
+    // What the dialog made, once closed: none when no booking could be begun.
+    struct Made {
+        stud::Booking booking;
+        std::optional<stud::Breeding> breeding;
+    };
+    std::optional<Made> made() const;
 
     QLineEdit* breedDateBox;
     QCheckBox* scheduleBox;
@@ -31,10 +38,8 @@ public:
 private:
     void confirm();
     void pickBreedDate();
-    // Stores the begun booking once; the breeding window then shows it.
-    void store(const std::optional<stud::Breeding>& breeding);
 
     std::optional<stud::Booking> booking_;
+    std::optional<stud::Breeding> breeding_;
     QString stallionName_;
-    std::optional<qint64> storedKey_;
 };

@@ -2,7 +2,6 @@
 
 #include "common/Services.h"
 #include "feeding_breeding/StudRecords.h"
-#include "feeding_breeding/ui/RecordsPanel.h"
 #include "gui/FieldBinder.h"
 #include "gui/Form.h"
 #include "gui/WindowRegistry.h"
@@ -68,14 +67,16 @@ StudRecordTab::StudRecordTab(Form& form, QWidget* parent)
                   QStringLiteral("Unavailable to Mares"), parent)
 {
     bookings_ = new RecordsPanel(form,
-                                 {QStringLiteral("Stud Bookings"), QStringLiteral("dbBookingGrid"),
-                                  QStringLiteral("BookSort"), 4, 2, QStringLiteral("BookingDate"),
-                                  QStringLiteral("BookingDate"), bookingSource()},
+                                 recordsPlan({QStringLiteral("Stud Bookings"), QStringLiteral("dbBookingGrid"),
+                                              QStringLiteral("BookSort"), 4, 2, QStringLiteral("BookingDate"),
+                                              QStringLiteral("BookingDate")},
+                                             bookingSource()),
                                  &frame());
     fertility_ = new RecordsPanel(form,
-                                  {QStringLiteral("Fertility History"), QStringLiteral("FertilityGrid"),
-                                   QStringLiteral("FertSort"), 2, 1, QStringLiteral("TestDate"),
-                                   QStringLiteral("TestDate"), fertilitySource()},
+                                  recordsPlan({QStringLiteral("Fertility History"), QStringLiteral("FertilityGrid"),
+                                               QStringLiteral("FertSort"), 2, 1, QStringLiteral("TestDate"),
+                                               QStringLiteral("TestDate")},
+                                              fertilitySource()),
                                   &frame());
     exportButton = new QPushButton(QStringLiteral("Export"), &frame());
     exportButton->setObjectName(QStringLiteral("cmdExport"));
@@ -141,8 +142,10 @@ QWidget* StudRecordTab::buildServices()
 void StudRecordTab::showStallion(std::optional<qint64> horseId)
 {
     horseId_ = horseId;
-    fertility_->showHorse(horseId);
-    bookings_->showHorse(horseId);
+    for (RecordsPanel* panel : {fertility_, bookings_}) {
+        panel->setShown(horseId);
+        panel->reload();
+    }
     showFees(horseId);
 }
 

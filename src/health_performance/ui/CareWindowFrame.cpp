@@ -1,6 +1,6 @@
 #include "health_performance/ui/CareWindowFrame.h"
 
-#include "health_performance/ui/CarePickerBar.h"
+#include "widgets/CarePickerBar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

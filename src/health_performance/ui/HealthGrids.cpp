@@ -39,32 +39,65 @@ QList<GridColumn> columnsOf(Kind kind)
     return {};
 }
 
-} // namespace
+enum class SortBoxes { None, AscendingOnly, Both };
 
-const Plan& plan(health::Kind kind)
+struct Names {
+    QString gridName;
+    QString caption;
+    int buttonIndex;        // Save is cmdUpdate(i), Add New Record cmdUpdate(i + 6)
+    QString deleteName;
+    QString sortName;       // the sort boxes are sortName(0), sortName(1)
+    SortBoxes sortBoxes;
+};
+
+const Names& namesOf(Kind kind)
 {
-    static const QList<Plan> plans = {
-        {Kind::Leg, QStringLiteral("dbgridleg"), QStringLiteral("Leg Status"), 0, QStringLiteral("cmdDelete(0)"),
+    static const QList<Names> names = {
+        {QStringLiteral("dbgridleg"), QStringLiteral("Leg Status"), 0, QStringLiteral("cmdDelete(0)"),
          QStringLiteral("LameSort"), SortBoxes::Both},
-        {Kind::Hoof, QStringLiteral("dbgridHoofShoes"), QStringLiteral("Hoof Care"), 1,
-         QStringLiteral("cmdDelete(1)"), QStringLiteral("HoofSort"), SortBoxes::Both},
+        {QStringLiteral("dbgridHoofShoes"), QStringLiteral("Hoof Care"), 1, QStringLiteral("cmdDelete(1)"),
+         QStringLiteral("HoofSort"), SortBoxes::Both},
         // Its sort boxes were never shown: the grid shows one type at a time.
-        {Kind::Vaccination, QStringLiteral("dbGrdVaccInfo"), QStringLiteral("Vaccination Information"), 2,
-         QStringLiteral("cmdDelete(2)"), QStringLiteral("VaccSort"), SortBoxes::None},
-        {Kind::Worming, QStringLiteral("dbgridWorming"), QStringLiteral("Worming Information"), 3,
-         QStringLiteral("cmdDelete(3)"), QStringLiteral("WormSort"), SortBoxes::Both},
-        {Kind::General, QStringLiteral("dbgrdGeneral"), QStringLiteral("General Health"), 4,
-         QStringLiteral("cmdDelete(4)"), QStringLiteral("GenSort"), SortBoxes::Both},
-        {Kind::Coggins, QStringLiteral("dbgCoggins"), QStringLiteral("Coggins Information"), 5,
-         QStringLiteral("cmdCogginsDelete"), QStringLiteral("CogginsSort"), SortBoxes::AscendingOnly},
+        {QStringLiteral("dbGrdVaccInfo"), QStringLiteral("Vaccination Information"), 2, QStringLiteral("cmdDelete(2)"),
+         QStringLiteral("VaccSort"), SortBoxes::None},
+        {QStringLiteral("dbgridWorming"), QStringLiteral("Worming Information"), 3, QStringLiteral("cmdDelete(3)"),
+         QStringLiteral("WormSort"), SortBoxes::Both},
+        {QStringLiteral("dbgrdGeneral"), QStringLiteral("General Health"), 4, QStringLiteral("cmdDelete(4)"),
+         QStringLiteral("GenSort"), SortBoxes::Both},
+        {QStringLiteral("dbgCoggins"), QStringLiteral("Coggins Information"), 5, QStringLiteral("cmdCogginsDelete"),
+         QStringLiteral("CogginsSort"), SortBoxes::AscendingOnly},
     };
-    return plans.at(static_cast<int>(kind));
+    return names.at(static_cast<int>(kind));
 }
 
-GridSource source(health::Kind kind)
+} // namespace
+
+RecordsPlan plan(health::Kind kind)
 {
     const health::Table& table = health::table(kind);
-    return {table.name, table.key, columnsOf(kind)};
+    const Names& names = namesOf(kind);
+    RecordsPlan plan;
+    plan.source = {table.name, table.key, columnsOf(kind)};
+    plan.gridName = names.gridName;
+    plan.caption = names.caption;
+    plan.dateColumn = table.dateColumn;
+    plan.typingColumn = table.dateColumn;
+    plan.saveName = QStringLiteral("cmdUpdate(%1)").arg(names.buttonIndex);
+    plan.addName = QStringLiteral("cmdUpdate(%1)").arg(names.buttonIndex + 6);
+    plan.addCaption = QStringLiteral("Add New Record");
+    plan.deleteName = names.deleteName;
+    const auto sortBox = [&](int index) { return QStringLiteral("%1(%2)").arg(names.sortName).arg(index); };
+    plan.thisYearCaption = QStringLiteral("View This Year Only");
+    plan.ascendingCaption = QStringLiteral("View Assending");
+    if (names.sortBoxes == SortBoxes::Both) {
+        plan.thisYearName = sortBox(0);
+        plan.ascendingName = sortBox(1);
+    } else if (names.sortBoxes == SortBoxes::AscendingOnly) {
+        plan.ascendingName = sortBox(0);
+        // The Coggins grid opens its new row for typing whatever the order.
+        plan.typeWhenAscending = true;
+    }
+    return plan;
 }
 
 } // namespace healthgrids

@@ -5,12 +5,12 @@
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "health_performance/HealthSummary.h"
-#include "health_performance/ui/CarePickerBar.h"
 #include "health_performance/ui/CareWindowFrame.h"
 #include "health_performance/ui/HealthRecordPanel.h"
 #include "health_performance/ui/HealthSummaryTab.h"
 #include "health_performance/ui/HoofServiceDialog.h"
 #include "health_performance/ui/VaccinationTab.h"
+#include "widgets/CarePickerBar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -229,6 +229,7 @@ void HealthWindow::showSummary()
 void HealthWindow::schedule(const QString& mode)
 {
     state().ModeStr = mode;
+    state().ReminderVaccine = vaccinations_->chosenType();
     windows().showAsDialog(WindowKey::Reminder, Key);
 }
 

@@ -7,21 +7,21 @@
 
 class Form;
 class PerformanceTotalsBoxes;
-class QCheckBox;
 class QPushButton;
 class RecordGrid;
+class RecordsPanel;
 
-// One performance log of the current horse: its grid, Save, Add New and
-// Delete, the "This Year Only" and "Sort Assending" boxes, the schedule
-// button and, for shows and races, Export, with the log's totals at the
-// foot. The boxes choose the grid's rows only: the totals cover every year.
+// One performance log of the current horse: its records panel (Save, Add
+// New, Delete, "This Year Only" and "Sort Assending"), the schedule button
+// and, for shows and races, Export, with the log's totals at the foot. The
+// boxes choose the grid's rows only: the totals cover every year.
 class PerformanceLogTab : public QWidget {
     Q_OBJECT
 public:
     PerformanceLogTab(Form& window, performance::Log log, PerformanceTotalsBoxes& totals, QWidget* parent);
 
     performance::Log log() const { return log_; }
-    RecordGrid* grid() const { return grid_; }
+    RecordGrid* grid() const;
     QPushButton* scheduleButton() const { return scheduleButton_; }
     // None on the training tab.
     QPushButton* exportButton() const { return exportButton_; }
@@ -42,24 +42,13 @@ public:
     void clearView();
 
 private:
-    QWidget* buttonRow();
-    QCheckBox* viewBox(int index, const QString& caption);
-    QPushButton* button(const QString& name, const QString& caption, void (PerformanceLogTab::*handler)());
-    void readRows();
-    void save();
-    void addNew();
-    void remove();
-    void viewChanged();
-    void placeCursorOn(qint64 key);
-    health::DateView view() const;
+    void addOwnButtons();
+    std::optional<QVariantMap> newEntry();
 
     Form& window_;
     performance::Log log_;
     PerformanceTotalsBoxes& totals_;
-    RecordGrid* grid_;
-    QCheckBox* thisYearBox_ = nullptr;
-    QCheckBox* ascendingBox_ = nullptr;
+    RecordsPanel* panel_;
     QPushButton* scheduleButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
-    std::optional<qint64> horseId_;
 };

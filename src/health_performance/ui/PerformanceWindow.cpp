@@ -1,9 +1,9 @@
 #include "health_performance/ui/PerformanceWindow.h"
 
 #include "gui/WindowRegistry.h"
-#include "health_performance/ui/CarePickerBar.h"
 #include "health_performance/ui/CareWindowFrame.h"
 #include "health_performance/ui/PerformanceLogTab.h"
+#include "widgets/CarePickerBar.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

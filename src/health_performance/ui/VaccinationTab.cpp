@@ -44,6 +44,11 @@ VaccinationTab::VaccinationTab(Form& window, QWidget* parent)
     });
 }
 
+QString VaccinationTab::chosenType() const
+{
+    return typeLabel_->text();
+}
+
 void VaccinationTab::showPage()
 {
     readTypes();

@@ -19,6 +19,8 @@ public:
 
     HealthRecordPanel* panel() const { return panel_; }
     QPushButton* scheduleButton() const { return scheduleButton_; }
+    // The vaccination chosen and shown; empty when none is.
+    QString chosenType() const;
 
     // Reads the type list again, and the chosen type's rows.
     void showPage();

@@ -37,7 +37,7 @@ void addMenu(QMainWindow& window, dialogs::DialogService& dialogs, const char* n
         action->setShortcut(item.shortcut);
         if (item.action)
             QObject::connect(action, &QAction::triggered, &window, [&dialogs, action, run = item.action] {
-                errorboundary::run(dialogs, action->text().remove(QLatin1Char('&')), run);
+                errorboundary::run(dialogs, errorboundary::actionName(action->text()), run);
             });
         else
             action->setCheckable(true);

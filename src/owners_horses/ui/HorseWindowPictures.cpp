@@ -2,9 +2,9 @@
 // the default picture of the farm folder.
 #include "owners_horses/ui/HorseWindow.h"
 
-#include "owners_horses/HorsePictures.h"
-#include "owners_horses/ui/PictureBoxes.h"
 #include "common/Services.h"
+#include "owners_horses/HorsePictures.h"
+#include "widgets/PictureBoxes.h"
 
 #include <QDir>
 #include <QLabel>

@@ -3,14 +3,14 @@
 #include "gui/ErrorBoundary.h"
 
 #include "common/General.h"
+#include "common/Services.h"
 #include "gui/WindowRegistry.h"
-#include "owners_horses/ui/HorseWindowHandOver.h"
 #include "owners_horses/OwnerHorseRecords.h"
-#include "owners_horses/ui/PictureBoxes.h"
 #include "owners_horses/ui/EmergencyContactWindow.h"
+#include "owners_horses/ui/HorseWindowHandOver.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
-#include "common/Services.h"
+#include "widgets/PictureBoxes.h"
 
 #include <QCheckBox>
 #include <QEvent>

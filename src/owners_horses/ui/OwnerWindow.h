@@ -3,7 +3,7 @@
 #include "gui/FieldBinder.h"
 #include "gui/Form.h"
 #include "owners_horses/OwnerRecords.h"
-#include "owners_horses/ui/PictureBoxes.h"
+#include "widgets/PictureBoxes.h"
 
 #include <array>
 #include <functional>

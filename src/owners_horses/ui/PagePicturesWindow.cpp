@@ -1,9 +1,9 @@
 #include "owners_horses/ui/PagePicturesWindow.h"
 
+#include "common/Services.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/HorsePictures.h"
-#include "owners_horses/ui/PictureBoxes.h"
-#include "common/Services.h"
+#include "widgets/PictureBoxes.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,13 +1,13 @@
 #include "owners_horses/ui/StartPage.h"
 
 #include "common/General.h"
+#include "common/Services.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
-#include "owners_horses/ui/PictureBoxes.h"
 #include "owners_horses/ui/TypeAhead.h"
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
-#include "common/Services.h"
+#include "widgets/PictureBoxes.h"
 
 #include <QComboBox>
 #include <QEvent>

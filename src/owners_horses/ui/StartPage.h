@@ -1,8 +1,8 @@
 #pragma once
 
-#include "owners_horses/ui/PictureBoxes.h"
 #include "gui/Form.h"
 #include "owners_horses/StartPageChoice.h"
+#include "widgets/PictureBoxes.h"
 
 #include <QStringList>
 #include <array>

@@ -3,14 +3,14 @@
 #include "owners_horses/ui/StartPage.h"
 
 #include "common/General.h"
+#include "common/Services.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/HorsePictures.h"
-#include "owners_horses/ui/HorseWindowHandOver.h"
-#include "owners_horses/ui/PictureBoxes.h"
 #include "owners_horses/ui/EmergencyContactWindow.h"
+#include "owners_horses/ui/HorseWindowHandOver.h"
 #include "owners_horses/ui/OwnerWindow.h"
 #include "platform/Database.h"
-#include "common/Services.h"
+#include "widgets/PictureBoxes.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "health_performance/ui/CarePickerBar.h"
+#include "widgets/CarePickerBar.h"
 
 #include "gui/Form.h"
 #include "gui/NameListBox.h"

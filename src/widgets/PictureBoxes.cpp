@@ -1,7 +1,7 @@
-#include "owners_horses/ui/PictureBoxes.h"
+#include "widgets/PictureBoxes.h"
 
-#include "owners_horses/HorsePictures.h"
 #include "common/Services.h"
+#include "owners_horses/HorsePictures.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,0 +1,219 @@
+#include "gui/RecordsPanel.h"
+
+#include "common/Services.h"
+#include "gui/Form.h"
+#include "gui/NamedWidgets.h"
+#include "gui/RecordGrid.h"
+#include "platform/Database.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString DeleteQuestion = QStringLiteral("Are you sure you wish to delete this record?");
+const QString DeleteTitle = QStringLiteral("Delete");
+
+} // namespace
+
+RecordsPanel::RecordsPanel(Form& window, RecordsPlan plan, QWidget* parent)
+    : QWidget(parent), window_(window), plan_(std::move(plan))
+{
+    grid_ = new RecordGrid(window.services(), plan_.source, this);
+    grid_->setObjectName(plan_.gridName);
+    grid_->records().setStamp([this](QVariantMap& row) {
+        if (shown_)
+            row.insert(plan_.keyColumn, *shown_);
+        if (stamp_)
+            stamp_(row);
+    });
+    saveButton_ = namedwidgets::button(this, plan_.saveName, QStringLiteral("Save"));
+    addButton_ = namedwidgets::button(this, plan_.addName, plan_.addCaption);
+    deleteButton_ = namedwidgets::button(this, plan_.deleteName, QStringLiteral("Delete"));
+    window_.onClicked(saveButton_, [this] { save(); });
+    window_.onClicked(addButton_, [this] { addNew(); });
+    window_.onClicked(deleteButton_, [this] { remove(); });
+    if (!plan_.thisYearName.isEmpty())
+        thisYearBox_ = viewBox(plan_.thisYearName, plan_.thisYearCaption);
+    if (!plan_.ascendingName.isEmpty())
+        ascendingBox_ = viewBox(plan_.ascendingName, plan_.ascendingCaption);
+    layOutRow();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    QBoxLayout* inner = layout;
+    if (plan_.captionAsFrame) {
+        auto* frame = new QGroupBox(plan_.caption, this);
+        layout->addWidget(frame);
+        inner = new QVBoxLayout(frame);
+    } else if (!plan_.caption.isEmpty()) {
+        auto* caption = new QLabel(plan_.caption, this);
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setFrameShape(QFrame::StyledPanel);
+        layout->addWidget(caption);
+    }
+    inner->addWidget(grid_, 1);
+    inner->addLayout(buttonRow_);
+}
+
+QCheckBox* RecordsPanel::viewBox(const QString& name, const QString& caption)
+{
+    auto* box = namedwidgets::named<QCheckBox>(this, name);
+    box->setText(caption);
+    connect(box, &QCheckBox::toggled, this,
+            [this] { window_.guard(QStringLiteral("Sorting the records"), [this] { viewChanged(); }); });
+    return box;
+}
+
+void RecordsPanel::layOutRow()
+{
+    buttonRow_ = new QHBoxLayout;
+    const auto addBoxes = [this] {
+        for (QCheckBox* box : {thisYearBox_, ascendingBox_})
+            if (box)
+                buttonRow_->addWidget(box);
+    };
+    if (plan_.boxesFirst) {
+        addBoxes();
+        buttonRow_->addStretch();
+    }
+    for (QPushButton* button : {saveButton_, addButton_, deleteButton_})
+        buttonRow_->addWidget(button);
+    if (!plan_.boxesFirst) {
+        addBoxes();
+        buttonRow_->addStretch();
+    }
+}
+
+void RecordsPanel::setShown(std::optional<qint64> key)
+{
+    shown_ = key;
+    grid_->records().clear();
+}
+
+void RecordsPanel::setCondition(const QString& condition, const QVariantList& values)
+{
+    condition_ = condition;
+    conditionValues_ = values;
+}
+
+datedrows::View RecordsPanel::view() const
+{
+    return {thisYearBox_ && thisYearBox_->isChecked(), ascendingBox_ && ascendingBox_->isChecked()};
+}
+
+void RecordsPanel::reload()
+{
+    RecordGridModel& records = grid_->records();
+    if (!shown_) {
+        records.clear();
+        return;
+    }
+    datedrows::Selection rows = datedrows::select(plan_.keyColumn, *shown_, plan_.dateColumn, view(),
+                                                  window_.services().clock.today());
+    if (!condition_.isEmpty()) {
+        rows.condition += QStringLiteral(" AND ") + condition_;
+        rows.values += conditionValues_;
+    }
+    records.setFilter(rows.condition, rows.values);
+    records.setOrder(rows.orderColumn, rows.ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    records.reload();
+    if (plan_.firstRowCurrent && records.rowCount() > 0)
+        grid_->setCurrentIndex(records.index(0, 0));
+}
+
+void RecordsPanel::leave()
+{
+    grid_->commitPendingEdit();
+    clearView();
+}
+
+void RecordsPanel::clearView()
+{
+    for (QCheckBox* box : {thisYearBox_, ascendingBox_}) {
+        if (!box)
+            continue;
+        const QSignalBlocker quiet(box);
+        box->setChecked(false);
+    }
+}
+
+void RecordsPanel::viewChanged()
+{
+    if (plan_.viewNeedsRows && grid_->records().rowCount() == 0)
+        return;
+    grid_->commitPendingEdit();
+    reload();
+}
+
+void RecordsPanel::save()
+{
+    if (grid_->records().rowCount() == 0)
+        return;
+    grid_->commitPendingEdit();
+    reload();
+    emit changed();
+}
+
+std::optional<qint64> RecordsPanel::currentKey() const
+{
+    const int row = grid_->currentIndex().row();
+    if (row < 0 || row >= grid_->records().rowCount())
+        return std::nullopt;
+    const QVariant key = grid_->records().key(row);
+    return key.isNull() ? std::nullopt : std::optional<qint64>(key.toLongLong());
+}
+
+void RecordsPanel::addNew()
+{
+    if (!shown_)
+        return;
+    if (addNew_) {
+        addNew_();
+        return;
+    }
+    const std::optional<QVariantMap> row =
+        newRow_ ? newRow_() : QVariantMap{{plan_.dateColumn, db::toDbDate(window_.services().clock.today())}};
+    if (!row)
+        return;
+    grid_->commitPendingEdit();
+    const std::optional<qint64> key = grid_->addRecord(*row);
+    if (!key)
+        return;
+    emit changed();
+    placeCursorOn(*key);
+    emit added(*key);
+}
+
+// With the oldest first the user looks at the top of the list: the new row
+// is made current without opening a cell.
+void RecordsPanel::placeCursorOn(qint64 key)
+{
+    RecordGridModel& records = grid_->records();
+    const int row = records.rowOfKey(key);
+    const int column = records.columnIndex(plan_.typingColumn);
+    if (row < 0 || column < 0)
+        return;
+    const QModelIndex cell = records.index(row, column);
+    if (view().ascending && !plan_.typeWhenAscending)
+        grid_->setCurrentIndex(cell);
+    else
+        grid_->editCell(cell);
+}
+
+void RecordsPanel::remove()
+{
+    if (!shown_ || grid_->records().rowCount() == 0) {
+        if (plan_.deleteAsksWhenEmpty)
+            window_.services().dialogs.message(DeleteQuestion, dialogs::Buttons::YesNo, dialogs::Icon::Question,
+                                               DeleteTitle);
+        return;
+    }
+    if (grid_->deleteCurrent(DeleteQuestion, DeleteTitle))
+        emit changed();
+}
