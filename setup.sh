@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libgl-dev
   libkainjow-mustache-dev libxlsxwriter-dev
   xvfb xauth poppler-utils unzip fonts-dejavu-core
+  python3 libfinance-qif-perl
 )
 
 missing_packages() {

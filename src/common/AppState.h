@@ -25,4 +25,5 @@ struct AppState {
     QString ChartDate;
     qint64 BatchRecordID = 0;
     QString BatchTable;
+    QString ExportPath;       // the export file chosen last, proposed again
 };
