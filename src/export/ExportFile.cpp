@@ -10,12 +10,12 @@ namespace exporting {
 QString plainAmount(Currency amount)
 {
     const std::int64_t cents = amount.roundedToCents().units() / (Currency::Scale / 100);
-    const std::int64_t whole = std::llabs(cents) / 100;
-    const std::int64_t rest = std::llabs(cents) % 100;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(whole)
-        .arg(rest, 2, 10, QLatin1Char('0'));
+    const std::int64_t size = std::llabs(cents);
+    QString text = QString::number(size / 100);
+    text += QLatin1Char('.');
+    text += QLatin1Char(char('0' + size % 100 / 10));
+    text += QLatin1Char(char('0' + size % 10));
+    return cents < 0 ? QLatin1Char('-') + text : text;
 }
 
 QString dateText(const QDate& date)
