@@ -18,9 +18,11 @@ QString plainAmount(Currency amount)
     return cents < 0 ? QLatin1Char('-') + text : text;
 }
 
-QString dateText(const QDate& date)
+DateTexts::DateTexts() : locale_(localeformat::locale()), format_(localeformat::shortDateFormat()) {}
+
+QString DateTexts::operator()(const QDate& date) const
 {
-    return date.isValid() ? localeformat::shortDate(date) : QString();
+    return date.isValid() ? locale_.toString(date, format_) : QString();
 }
 
 QString oneLine(const QString& value)

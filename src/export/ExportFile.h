@@ -5,6 +5,7 @@
 #include "platform/Currency.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -27,8 +28,17 @@ struct Context {
 // leading minus, nothing else ("50.00", "-300.00").
 QString plainAmount(Currency amount);
 
-// The locale's short date; empty for no date.
-QString dateText(const QDate& date);
+// The locale's short date, empty for no date. The form is looked up once,
+// as a year's export writes tens of thousands of dates.
+class DateTexts {
+public:
+    DateTexts();
+    QString operator()(const QDate& date) const;
+
+private:
+    QLocale locale_;
+    QString format_;
+};
 
 // Tabs and line breaks would split a value over fields or lines: each
 // becomes a blank.

@@ -94,10 +94,10 @@ QList<Transaction> transactionsOf(const Row& row, const Context& c)
     return {};
 }
 
-void writeTransaction(LineWriter& out, const Transaction& t)
+void writeTransaction(LineWriter& out, const DateTexts& dates, const Transaction& t)
 {
     const QString tab = QStringLiteral("\t");
-    const QString date = dateText(t.date);
+    const QString date = dates(t.date);
     out.write({QStringLiteral("TRNS"), date, field(t.bank.account), field(t.bank.name), field(t.className),
                plainAmount(t.bank.amount), field(t.bank.memo)},
               tab);
@@ -116,9 +116,10 @@ QString writeIif(QIODevice& device, const QList<Row>& rows, const Context& conte
     out.write(QStringLiteral("!TRNS\tDate\tACCNT\tName\tClass\tAMOUNT\tMemo"));
     out.write(QStringLiteral("!SPL\tDATE\tACCNT\tNAME\tAMOUNT\tMEMO"));
     out.write(QStringLiteral("!ENDTRNS"));
+    const DateTexts dates;
     for (const Row& row : rows)
         for (const Transaction& transaction : transactionsOf(row, context))
-            writeTransaction(out, transaction);
+            writeTransaction(out, dates, transaction);
     return out.error();
 }
 

@@ -54,9 +54,10 @@ QString writeList(QIODevice& device, const QList<Row>& rows, const Context& cont
                   const TextValue& text, const AmountValue& amount)
 {
     LineWriter out(device, LineWriter::Encoding::Utf8);
+    const DateTexts dates;
     for (const Row& row : rows)
         for (const ListLine& line : linesOf(row, context)) {
-            QStringList values{dateText(line.date), text(line.name), amount(line.amount)};
+            QStringList values{dates(line.date), text(line.name), amount(line.amount)};
             if (line.description)
                 values << text(*line.description);
             out.write(values, separator);

@@ -22,9 +22,9 @@ QList<Entry> studEntries(const Row& row)
     return made;
 }
 
-QList<Entry> entriesOf(const Row& row, const Context& c)
+QList<Entry> entriesOf(const Row& row, const Context& c, const DateTexts& dates)
 {
-    const QString day = dateText(row.date);
+    const QString day = dates(row.date);
     switch (c.kind) {
     case Kind::MainIncome: return {{row.date, row.amount, QStringLiteral("Invoice Payment"), row.party}};
     case Kind::HorseSale: return {{row.date, row.amount, QStringLiteral("Horse Sale"), row.party}};
@@ -43,10 +43,10 @@ QList<Entry> entriesOf(const Row& row, const Context& c)
     return {};
 }
 
-void writeEntry(LineWriter& out, const Entry& e)
+void writeEntry(LineWriter& out, const DateTexts& dates, const Entry& e)
 {
     out.write(QStringLiteral("!Type:Cash"));
-    out.write(QStringLiteral("D") + dateText(e.date));
+    out.write(QStringLiteral("D") + dates(e.date));
     out.write(QStringLiteral("T") + plainAmount(e.amount));
     out.write(QStringLiteral("CX"));
     out.write(QStringLiteral("M") + oneLine(e.memo));
@@ -59,9 +59,10 @@ void writeEntry(LineWriter& out, const Entry& e)
 QString writeQif(QIODevice& device, const QList<Row>& rows, const Context& context)
 {
     LineWriter out(device, LineWriter::Encoding::Latin1);
+    const DateTexts dates;
     for (const Row& row : rows)
-        for (const Entry& entry : entriesOf(row, context))
-            writeEntry(out, entry);
+        for (const Entry& entry : entriesOf(row, context, dates))
+            writeEntry(out, dates, entry);
     return out.error();
 }
 

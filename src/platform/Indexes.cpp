@@ -28,16 +28,6 @@ const std::pair<QString, QString> HealthDays[] = {
     {QStringLiteral("tblCoggins"), QStringLiteral("CogginsDate")},
 };
 
-// The day column of each money table of a location: the accounting export
-// reads a location's rows of a date range.
-const std::pair<QString, QString> MoneyDays[] = {
-    {QStringLiteral("tblIncomeBoarding"), QStringLiteral("DatePaid")},
-    {QStringLiteral("tblBreedingSales"), QStringLiteral("SaleDate")},
-    {QStringLiteral("tblBreedingIncome"), QStringLiteral("PaidDate")},
-    {QStringLiteral("tblExpenseMonthly"), QStringLiteral("DatePaid")},
-    {QStringLiteral("tblExpenseMisc"), QStringLiteral("ExpDate")},
-};
-
 // The day column of each performance log.
 const std::pair<QString, QString> PerformanceDays[] = {
     {QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("TrainingDate")},
@@ -102,8 +92,6 @@ const QList<Index>& all()
         // So are its training sessions, shows and races.
         for (const auto& [table, day] : PerformanceDays)
             made << Index{table, QStringLiteral("HorseID"), {day}};
-        for (const auto& [table, day] : MoneyDays)
-            made << Index{table, QStringLiteral("LocationID"), {day}};
         made << Index{QStringLiteral("tblVaccination"), QStringLiteral("HorseID"),
                       {QStringLiteral("Vaccination_Type"), QStringLiteral("Date_Administered")}}
              << Index{QStringLiteral("XXX"), QStringLiteral("1")};

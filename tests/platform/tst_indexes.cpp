@@ -92,12 +92,6 @@ private slots:
             << "SELECT DISTINCT Vaccination_Type FROM tblVaccination WHERE HorseID = ? "
                "AND Date_Administered >= '2026-01-01' AND Date_Administered < '2027-01-01'" << "tblVaccination";
         QTest::newRow("a service's fee") << "SELECT \"2\" FROM XXX WHERE \"1\" = ?" << "XXX";
-        QTest::newRow("a location's payments of a year")
-            << "SELECT * FROM tblIncomeBoarding WHERE LocationID = ? AND DatePaid >= '2026-01-01' "
-               "AND DatePaid < '2027-01-01' AND AmountPaid <> 0 ORDER BY PaymentID" << "tblIncomeBoarding";
-        QTest::newRow("a location's bills of a year")
-            << "SELECT * FROM tblExpenseMisc WHERE LocationID = ? AND ExpDate >= '2026-01-01' "
-               "AND ExpDate < '2027-01-01' ORDER BY ExpID" << "tblExpenseMisc";
         for (const char* table : {"tblLegWatch", "tblHoofCare", "tblVaccination", "tblWorming", "tblGeneralHealth",
                                   "tblCoggins", "tblDetailedTrainingLog", "tblPerformance", "tblRaceRecords",
                                   "tblFeedingHorse", "tblFoalInfo", "tblStudFees", "tblStudHistory",

@@ -173,16 +173,26 @@ void ExportWindow::load()
 
 void ExportWindow::takeOverOpenerTexts()
 {
-    if (const auto* performance = windows().find<PerformanceWindow>()) {
-        context_.owner = performance->shownOwner();
-        context_.horse = performance->shownHorse();
-    }
-    if (*kind_ == Kind::Expenses || *kind_ == Kind::MiscExpenses) {
+    switch (*kind_) {
+    case Kind::Shows:
+    case Kind::Racing:
+        if (const auto* performance = windows().find<PerformanceWindow>()) {
+            context_.owner = performance->shownOwner();
+            context_.horse = performance->shownHorse();
+        }
+        break;
+    case Kind::Expenses:
+    case Kind::MiscExpenses:
         if (const auto* expenses = windows().find<ExpensesWindow>())
             context_.facility = expenses->locationName();
-    } else if (exporting::isOfLocation(*kind_)) {
+        break;
+    case Kind::MainIncome:
+    case Kind::HorseSale:
+    case Kind::OtherIncome:
         if (const auto* income = windows().find<IncomeWindow>())
             context_.facility = income->locationName();
+        break;
+    case Kind::Stud: break;
     }
 }
 
