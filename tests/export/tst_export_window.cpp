@@ -249,6 +249,15 @@ private slots:
                  (QList<QStringList>{{"3/1/2026", "Hay", "-300.00"}}));
         QCOMPARE(f.farm.dialogs.messageTexts(),
                  QStringList{QStringLiteral("2 records have no date and were left out of the file.")});
+
+        // Rows without a date alone are nothing to export, and said so.
+        db::run(QStringLiteral("DELETE FROM tblExpenseMonthly WHERE DatePaid IS NOT NULL"));
+        f.farm.dialogs.forgetShown();
+        f.openForExpenses();
+        f.press("cmdSave");
+        QCOMPARE(f.farm.dialogs.messageTexts(),
+                 (QStringList{QStringLiteral("No Records To Export!"),
+                              QStringLiteral("2 records have no date and were left out of the file.")}));
     }
 
     void everyFormatProposesTheLastFile_data()

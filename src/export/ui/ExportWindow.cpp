@@ -221,6 +221,7 @@ void ExportWindow::exportRows()
     if (selection.rows.isEmpty()) {
         services().dialogs.message(QStringLiteral("No Records To Export!"), dialogs::Buttons::Ok,
                                    dialogs::Icon::None, QStringLiteral("Done"));
+        reportLeftOut(selection.undated);
         unloadSelf();
         return;
     }
