@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(exportreaders::readCsv(f.path(QStringLiteral("hay.csv"))),
                  (QList<QStringList>{{"3/1/2026", "Hay", "-300.00"}}));
         QCOMPARE(f.farm.dialogs.messageTexts(),
-                 QStringList{QStringLiteral("2 records have no date and were left out of the file.")});
+                 QStringList{QStringLiteral("2 records have no date and were not exported.")});
 
         // Rows without a date alone are nothing to export, and said so.
         db::run(QStringLiteral("DELETE FROM tblExpenseMonthly WHERE DatePaid IS NOT NULL"));
@@ -257,7 +257,7 @@ private slots:
         f.press("cmdSave");
         QCOMPARE(f.farm.dialogs.messageTexts(),
                  (QStringList{QStringLiteral("No Records To Export!"),
-                              QStringLiteral("2 records have no date and were left out of the file.")}));
+                              QStringLiteral("2 records have no date and were not exported.")}));
     }
 
     void everyFormatProposesTheLastFile_data()

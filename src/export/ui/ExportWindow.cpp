@@ -42,8 +42,8 @@ QDateEdit* datePicker(QWidget* parent, const QString& name)
 
 QString leftOutMessage(int undated)
 {
-    return undated == 1 ? QStringLiteral("1 record has no date and was left out of the file.")
-                        : QStringLiteral("%1 records have no date and were left out of the file.").arg(undated);
+    return undated == 1 ? QStringLiteral("1 record has no date and was not exported.")
+                        : QStringLiteral("%1 records have no date and were not exported.").arg(undated);
 }
 
 } // namespace
