@@ -15,14 +15,14 @@ namespace exporting {
 // One row of the kind's table. Amounts are rounded to cents as read; an
 // amount without a value counts as zero.
 struct Row {
-    QDate date;         // the day of the movement; stud: the booking fee's payment
-    QDate studFeeDate;  // stud: the day the stud fee was paid
-    QString party;      // owner, buyer, payer, mare owner, payee or supplier
-    QString subject;    // horse sold, service, expense, show or racetrack
-    Currency amount;    // payment, price, income, booking fee, expense or winnings
-    Currency due;       // invoice payments: the amount that was due
-    Currency fee;       // stud fee; the entry fee of a show or race
-    Currency purse;     // races: the jockey's purse
+    QDate date{};       // the day of the movement; stud: the booking fee's payment
+    QDate studFeeDate{};  // stud: the day the stud fee was paid
+    QString party{};    // owner, buyer, payer, mare owner, payee or supplier
+    QString subject{};  // horse sold, service, expense, show or racetrack
+    Currency amount{};  // payment, price, income, booking fee, expense or winnings
+    Currency due{};     // invoice payments: the amount that was due
+    Currency fee{};     // stud fee; the entry fee of a show or race
+    Currency purse{};   // races: the jockey's purse
 };
 
 // The first and last day of a range, both included.
