@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev
   libkainjow-mustache-dev libxlsxwriter-dev libxcb1-dev
   xvfb xauth poppler-utils unzip fonts-dejavu-core
+  python3 libfinance-qif-perl
 )
 # Installed where the distribution has them: the build goes faster with them
 # and works without.

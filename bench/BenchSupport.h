@@ -19,12 +19,14 @@
 
 namespace bench {
 
-// Says yes to every question and chooses no file: a benchmark run must not
-// wait for anybody.
+// Says yes to every question, opens no file and saves to savePath (none
+// when empty): a benchmark run must not wait for anybody.
 class SilentDialogs : public dialogs::DialogService {
 public:
     QString openFile(const dialogs::FileChoice&) override { return {}; }
-    QString saveFile(const dialogs::FileChoice&) override { return {}; }
+    QString saveFile(const dialogs::FileChoice&) override { return savePath; }
+
+    QString savePath;
 
 protected:
     dialogs::Answer showMessage(const dialogs::Message& message) override

@@ -26,6 +26,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -162,6 +164,7 @@ public:
             chooseOwnerAndHorse();
         openWindowsOnTheHorse();
         openFarmWindows();
+        exportYear();
         horseWindow();
         if (!owner_.isEmpty()) {
             longReport(QStringLiteral("Report of 2,000 rows: click to first page"), 2000);
@@ -372,6 +375,49 @@ private:
         openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports, {});
     }
 
+    // Opens the export for the kind on the location, chooses the year and the
+    // format, and exports.
+    void exportOnce(const QString& kind, const QVariant& location, int year, int format)
+    {
+        AppState& state = main_.services().state;
+        state.ModeStr = kind;
+        state.CurLocationID = location.toLongLong();
+        Form* window = main_.windows().show(WindowKey::ExportSettings);
+        clickButton(window, QStringLiteral("optExport(%1)").arg(format));
+        clickButton(window, QStringLiteral("ChkDates(1)"));
+        window->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(year, 1, 1));
+        window->findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(year, 12, 31));
+        clickButton(window, QStringLiteral("cmdSave"));
+    }
+
+    // The busiest location's payments and monthly bills of this year, in
+    // each of the four formats.
+    void exportYear()
+    {
+        const QVariant location = firstValue(QStringLiteral(
+            "SELECT LocationID FROM tblIncomeBoarding GROUP BY LocationID ORDER BY COUNT(*) DESC LIMIT 1"));
+        if (location.isNull())
+            return;
+        main_.services().state.ModeStr = QStringLiteral("Main Income");
+        openAndClose(QStringLiteral("Export window"), WindowKey::ExportSettings,
+                     {{QStringLiteral("SELECT * FROM tblSystemInfo")}});
+        const int year = main_.services().clock.today().year();
+        const QVariantList range{location, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))};
+        const std::vector<Read> reads{
+            {QStringLiteral("SELECT * FROM tblIncomeBoarding WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? "
+                            "AND AmountPaid <> 0 ORDER BY PaymentID"), range},
+            {QStringLiteral("SELECT * FROM tblExpenseMonthly WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? "
+                            "ORDER BY ExpenseID"), range}};
+        const char* formats[] = {"IIF", "QIF", "CSV", "text"};
+        for (int format = 0; format < 4; ++format)
+            measure(QStringLiteral("Export: a year of one location (%1)").arg(QLatin1String(formats[format])),
+                    [&] {
+                        exportOnce(QStringLiteral("Main Income"), location, year, format);
+                        exportOnce(QStringLiteral("Expenses"), location, year, format);
+                    },
+                    reads, [&] { return !main_.windows().isLoaded(WindowKey::ExportSettings); });
+    }
+
     std::vector<Read> horseRow(const QVariant& horseId) const
     {
         return {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {horseId}},
@@ -467,6 +513,7 @@ void runOnce(const QString& folder, Results& results)
     SystemClock clock;
     AppState state;
     Services services{dialogs, shell, clock, state, folder};
+    dialogs.savePath = QDir::temp().filePath(QStringLiteral("farm-bench-export"));
     errorboundary::setFallbackDialogs(&dialogs);
     {
         MainWindow main(services);
@@ -476,6 +523,7 @@ void runOnce(const QString& folder, Results& results)
     }
     settle();
     db::close();
+    QFile::remove(dialogs.savePath);
     errorboundary::setFallbackDialogs(nullptr);
 }
 

@@ -2,8 +2,9 @@
 //   farm-generator <folder> <scale>
 // Scale 1: 1,000 horses, 600 owners, 1,500 shares, 200,000 health records
 // (60,000 vaccinations of the first horse), 20,000 events, 500,000 invoice
-// lines over 50,000 invoices, a pedigree for every horse and 180 charted
-// days for every mare. Scale 5 is five times each; scale 0 is a farm with
+// lines over 50,000 invoices with an invoice row and a payment each in the
+// ledger, 10,000 monthly expenses, a pedigree for every horse and 180
+// charted days for every mare. Scale 5 is five times each; scale 0 is a farm with
 // the delivered rows alone. The folder must not exist yet.
 
 #include "common/SystemInfo.h"
@@ -24,7 +25,7 @@
 namespace {
 
 struct Counts {
-    int owners, horses, healthRecords, heavyVaccinations, events, invoiceLines;
+    int owners, horses, healthRecords, heavyVaccinations, events, invoiceLines, expenses;
 };
 
 constexpr int LinesPerInvoice = 10;
@@ -138,19 +139,34 @@ void addInvoices(const Counts& n)
     Inserter invoices(QStringLiteral("ZZZ"), {"1", "2", "3", "4", "5"});
     Inserter lines(QStringLiteral("tblIncomeFee"),
                    {"FeeID", "LocationID", "PaymentID", "FeeDesc", "FeeAmount", "OwnerID", "BillTotal"});
+    Inserter ledger(QStringLiteral("tblIncomeBoarding"),
+                    {"FeeID", "LocationID", "OwnerID", "DatePaid", "AmountDue", "AmountPaid"});
     for (int first = 0; first < n.invoiceLines; first += LinesPerInvoice) {
         const int invoice = first / LinesPerInvoice;
         const QString owner = ownerName(invoice % n.owners);
-        const QString period = QDate(2020, 1, 1).addMonths(invoice % 84).toString(QStringLiteral("MMMM yyyy"));
+        const QDate month = QDate(2020, 1, 1).addMonths(invoice % 84);
+        const QString period = month.toString(QStringLiteral("MMMM yyyy"));
         const qint64 id = invoices.add({period, owner, "Home Barn", "$1,000.00", invoice});
         for (int line = first; line < first + LinesPerInvoice && line < n.invoiceLines; ++line)
             lines.add({QString::number(id), 1, invoice, "Horse Boarding", 100, owner, "$1,000.00"});
+        // The invoice in the owner's ledger, and its payment later that month.
+        ledger.add({QString::number(id), 1, owner, db::toDbDate(month), 1000, 0});
+        ledger.add({QString::number(id), 1, owner, db::toDbDate(month.addDays(invoice % 28)), 1000, 1000});
     }
+}
+
+// The location's monthly bills, a few a day.
+void addExpenses(const Counts& n)
+{
+    Inserter expenses(QStringLiteral("tblExpenseMonthly"), {"LocationID", "DatePaid", "ExpenseTo", "AmountPaid"});
+    for (int i = 0; i < n.expenses; ++i)
+        expenses.add({1, day(i), i % 2 ? "Hay Supplier" : "Farrier", 120.5});
 }
 
 void generate(const QString& folder, int scale)
 {
-    const Counts n{600 * scale, 1000 * scale, 200000 * scale, 60000 * scale, 20000 * scale, 500000 * scale};
+    const Counts n{600 * scale,   1000 * scale,   200000 * scale, 60000 * scale,
+                   20000 * scale, 500000 * scale, 10000 * scale};
     QString error;
     if (QDir(folder).exists())
         throw std::runtime_error("the folder exists already: " + folder.toStdString());
@@ -168,6 +184,7 @@ void generate(const QString& folder, int scale)
         addTeasingCharts(n);
         addEvents(n);
         addInvoices(n);
+        addExpenses(n);
         transaction.commit();
     }
     db::close();

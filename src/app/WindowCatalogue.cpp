@@ -1,5 +1,6 @@
 #include "app/WindowCatalogue.h"
 
+#include "export/ui/ExportWindow.h"
 #include "facilities/ui/EventCalendarWindow.h"
 #include "facilities/ui/ReminderWindow.h"
 #include "feeding_breeding/ui/BreedChartDayWindow.h"
@@ -58,7 +59,7 @@ void registerWindows(WindowRegistry& windows)
     windows.add<ExpensesWindow>();
     windows.add<HorseReportsWindow>();
     windows.add<FacilityReportsWindow>();
-    windows.add<ExportSettingsWindow>();
+    windows.add<ExportWindow>();
     windows.add<DatePickerWindow>();
     windows.add<EmailPickerWindow>();
     windows.add<WebLinksEditor>();

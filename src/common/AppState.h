@@ -26,4 +26,5 @@ struct AppState {
     QString ReminderVaccine;  // the vaccine a reminder from the health window is for
     qint64 BatchRecordID = 0;
     QString BatchTable;
+    QString ExportPath;       // the export file chosen last, proposed again
 };

@@ -87,5 +87,8 @@ QString QtDialogService::openFile(const FileChoice& choice)
 
 QString QtDialogService::saveFile(const FileChoice& choice)
 {
-    return QFileDialog::getSaveFileName(dialogParent(), choice.title, startPath(choice), choice.filter);
+    const QFileDialog::Options options =
+        choice.replaceWithoutAsking ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
+    return QFileDialog::getSaveFileName(dialogParent(), choice.title, startPath(choice), choice.filter, nullptr,
+                                        options);
 }

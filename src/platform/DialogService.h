@@ -32,6 +32,7 @@ struct FileChoice {
     QString filter;      // Qt filter text: "Data base (*.db)"
     QString folder;      // where the dialog starts
     QString fileName;    // proposed name (save)
+    bool replaceWithoutAsking = false;  // save: an existing file is chosen without a question
 };
 
 class DialogService {

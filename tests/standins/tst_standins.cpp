@@ -22,35 +22,6 @@ class StandInsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void exportWindowKeepsAccountNames()
-    {
-        FarmFixture farm;
-        farm.upgradeOwnership();
-        Form* breeding = farm.open(WindowKey::Breeding);
-        farm.state.ModeStr = QStringLiteral("Stud");
-        Form* exportWindow = farm.open(WindowKey::ExportSettings);
-        QVERIFY(!breeding->isEnabled());
-
-        auto* bank = control<QLineEdit>(exportWindow, QStringLiteral("txtBank"));
-        auto* income = control<QLineEdit>(exportWindow, QStringLiteral("txtIncome"));
-        QVERIFY(bank && income);
-        bank->setText(QStringLiteral("Farm Checking"));
-        income->setText(QStringLiteral("Boarding Income"));
-        QTest::mouseClick(control<QPushButton>(exportWindow, QStringLiteral("cmdSave")), Qt::LeftButton);
-
-        QCOMPARE(systeminfo::rowCount(), 2);
-        const std::optional<systeminfo::ExportAccounts> accounts = systeminfo::readExportAccounts();
-        QVERIFY(accounts);
-        QCOMPARE(accounts->bank, QStringLiteral("Farm Checking"));
-        QCOMPARE(accounts->income, QStringLiteral("Boarding Income"));
-        QCOMPARE(systeminfo::readSwitches()->text(systeminfo::Switch::FirstRun), QStringLiteral("True"));
-
-        QVERIFY(farm.mainWindow().windows().unload(WindowKey::ExportSettings));
-        QVERIFY(breeding->isEnabled());
-        exportWindow = farm.open(WindowKey::ExportSettings);
-        QCOMPARE(control<QLineEdit>(exportWindow, QStringLiteral("txtBank"))->text(), QStringLiteral("Farm Checking"));
-    }
-
     void breedingWindowSelectsTheHorse()
     {
         FarmFixture farm;

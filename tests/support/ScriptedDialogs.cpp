@@ -96,6 +96,7 @@ QString ScriptedDialogs::nextFile(Shown::Kind kind, const FileChoice& choice)
     shown.filter = choice.filter;
     shown.folder = choice.folder;
     shown.fileName = choice.fileName;
+    shown.replaceWithoutAsking = choice.replaceWithoutAsking;
     if (!files_.isEmpty())
         return files_.dequeue();
     unexpected(choice.title);

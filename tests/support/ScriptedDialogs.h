@@ -21,6 +21,7 @@ public:
         QString filter;    // file dialogs
         QString folder;
         QString fileName;  // the name a file dialog proposes
+        bool replaceWithoutAsking = false;  // a save dialog that asks nothing for an existing file
         QString details;   // a failure's details
     };
 

@@ -6,6 +6,7 @@
 #include "widgets/CarePickerBar.h"
 
 #include <QGroupBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -132,8 +133,20 @@ void PerformanceWindow::schedule(const QString& mode)
     windows().showAsDialog(WindowKey::Reminder, Key);
 }
 
+QString PerformanceWindow::shownOwner() const
+{
+    return picker_->ownerBox()->currentText();
+}
+
+QString PerformanceWindow::shownHorse() const
+{
+    return picker_->horseBox()->currentText();
+}
+
+// The export disables its opener itself, so an export already open for
+// another window is only brought forward.
 void PerformanceWindow::exportLog(const QString& mode)
 {
     state().ModeStr = mode;
-    windows().showAsDialog(WindowKey::ExportSettings, Key);
+    windows().show(WindowKey::ExportSettings);
 }

@@ -23,6 +23,10 @@ public:
 
     void load() override;
 
+    // The owner and horse its boxes show, for the windows it opens.
+    QString shownOwner() const;
+    QString shownHorse() const;
+
 private:
     QWidget* summaryPage();
     PerformanceLogTab* logTab(int tab) const;

@@ -6,8 +6,10 @@
 
 void DefaultLocationStandIn::load()
 {
-    if (const auto id = locations::defaultLocationId())
+    if (const auto id = locations::defaultLocationId()) {
         state().CurLocationID = *id;
+        locationName_ = locations::readRow(*id).value(locations::NameColumn).toString();
+    }
 }
 
 IncomeWindow::IncomeWindow(WindowRegistry& windows)

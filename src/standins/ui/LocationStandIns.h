@@ -8,6 +8,11 @@ class DefaultLocationStandIn : public StandInForm {
 public:
     using StandInForm::StandInForm;
     void load() override;
+    // The name of the location it works on, for the export.
+    QString locationName() const { return locationName_; }
+
+private:
+    QString locationName_;
 };
 
 class IncomeWindow : public DefaultLocationStandIn {

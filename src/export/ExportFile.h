@@ -1,0 +1,67 @@
+#pragma once
+
+#include "common/SystemInfo.h"
+#include "export/ExportKind.h"
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+// What every export file shares: the texts the writers are given, and how
+// amounts, dates, values and lines are written.
+namespace exporting {
+
+// The kind and the texts of the window that asked for the export.
+struct Context {
+    Kind kind = Kind::MainIncome;
+    systeminfo::ExportAccounts accounts;  // as typed; any of them may be empty
+    QString facility;                     // the location's name (income, expenses)
+    QString owner;                        // the performance window's owner and horse
+    QString horse;                        // (shows, races)
+};
+
+// An amount as accounting programs read it: a point and two decimals, a
+// leading minus, nothing else ("50.00", "-300.00").
+QString plainAmount(Currency amount);
+
+// The locale's short date, empty for no date. The form is looked up once,
+// as a year's export writes tens of thousands of dates.
+class DateTexts {
+public:
+    DateTexts();
+    QString operator()(const QDate& date) const;
+
+private:
+    QLocale locale_;
+    QString format_;
+};
+
+// Tabs and line breaks would split a value over fields or lines: each
+// becomes a blank.
+QString oneLine(const QString& value);
+
+// Writes lines ending in CR LF. Latin-1 is what the accounting programs
+// read; a character it cannot hold is written as "?".
+class LineWriter {
+public:
+    enum class Encoding { Latin1, Utf8 };
+    LineWriter(QIODevice& device, Encoding encoding) : device_(device), encoding_(encoding) {}
+
+    void write(const QString& line);
+    void write(const QStringList& fields, const QString& separator) { write(fields.join(separator)); }
+    // Why writing failed, or empty when every line was written.
+    QString error() const { return error_; }
+
+private:
+    QByteArray encoded(const QString& text) const;
+
+    QIODevice& device_;
+    Encoding encoding_;
+    QString error_;
+};
+
+} // namespace exporting

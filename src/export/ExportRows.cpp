@@ -1,0 +1,100 @@
+#include "export/ExportRows.h"
+
+#include "platform/Database.h"
+
+#include <QSqlQuery>
+
+namespace exporting {
+
+namespace {
+
+// Where a kind's rows are and how they map onto a Row: the columns are
+// selected in the order date, stud fee date, party, subject, amount, due,
+// fee, purse (NULL where the kind has none).
+struct Source {
+    const char* table;
+    const char* key;        // the location or horse column
+    const char* dateColumn; // what the range applies to
+    const char* columns;
+    const char* order;      // the table's own key: the order rows were added
+    const char* condition;  // more the rows must meet, or empty
+};
+
+Source sourceOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::MainIncome:
+        // Only payments go to the books: a ledger row is a payment when its
+        // AmountPaid is not zero.
+        return {"tblIncomeBoarding", "LocationID", "DatePaid",
+                "DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL", "PaymentID",
+                " AND AmountPaid <> 0"};
+    case Kind::HorseSale:
+        return {"tblBreedingSales", "LocationID", "SaleDate",
+                "SaleDate, NULL, NewOwner, HorseSold, SoldFor, NULL, NULL, NULL", "PriKey", ""};
+    case Kind::OtherIncome:
+        return {"tblBreedingIncome", "LocationID", "PaidDate",
+                "PaidDate, NULL, Note, Service, AmountRecieved, NULL, NULL, NULL", "PriKey", ""};
+    case Kind::Stud:
+        return {"tblStudBooking", "HorseID", "BreedDate",
+                "DateBookingFeePaid, DateStudFeesPaid, Owner, NULL, BookingFee, NULL, StudFee, NULL",
+                "StudBookingID", ""};
+    case Kind::Expenses:
+        return {"tblExpenseMonthly", "LocationID", "DatePaid",
+                "DatePaid, NULL, ExpenseTo, ExpenseTo, AmountPaid, NULL, NULL, NULL", "ExpenseID", ""};
+    case Kind::MiscExpenses:
+        return {"tblExpenseMisc", "LocationID", "ExpDate",
+                "ExpDate, NULL, Supplier, ExpenseDescription, Expense, NULL, NULL, NULL", "ExpID", ""};
+    case Kind::Shows:
+        return {"tblPerformance", "HorseID", "PerformanceDate",
+                "PerformanceDate, NULL, NULL, ShowName, WinningsValue, NULL, EntryFee, NULL", "ClassID", ""};
+    case Kind::Racing:
+        return {"tblRaceRecords", "HorseID", "RaceDate",
+                "RaceDate, NULL, NULL, Racetrack, Winnings, NULL, EntryFee, Purse", "RaceID", ""};
+    }
+    return {};
+}
+
+QString statementOf(const Source& source, bool ranged)
+{
+    // Dates may carry a time of day, so the last day ends before the next one.
+    const QString range = ranged ? QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(source.dateColumn))
+                                 : QString();
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5 ORDER BY %6")
+        .arg(QLatin1String(source.columns), QLatin1String(source.table), QLatin1String(source.key), range,
+             QLatin1String(source.condition), QLatin1String(source.order));
+}
+
+Currency moneyOf(const QVariant& value)
+{
+    return Currency::fromDbValue(value).value_or(Currency()).roundedToCents();
+}
+
+Row rowOf(const QSqlQuery& query)
+{
+    return {db::fromDbDate(query.value(0)), db::fromDbDate(query.value(1)), query.value(2).toString(),
+            query.value(3).toString(),      moneyOf(query.value(4)),        moneyOf(query.value(5)),
+            moneyOf(query.value(6)),        moneyOf(query.value(7))};
+}
+
+} // namespace
+
+Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range)
+{
+    const Source source = sourceOf(kind);
+    QVariantList values{locationOrHorse};
+    if (range)
+        values << db::toDbDate(range->first) << db::toDbDate(range->last.addDays(1));
+    QSqlQuery query = db::run(statementOf(source, range.has_value()), values);
+    Selection selection;
+    while (query.next()) {
+        Row row = rowOf(query);
+        if (kind != Kind::Stud && !row.date.isValid())
+            ++selection.undated;
+        else
+            selection.rows << std::move(row);
+    }
+    return selection;
+}
+
+} // namespace exporting

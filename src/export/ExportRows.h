@@ -1,0 +1,45 @@
+#pragma once
+
+#include "export/ExportKind.h"
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The rows an export writes, read from the farm's money and performance
+// tables into the few values the files use.
+namespace exporting {
+
+// One row of the kind's table. Amounts are rounded to cents as read; an
+// amount without a value counts as zero.
+struct Row {
+    QDate date{};       // the day of the movement; stud: the booking fee's payment
+    QDate studFeeDate{};  // stud: the day the stud fee was paid
+    QString party{};    // owner, buyer, payer, mare owner, payee or supplier
+    QString subject{};  // horse sold, service, expense, show or racetrack
+    Currency amount{};  // payment, price, income, booking fee, expense or winnings
+    Currency due{};     // invoice payments: the amount that was due
+    Currency fee{};     // stud fee; the entry fee of a show or race
+    Currency purse{};   // races: the jockey's purse
+};
+
+// The first and last day of a range, both included.
+struct DateRange {
+    QDate first;
+    QDate last;
+};
+
+struct Selection {
+    QList<Row> rows;    // the rows to write, in the order they were added
+    int undated = 0;    // rows left out because they have no date
+};
+
+// The rows of the location or horse (by the kind), dated within the range
+// or all of them, in the order they were added. A row without a date cannot
+// be booked and is counted instead; a stud booking's fees carry dates of
+// their own, so its rows are all kept. Throws db::DbError.
+Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range);
+
+} // namespace exporting

@@ -1,0 +1,126 @@
+#include "export/IifWriter.h"
+
+namespace exporting {
+
+namespace {
+
+struct Line {
+    QString account;
+    QString name;
+    Currency amount;
+    QString memo;
+};
+
+// One transaction: the bank line with its class, then the splits.
+struct Transaction {
+    QDate date;
+    QString className;
+    Line bank;
+    QList<Line> splits;
+};
+
+// IIF knows no quoting: a tab would start a new field and a double quote
+// confuses its readers.
+QString field(const QString& value)
+{
+    QString text = oneLine(value);
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return text;
+}
+
+QList<Transaction> studTransactions(const Row& row, const Context& c)
+{
+    // A fee without its payment day has not been received yet.
+    QList<Transaction> made;
+    const auto& bank = c.accounts.bank;
+    const auto& income = c.accounts.income;
+    if (row.date.isValid())
+        made << Transaction{row.date, QStringLiteral("Booking Fee"),
+                            {bank, row.party, row.amount, QStringLiteral("Booking Fee")},
+                            {{income, row.party, -row.amount, QStringLiteral("Booking Fee ")}}};
+    if (row.studFeeDate.isValid())
+        made << Transaction{row.studFeeDate, QStringLiteral("Stud Fee"),
+                            {bank, row.party, row.fee, QStringLiteral("Stud Fee")},
+                            {{income, row.party, -row.fee, QStringLiteral("Stud Fee")}}};
+    return made;
+}
+
+// Money received: the bank line takes the amount in, the income split books it.
+Transaction received(const Row& row, const Context& c, const QString& className, const QString& bankMemo,
+                     const QString& splitMemo)
+{
+    return {row.date, className, {c.accounts.bank, row.party, row.amount, bankMemo},
+            {{c.accounts.income, row.party, -row.amount, splitMemo}}};
+}
+
+// Money paid out: the bank line pays it, the expense split books it.
+Transaction paid(const Row& row, const Context& c, const QString& className)
+{
+    return {row.date, className,
+            {c.accounts.bank, row.party, -row.amount,
+             QStringLiteral("Expense ") + row.subject + QLatin1Char(' ') + c.facility},
+            {{c.accounts.expense, row.party, row.amount, QStringLiteral("Expense")}}};
+}
+
+QList<Transaction> transactionsOf(const Row& row, const Context& c)
+{
+    const QString at = QStringLiteral(" ") + c.facility;
+    switch (c.kind) {
+    case Kind::MainIncome:
+        return {received(row, c, QStringLiteral("Account Payment Recieved"), c.facility,
+                         QStringLiteral("Amount Due ") + plainAmount(-row.due))};
+    case Kind::HorseSale:
+        return {received(row, c, QStringLiteral("Horse Sale Payment Recieved"),
+                         QStringLiteral("Horse Sold ") + row.subject + at, QStringLiteral("Horse Sold ") + row.subject)};
+    case Kind::OtherIncome:
+        return {received(row, c, QStringLiteral("Payment Recieved ") + row.subject,
+                         QStringLiteral("Other Income ") + row.subject + at,
+                         QStringLiteral("Other Income ") + row.subject)};
+    case Kind::Stud: return studTransactions(row, c);
+    case Kind::Expenses: return {paid(row, c, QStringLiteral("Payment Made") + row.party)};
+    case Kind::MiscExpenses: return {paid(row, c, QStringLiteral("Payment Made ") + row.party)};
+    case Kind::Shows:
+        return {{row.date, QStringLiteral("Horse Show ") + c.horse,
+                 {c.accounts.bank, c.owner, row.amount - row.fee, QStringLiteral("Horse Show: ") + row.subject},
+                 {{c.accounts.expense, c.owner, row.fee, QStringLiteral("Entry Fee")},
+                  {c.accounts.income, c.owner, -row.amount, QStringLiteral("Winnings")}}}};
+    case Kind::Racing:
+        return {{row.date, QStringLiteral("Horse Race ") + c.horse,
+                 {c.accounts.bank, c.owner, row.amount - row.fee - row.purse, QStringLiteral("Race: ") + row.subject},
+                 {{c.accounts.expense, c.owner, row.fee, QStringLiteral("Entry Fee")},
+                  {c.accounts.expense, c.owner, row.purse, QStringLiteral("Jock Purse")},
+                  {c.accounts.income, c.owner, -row.amount, QStringLiteral("Winnings")}}}};
+    }
+    return {};
+}
+
+void writeTransaction(LineWriter& out, const DateTexts& dates, const Transaction& t)
+{
+    const QString tab = QStringLiteral("\t");
+    const QString date = dates(t.date);
+    out.write({QStringLiteral("TRNS"), date, field(t.bank.account), field(t.bank.name), field(t.className),
+               plainAmount(t.bank.amount), field(t.bank.memo)},
+              tab);
+    for (const Line& split : t.splits)
+        out.write({QStringLiteral("SPL"), date, field(split.account), field(split.name), plainAmount(split.amount),
+                   field(split.memo)},
+                  tab);
+    out.write(QStringLiteral("ENDTRNS"));
+}
+
+} // namespace
+
+QString writeIif(QIODevice& device, const QList<Row>& rows, const Context& context)
+{
+    LineWriter out(device, LineWriter::Encoding::Latin1);
+    out.write(QStringLiteral("!TRNS\tDate\tACCNT\tName\tClass\tAMOUNT\tMemo"));
+    out.write(QStringLiteral("!SPL\tDATE\tACCNT\tNAME\tAMOUNT\tMEMO"));
+    out.write(QStringLiteral("!ENDTRNS"));
+    const DateTexts dates;
+    for (const Row& row : rows)
+        for (const Transaction& transaction : transactionsOf(row, context))
+            writeTransaction(out, dates, transaction);
+    return out.error();
+}
+
+} // namespace exporting

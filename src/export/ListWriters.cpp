@@ -1,0 +1,104 @@
+#include "export/ListWriters.h"
+
+#include "platform/LocaleFormat.h"
+
+#include <functional>
+#include <optional>
+
+namespace exporting {
+
+namespace {
+
+struct ListLine {
+    QDate date;
+    QString name;
+    Currency amount;
+    std::optional<QString> description;  // none for expenses
+};
+
+QList<ListLine> studLines(const Row& row)
+{
+    // A fee without its payment day has not been received yet.
+    QList<ListLine> made;
+    if (row.date.isValid())
+        made << ListLine{row.date, row.party, row.amount, QStringLiteral("Booking Fee")};
+    if (row.studFeeDate.isValid())
+        made << ListLine{row.studFeeDate, row.party, row.fee, QStringLiteral("Stud Fee")};
+    return made;
+}
+
+QList<ListLine> linesOf(const Row& row, const Context& c)
+{
+    switch (c.kind) {
+    case Kind::MainIncome: return {{row.date, row.party, row.amount, QStringLiteral("Invoice Payment")}};
+    case Kind::HorseSale: return {{row.date, row.party, row.amount, QStringLiteral("Horse Sale")}};
+    case Kind::OtherIncome: return {{row.date, row.party, row.amount, row.subject}};
+    case Kind::Stud: return studLines(row);
+    case Kind::Expenses:
+    case Kind::MiscExpenses: return {{row.date, row.subject, -row.amount, std::nullopt}};
+    case Kind::Shows:
+        return {{row.date, c.owner, -row.fee, QStringLiteral("Entry Fee")},
+                {row.date, c.owner, row.amount, QStringLiteral("Winnings")}};
+    case Kind::Racing:
+        return {{row.date, c.owner, -row.fee, QStringLiteral("Entry Fee")},
+                {row.date, c.owner, -row.purse, QStringLiteral("Jocky Purse")},
+                {row.date, c.owner, row.amount, QStringLiteral("Winnings")}};
+    }
+    return {};
+}
+
+using TextValue = std::function<QString(const QString&)>;
+using AmountValue = std::function<QString(Currency)>;
+
+QString writeList(QIODevice& device, const QList<Row>& rows, const Context& context, const QString& separator,
+                  const TextValue& text, const AmountValue& amount)
+{
+    LineWriter out(device, LineWriter::Encoding::Utf8);
+    const DateTexts dates;
+    for (const Row& row : rows)
+        for (const ListLine& line : linesOf(row, context)) {
+            QStringList values{dates(line.date), text(line.name), amount(line.amount)};
+            if (line.description)
+                values << text(*line.description);
+            out.write(values, separator);
+        }
+    return out.error();
+}
+
+bool startsFormula(const QString& value)
+{
+    return !value.isEmpty()
+        && QStringView(u"=+-@").contains(value.front());
+}
+
+bool needsQuotes(const QString& value)
+{
+    return value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\n'))
+        || value.contains(QLatin1Char('\r'))
+        || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+}
+
+QString csvText(const QString& raw)
+{
+    QString value = oneLine(raw);
+    if (startsFormula(value))
+        value.prepend(QLatin1Char('\''));
+    if (!needsQuotes(value))
+        return value;
+    value.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + value + QLatin1Char('"');
+}
+
+} // namespace
+
+QString writeCsv(QIODevice& device, const QList<Row>& rows, const Context& context)
+{
+    return writeList(device, rows, context, QStringLiteral(","), csvText, plainAmount);
+}
+
+QString writeText(QIODevice& device, const QList<Row>& rows, const Context& context)
+{
+    return writeList(device, rows, context, QStringLiteral(", "), oneLine, localeformat::currencyText);
+}
+
+} // namespace exporting

@@ -1,0 +1,275 @@
+#include "export/ui/ExportWindow.h"
+
+#include "common/Services.h"
+#include "common/SystemInfo.h"
+#include "gui/NamedWidgets.h"
+#include "gui/WindowRegistry.h"
+#include "health_performance/ui/PerformanceWindow.h"
+#include "platform/LocaleFormat.h"
+#include "standins/ui/LocationStandIns.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+using namespace namedwidgets;
+using exporting::Format;
+using exporting::Kind;
+
+namespace {
+
+const std::pair<Format, const char*> FormatOptions[] = {{Format::QuickBooks, "Quickbooks (*.iif)"},
+                                                        {Format::Quicken, "Quicken (*.qif)"},
+                                                        {Format::Csv, "CSV"},
+                                                        {Format::Text, "Text"}};
+
+QDateEdit* datePicker(QWidget* parent, const QString& name)
+{
+    auto* picker = named<QDateEdit>(parent, name);
+    picker->setCalendarPopup(true);
+    picker->setDisplayFormat(localeformat::shortDateFormat());
+    return picker;
+}
+
+QString leftOutMessage(int undated)
+{
+    return undated == 1 ? QStringLiteral("1 record has no date and was not exported.")
+                        : QStringLiteral("%1 records have no date and were not exported.").arg(undated);
+}
+
+} // namespace
+
+ExportWindow::ExportWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Export"))
+{
+    messageLabel = named<QLabel>(this, QStringLiteral("lblMessage"));
+    messageLabel->setWordWrap(true);
+    exportButton = button(this, QStringLiteral("cmdSave"), QStringLiteral("Export"));
+    closeButton = button(this, QStringLiteral("Command1"), QStringLiteral("Close"));
+    layOutWindow();
+    onClicked(exportButton, [this] { exportRows(); });
+    onClicked(closeButton, [this] { unloadSelf(); });
+}
+
+QWidget* ExportWindow::formatBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Select File Format"), this);
+    auto* layout = new QVBoxLayout(box);
+    formatGroup = new QButtonGroup(box);
+    for (const auto& [format, caption] : FormatOptions) {
+        auto* option = named<QRadioButton>(box, QStringLiteral("optExport(%1)").arg(int(format)));
+        option->setText(QString::fromLatin1(caption));
+        formatGroup->addButton(option, int(format));
+        layout->addWidget(option);
+    }
+    return box;
+}
+
+QWidget* ExportWindow::datesBox()
+{
+    auto* frame = named<QGroupBox>(this, QStringLiteral("Frame1"));
+    auto* layout = new QGridLayout(frame);
+    allDatesOption = named<QRadioButton>(frame, QStringLiteral("ChkDates(0)"));
+    allDatesOption->setText(QStringLiteral("All Dates"));
+    fromOption = named<QRadioButton>(frame, QStringLiteral("ChkDates(1)"));
+    fromOption->setText(QStringLiteral("From"));
+    firstDayPicker = datePicker(frame, QStringLiteral("DTPicker1"));
+    lastDayPicker = datePicker(frame, QStringLiteral("DTPicker2"));
+    layout->addWidget(allDatesOption, 0, 0, 1, 4);
+    layout->addWidget(fromOption, 1, 0);
+    layout->addWidget(firstDayPicker, 1, 1);
+    layout->addWidget(new QLabel(QStringLiteral("To"), frame), 1, 2);
+    layout->addWidget(lastDayPicker, 1, 3);
+    return frame;
+}
+
+QWidget* ExportWindow::accountsBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Quickbooks Accounts: (Spelling must be exact)"), this);
+    auto* layout = new QGridLayout(box);
+    const auto addBox = [&](const QString& name, const QString& caption) {
+        auto* edit = named<QLineEdit>(box, name);
+        const int row = layout->rowCount();
+        layout->addWidget(new QLabel(caption, box), row, 0);
+        layout->addWidget(edit, row, 1);
+        return edit;
+    };
+    bankBox = addBox(QStringLiteral("txtBank"), QStringLiteral("Bank Account Name"));
+    expenseBox = addBox(QStringLiteral("txtExpense"), QStringLiteral("Expense Account Name"));
+    incomeBox = addBox(QStringLiteral("txtIncome"), QStringLiteral("Income Account Name"));
+    return box;
+}
+
+void ExportWindow::layOutWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(messageLabel);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(formatBox());
+    choices->addWidget(datesBox(), 1);
+    layout->addLayout(choices);
+    layout->addWidget(accountsBox());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(exportButton);
+    buttons->addWidget(closeButton);
+    layout->addLayout(buttons);
+    resize(520, 340);
+}
+
+std::optional<WindowKey> ExportWindow::openerFor(const QString& mode)
+{
+    const std::optional<Kind> kind = exporting::kindNamed(mode);
+    if (!kind)
+        return std::nullopt;
+    switch (*kind) {
+    case Kind::Shows:
+    case Kind::Racing: return WindowKey::Performance;
+    case Kind::Expenses:
+    case Kind::MiscExpenses: return WindowKey::Expenses;
+    case Kind::Stud: return WindowKey::Breeding;
+    case Kind::MainIncome:
+    case Kind::HorseSale:
+    case Kind::OtherIncome: return WindowKey::Income;
+    }
+    return std::nullopt;
+}
+
+void ExportWindow::load()
+{
+    centreAcross(0);
+    formatGroup->button(int(Format::QuickBooks))->setChecked(true);
+    allDatesOption->setChecked(true);
+    firstDayPicker->setDate(services().clock.today());
+    lastDayPicker->setDate(services().clock.today());
+
+    kind_ = exporting::kindNamed(state().ModeStr);
+    // Only its openers open it, each with a kind of its own.
+    exportButton->setEnabled(kind_.has_value());
+    if (const std::optional<WindowKey> opener = openerFor(state().ModeStr))
+        windows().attachOpener(*this, *opener);
+    if (kind_) {
+        context_.kind = *kind_;
+        locationOrHorse_ = exporting::isOfLocation(*kind_) ? state().CurLocationID : state().CurHorseID;
+        takeOverOpenerTexts();
+        messageLabel->setText(exporting::headingOf(*kind_, context_.facility, state().CurHorseName));
+    }
+    // Names read last: a farm whose settings cannot be read still exports.
+    if (const std::optional<systeminfo::ExportAccounts> accounts = systeminfo::readExportAccounts()) {
+        bankBox->setText(accounts->bank);
+        expenseBox->setText(accounts->expense);
+        incomeBox->setText(accounts->income);
+    }
+}
+
+void ExportWindow::takeOverOpenerTexts()
+{
+    switch (*kind_) {
+    case Kind::Shows:
+    case Kind::Racing:
+        if (const auto* performance = windows().find<PerformanceWindow>()) {
+            context_.owner = performance->shownOwner();
+            context_.horse = performance->shownHorse();
+        }
+        break;
+    case Kind::Expenses:
+    case Kind::MiscExpenses:
+        if (const auto* expenses = windows().find<ExpensesWindow>())
+            context_.facility = expenses->locationName();
+        break;
+    case Kind::MainIncome:
+    case Kind::HorseSale:
+    case Kind::OtherIncome:
+        if (const auto* income = windows().find<IncomeWindow>())
+            context_.facility = income->locationName();
+        break;
+    case Kind::Stud: break;
+    }
+}
+
+Format ExportWindow::chosenFormat() const
+{
+    return Format(formatGroup->checkedId());
+}
+
+std::optional<exporting::DateRange> ExportWindow::chosenRange() const
+{
+    if (!fromOption->isChecked())
+        return std::nullopt;
+    return exporting::DateRange{firstDayPicker->date(), lastDayPicker->date()};
+}
+
+void ExportWindow::exportRows()
+{
+    const Format format = chosenFormat();
+    context_.accounts = {bankBox->text(), expenseBox->text(), incomeBox->text()};
+    if (format == Format::QuickBooks && context_.accounts == systeminfo::ExportAccounts{}) {
+        services().dialogs.message(QStringLiteral("Error with selections"), dialogs::Buttons::Ok,
+                                   dialogs::Icon::None, QStringLiteral("Error"));
+        return;
+    }
+    const exporting::Selection selection = exporting::select(*kind_, locationOrHorse_, chosenRange());
+    if (selection.rows.isEmpty()) {
+        services().dialogs.message(QStringLiteral("No Records To Export!"), dialogs::Buttons::Ok,
+                                   dialogs::Icon::None, QStringLiteral("Done"));
+        reportLeftOut(selection.undated);
+        unloadSelf();
+        return;
+    }
+    const bool saved = saveFile(selection);
+    // The names are kept whatever became of the file, a cancelled one too.
+    if (format == Format::QuickBooks)
+        systeminfo::writeExportAccounts(context_.accounts);
+    if (saved)
+        reportLeftOut(selection.undated);
+    unloadSelf();
+}
+
+bool ExportWindow::saveFile(const exporting::Selection& selection)
+{
+    const Format format = chosenFormat();
+    const exporting::SaveDialogTexts texts = exporting::saveDialogOf(format);
+    const QFileInfo last(state().ExportPath);
+    dialogs::FileChoice choice{texts.title, texts.filter, state().ExportPath.isEmpty() ? QString() : last.path(),
+                               last.fileName()};
+    choice.replaceWithoutAsking = true;
+    const QString path = services().dialogs.saveFile(choice);
+    if (path.isEmpty())
+        return false;
+    state().ExportPath = path;
+
+    const QString error = writeFile(path, format, selection.rows);
+    if (!error.isEmpty()) {
+        services().dialogs.message(QStringLiteral("The file %1 could not be written: %2").arg(path, error),
+                                   dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Export"));
+        return false;
+    }
+    return true;
+}
+
+// Written whole or not at all: a file that fails keeps what it held before.
+QString ExportWindow::writeFile(const QString& path, Format format, const QList<exporting::Row>& rows) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (const QString error = exporting::write(format, file, rows, context_); !error.isEmpty())
+        return error;
+    return file.commit() ? QString() : file.errorString();
+}
+
+void ExportWindow::reportLeftOut(int undated)
+{
+    if (undated > 0)
+        services().dialogs.message(leftOutMessage(undated), dialogs::Buttons::Ok, dialogs::Icon::Information,
+                                   QStringLiteral("Export"));
+}

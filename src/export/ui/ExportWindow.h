@@ -1,0 +1,62 @@
+#pragma once
+
+#include "export/ExportFormat.h"
+#include "export/ExportKind.h"
+#include "gui/Form.h"
+
+#include <optional>
+
+class QButtonGroup;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// "Export": writes one kind of the farm's money movements, of the location
+// or horse its opener handed over, to a file for an accounting program. The
+// kind comes in ModeStr, the location in CurLocationID, the horse in
+// CurHorseID and CurHorseName; the opener stays disabled while it is open.
+class ExportWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::ExportSettings;
+    explicit ExportWindow(WindowRegistry& windows);
+    void load() override;
+
+    // The window the export serves, by the mode it was opened in.
+    static std::optional<WindowKey> openerFor(const QString& mode);
+
+private:
+    QWidget* formatBox();
+    QWidget* datesBox();
+    QWidget* accountsBox();
+    void layOutWindow();
+    // The location's name, or the owner and horse, the opener shows.
+    void takeOverOpenerTexts();
+
+    exporting::Format chosenFormat() const;
+    std::optional<exporting::DateRange> chosenRange() const;
+    void exportRows();
+    // Asks for the path and writes the file; false when the user cancelled.
+    bool saveFile(const exporting::Selection& selection);
+    // Why the file could not be written, or empty.
+    QString writeFile(const QString& path, exporting::Format format, const QList<exporting::Row>& rows) const;
+    void reportLeftOut(int undated);
+
+    QLabel* messageLabel;
+    QButtonGroup* formatGroup;
+    QRadioButton* allDatesOption;
+    QRadioButton* fromOption;
+    QDateEdit* firstDayPicker;
+    QDateEdit* lastDayPicker;
+    QLineEdit* bankBox;
+    QLineEdit* expenseBox;
+    QLineEdit* incomeBox;
+    QPushButton* exportButton;
+    QPushButton* closeButton;
+
+    std::optional<exporting::Kind> kind_;
+    qint64 locationOrHorse_ = 0;
+    exporting::Context context_;
+};

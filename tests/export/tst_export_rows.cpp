@@ -1,0 +1,165 @@
+#include "ExportRowsFixture.h"
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "export/ExportRows.h"
+#include "platform/Sql.h"
+
+#include <QtTest>
+
+using exporting::DateRange;
+using exporting::Kind;
+
+namespace {
+
+// Where each kind's rows are written: the table, its location or horse
+// column, the column the dates are chosen by, the amount column.
+struct Columns {
+    const char* table;
+    const char* key;
+    const char* date;
+    const char* amount;
+};
+
+Columns columnsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::MainIncome: return {"tblIncomeBoarding", "LocationID", "DatePaid", "AmountPaid"};
+    case Kind::HorseSale: return {"tblBreedingSales", "LocationID", "SaleDate", "SoldFor"};
+    case Kind::OtherIncome: return {"tblBreedingIncome", "LocationID", "PaidDate", "AmountRecieved"};
+    case Kind::Stud: return {"tblStudBooking", "HorseID", "BreedDate", "BookingFee"};
+    case Kind::Expenses: return {"tblExpenseMonthly", "LocationID", "DatePaid", "AmountPaid"};
+    case Kind::MiscExpenses: return {"tblExpenseMisc", "LocationID", "ExpDate", "Expense"};
+    case Kind::Shows: return {"tblPerformance", "HorseID", "PerformanceDate", "WinningsValue"};
+    case Kind::Racing: return {"tblRaceRecords", "HorseID", "RaceDate", "Winnings"};
+    }
+    return {};
+}
+
+void addRow(Kind kind, int key, const QVariant& date, const QVariant& amount, QVariantMap more = {})
+{
+    const Columns c = columnsOf(kind);
+    more.insert(QString::fromLatin1(c.key), key);
+    more.insert(QString::fromLatin1(c.date), date);
+    more.insert(QString::fromLatin1(c.amount), amount);
+    // A stud fee is booked on the day it was paid.
+    if (kind == Kind::Stud)
+        more.insert(QStringLiteral("DateBookingFeePaid"), date);
+    sql::insert(QString::fromLatin1(c.table), more);
+}
+
+// Rows on both sides of a year's ends, added out of date order, and one of
+// another location or horse.
+void addYearEnds(Kind kind)
+{
+    addRow(kind, 1, QStringLiteral("2026-12-31"), 1);
+    addRow(kind, 1, QStringLiteral("2025-12-31"), 2);
+    addRow(kind, 2, QStringLiteral("2026-06-01"), 3);
+    addRow(kind, 1, QStringLiteral("2026-01-01"), 4);
+    addRow(kind, 1, QStringLiteral("2027-01-01"), 5);
+}
+
+QList<int> amountsOf(const exporting::Selection& selection)
+{
+    QList<int> amounts;
+    for (const exporting::Row& row : selection.rows)
+        amounts << int(row.amount.units() / Currency::Scale);
+    return amounts;
+}
+
+} // namespace
+
+using Range = std::optional<DateRange>;
+Q_DECLARE_METATYPE(Range)
+
+class ExportRowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachKindSelectsItsRowsInTheOrderAdded_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Range>("range");
+        QTest::addColumn<QList<int>>("amounts");
+        const std::pair<Kind, const char*> kinds[] = {
+            {Kind::MainIncome, "payments"}, {Kind::HorseSale, "sales"},      {Kind::OtherIncome, "other income"},
+            {Kind::Stud, "stud"},           {Kind::Expenses, "expenses"},    {Kind::MiscExpenses, "misc expenses"},
+            {Kind::Shows, "shows"},         {Kind::Racing, "races"}};
+        const DateRange year{QDate(2026, 1, 1), QDate(2026, 12, 31)};
+        const DateRange backwards{QDate(2027, 1, 1), QDate(2026, 12, 31)};
+        for (const auto& [kind, name] : kinds) {
+            QTest::addRow("%s, all dates", name) << kind << Range() << QList<int>{1, 2, 4, 5};
+            QTest::addRow("%s, a year", name) << kind << Range(year) << QList<int>{1, 4};
+            QTest::addRow("%s, first day after the last", name) << kind << Range(backwards) << QList<int>{};
+        }
+    }
+    void eachKindSelectsItsRowsInTheOrderAdded()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Range, range);
+        QFETCH(QList<int>, amounts);
+        FarmFixture farm;
+        addYearEnds(kind);
+        const exporting::Selection selection = exporting::select(kind, 1, range);
+        QCOMPARE(amountsOf(selection), amounts);
+        QCOMPARE(selection.undated, 0);
+    }
+
+    void theLedgerGivesOnlyPayments()
+    {
+        FarmFixture farm;
+        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-01"), 0);
+        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-02"), QVariant());
+        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-03"), -7);
+        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-04"), 50,
+               {{QStringLiteral("OwnerID"), QStringLiteral("Smith")}, {QStringLiteral("AmountDue"), 120}});
+        const exporting::Selection selection = exporting::select(Kind::MainIncome, 1, std::nullopt);
+        QCOMPARE(amountsOf(selection), (QList<int>{-7, 50}));
+        QCOMPARE(selection.rows.last().party, QStringLiteral("Smith"));
+        QCOMPARE(selection.rows.last().due, Currency::fromWhole(120));
+        QCOMPARE(selection.rows.last().date, QDate(2026, 3, 4));
+    }
+
+    void rowsWithoutADateAreCountedNotWritten()
+    {
+        FarmFixture farm;
+        addRow(Kind::Expenses, 1, QVariant(), 10);
+        addRow(Kind::Expenses, 1, QStringLiteral("2026-02-15"), 20);
+        addRow(Kind::Expenses, 1, QString(), 30);
+        exporting::Selection selection = exporting::select(Kind::Expenses, 1, std::nullopt);
+        QCOMPARE(amountsOf(selection), QList<int>{20});
+        QCOMPARE(selection.undated, 2);
+
+        // A booking's fees carry their own payment days: it stays, to be
+        // written with the fees that were paid.
+        sql::insert(QStringLiteral("tblStudBooking"),
+                    {{QStringLiteral("HorseID"), 1}, {QStringLiteral("Owner"), QStringLiteral("Ann")},
+                     {QStringLiteral("BookingFee"), 250}, {QStringLiteral("DateStudFeesPaid"), QStringLiteral("2026-06-01")},
+                     {QStringLiteral("StudFee"), 800}});
+        selection = exporting::select(Kind::Stud, 1, std::nullopt);
+        QCOMPARE(selection.rows.size(), 1);
+        QCOMPARE(selection.undated, 0);
+        QVERIFY(!selection.rows.first().date.isValid());
+        QCOMPARE(selection.rows.first().studFeeDate, QDate(2026, 6, 1));
+        QCOMPARE(selection.rows.first().fee, Currency::fromWhole(800));
+    }
+
+    void amountsAreReadInCentsAndMissingOnesAreZero()
+    {
+        FarmFixture farm;
+        sql::insert(QStringLiteral("tblRaceRecords"),
+                    {{QStringLiteral("HorseID"), 1}, {QStringLiteral("RaceDate"), QStringLiteral("2026-04-12")},
+                     {QStringLiteral("Racetrack"), QStringLiteral("Belmont")}, {QStringLiteral("Winnings"), 10.005},
+                     {QStringLiteral("EntryFee"), QVariant()}, {QStringLiteral("Purse"), 0.125}});
+        const exporting::Selection selection = exporting::select(Kind::Racing, 1, std::nullopt);
+        QCOMPARE(selection.rows.size(), 1);
+        const exporting::Row& row = selection.rows.first();
+        QCOMPARE(row.subject, QStringLiteral("Belmont"));
+        QCOMPARE(row.amount.units(), 100000);
+        QCOMPARE(row.fee.units(), 0);
+        QCOMPARE(row.purse.units(), 1200);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(ExportRowsTest)
+#include "tst_export_rows.moc"
