@@ -1,5 +1,7 @@
 #include "app/WindowCatalogue.h"
 
+#include "billing/ui/IncomeWindow.h"
+#include "billing/ui/RecordPaymentWindow.h"
 #include "facilities/ui/EventCalendarWindow.h"
 #include "facilities/ui/ReminderWindow.h"
 #include "feeding_breeding/ui/BreedChartDayWindow.h"
@@ -54,6 +56,7 @@ void registerWindows(WindowRegistry& windows)
     windows.add<FeedingApplyWindow>();
     windows.add<ServicesCatalogueWindow>();
     windows.add<IncomeWindow>();
+    windows.add<RecordPaymentWindow>();
     windows.add<ExpensesWindow>();
     windows.add<HorseReportsWindow>();
     windows.add<FacilityReportsWindow>();

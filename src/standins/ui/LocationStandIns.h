@@ -2,24 +2,11 @@
 
 #include "standins/ui/StandInForm.h"
 
-// Money windows that work on the default location when they load.
-class DefaultLocationStandIn : public StandInForm {
-    Q_OBJECT
-public:
-    using StandInForm::StandInForm;
-    void load() override;
-};
-
-class IncomeWindow : public DefaultLocationStandIn {
-    Q_OBJECT
-public:
-    static constexpr WindowKey Key = WindowKey::Income;
-    explicit IncomeWindow(WindowRegistry& windows);
-};
-
-class ExpensesWindow : public DefaultLocationStandIn {
+// The expense window works on the default location when it loads.
+class ExpensesWindow : public StandInForm {
     Q_OBJECT
 public:
     static constexpr WindowKey Key = WindowKey::Expenses;
     explicit ExpensesWindow(WindowRegistry& windows);
+    void load() override;
 };
