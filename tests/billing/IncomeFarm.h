@@ -94,8 +94,10 @@ struct IncomeView {
         QListWidget* owners = list(QStringLiteral("dblistOwners"));
         const QList<QListWidgetItem*> found = owners->findItems(owner, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(owner));
-        // As a click on it does: the owner becomes the list's current entry.
-        owners->setCurrentItem(found.first());
+        // As a click does when the list, taking the focus, has already made
+        // the entry current without choosing it: only the selection moves.
+        owners->setCurrentItem(found.first(), QItemSelectionModel::NoUpdate);
+        owners->setCurrentItem(found.first(), QItemSelectionModel::ClearAndSelect);
     }
     // The month and year captions of element i of the month bars.
     QString period(int bar) const

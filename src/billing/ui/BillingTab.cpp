@@ -60,7 +60,7 @@ BillingTab::BillingTab(QWidget* parent)
     : QWidget(parent), monthBar_(new MonthBar(0, this))
 {
     auto* columns = new QHBoxLayout;
-    columns->addWidget(buildOwnerColumn(), 3);
+    columns->addWidget(buildOwnerColumn(), 2);
     columns->addWidget(buildInvoiceColumn(), 2);
     columns->addWidget(buildPaymentColumn(), 3);
 
@@ -84,7 +84,9 @@ BillingTab::BillingTab(QWidget* parent)
 
     linkRows({invoices_, invoiceTotals_});
     linkRows({paymentDates_, paymentAmounts_, ledgerRows_});
-    connect(owners_, &QListWidget::currentRowChanged, this, [this] { emit ownerChosen(); });
+    // The selection, not the current row: the list may hold a current row
+    // that is not chosen, and a click on it chooses it without moving.
+    connect(owners_, &QListWidget::itemSelectionChanged, this, [this] { emit ownerChosen(); });
 }
 
 QListWidget* BillingTab::list(const QString& name)
