@@ -177,6 +177,11 @@ private slots:
         QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"$80.00"});
         QCOMPARE(income.lines(QStringLiteral("lstInvoice")), QStringList{"None This Month"});
         QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("-$150.00"));
+        // And when the tab is left and shown again.
+        income.showTab(0);
+        income.showTab(1);
+        QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Ann"));
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"$80.00"});
 
         // Another location lists its own owners, none chosen.
         income.click(QStringLiteral("cmdNext1"));

@@ -61,7 +61,7 @@ BillingTab::BillingTab(QWidget* parent)
 {
     auto* columns = new QHBoxLayout;
     columns->addWidget(buildOwnerColumn(), 2);
-    columns->addWidget(buildInvoiceColumn(), 2);
+    columns->addWidget(buildInvoiceColumn(), 3);
     columns->addWidget(buildPaymentColumn(), 3);
 
     balance_ = label(this, QStringLiteral("lblBalance"), QStringLiteral("$0.00"));

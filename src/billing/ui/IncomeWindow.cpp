@@ -118,20 +118,7 @@ void IncomeWindow::moveMonth(bool forward)
 {
     month_ = forward ? month_.next() : month_.previous();
     showNavigatedMonth();
-    switch (tabs_->currentIndex()) {
-    case BillingSystemTab: {
-        const QString owner = billing_->selectedOwner();
-        listOwners();
-        billing_->selectOwner(owner);
-        getBill();
-        break;
-    }
-    case SummaryTab:
-        getSummary();
-        break;
-    default:
-        break;
-    }
+    refreshTab(tabs_->currentIndex());
 }
 
 void IncomeWindow::moveLocation(bool forward)
@@ -139,6 +126,8 @@ void IncomeWindow::moveLocation(bool forward)
     if (!locationBar_->step(forward))
         return;
     takeLocation();
+    // The owners of one location are not those of another: none is chosen.
+    billing_->showOwners({});
     refreshTab(tabs_->currentIndex());
 }
 
@@ -152,10 +141,13 @@ void IncomeWindow::takeLocation()
     state().CurLocationID = locationId_;
 }
 
+// The billing tab keeps the owner chosen when the new list holds it.
 void IncomeWindow::refreshTab(int tab)
 {
     if (tab == BillingSystemTab) {
+        const QString owner = billing_->selectedOwner();
         listOwners();
+        billing_->selectOwner(owner);
         getBill();
     } else if (tab == SummaryTab) {
         getSummary();
