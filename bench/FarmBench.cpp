@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "app/WindowCatalogue.h"
+#include "billing/BillingPeriod.h"
 #include "common/Services.h"
 #include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdio>
 #include <functional>
@@ -73,10 +75,13 @@ void Results::print(const QString& folder, int runs) const
     std::printf("\nPeak memory: %.0f MB\n", bench::peakMemoryMegabytes());
 }
 
-QVariant firstValue(const QString& sql)
+QVariant firstValue(const QString& sql, const QVariantList& values = {})
 {
-    QSqlQuery query(sql);
-    return query.next() ? query.value(0) : QVariant();
+    QSqlQuery query;
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
 }
 
 void settle()
@@ -351,7 +356,6 @@ private:
     {
         const QDate today = main_.services().clock.today();
         const QDate monthStart(today.year(), today.month(), 1);
-        const QString lastInvoice = firstValue(QStringLiteral("SELECT max(ID) FROM ZZZ")).toString();
         const QVariant location = firstValue(
             QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC LIMIT 1"));
         openAndClose(QStringLiteral("Facility window"), WindowKey::Facility,
@@ -365,9 +369,7 @@ private:
                      {{QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
                                       "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
                        {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1))}}});
-        openAndClose(QStringLiteral("Income window (one invoice)"), WindowKey::Income,
-                     {{QStringLiteral("SELECT * FROM ZZZ WHERE ID = ?"), {lastInvoice}},
-                      {QStringLiteral("SELECT * FROM tblIncomeFee WHERE FeeID = ?"), {lastInvoice}}});
+        incomeWindow(location);
         openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses,
                      {{QStringLiteral("SELECT * FROM tblExpenseMonthly")}, {QStringLiteral("SELECT * FROM tblExpenseMisc")}});
         openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
@@ -416,6 +418,67 @@ private:
                         exportOnce(QStringLiteral("Expenses"), location, year, format);
                     },
                     reads, [&] { return !main_.windows().isLoaded(WindowKey::ExportSettings); });
+    }
+
+    // The month's three totals and the location's owner accounts.
+    std::vector<Read> incomeMonthReads(const QVariant& location, const QString& period) const
+    {
+        return {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
+                {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
+                {QStringLiteral("SELECT SUM(AmountPaid) FROM tblIncomeBoarding WHERE LocationID = ? AND FeeID = ?"),
+                 {location, period}},
+                {QStringLiteral("SELECT SUM(SoldFor) FROM tblBreedingSales WHERE LocationID = ? AND IncomeID = ?"),
+                 {location, period}},
+                {QStringLiteral("SELECT SUM(AmountRecieved) FROM tblBreedingIncome WHERE LocationID = ? "
+                                "AND BreedingIncomeID = ?"),
+                 {location, period}},
+                {QStringLiteral("SELECT tblMultiOwner.OwnerID FROM tblLocation JOIN tblHorseInfo "
+                                "ON tblHorseInfo.LocationID = tblLocation.LocationName JOIN tblMultiOwner "
+                                "ON tblMultiOwner.HorseID = tblHorseInfo.HorseID WHERE tblLocation.LocationID = ?"),
+                 {location}},
+                {QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ?"),
+                 {period, location.toString()}}};
+    }
+
+    // The owner's balance over every month, and the month's invoices and payments.
+    static std::vector<Read> ownerAccountReads(const QVariant& location, const QString& period, const QString& owner)
+    {
+        return {{QStringLiteral("SELECT SUM(AmountPaid) FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?"),
+                 {owner, location}},
+                {QStringLiteral("SELECT SUM(FeeAmount) FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? "
+                                "AND FeeAmount > 0 AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)"),
+                 {owner, location, owner}},
+                {QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" = ? AND \"2\" = ? AND \"3\" = ?"),
+                 {period, owner, location.toString()}},
+                {QStringLiteral("SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? "
+                                "AND FeeID = ? AND LocationID = ? AND AmountPaid <> 0"),
+                 {owner, period, location}}};
+    }
+
+    // Opens on the default location, then chooses the owner with the most
+    // invoices there on the billing tab.
+    void incomeWindow(const QVariant& location)
+    {
+        const QDate today = main_.services().clock.today();
+        const QString period = billing::MonthOfYear::of(today).periodText();
+        measure(QStringLiteral("Income window"), [&] { main_.windows().show(WindowKey::Income); },
+                incomeMonthReads(location, period), [&] { return main_.windows().isLoaded(WindowKey::Income); });
+        Form* income = main_.windows().find(WindowKey::Income);
+        const QString owner = firstValue(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"3\" = ? GROUP BY \"2\" "
+                                                         "ORDER BY COUNT(*) DESC, \"2\" LIMIT 1"),
+                                          {location.toString()})
+                                  .toString();
+        if (income && !owner.isEmpty()) {
+            income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+            settle();
+            auto* owners = income->findChild<QListWidget*>(QStringLiteral("dblistOwners"));
+            const QList<QListWidgetItem*> found = owners->findItems(owner, Qt::MatchExactly);
+            measure(QStringLiteral("Income window: owner account"),
+                    [&] { owners->setCurrentItem(found.value(0)); }, ownerAccountReads(location, period, owner),
+                    [&] { return !found.isEmpty(); });
+        }
+        main_.windows().unload(WindowKey::Income);
+        settle();
     }
 
     std::vector<Read> horseRow(const QVariant& horseId) const

@@ -2,11 +2,14 @@
 //   farm-generator <folder> <scale>
 // Scale 1: 1,000 horses, 600 owners, 1,500 shares, 200,000 health records
 // (60,000 vaccinations of the first horse), 20,000 events, 500,000 invoice
-// lines over 50,000 invoices with an invoice row and a payment each in the
-// ledger, 10,000 monthly expenses, a pedigree for every horse and 180
-// charted days for every mare. Scale 5 is five times each; scale 0 is a farm with
-// the delivered rows alone. The folder must not exist yet.
+// lines over 50,000 invoices with about two payments each in the ledger,
+// 10,000 monthly expenses, a pedigree for every horse and 180 charted days
+// for every mare. Horses and invoices are spread over three locations.
+// Scale 5 is five times each; scale 0 is a farm with the delivered rows
+// alone. The folder must not exist yet.
 
+#include "billing/BillingPeriod.h"
+#include "billing/Ledger.h"
 #include "common/SystemInfo.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -29,6 +33,10 @@ struct Counts {
 };
 
 constexpr int LinesPerInvoice = 10;
+constexpr int LineAmount = 100;
+// The default location first: its LocationID is 1.
+const QStringList LocationNames = {QStringLiteral("Home Barn"), QStringLiteral("Back Pasture"),
+                                   QStringLiteral("Ridge Stable")};
 const QDate FirstDay(2020, 1, 1);
 
 // One prepared insert, bound again for every row: the bulk of the farm goes
@@ -61,6 +69,9 @@ private:
 QString ownerName(int i) { return QStringLiteral("Owner %1").arg(i + 1, 4, 10, QLatin1Char('0')); }
 QString horseName(int i) { return QStringLiteral("Horse %1").arg(i + 1, 5, 10, QLatin1Char('0')); }
 QString day(int i) { return db::toDbDate(FirstDay.addDays(i % 2900)).toString(); }
+// An owner keeps its horses, and is invoiced, at one location; its
+// co-owned horses stand at the location of the owner before it.
+int locationIndexOf(int owner) { return owner % int(LocationNames.size()); }
 
 void addOwnersAndHorses(const Counts& n)
 {
@@ -77,7 +88,7 @@ void addOwnersAndHorses(const Counts& n)
     for (int i = 0; i < n.horses; ++i) {
         const QString creator = ownerName(i % n.owners);
         const qint64 id = horses.add({horseName(i), creator, i % 2 ? "Mare" : "Gelding", "Morgan", "Bay",
-                                      "Home Barn", 350, QString::number(3 + i % 20), "Quiet in the trailer"});
+                                      LocationNames.at(locationIndexOf(i % n.owners)), 350, QString::number(3 + i % 20), "Quiet in the trailer"});
         // Every other horse is shared half and half: 1.5 shares a horse.
         const bool shared = i % 2 == 0;
         shares.add({creator, id, shared ? 50 : 100});
@@ -134,24 +145,44 @@ void addEvents(const Counts& n)
         events.add({QStringLiteral("Farrier visit %1").arg(i), day(i), QVariant()});
 }
 
+// Each invoice in the stored forms (its location's number as text, the
+// period "January/2020"), its invoice row in the ledger and about two
+// payments: one, two or three in turn.
 void addInvoices(const Counts& n)
 {
     Inserter invoices(QStringLiteral("ZZZ"), {"1", "2", "3", "4", "5"});
     Inserter lines(QStringLiteral("tblIncomeFee"),
                    {"FeeID", "LocationID", "PaymentID", "FeeDesc", "FeeAmount", "OwnerID", "BillTotal"});
-    Inserter ledger(QStringLiteral("tblIncomeBoarding"),
-                    {"FeeID", "LocationID", "OwnerID", "DatePaid", "AmountDue", "AmountPaid"});
+    Inserter ledgerRows(QStringLiteral("tblIncomeBoarding"),
+                        {"FeeID", "LocationID", "OwnerID", "DatePaid", "PreviousBalance", "AmountDue", "AmountPaid",
+                         "NewBalance", "CheckNum", "Bank"});
+    const QStringList invoiceColumns = {"FeeID", "LocationID", "OwnerID", "DatePaid", "PreviousBalance", "AmountDue",
+                                        "AmountPaid", "NewBalance"};
     for (int first = 0; first < n.invoiceLines; first += LinesPerInvoice) {
         const int invoice = first / LinesPerInvoice;
-        const QString owner = ownerName(invoice % n.owners);
-        const QDate month = QDate(2020, 1, 1).addMonths(invoice % 84);
-        const QString period = month.toString(QStringLiteral("MMMM yyyy"));
-        const qint64 id = invoices.add({period, owner, "Home Barn", "$1,000.00", invoice});
-        for (int line = first; line < first + LinesPerInvoice && line < n.invoiceLines; ++line)
-            lines.add({QString::number(id), 1, invoice, "Horse Boarding", 100, owner, "$1,000.00"});
-        // The invoice in the owner's ledger, and its payment later that month.
-        ledger.add({QString::number(id), 1, owner, db::toDbDate(month), 1000, 0});
-        ledger.add({QString::number(id), 1, owner, db::toDbDate(month.addDays(invoice % 28)), 1000, 1000});
+        const int ownerIndex = invoice % n.owners;
+        const QString owner = ownerName(ownerIndex);
+        const int location = locationIndexOf(ownerIndex) + 1;
+        const QDate created = FirstDay.addMonths(invoice % 84);
+        const QString period = billing::MonthOfYear::of(created).periodText();
+        const int count = std::min(LinesPerInvoice, n.invoiceLines - first);
+        const Currency total = Currency::fromWhole(qint64(LineAmount) * count);
+        const qint64 id = invoices.add({period, owner, QString::number(location), "$1,000.00", invoice});
+        for (int line = 0; line < count; ++line)
+            lines.add({QString::number(id), location, line, "Horse Boarding", LineAmount, owner, "$0.00"});
+
+        const QVariantMap row = *ledger::invoiceRow({period, location, owner, created, Currency(), total});
+        QVariantList values;
+        for (const QString& column : invoiceColumns)
+            values << row.value(column);
+        ledgerRows.add(values << QVariant() << QVariant());
+        const int payments = 1 + invoice % 3;
+        for (int p = 0; p < payments; ++p) {
+            const Currency paid = Currency::fromWhole(total.units() / Currency::Scale / payments);
+            ledgerRows.add({period, location, owner, db::toDbDate(created.addDays(10 + p)), total.toDbValue(),
+                            (-total).toDbValue(), paid.toDbValue(), (paid - total).toDbValue(),
+                            QString::number(1000 + p), "First Bank"});
+        }
     }
 }
 
@@ -177,8 +208,9 @@ void generate(const QString& folder, int scale)
     systeminfo::setSwitch(systeminfo::Switch::FirstRun, false);
     {
         db::Transaction transaction;
-        sql::insert(QStringLiteral("tblLocation"), {{QStringLiteral("LocationName"), QStringLiteral("Home Barn")},
-                                                    {QStringLiteral("Priority"), db::toYesNo(true)}});
+        for (const QString& name : LocationNames)
+            sql::insert(QStringLiteral("tblLocation"), {{QStringLiteral("LocationName"), name},
+                                                        {QStringLiteral("Priority"), db::toYesNo(name == LocationNames.first())}});
         addOwnersAndHorses(n);
         addHealthRecords(n);
         addTeasingCharts(n);

@@ -1,5 +1,7 @@
 #include "app/WindowCatalogue.h"
 
+#include "billing/ui/IncomeWindow.h"
+#include "billing/ui/RecordPaymentWindow.h"
 #include "export/ui/ExportWindow.h"
 #include "facilities/ui/EventCalendarWindow.h"
 #include "facilities/ui/ReminderWindow.h"
@@ -56,6 +58,7 @@ void registerWindows(WindowRegistry& windows)
     windows.add<FeedingApplyWindow>();
     windows.add<ServicesCatalogueWindow>();
     windows.add<IncomeWindow>();
+    windows.add<RecordPaymentWindow>();
     windows.add<ExpensesWindow>();
     windows.add<HorseReportsWindow>();
     windows.add<FacilityReportsWindow>();

@@ -1,5 +1,6 @@
 #include "export/ExportRows.h"
 
+#include "billing/Ledger.h"
 #include "platform/Database.h"
 
 #include <QSqlQuery>
@@ -17,18 +18,17 @@ struct Source {
     const char* dateColumn; // what the range applies to
     const char* columns;
     const char* order;      // the table's own key: the order rows were added
-    const char* condition;  // more the rows must meet, or empty
+    QString condition;      // more the rows must meet, or empty
 };
 
 Source sourceOf(Kind kind)
 {
     switch (kind) {
     case Kind::MainIncome:
-        // Only payments go to the books: a ledger row is a payment when its
-        // AmountPaid is not zero.
+        // Only payments go to the books, never the invoices' own ledger rows.
         return {"tblIncomeBoarding", "LocationID", "DatePaid",
                 "DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL", "PaymentID",
-                " AND AmountPaid <> 0"};
+                QStringLiteral(" AND ") + ledger::paymentRowsOnly()};
     case Kind::HorseSale:
         return {"tblBreedingSales", "LocationID", "SaleDate",
                 "SaleDate, NULL, NewOwner, HorseSold, SoldFor, NULL, NULL, NULL", "PriKey", ""};
@@ -62,7 +62,7 @@ QString statementOf(const Source& source, bool ranged)
                                  : QString();
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5 ORDER BY %6")
         .arg(QLatin1String(source.columns), QLatin1String(source.table), QLatin1String(source.key), range,
-             QLatin1String(source.condition), QLatin1String(source.order));
+             source.condition, QLatin1String(source.order));
 }
 
 Currency moneyOf(const QVariant& value)

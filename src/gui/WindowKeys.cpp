@@ -12,7 +12,7 @@ constexpr std::array<const char*, WindowKeyCount> Names = {
     "frmExportSettings", "frmCalendar",  "frmemail1",         "frmLinks",         "frmAbout",
     "frmCalculator",   "frmMain",
     "frmReminder",     "frmHoof",        "frmBatch",          "frmEditFeedTime",  "frmFeedingApply",
-    "frmStudBooking",  "frmBreedChartAdd", "frmBreedChartKey",
+    "frmStudBooking",  "frmBreedChartAdd", "frmBreedChartKey", "frmRecordPayment",
 };
 
 } // namespace

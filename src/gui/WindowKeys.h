@@ -42,9 +42,10 @@ enum class WindowKey {
     StudBooking,
     BreedChartAdd,
     BreedChartKey,
+    RecordPayment,
 };
 
-inline constexpr int WindowKeyCount = int(WindowKey::BreedChartKey) + 1;
+inline constexpr int WindowKeyCount = int(WindowKey::RecordPayment) + 1;
 
 // The window's object name.
 QString windowName(WindowKey key);

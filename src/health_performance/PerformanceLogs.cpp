@@ -8,17 +8,14 @@ namespace performance {
 
 namespace {
 
-// The sum of the columns' amounts in ten-thousandths: each amount is made
-// whole before it is added, so the sum is exact however many rows there are.
+// The sum of the columns' amounts in ten-thousandths, exact.
 QString unitsSum(const QStringList& columns)
 {
     if (columns.isEmpty())
         return QStringLiteral("0");
     QStringList sums;
     for (const QString& column : columns)
-        sums << QStringLiteral("COALESCE(SUM(CAST(ROUND(%1 * %2) AS INTEGER)), 0)")
-                    .arg(sql::quoteIdentifier(column))
-                    .arg(Currency::Scale);
+        sums << sql::currencyUnitsSum(sql::quoteIdentifier(column));
     return sums.join(QStringLiteral(" + "));
 }
 

@@ -97,6 +97,15 @@ const QList<Index>& all()
         made << Index{QStringLiteral("tblVaccination"), QStringLiteral("HorseID"),
                       {QStringLiteral("Vaccination_Type"), QStringLiteral("Date_Administered")}}
              << Index{QStringLiteral("XXX"), QStringLiteral("1")};
+        // The income window: a location's horses and its invoices, sales
+        // and other income of a month; an owner's invoices, lines and ledger.
+        made << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("LocationID")}
+             << Index{QStringLiteral("ZZZ"), QStringLiteral("1"), {QStringLiteral("3")}}
+             << Index{QStringLiteral("ZZZ"), QStringLiteral("2")}
+             << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("OwnerID")}
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"), {QStringLiteral("LocationID")}}
+             << Index{QStringLiteral("tblBreedingIncome"), QStringLiteral("BreedingIncomeID")}
+             << Index{QStringLiteral("tblBreedingSales"), QStringLiteral("IncomeID")};
         return made;
     }();
     return list;

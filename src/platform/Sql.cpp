@@ -1,5 +1,6 @@
 #include "platform/Sql.h"
 
+#include "platform/Currency.h"
 #include "platform/Database.h"
 
 #include <QSqlQuery>
@@ -25,6 +26,11 @@ QString quoteIdentifier(const QString& name)
     QString inner = name;
     inner.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString currencyUnitsSum(const QString& expression)
+{
+    return QStringLiteral("COALESCE(SUM(CAST(ROUND((%1) * %2) AS INTEGER)), 0)").arg(expression).arg(Currency::Scale);
 }
 
 QVariantMap selectRow(const QString& table, const Where& where)

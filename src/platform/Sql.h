@@ -13,6 +13,12 @@ namespace sql {
 // The name between double quotes, any double quote in it doubled.
 QString quoteIdentifier(const QString& name);
 
+// The exact sum of a money column (or sum of columns: "a + b") over the
+// rows, in ten-thousandths of the currency (Currency units): each amount is
+// made whole before it is added, so no binary rounding builds up however
+// many rows there are. No rows give 0.
+QString currencyUnitsSum(const QString& expression);
+
 // The row a statement acts on: the column and its value ("rowid" for tables
 // without a key of their own).
 struct Where {

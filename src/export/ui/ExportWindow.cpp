@@ -1,5 +1,6 @@
 #include "export/ui/ExportWindow.h"
 
+#include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
 #include "common/SystemInfo.h"
 #include "gui/NamedWidgets.h"
@@ -190,7 +191,7 @@ void ExportWindow::takeOverOpenerTexts()
     case Kind::HorseSale:
     case Kind::OtherIncome:
         if (const auto* income = windows().find<IncomeWindow>())
-            context_.facility = income->locationName();
+            context_.facility = income->selection().locationName;
         break;
     case Kind::Stud: break;
     }

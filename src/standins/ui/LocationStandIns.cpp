@@ -4,20 +4,15 @@
 #include "facilities/Locations.h"
 
 
-void DefaultLocationStandIn::load()
+ExpensesWindow::ExpensesWindow(WindowRegistry& windows)
+    : StandInForm(windows, Key, QStringLiteral("Facility Expenses"))
+{
+}
+
+void ExpensesWindow::load()
 {
     if (const auto id = locations::defaultLocationId()) {
         state().CurLocationID = *id;
         locationName_ = locations::readRow(*id).value(locations::NameColumn).toString();
     }
-}
-
-IncomeWindow::IncomeWindow(WindowRegistry& windows)
-    : DefaultLocationStandIn(windows, Key, QStringLiteral("Operation Income"))
-{
-}
-
-ExpensesWindow::ExpensesWindow(WindowRegistry& windows)
-    : DefaultLocationStandIn(windows, Key, QStringLiteral("Facility Expenses"))
-{
 }

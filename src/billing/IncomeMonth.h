@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the income window shows of a location in a billing period: its
+// owner accounts and its totals; and the invoice search.
+namespace income {
+
+// The owner accounts of the location in the period: every co-owner of the
+// horses kept there, then the owners invoiced there in the period. Each
+// owner is listed once, whatever the letter case of its name.
+QStringList ownerAccounts(qint64 locationId, const QString& period);
+
+struct MonthTotals {
+    Currency services;     // the ledger's AmountPaid
+    Currency horseSales;
+    Currency otherIncome;
+
+    Currency grandTotal() const { return services + horseSales + otherIncome; }
+};
+MonthTotals monthTotals(qint64 locationId, const QString& period);
+
+struct FoundInvoice {
+    QString period;
+    QString owner;
+};
+// The invoice with that ID when it belongs to the location.
+std::optional<FoundInvoice> findInvoice(qint64 invoiceId, qint64 locationId);
+
+} // namespace income

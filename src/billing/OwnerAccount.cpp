@@ -1,0 +1,93 @@
+#include "billing/OwnerAccount.h"
+
+#include "billing/Ledger.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+
+namespace account {
+
+namespace {
+
+Currency unitsOf(const QVariant& sum)
+{
+    return Currency::fromUnits(sum.toLongLong());
+}
+
+// LIKE with the period's own % and _ taken as letters, so the period
+// matches the invoices whose period text begins with it.
+QString beginsWithPattern(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    text.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return text + QLatin1Char('%');
+}
+
+QList<InvoiceEntry> invoicesOf(const QString& owner, qint64 locationId, const QString& period)
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" LIKE ? ESCAPE '\\' "
+                                             "AND \"2\" = ? AND \"3\" = ? ORDER BY ID"),
+                              {beginsWithPattern(period), owner, QString::number(locationId)});
+    QList<InvoiceEntry> invoices;
+    while (query.next())
+        invoices.append({query.value(0).toLongLong(), invoiceTotalText(query.value(1))});
+    return invoices;
+}
+
+QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QString& period)
+{
+    QSqlQuery query = db::run(QStringLiteral("SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding "
+                                             "WHERE OwnerID = ? AND FeeID = ? AND LocationID = ? AND %1 "
+                                             "ORDER BY PaymentID")
+                                  .arg(ledger::paymentRowsOnly()),
+                              {owner, period, locationId});
+    QList<PaymentEntry> payments;
+    while (query.next()) {
+        const QDate day = db::fromDbDate(query.value(1));
+        payments.append({query.value(0).toLongLong(),
+                         day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(),
+                         Currency::fromDbValue(query.value(2)).value_or(Currency())});
+    }
+    return payments;
+}
+
+} // namespace
+
+Currency balance(const QString& owner, qint64 locationId)
+{
+    const Currency paid = unitsOf(db::scalar(
+        QStringLiteral("SELECT %1 FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?")
+            .arg(sql::currencyUnitsSum(QStringLiteral("AmountPaid"))),
+        {owner, locationId}));
+    // A line belongs to the owner's account when its invoice names the owner too.
+    const Currency charged = unitsOf(db::scalar(
+        QStringLiteral("SELECT %1 FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? AND FeeAmount > 0 "
+                       "AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)")
+            .arg(sql::currencyUnitsSum(QStringLiteral("FeeAmount"))),
+        {owner, locationId, owner}));
+    return paid - charged;
+}
+
+MonthAccount read(const QString& owner, qint64 locationId, const QString& period)
+{
+    return {balance(owner, locationId), invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
+}
+
+std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId)
+{
+    const QVariant total = db::scalar(
+        QStringLiteral("SELECT \"4\" FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? ORDER BY ID DESC LIMIT 1"),
+        {owner, QString::number(locationId)});
+    if (total.isNull())
+        return std::nullopt;
+    return localeformat::parseCurrency(total.toString());
+}
+
+QString invoiceTotalText(const QVariant& stored)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(stored.toString());
+    return amount ? localeformat::currencyText(*amount) : stored.toString();
+}
+
+} // namespace account

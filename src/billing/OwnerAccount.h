@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// An owner's account at a location: the balance over every period, and the
+// invoices and payments of one billing period.
+namespace account {
+
+// Every AmountPaid of the owner's ledger rows at the location, less the
+// positive lines of the owner's invoices there; above zero is a credit.
+Currency balance(const QString& owner, qint64 locationId);
+
+struct InvoiceEntry {
+    qint64 id = 0;
+    QString totalText;   // the stored total as money text
+};
+
+struct PaymentEntry {
+    qint64 paymentId = 0;
+    QString dateText;    // the locale's short date
+    Currency amount;
+};
+
+struct MonthAccount {
+    Currency balance;
+    QList<InvoiceEntry> invoices;   // by invoice number
+    QList<PaymentEntry> payments;   // payment rows only, as recorded
+};
+
+// The account of the owner at the location with the invoices whose period
+// begins with the period text and the payments recorded in that period.
+MonthAccount read(const QString& owner, qint64 locationId, const QString& period);
+
+// The total of the owner's latest invoice at the location, whatever its
+// period; nothing when there is none or its total is no amount.
+std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId);
+
+// A stored invoice total ("$1,000.00", or "0" for a new one) as money text;
+// text that is no amount is shown as stored.
+QString invoiceTotalText(const QVariant& stored);
+
+} // namespace account

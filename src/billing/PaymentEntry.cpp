@@ -1,0 +1,114 @@
+#include "billing/PaymentEntry.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+
+#include <QRegularExpression>
+
+namespace payment {
+
+namespace {
+
+const QString PaymentTitle = QStringLiteral("Record Payment");
+
+bool isDigits(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+Refusal notAnAmount(const QString& box)
+{
+    return {QStringLiteral("%1 must be an amount of money.").arg(box), PaymentTitle};
+}
+
+QString moneyText(const QVariant& value)
+{
+    const std::optional<Currency> amount = Currency::fromDbValue(value);
+    return amount ? localeformat::currencyText(*amount) : QString();
+}
+
+// Adds the box's amount to the columns; false when it holds text that is
+// no amount. An empty box adds nothing.
+bool addMoney(QVariantMap& columns, const QString& column, const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return true;
+    const std::optional<Currency> amount = localeformat::parseCurrency(text);
+    if (!amount)
+        return false;
+    columns.insert(column, amount->toDbValue());
+    return true;
+}
+
+void addText(QVariantMap& columns, const QString& column, const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        columns.insert(column, text.trimmed());
+}
+
+std::optional<Refusal> checkNumbers(const Typed& typed)
+{
+    if (!typed.checkNumber.trimmed().isEmpty() && !isDigits(typed.checkNumber.trimmed()))
+        return Refusal{QStringLiteral("The check number may hold digits only."), PaymentTitle};
+    if (!typed.routingNumber.trimmed().isEmpty() && !isDigits(typed.routingNumber.trimmed()))
+        return Refusal{QStringLiteral("The bank routing number may hold digits only."), PaymentTitle};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Typed& typed)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(typed.amount);
+    if (typed.amount.trimmed().isEmpty() || (amount && *amount == Currency()))
+        return Refusal{QStringLiteral("Enter the payment amount recieved; it may not be zero."), PaymentTitle};
+    if (!amount)
+        return notAnAmount(QStringLiteral("The payment"));
+    if (const std::optional<Refusal> refused = checkNumbers(typed))
+        return *refused;
+
+    QVariantMap columns{{QStringLiteral("FeeID"), account.period},
+                        {QStringLiteral("LocationID"), account.locationId},
+                        {QStringLiteral("OwnerID"), account.owner},
+                        {QStringLiteral("DatePaid"), db::toDbDate(typed.datePaid)},
+                        {QStringLiteral("AmountPaid"), amount->toDbValue()}};
+    const QString lastInvoice = typed.lastInvoice.trimmed().isEmpty() ? QStringLiteral("0") : typed.lastInvoice;
+    if (!addMoney(columns, QStringLiteral("PreviousBalance"), lastInvoice))
+        return notAnAmount(QStringLiteral("The last invoice"));
+    if (!addMoney(columns, QStringLiteral("AmountDue"), typed.balance))
+        return notAnAmount(QStringLiteral("The account balance"));
+    if (!addMoney(columns, QStringLiteral("NewBalance"), typed.newBalance))
+        return notAnAmount(QStringLiteral("The new account balance"));
+    // Kept as text, so a routing number's leading zeros survive.
+    addText(columns, QStringLiteral("CheckNum"), typed.checkNumber);
+    addText(columns, QStringLiteral("Bank"), typed.bank);
+    addText(columns, QStringLiteral("BankRoutingNum"), typed.routingNumber);
+    addText(columns, QStringLiteral("AccountName"), typed.accountName);
+    return columns;
+}
+
+std::optional<Currency> newBalance(const QString& amount, const QString& balance)
+{
+    const std::optional<Currency> paid = localeformat::parseCurrency(amount);
+    const std::optional<Currency> before = localeformat::parseCurrency(balance);
+    if (!paid || !before)
+        return std::nullopt;
+    return *before + *paid;
+}
+
+Typed typedFromRow(const QVariantMap& row)
+{
+    const auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
+    return {moneyText(row.value(QStringLiteral("PreviousBalance"))),
+            moneyText(row.value(QStringLiteral("AmountDue"))),
+            moneyText(row.value(QStringLiteral("AmountPaid"))),
+            moneyText(row.value(QStringLiteral("NewBalance"))),
+            db::fromDbDate(row.value(QStringLiteral("DatePaid"))),
+            text("CheckNum"),
+            text("Bank"),
+            text("BankRoutingNum"),
+            text("AccountName")};
+}
+
+} // namespace payment

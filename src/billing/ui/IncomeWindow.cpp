@@ -1,0 +1,155 @@
+#include "billing/ui/IncomeWindow.h"
+
+#include "billing/IncomeMonth.h"
+#include "billing/OwnerAccount.h"
+#include "billing/ui/IncomeSummaryTab.h"
+#include "billing/ui/LocationBar.h"
+#include "billing/ui/MonthBar.h"
+#include "common/Services.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+IncomeWindow::IncomeWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Operation Income")),
+      locationBar_(new LocationBar(this)),
+      tabs_(new QTabWidget(this)),
+      summary_(new IncomeSummaryTab(tabs_)),
+      billing_(new BillingTab(tabs_))
+{
+    tabs_->setObjectName(QStringLiteral("SSTab1"));
+    auto* otherIncome = new QWidget(tabs_);
+    otherIncomeBar_ = new MonthBar(1, otherIncome);
+    auto* otherIncomePage = new QVBoxLayout(otherIncome);
+    otherIncomePage->addWidget(otherIncomeBar_);
+    otherIncomePage->addStretch();
+    tabs_->addTab(summary_, QStringLiteral("Income Summary"));
+    tabs_->addTab(billing_, QStringLiteral("Billing System"));
+    // "&&" shows one ampersand.
+    tabs_->addTab(otherIncome, QStringLiteral("Horse Sales && Other Income"));
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(locationBar_);
+    page->addWidget(tabs_, 1);
+    connectButtons();
+    resize(900, 560);
+}
+
+void IncomeWindow::connectButtons()
+{
+    onClicked(locationBar_->previousButton(), [this] { moveLocation(false); });
+    onClicked(locationBar_->nextButton(), [this] { moveLocation(true); });
+    onClicked(locationBar_->closeButton(), [this] { unloadSelf(); });
+    for (MonthBar* bar : {&summary_->monthBar(), &billing_->monthBar(), otherIncomeBar_}) {
+        onClicked(bar->previousButton(), [this] { moveMonth(false); });
+        onClicked(bar->nextButton(), [this] { moveMonth(true); });
+    }
+    for (int i = BillingTab::CreateInvoice; i <= BillingTab::SearchInvoice; ++i) {
+        const auto which = BillingTab::InvoiceButton(i);
+        onClicked(billing_->invoiceButton(which), [this, which] { invoiceAction(which); });
+    }
+    for (int i = BillingTab::RecordPayment; i <= BillingTab::ExportPayments; ++i) {
+        const auto which = BillingTab::PaymentButton(i);
+        onClicked(billing_->paymentButton(which), [this, which] { paymentAction(which); });
+    }
+    connect(billing_, &BillingTab::ownerChosen, this, [this] { guard(QStringLiteral("Select an Owner Account"), [this] { getBill(); }); });
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int tab) { guard(tabs_->tabText(tab).replace(QLatin1String("&&"), QLatin1String("&")), [this, tab] { refreshTab(tab); }); });
+}
+
+void IncomeWindow::load()
+{
+    centreAcross(0);
+    {
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(SummaryTab);
+    }
+    locationBar_->open();
+    locationId_ = state().CurLocationID;
+    takeLocation();
+    month_ = billing::MonthOfYear::of(services().clock.today());
+    showNavigatedMonth();
+    getSummary();
+    listOwners();
+}
+
+void IncomeWindow::activate()
+{
+    // The account is shown again when a window opened from it (the payment
+    // window, the invoice editor) has closed.
+    if (tabs_->currentIndex() == BillingSystemTab)
+        getBill();
+}
+
+IncomeSelection IncomeWindow::selection() const
+{
+    return {billing_->selectedOwner(),      billing_->monthBar().periodText(), billing_->balanceText(),
+            billing_->selectedInvoiceText(), billing_->selectedLedgerRowText(), locationId_,
+            locationBar_->locationName()};
+}
+
+void IncomeWindow::getBill()
+{
+    const QString owner = billing_->selectedOwner();
+    billing_->showAccount(owner.isEmpty()
+                              ? account::MonthAccount{}
+                              : account::read(owner, locationId_, billing_->monthBar().periodText()));
+}
+
+void IncomeWindow::listOwners()
+{
+    billing_->showOwners(income::ownerAccounts(locationId_, billing_->monthBar().periodText()));
+}
+
+void IncomeWindow::getSummary()
+{
+    summary_->showTotals(income::monthTotals(locationId_, otherIncomeBar_->periodText()));
+}
+
+void IncomeWindow::showNavigatedMonth()
+{
+    for (MonthBar* bar : {&summary_->monthBar(), &billing_->monthBar(), otherIncomeBar_})
+        bar->showMonth(month_);
+}
+
+void IncomeWindow::moveMonth(bool forward)
+{
+    month_ = forward ? month_.next() : month_.previous();
+    showNavigatedMonth();
+    refreshTab(tabs_->currentIndex());
+}
+
+void IncomeWindow::moveLocation(bool forward)
+{
+    if (!locationBar_->step(forward))
+        return;
+    takeLocation();
+    // The owners of one location are not those of another: none is chosen.
+    billing_->showOwners({});
+    refreshTab(tabs_->currentIndex());
+}
+
+// The location shown becomes the one the tabs act on, and the one handed
+// to the windows opened from here.
+void IncomeWindow::takeLocation()
+{
+    if (!locationBar_->hasLocation())
+        return;
+    locationId_ = locationBar_->locationId();
+    state().CurLocationID = locationId_;
+}
+
+// The billing tab keeps the owner chosen when the new list holds it.
+void IncomeWindow::refreshTab(int tab)
+{
+    if (tab == BillingSystemTab) {
+        const QString owner = billing_->selectedOwner();
+        listOwners();
+        billing_->selectOwner(owner);
+        getBill();
+    } else if (tab == SummaryTab) {
+        getSummary();
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "billing/BillingPeriod.h"
+#include "billing/IncomeSelection.h"
+#include "billing/ui/BillingTab.h"
+#include "gui/Form.h"
+
+class IncomeSummaryTab;
+class LocationBar;
+class MonthBar;
+class QTabWidget;
+
+// "Operation Income": what one location took in, a month at a time. Tab 0
+// sums the month, tab 1 holds the owner accounts with their invoices,
+// payments and balance, tab 2 the other income and horse sales. The
+// windows it opens read its account through selection().
+class IncomeWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Income;
+    enum Tab { SummaryTab = 0, BillingSystemTab = 1, OtherIncomeTab = 2 };
+
+    explicit IncomeWindow(WindowRegistry& windows);
+
+    void load() override;
+    void activate() override;
+
+    // The location, the billing tab's period and the selected owner,
+    // balance, invoice and ledger row.
+    IncomeSelection selection() const;
+    // Shows the selected owner's balance, invoices and payments again.
+    void getBill();
+
+private:
+    void connectButtons();
+    void listOwners();
+    void getSummary();
+    void showNavigatedMonth();
+    void moveMonth(bool forward);
+    void moveLocation(bool forward);
+    void takeLocation();
+    void refreshTab(int tab);
+
+    // Tab 1's buttons.
+    void invoiceAction(BillingTab::InvoiceButton button);
+    void paymentAction(BillingTab::PaymentButton button);
+    void searchInvoice();
+    void openPayment(const QString& mode);
+    void openExport();
+
+    LocationBar* locationBar_;
+    QTabWidget* tabs_;
+    IncomeSummaryTab* summary_;
+    BillingTab* billing_;
+    MonthBar* otherIncomeBar_;
+    billing::MonthOfYear month_;
+    // The location the tabs act on: the one shown, or, when the farm has
+    // none, the one handed over.
+    qint64 locationId_ = 0;
+};

@@ -1,0 +1,196 @@
+#include "billing/ui/RecordPaymentWindow.h"
+
+#include "billing/Ledger.h"
+#include "billing/OwnerAccount.h"
+#include "billing/ui/IncomeWindow.h"
+#include "common/Services.h"
+#include "gui/FieldBinder.h"
+#include "gui/NamedWidgets.h"
+#include "gui/WindowRegistry.h"
+#include "platform/LocaleFormat.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace {
+
+const QString CreateInstructions =
+    QStringLiteral("Enter the payment amount recieved. Then select the date the payment was made.");
+const QString EditInstructions =
+    QStringLiteral("Edit Mode: Account infromation reflects account status at the time of recording the payment. "
+                   "The payment may be edited.");
+const QString Title = QStringLiteral("Record Payment");
+
+} // namespace
+
+RecordPaymentWindow::RecordPaymentWindow(WindowRegistry& windows)
+    : Form(windows, Key, Title)
+{
+    instructions_ = namedwidgets::label(this, QStringLiteral("lblInstructions"), CreateInstructions);
+    instructions_->setWordWrap(true);
+    auto* saveButton = namedwidgets::button(this, QStringLiteral("cmdRecordPayment"), QStringLiteral("Save Payment"));
+    auto* deleteButton = namedwidgets::button(this, QStringLiteral("cmdClose"), QStringLiteral("Delete Payment"));
+    onClicked(saveButton, [this] { save(); });
+    onClicked(deleteButton, [this] { deletePayment(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(saveButton);
+    buttons->addWidget(deleteButton);
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(buildAmounts());
+    page->addWidget(buildCheckFrame());
+    page->addWidget(instructions_);
+    page->addLayout(buttons);
+    useCloseOnlyFrame();
+    resize(420, 440);
+}
+
+QLineEdit* RecordPaymentWindow::box(const QString& name)
+{
+    return namedwidgets::named<QLineEdit>(this, name);
+}
+
+QWidget* RecordPaymentWindow::buildAmounts()
+{
+    auto* area = new QWidget(this);
+    auto* form = new QFormLayout(area);
+    form->setContentsMargins(0, 0, 0, 0);
+    lastInvoice_ = box(QStringLiteral("txtDue"));
+    balance_ = box(QStringLiteral("txtTotalDue"));
+    amount_ = box(QStringLiteral("txtAmount"));
+    newBalance_ = box(QStringLiteral("txtBalance"));
+    // What the account showed is not typed over; the new balance follows the payment.
+    for (QLineEdit* shown : {lastInvoice_, balance_, newBalance_})
+        shown->setReadOnly(true);
+    datePaid_ = namedwidgets::named<QDateEdit>(this, QStringLiteral("dtDatePaid"));
+    datePaid_->setCalendarPopup(true);
+    datePaid_->setDisplayFormat(localeformat::shortDateFormat());
+    form->addRow(QStringLiteral("Last Invoce"), lastInvoice_);
+    form->addRow(QStringLiteral("Account Balance"), balance_);
+    form->addRow(QStringLiteral("Payment"), amount_);
+    form->addRow(QStringLiteral("New Account Balance"), newBalance_);
+    form->addRow(QStringLiteral("Date Paid"), datePaid_);
+    connect(amount_, &QLineEdit::editingFinished, this, [this] { amountLeft(); });
+    return area;
+}
+
+QWidget* RecordPaymentWindow::buildCheckFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Check Information (Not Required: recomended for the first few payments)"), this);
+    auto* form = new QFormLayout(frame);
+    accountName_ = box(QStringLiteral("txtAccountName"));
+    checkNumber_ = box(QStringLiteral("txtCheckNum"));
+    bank_ = box(QStringLiteral("txtBank"));
+    routingNumber_ = box(QStringLiteral("txtRoutingNum"));
+    form->addRow(QStringLiteral("Name on Account"), accountName_);
+    form->addRow(QStringLiteral("Check Number"), checkNumber_);
+    form->addRow(QStringLiteral("Bank "), bank_);
+    form->addRow(QStringLiteral("Bank Routing Number"), routingNumber_);
+    return frame;
+}
+
+void RecordPaymentWindow::load()
+{
+    centreAcross(60);
+    datePaid_->setDate(services().clock.today());
+    const IncomeWindow* income = windows().find<IncomeWindow>();
+    if (!income)
+        throw std::logic_error("The payment window records payments on the income window's account.");
+    const IncomeSelection selected = income->selection();
+    account_ = {selected.owner, selected.period, state().CurLocationID};
+
+    if (state().ModeStr != QLatin1String("Edit")) {
+        editedRow_.reset();
+        instructions_->setText(CreateInstructions);
+        if (const std::optional<Currency> total = account::latestInvoiceTotal(account_.owner, account_.locationId))
+            lastInvoice_->setText(localeformat::currencyText(*total));
+        balance_->setText(selected.balanceText);
+        return;
+    }
+    // No row has key 0: a save or delete then reports the row missing.
+    editedRow_ = selected.ledgerRow().value_or(0);
+    instructions_->setText(EditInstructions);
+    if (const std::optional<QVariantMap> row = editedRow_ ? ledger::readRow(*editedRow_) : std::nullopt)
+        showRow(payment::typedFromRow(*row));
+}
+
+void RecordPaymentWindow::showRow(const payment::Typed& shown)
+{
+    amount_->setText(shown.amount);
+    amount_->setSelection(0, 20);
+    lastInvoice_->setText(shown.lastInvoice);
+    balance_->setText(shown.balance);
+    newBalance_->setText(shown.newBalance);
+    accountName_->setText(shown.accountName);
+    checkNumber_->setText(shown.checkNumber);
+    bank_->setText(shown.bank);
+    routingNumber_->setText(shown.routingNumber);
+    if (shown.datePaid.isValid())
+        datePaid_->setDate(shown.datePaid);
+}
+
+payment::Typed RecordPaymentWindow::typed() const
+{
+    return {lastInvoice_->text(), balance_->text(), amount_->text(),        newBalance_->text(), datePaid_->date(),
+            checkNumber_->text(), bank_->text(),    routingNumber_->text(), accountName_->text()};
+}
+
+void RecordPaymentWindow::amountLeft()
+{
+    const std::optional<Currency> after = payment::newBalance(amount_->text(), balance_->text());
+    if (!after)
+        return;
+    FieldBinder::showAmountAsCurrency(*amount_);
+    newBalance_->setText(localeformat::currencyText(*after));
+}
+
+void RecordPaymentWindow::save()
+{
+    // The new balance follows the payment even when the box was not left.
+    amountLeft();
+    const std::variant<QVariantMap, payment::Refusal> columns = payment::columnsFor(account_, typed());
+    if (const auto* refused = std::get_if<payment::Refusal>(&columns)) {
+        services().dialogs.message(refused->text, dialogs::Buttons::Ok, dialogs::Icon::Exclamation, refused->title);
+        return;
+    }
+    const QVariantMap& row = std::get<QVariantMap>(columns);
+    if (editedRow_) {
+        if (!ledger::updateRow(*editedRow_, row)) {
+            reportMissingRow(QStringLiteral("Nothing was saved."));
+            return;
+        }
+    } else {
+        ledger::insertRow(row);
+    }
+    unloadSelf();
+}
+
+void RecordPaymentWindow::deletePayment()
+{
+    // Recording a new payment, the button only closes the window.
+    if (!editedRow_) {
+        unloadSelf();
+        return;
+    }
+    if (services().dialogs.message(QStringLiteral("Are you sure you wish to delete this payment?"),
+                                   dialogs::Buttons::YesNo, dialogs::Icon::Question, QStringLiteral("Delete?"))
+        != dialogs::Answer::Yes)
+        return;
+    if (!ledger::deleteRow(*editedRow_))
+        reportMissingRow(QString());
+    unloadSelf();
+}
+
+void RecordPaymentWindow::reportMissingRow(const QString& outcome)
+{
+    services().dialogs.message(
+        QStringLiteral("This payment is no longer in the ledger: it was deleted meanwhile. %1").arg(outcome).trimmed(),
+        dialogs::Buttons::Ok, dialogs::Icon::Exclamation, Title);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "billing/PaymentEntry.h"
+#include "gui/Form.h"
+
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+// "Record Payment": records a payment on the account the income window
+// shows, or, opened on a listed payment, edits or deletes it. Opened with
+// the income window disabled behind it; it takes the account over as it
+// loads.
+class RecordPaymentWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::RecordPayment;
+    explicit RecordPaymentWindow(WindowRegistry& windows);
+
+    void load() override;
+
+private:
+    QLineEdit* box(const QString& name);
+    QWidget* buildAmounts();
+    QWidget* buildCheckFrame();
+    void showRow(const payment::Typed& shown);
+    payment::Typed typed() const;
+    // The payment box as money text, and the new balance with it.
+    void amountLeft();
+    void save();
+    void deletePayment();
+    void reportMissingRow(const QString& outcome);
+
+    QLineEdit* lastInvoice_;
+    QLineEdit* balance_;
+    QLineEdit* amount_;
+    QLineEdit* newBalance_;
+    QDateEdit* datePaid_;
+    QLineEdit* accountName_;
+    QLineEdit* checkNumber_;
+    QLineEdit* bank_;
+    QLineEdit* routingNumber_;
+    QLabel* instructions_;
+
+    payment::Account account_;
+    // The ledger row being edited; none when recording a new payment.
+    std::optional<qint64> editedRow_;
+};

@@ -1,0 +1,297 @@
+#include "IncomeFarm.h"
+#include "TestMain.h"
+
+#include "billing/BillingPeriod.h"
+#include "billing/IncomeMonth.h"
+#include "billing/Ledger.h"
+#include "billing/OwnerAccount.h"
+
+#include <QtTest>
+
+using namespace incomefarm;
+using farmbuilder::addHorse;
+using farmbuilder::addHorseRow;
+
+namespace {
+
+const QString December = QStringLiteral("December/2026");
+constexpr qint64 Home = 2;
+constexpr qint64 Pasture = 1;
+
+Currency money(const char* text)
+{
+    return *Currency::fromDecimalText(QString::fromLatin1(text));
+}
+
+// Ann's invoice of December at Home Barn with lines of 300 and 50.
+qint64 annsInvoice()
+{
+    const qint64 id = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$350.00"));
+    addLine(id, Home, QStringLiteral("Ann"), 300);
+    addLine(id, Home, QStringLiteral("Ann"), 50);
+    return id;
+}
+
+} // namespace
+
+class MoneyTablesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tablesKeepTheirColumnOrder_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("invoices") << "ZZZ" << QStringList{"ID", "1", "2", "3", "4", "5", "6", "7"};
+        QTest::newRow("invoice lines") << "tblIncomeFee"
+                                       << QStringList{"FeeID", "LocationID", "PaymentID", "FeeDesc", "FeeAmount",
+                                                      "OwnerID", "BillTotal"};
+        QTest::newRow("ledger") << "tblIncomeBoarding"
+                                << QStringList{"PaymentID", "FeeID", "LocationID", "OwnerID", "DatePaid",
+                                               "PreviousBalance", "AmountDue", "AmountPaid", "NewBalance",
+                                               "CheckNum", "Bank", "BankRoutingNum", "AccountName"};
+        QTest::newRow("other income") << "tblBreedingIncome"
+                                      << QStringList{"PriKey", "BreedingIncomeID", "LocationID", "PaidDate",
+                                                     "Service", "AmountRecieved", "Note"};
+        QTest::newRow("horse sales") << "tblBreedingSales"
+                                     << QStringList{"PriKey", "IncomeID", "LocationID", "SaleDate", "NewOwner",
+                                                    "OwnerAddress", "HorseSold", "SoldFor", "Notes"};
+    }
+    void tablesKeepTheirColumnOrder()
+    {
+        QFETCH(QString, table);
+        QFETCH(QStringList, columns);
+        FarmFixture farm;
+        QCOMPARE(db::columnNames(table), columns);
+    }
+
+    void billingPeriodsStepOverTheYear_data()
+    {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("previous");
+        QTest::newRow("December") << 12 << 2026 << "December/2026" << "January/2027" << "November/2026";
+        QTest::newRow("January") << 1 << 2000 << "January/2000" << "February/2000" << "December/1999";
+        QTest::newRow("March") << 3 << 2026 << "March/2026" << "April/2026" << "February/2026";
+    }
+    void billingPeriodsStepOverTheYear()
+    {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        // The period is stored text: English whatever the user's language.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const billing::MonthOfYear shown{month, year};
+        QFETCH(QString, period);
+        QCOMPARE(shown.periodText(), period);
+        QFETCH(QString, next);
+        QCOMPARE(shown.next().periodText(), next);
+        QFETCH(QString, previous);
+        QCOMPARE(shown.previous().periodText(), previous);
+        QLocale::setDefault(before);
+    }
+
+    void invoiceNumbersAreTheIdPlusAThousand_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("id");   // -1: no invoice number
+        QTest::newRow("1005") << "1005" << qint64(5);
+        QTest::newRow("blanks around") << " 1005 " << qint64(5);
+        QTest::newRow("10050") << "10050" << qint64(9050);
+        QTest::newRow("abc") << "abc" << qint64(-1);
+        QTest::newRow("None This Month") << "None This Month" << qint64(-1);
+        QTest::newRow("empty") << "" << qint64(-1);
+    }
+    void invoiceNumbersAreTheIdPlusAThousand()
+    {
+        QFETCH(QString, typed);
+        QFETCH(qint64, id);
+        const std::optional<qint64> read = billing::invoiceIdOf(typed);
+        QCOMPARE(read.value_or(-1), id);
+        if (read)
+            QCOMPARE(QString::number(billing::invoiceNumber(*read)), typed.trimmed());
+    }
+
+    void balanceSumsPaymentsLessPositiveLines_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<qint64>("balanceUnits");
+        QTest::newRow("payments 200 against 300 and 50") << "" << qint64(-1500000);
+        QTest::newRow("a further 200: credit") << "further payment" << qint64(500000);
+        QTest::newRow("a credit line is ignored") << "credit line" << qint64(-1500000);
+        QTest::newRow("an invoice row adds nothing") << "invoice row" << qint64(-1500000);
+        QTest::newRow("another location's rows") << "elsewhere" << qint64(-1500000);
+        QTest::newRow("another owner's invoice lines") << "other owner" << qint64(-1500000);
+        QTest::newRow("0.10 and 0.20 paid") << "cents" << qint64(-1500000 + 3000);
+    }
+    void balanceSumsPaymentsLessPositiveLines()
+    {
+        QFETCH(QString, rows);
+        FarmFixture farm;
+        const qint64 invoice = annsInvoice();
+        addPayment(December, Home, QStringLiteral("Ann"), 120);
+        addPayment(QStringLiteral("November/2026"), Home, QStringLiteral("ann"), 80);
+        if (rows == QLatin1String("further payment"))
+            addPayment(December, Home, QStringLiteral("Ann"), 200);
+        if (rows == QLatin1String("credit line"))
+            addLine(invoice, Home, QStringLiteral("Ann"), -20);
+        if (rows == QLatin1String("invoice row"))
+            QVERIFY(ledger::addInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(),
+                                           money("-150"), money("350")}));
+        if (rows == QLatin1String("elsewhere")) {
+            addPayment(December, Pasture, QStringLiteral("Ann"), 500);
+            addLine(addInvoice(December, QStringLiteral("Ann"), Pasture), Pasture, QStringLiteral("Ann"), 75);
+        }
+        if (rows == QLatin1String("other owner"))
+            addLine(addInvoice(December, QStringLiteral("Bob"), Home), Home, QStringLiteral("Ann"), 75);
+        if (rows == QLatin1String("cents")) {
+            addPayment(December, Home, QStringLiteral("Ann"), 0.10);
+            addPayment(December, Home, QStringLiteral("Ann"), 0.20);
+        }
+        QFETCH(qint64, balanceUnits);
+        QCOMPARE(account::balance(QStringLiteral("Ann"), Home).units(), balanceUnits);
+    }
+
+    void theMonthsAccountListsInvoicesAndPaymentRowsOnly()
+    {
+        FarmFixture farm;
+        const qint64 invoice = annsInvoice();
+        addInvoice(QStringLiteral("November/2026"), QStringLiteral("Ann"), Home);
+        addInvoice(December, QStringLiteral("Ann"), Pasture);
+        const qint64 paid = addPayment(December, Home, QStringLiteral("Ann"), 120, QDate(2026, 12, 1));
+        QVERIFY(ledger::addInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(), Currency(),
+                                       money("350")}));
+        addPayment(QStringLiteral("November/2026"), Home, QStringLiteral("Ann"), 80);
+
+        const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
+        QCOMPARE(shown.invoices.size(), 1);
+        QCOMPARE(shown.invoices.first().id, invoice);
+        QCOMPARE(shown.invoices.first().totalText, QStringLiteral("$350.00"));
+        QCOMPARE(shown.payments.size(), 1);
+        QCOMPARE(shown.payments.first().paymentId, paid);
+        QCOMPARE(shown.payments.first().dateText, QStringLiteral("12/1/2026"));
+        QCOMPARE(shown.payments.first().amount, money("120"));
+        QCOMPARE(shown.balance, money("-150"));
+    }
+
+    void anInvoiceRowLowersTheShownBalanceByTheTotal_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("350") << "350" << true;
+        QTest::newRow("zero: no row") << "0" << false;
+        QTest::newRow("credits below zero: no row") << "-20" << false;
+    }
+    void anInvoiceRowLowersTheShownBalanceByTheTotal()
+    {
+        QFETCH(QString, total);
+        QFETCH(bool, written);
+        FarmFixture farm;
+        const ledger::NewInvoice invoice{December, Home, QStringLiteral("Ann"), FarmFixture::today(), money("-100"),
+                                         *Currency::fromDecimalText(total)};
+        QCOMPARE(ledger::addInvoiceRow(invoice), written);
+        QCOMPARE(ledgerRows(), written ? 1 : 0);
+        if (!written)
+            return;
+        const QVariantMap row = *ledger::readRow(1);
+        QCOMPARE(row.value("DatePaid").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(row.value("PreviousBalance").toInt(), -100);
+        QCOMPARE(row.value("AmountDue").toInt(), -350);
+        QCOMPARE(row.value("AmountPaid").toInt(), 0);
+        QCOMPARE(row.value("NewBalance").toInt(), -450);
+        QVERIFY(!ledger::isPaymentRow(row.value("AmountPaid")));
+        QCOMPARE(income::monthTotals(Home, December).services, Currency());
+    }
+
+    void monthTotalsAddExactly_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<qint64>("services");
+        QTest::addColumn<qint64>("sales");
+        QTest::addColumn<qint64>("other");
+        QTest::newRow("December") << "December/2026" << qint64(3000) << qint64(19990000) << qint64(2000);
+        QTest::newRow("a month without rows") << "January/2027" << qint64(0) << qint64(0) << qint64(0);
+    }
+    void monthTotalsAddExactly()
+    {
+        QFETCH(QString, period);
+        FarmFixture farm;
+        addPayment(December, Home, QStringLiteral("Ann"), 0.10);
+        addPayment(December, Home, QStringLiteral("Bob"), 0.20);
+        addPayment(December, Pasture, QStringLiteral("Ann"), 99);
+        const auto sale = [](const QVariant& price) {
+            sql::insert(QStringLiteral("tblBreedingSales"), {{QStringLiteral("IncomeID"), December},
+                                                             {QStringLiteral("LocationID"), Home},
+                                                             {QStringLiteral("SoldFor"), price}});
+        };
+        for (int i = 0; i < 100; ++i)
+            sale(19.99);
+        sale(QVariant());
+        for (const double amount : {0.10, 0.10})
+            sql::insert(QStringLiteral("tblBreedingIncome"), {{QStringLiteral("BreedingIncomeID"), December},
+                                                              {QStringLiteral("LocationID"), Home},
+                                                              {QStringLiteral("AmountRecieved"), amount}});
+
+        const income::MonthTotals totals = income::monthTotals(Home, period);
+        QFETCH(qint64, services);
+        QCOMPARE(totals.services.units(), services);
+        QFETCH(qint64, sales);
+        QCOMPARE(totals.horseSales.units(), sales);
+        QFETCH(qint64, other);
+        QCOMPARE(totals.otherIncome.units(), other);
+        QCOMPARE(totals.grandTotal(), totals.services + totals.horseSales + totals.otherIncome);
+    }
+
+    void ownerAccountsListEachOwnerOnce_data()
+    {
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QStringList>("owners");
+        QTest::newRow("December: horse owners, then the invoiced") << December
+                                                                   << QStringList{"Ann", "Bob", "Cleo"};
+        QTest::newRow("November: horse owners only") << "November/2026" << QStringList{"Ann", "Bob"};
+    }
+    void ownerAccountsListEachOwnerOnce()
+    {
+        QFETCH(QString, period);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addThreeLocations();
+        // Bob co-owns both of Ann's horses at Home Barn.
+        for (const char* name : {"Belle", "Star"}) {
+            const int horse = addHorse(QString::fromLatin1(name), QStringLiteral("Ann"));
+            db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 50 WHERE HorseID = ?"), {horse});
+            sql::insert(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), QStringLiteral("Bob")},
+                                                          {QStringLiteral("HorseID"), horse},
+                                                          {QStringLiteral("Percent"), 50}});
+        }
+        addHorse({.name = QStringLiteral("Duke"), .creator = QStringLiteral("Dan"),
+                  .columns = {{QStringLiteral("LocationID"), QStringLiteral("Back Pasture")}}});
+        // Cleo's horse left; she was invoiced here in December, once under
+        // each spelling of her name. Ann was invoiced too, in capitals.
+        addInvoice(December, QStringLiteral("Cleo"), Home);
+        addInvoice(December, QStringLiteral("CLEO"), Home);
+        addInvoice(December, QStringLiteral("ANN"), Home);
+        addInvoice(December, QStringLiteral("Dan"), Pasture);
+        QFETCH(QStringList, owners);
+        QCOMPARE(income::ownerAccounts(Home, period), owners);
+    }
+
+    void invoicesAreFoundAtTheirLocationOnly()
+    {
+        FarmFixture farm;
+        const qint64 here = annsInvoice();
+        const qint64 there = addInvoice(QStringLiteral("March/2026"), QStringLiteral("Bob"), Pasture);
+        const std::optional<income::FoundInvoice> found = income::findInvoice(here, Home);
+        QVERIFY(found);
+        QCOMPARE(found->period, December);
+        QCOMPARE(found->owner, QStringLiteral("Ann"));
+        QVERIFY(!income::findInvoice(there, Home));
+        QVERIFY(income::findInvoice(there, Pasture));
+        QVERIFY(!income::findInvoice(99, Home));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(MoneyTablesTest)
+#include "tst_money_tables.moc"

@@ -1,0 +1,277 @@
+#include "IncomeFarm.h"
+#include "TestMain.h"
+
+#include "billing/Ledger.h"
+#include "gui/WindowRegistry.h"
+#include "main_window/ui/MainWindow.h"
+
+#include <QDateEdit>
+#include <QtTest>
+
+using namespace incomefarm;
+using farmbuilder::addHorse;
+using farmbuilder::count;
+
+namespace {
+
+const QString December = QStringLiteral("December/2026");
+constexpr qint64 Home = 2;
+
+void annsAccount(FarmFixture& farm)
+{
+    farm.upgradeOwnership();
+    addThreeLocations();
+    addHorse(QStringLiteral("Belle"), QStringLiteral("Ann"));
+    addInvoice(QStringLiteral("October/2026"), QStringLiteral("Ann"), Home, QStringLiteral("$90.00"));
+    const qint64 invoice = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$350.00"));
+    addLine(invoice, Home, QStringLiteral("Ann"), 300);
+    addLine(invoice, Home, QStringLiteral("Ann"), 50);
+    addPayment(December, Home, QStringLiteral("Ann"), 200, QDate(2026, 12, 3),
+               {{QStringLiteral("Bank"), QStringLiteral("First Bank")},
+                {QStringLiteral("CheckNum"), QStringLiteral("1201")}});
+}
+
+// The payment window over the income window's account, driven by names.
+struct PaymentView {
+    FarmFixture& farm;
+    IncomeView income;
+
+    static PaymentView onAnn(FarmFixture& farm)
+    {
+        PaymentView view{farm, IncomeView::open(farm)};
+        view.income.showTab(1);
+        view.income.chooseOwner(QStringLiteral("Ann"));
+        return view;
+    }
+    Form* window() const { return farm.find(QStringLiteral("frmRecordPayment")); }
+    bool isOpen() const { return farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment); }
+    QLineEdit* box(const QString& name) const { return control<QLineEdit>(window(), name); }
+    QString text(const QString& name) const { return box(name)->text(); }
+    void type(const QString& name, const QString& text) const
+    {
+        QLineEdit* target = box(name);
+        target->clear();
+        QTest::keyClicks(target, text);
+    }
+    // Typed, then left for the next box.
+    void typeAmount(const QString& text) const
+    {
+        type(QStringLiteral("txtAmount"), text);
+        emit box(QStringLiteral("txtAmount"))->editingFinished();
+    }
+    void click(const QString& name) const
+    {
+        QTest::mouseClick(control<QPushButton>(window(), name), Qt::LeftButton);
+    }
+    void record() const { income.click(QStringLiteral("cmdRecord(0)")); }
+    void editRow(int row) const
+    {
+        income.list(QStringLiteral("lstPaymentAmount"))->setCurrentRow(row);
+        income.click(QStringLiteral("cmdRecord(1)"));
+    }
+    QVariant stored(qint64 row, const char* column) const
+    {
+        return ledger::readRow(row).value_or(QVariantMap{}).value(QLatin1String(column));
+    }
+};
+
+} // namespace
+
+class RecordPaymentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordingAPaymentUpdatesTheAccount()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.record();
+        QVERIFY(payment.isOpen());
+        QVERIFY(!payment.income.window->isEnabled());
+        QCOMPARE(payment.window()->windowTitle(), QStringLiteral("Record Payment"));
+        QCOMPARE(payment.text(QStringLiteral("txtDue")), QStringLiteral("$350.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), QStringLiteral("-$150.00"));
+        QCOMPARE(control<QDateEdit>(payment.window(), QStringLiteral("dtDatePaid"))->date(), FarmFixture::today());
+        QCOMPARE(control<QLabel>(payment.window(), QStringLiteral("lblInstructions"))->text(),
+                 QStringLiteral("Enter the payment amount recieved. Then select the date the payment was made."));
+
+        payment.typeAmount(QStringLiteral("150"));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$150.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), QStringLiteral("$0.00"));
+        payment.type(QStringLiteral("txtRoutingNum"), QStringLiteral("012345678"));
+        payment.type(QStringLiteral("txtAccountName"), QStringLiteral("Ann Lee"));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+
+        QVERIFY(!payment.isOpen());
+        QVERIFY(payment.income.window->isEnabled());
+        QCOMPARE(payment.stored(2, "FeeID").toString(), December);
+        QCOMPARE(payment.stored(2, "LocationID").toLongLong(), Home);
+        QCOMPARE(payment.stored(2, "OwnerID").toString(), QStringLiteral("Ann"));
+        QCOMPARE(payment.stored(2, "DatePaid").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(payment.stored(2, "PreviousBalance").toInt(), 350);
+        QCOMPARE(payment.stored(2, "AmountDue").toInt(), -150);
+        QCOMPARE(payment.stored(2, "AmountPaid").toInt(), 150);
+        QCOMPARE(payment.stored(2, "NewBalance").toInt(), 0);
+        QCOMPARE(payment.stored(2, "BankRoutingNum"), QVariant(QStringLiteral("012345678")));
+        QVERIFY(payment.stored(2, "CheckNum").isNull());
+        QCOMPARE(payment.stored(2, "AccountName").toString(), QStringLiteral("Ann Lee"));
+
+        // The account on the billing tab follows as the window is active again.
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("$0.00"));
+        QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentAmount")), (QStringList{"$200.00", "$150.00"}));
+        payment.income.showTab(0);
+        QCOMPARE(payment.income.text(QStringLiteral("lblBoarding")), QStringLiteral("$350.00"));
+    }
+
+    void aPaymentAboveTheDebtShowsCredit()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.record();
+        payment.typeAmount(QStringLiteral("$200.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), QStringLiteral("$50.00"));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("$50.00"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), QStringLiteral("Credit"));
+    }
+
+    void paymentsThatCannotBeStoredAreRefused_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("routing");
+        QTest::addColumn<QString>("message");
+        const QString noAmount = QStringLiteral("Enter the payment amount recieved; it may not be zero.");
+        QTest::newRow("empty") << "" << "" << "" << noAmount;
+        QTest::newRow("zero") << "0" << "" << "" << noAmount;
+        QTest::newRow("zero as money") << "$0.00" << "" << "" << noAmount;
+        QTest::newRow("no amount") << "ten" << "" << "" << "The payment must be an amount of money.";
+        QTest::newRow("check number with letters") << "25" << "12a" << ""
+                                                   << "The check number may hold digits only.";
+        QTest::newRow("routing number with a dash") << "25" << "" << "0123-45678"
+                                                    << "The bank routing number may hold digits only.";
+    }
+    void paymentsThatCannotBeStoredAreRefused()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.record();
+        QFETCH(QString, amount);
+        payment.typeAmount(amount);
+        QFETCH(QString, check);
+        payment.type(QStringLiteral("txtCheckNum"), check);
+        QFETCH(QString, routing);
+        payment.type(QStringLiteral("txtRoutingNum"), routing);
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        const auto* shown = farm.dialogs.lastMessage();
+        QVERIFY(shown);
+        QFETCH(QString, message);
+        QCOMPARE(shown->text, message);
+        QCOMPARE(ledgerRows(), 1);
+        // Still open, with what was typed.
+        QVERIFY(payment.isOpen());
+        QCOMPARE(payment.text(QStringLiteral("txtCheckNum")), check);
+    }
+
+    void editingKeepsTheDateAndTheBank()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.editRow(0);
+        QVERIFY(payment.isOpen());
+        QCOMPARE(control<QLabel>(payment.window(), QStringLiteral("lblInstructions"))->text(),
+                 QStringLiteral("Edit Mode: Account infromation reflects account status at the time of recording "
+                                "the payment. The payment may be edited."));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$200.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtBank")), QStringLiteral("First Bank"));
+        QCOMPARE(control<QDateEdit>(payment.window(), QStringLiteral("dtDatePaid"))->date(), QDate(2026, 12, 3));
+
+        payment.typeAmount(QStringLiteral("250"));
+        payment.type(QStringLiteral("txtBank"), QString());
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(ledgerRows(), 1);
+        QCOMPARE(payment.stored(1, "AmountPaid").toInt(), 250);
+        QCOMPARE(payment.stored(1, "DatePaid").toString(), QStringLiteral("2026-12-03"));
+        QCOMPARE(payment.stored(1, "Bank").toString(), QStringLiteral("First Bank"));
+        QCOMPARE(payment.stored(1, "CheckNum").toString(), QStringLiteral("1201"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$100.00"));
+    }
+
+    void deletingAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowsLeft");
+        QTest::newRow("No") << int(dialogs::Answer::No) << 1;
+        QTest::newRow("Yes") << int(dialogs::Answer::Yes) << 0;
+    }
+    void deletingAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, rowsLeft);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.editRow(0);
+        farm.dialogs.queueAnswer(dialogs::Answer(answer));
+        payment.click(QStringLiteral("cmdClose"));
+        const auto* asked = farm.dialogs.lastMessage();
+        QCOMPARE(asked->text, QStringLiteral("Are you sure you wish to delete this payment?"));
+        QCOMPARE(asked->title, QStringLiteral("Delete?"));
+        QCOMPARE(asked->buttons, dialogs::Buttons::YesNo);
+        QCOMPARE(ledgerRows(), rowsLeft);
+        QCOMPARE(payment.isOpen(), rowsLeft == 1);
+        if (rowsLeft == 0) {
+            QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentDate")), QStringList{"None"});
+            QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$350.00"));
+        }
+    }
+
+    void deleteWhileRecordingOnlyCloses()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.record();
+        payment.typeAmount(QStringLiteral("75"));
+        payment.click(QStringLiteral("cmdClose"));
+        QVERIFY(!payment.isOpen());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(ledgerRows(), 1);
+        QVERIFY(payment.income.window->isEnabled());
+    }
+
+    void aRowDeletedMeanwhileIsReported_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("Save Payment") << "cmdRecordPayment" << true;
+        QTest::newRow("Delete Payment") << "cmdClose" << false;
+    }
+    void aRowDeletedMeanwhileIsReported()
+    {
+        QFETCH(QString, button);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.editRow(0);
+        db::run(QStringLiteral("DELETE FROM tblIncomeBoarding"));
+        if (button == QLatin1String("cmdClose"))
+            farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        payment.click(button);
+        const auto* shown = farm.dialogs.lastMessage();
+        QVERIFY(shown);
+        QVERIFY2(shown->text.startsWith(QStringLiteral("This payment is no longer in the ledger")),
+                 qPrintable(shown->text));
+        QCOMPARE(ledgerRows(), 0);
+        QFETCH(bool, staysOpen);
+        QCOMPARE(payment.isOpen(), staysOpen);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(RecordPaymentTest)
+#include "tst_record_payment.moc"
