@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/ExportSource.h"
+
 #include "billing/BillingPeriod.h"
 #include "billing/IncomeSelection.h"
 #include "billing/ui/BillingTab.h"
@@ -14,7 +16,7 @@ class QTabWidget;
 // sums the month, tab 1 holds the owner accounts with their invoices,
 // payments and balance, tab 2 the other income and horse sales. The
 // windows it opens read its account through selection().
-class IncomeWindow : public Form {
+class IncomeWindow : public Form, public exporting::Source {
     Q_OBJECT
 public:
     static constexpr WindowKey Key = WindowKey::Income;
@@ -28,6 +30,7 @@ public:
     // The location, the billing tab's period and the selected owner,
     // balance, invoice and ledger row.
     IncomeSelection selection() const;
+    exporting::SourceTexts exportTexts() const override { return {selection().locationName, {}, {}}; }
     // Shows the selected owner's balance, invoices and payments again.
     void getBill();
 

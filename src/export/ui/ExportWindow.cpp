@@ -1,13 +1,12 @@
 #include "export/ui/ExportWindow.h"
 
-#include "billing/ui/IncomeWindow.h"
+#include "export/ExportSource.h"
+
 #include "common/Services.h"
 #include "common/SystemInfo.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
-#include "health_performance/ui/PerformanceWindow.h"
 #include "platform/LocaleFormat.h"
-#include "standins/ui/LocationStandIns.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -174,26 +173,16 @@ void ExportWindow::load()
 
 void ExportWindow::takeOverOpenerTexts()
 {
-    switch (*kind_) {
-    case Kind::Shows:
-    case Kind::Racing:
-        if (const auto* performance = windows().find<PerformanceWindow>()) {
-            context_.owner = performance->shownOwner();
-            context_.horse = performance->shownHorse();
-        }
-        break;
-    case Kind::Expenses:
-    case Kind::MiscExpenses:
-        if (const auto* expenses = windows().find<ExpensesWindow>())
-            context_.facility = expenses->locationName();
-        break;
-    case Kind::MainIncome:
-    case Kind::HorseSale:
-    case Kind::OtherIncome:
-        if (const auto* income = windows().find<IncomeWindow>())
-            context_.facility = income->selection().locationName;
-        break;
-    case Kind::Stud: break;
+    const std::optional<WindowKey> opener = openerFor(state().ModeStr);
+    const auto* source = opener ? dynamic_cast<const exporting::Source*>(windows().find(*opener)) : nullptr;
+    if (!source)
+        return;
+    const exporting::SourceTexts texts = source->exportTexts();
+    if (exporting::isOfLocation(*kind_))
+        context_.facility = texts.facility;
+    else if (*kind_ == Kind::Shows || *kind_ == Kind::Racing) {
+        context_.owner = texts.owner;
+        context_.horse = texts.horse;
     }
 }
 

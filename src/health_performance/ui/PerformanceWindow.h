@@ -1,5 +1,7 @@
 #pragma once
 
+#include "export/ExportSource.h"
+
 #include "gui/Form.h"
 #include "health_performance/ui/PerformanceTotalsBoxes.h"
 
@@ -13,7 +15,7 @@ class QTabWidget;
 // "Horse Performance": one horse's training sessions, shows and races, each
 // log in a grid of its own tab with its totals, and the totals of all three
 // on the "Award Summary" tab. The owner and horse boxes choose the horse.
-class PerformanceWindow : public Form {
+class PerformanceWindow : public Form, public exporting::Source {
     Q_OBJECT
 public:
     static constexpr WindowKey Key = WindowKey::Performance;
@@ -26,6 +28,7 @@ public:
     // The owner and horse its boxes show, for the windows it opens.
     QString shownOwner() const;
     QString shownHorse() const;
+    exporting::SourceTexts exportTexts() const override { return {{}, shownOwner(), shownHorse()}; }
 
 private:
     QWidget* summaryPage();
