@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FileBytes.h"
 #include "TestMain.h"
 
 #include "ScreenSaver/SaverFolder.h"
@@ -18,19 +19,6 @@ using saversettings::Picture;
 using saversettings::Settings;
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList rows(const QListWidget* list)
 {

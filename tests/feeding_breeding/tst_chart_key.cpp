@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FileBytes.h"
 #include "TestMain.h"
 
 #include "feeding_breeding/ChartKey.h"
@@ -8,19 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 const QByteArray DefaultFile = "\"H = In Heat\"\r\n\"/ = Out of Heat\"\r\n\"O = Open\"\r\n\"# = Palpate\"\r\n"
                                "\"P = Pregnate\"\r\n\"M = Medication\"\r\n\"F = Foaled\"\r\n\"W = Weaned\"\r\n"
