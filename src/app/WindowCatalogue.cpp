@@ -30,6 +30,7 @@
 #include "owners_horses/ui/PedigreeWindow.h"
 #include "owners_horses/ui/PagePicturesWindow.h"
 #include "owners_horses/ui/StartPage.h"
+#include "reports/ui/HorseReportsWindow.h"
 #include "standins/ui/CatalogueStandIns.h"
 #include "standins/ui/LocationStandIns.h"
 

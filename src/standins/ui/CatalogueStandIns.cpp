@@ -24,12 +24,6 @@ void ServicesCatalogueWindow::load()
         serviceList->addItem(services.value(0).toString() + QStringLiteral("\t") + services.value(1).toString());
 }
 
-HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
-    : StandInForm(windows, Key, QStringLiteral(" Horse Reports"))
-{
-    body().addStretch();
-}
-
 FacilityReportsWindow::FacilityReportsWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Facility Reports"))
 {

@@ -17,13 +17,6 @@ private:
     QListWidget* serviceList;
 };
 
-class HorseReportsWindow : public StandInForm {
-    Q_OBJECT
-public:
-    static constexpr WindowKey Key = WindowKey::HorseReports;
-    explicit HorseReportsWindow(WindowRegistry& windows);
-};
-
 class FacilityReportsWindow : public StandInForm {
     Q_OBJECT
 public:
