@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -470,9 +471,9 @@ private:
         manager->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
         manager->findChild<QCheckBox*>(allDates)->setChecked(false);
         manager->findChild<QDateEdit*>(start)->setDate(QDate::currentDate().addYears(-1));
-        auto* lines = manager->findChild<QListWidget*>(list);
+        auto* lines = manager->findChild<QListView*>(list);
         for (int row : rows)
-            lines->setCurrentItem(lines->item(row), QItemSelectionModel::Select);
+            lines->selectionModel()->setCurrentIndex(lines->model()->index(row, 0), QItemSelectionModel::Select);
         settle();
         measure(step,
                 [&] {

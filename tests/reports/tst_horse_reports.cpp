@@ -13,7 +13,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFontDatabase>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,27 +25,26 @@ namespace {
 
 const QString Manager = QStringLiteral("frmHorseReports");
 
-QStringList lineTexts(const QListWidget* list)
+QStringList lineTexts(const QListView* list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << list->model()->index(row, 0).data().toString();
     return texts;
 }
 
-void clickRow(QListWidget* list, int row)
+void clickRow(QListView* list, int row)
 {
-    QListWidgetItem* item = list->item(row);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    const QModelIndex line = list->model()->index(row, 0);
+    list->scrollTo(line);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
 }
 
 // Clicks the list's line that starts with the text.
-void clickLine(QListWidget* list, const QString& start)
+void clickLine(QListView* list, const QString& start)
 {
-    for (int row = 0; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        if (item->text().startsWith(start)) {
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->index(row, 0).data().toString().startsWith(start)) {
             clickRow(list, row);
             return;
         }
@@ -149,17 +148,17 @@ private slots:
         const QStringList plain{line("Blank", 9, ""), line("Moonlight", 0, "Elizabeth"), line("Star", 7, "Al"),
                                 line("Thunder", 7, "Al"), line("Zeus", 7, "Al")};
         for (const char* name : {"lstHorse", "lstExp", "lstFeeding", "lstStall"})
-            QCOMPARE(lineTexts(control<QListWidget>(manager, QString::fromLatin1(name))), plain);
-        QCOMPARE(lineTexts(control<QListWidget>(manager, QStringLiteral("lstStud"))),
+            QCOMPARE(lineTexts(control<QListView>(manager, QString::fromLatin1(name))), plain);
+        QCOMPARE(lineTexts(control<QListView>(manager, QStringLiteral("lstStud"))),
                  (QStringList{line("Blank", 9, "NOT A STALLION"), line("Moonlight", 0, "NOT A STALLION"),
                               line("Star", 7, "NOT A STALLION"), line("Thunder", 7, "NOT A STALLION"), plain[4]}));
-        QCOMPARE(lineTexts(control<QListWidget>(manager, QStringLiteral("lstMare"))),
+        QCOMPARE(lineTexts(control<QListView>(manager, QStringLiteral("lstMare"))),
                  (QStringList{plain[0], line("Moonlight", 0, "NOT A MARE"), plain[2],
                               line("Thunder", 7, "NOT A MARE"), line("Zeus", 7, "NOT A MARE")}));
-        QCOMPARE(control<QListWidget>(manager, QStringLiteral("lstExp"))->font().family(),
+        QCOMPARE(control<QListView>(manager, QStringLiteral("lstExp"))->font().family(),
                  QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
-        QCOMPARE(control<QListWidget>(manager, QStringLiteral("lstHorse"))->font(), manager->font());
-        QCOMPARE(control<QListWidget>(manager, QStringLiteral("lstFeeding"))->selectionMode(),
+        QCOMPARE(control<QListView>(manager, QStringLiteral("lstHorse"))->font(), manager->font());
+        QCOMPARE(control<QListView>(manager, QStringLiteral("lstFeeding"))->selectionMode(),
                  QAbstractItemView::SingleSelection);
     }
 
@@ -183,11 +182,12 @@ private slots:
         CrossFarm cross(farm);
         Form* manager = farm.open(Manager);
         control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(tab);
-        auto* lines = control<QListWidget>(manager, list);
+        auto* lines = control<QListView>(manager, list);
         // Apollo's two shares, then Bolt; the stud list marks all three.
         for (int row : {0, 1, 2})
             clickRow(lines, row);
-        const QList<bool> selected{lines->item(0)->isSelected(), lines->item(1)->isSelected(), lines->item(2)->isSelected()};
+        const QItemSelectionModel* selection = lines->selectionModel();
+        const QList<bool> selected{selection->isRowSelected(0), selection->isRowSelected(1), selection->isRowSelected(2)};
         if (refused) {
             QCOMPARE(farm.dialogs.messageTexts(), QStringList{"You already have a report for this horse selected."});
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Horse already selected"));
@@ -203,7 +203,7 @@ private slots:
         FarmFixture farm;
         CrossFarm cross(farm);
         Form* manager = farm.open(Manager);
-        auto* lines = control<QListWidget>(manager, QStringLiteral("lstHorse"));
+        auto* lines = control<QListView>(manager, QStringLiteral("lstHorse"));
         auto* tabs = control<QTabWidget>(manager, QStringLiteral("SSTab1"));
         control<QRadioButton>(manager, QStringLiteral("optVaccin"))->click();
         auto* view = control<QPushButton>(manager, QStringLiteral("cmdGenView"));
@@ -214,7 +214,7 @@ private slots:
         clickLine(lines, QStringLiteral("Bolt"));
         tabs->setCurrentIndex(1);
         tabs->setCurrentIndex(0);                            // the line stays, the click is forgotten
-        QVERIFY(!lines->currentItem());
+        QVERIFY(!lines->currentIndex().isValid());
         view->click();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList(3, QStringLiteral("Select A Horse!")));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Which Horse"));
@@ -226,7 +226,7 @@ private slots:
         FarmFixture farm;
         CrossFarm cross(farm);
         Form* manager = farm.open(Manager);
-        clickLine(control<QListWidget>(manager, QStringLiteral("lstHorse")), QStringLiteral("Bolt"));
+        clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Bolt"));
         control<QPushButton>(manager, QStringLiteral("cmdGenView"))->click();
         QVERIFY(farm.dialogs.shown().isEmpty());
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptVaccination")), 0);
@@ -295,7 +295,7 @@ private slots:
             control<QCheckBox>(manager, QStringLiteral("chkAllDates"))->click();
         control<QDateEdit>(manager, QStringLiteral("dateStart"))->setDate(start);
         control<QDateEdit>(manager, QStringLiteral("dateEnd"))->setDate(end);
-        clickLine(control<QListWidget>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
+        clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
         viewGeneral(manager, QStringLiteral("optVaccin"));
         QCOMPARE(column(QStringLiteral("SELECT Vaccination_Type FROM rptVaccination ORDER BY RowID")), types);
         QCOMPARE(farm.dialogs.messageTexts(), types.isEmpty() ? QStringList{"No Records"} : QStringList{});
@@ -319,7 +319,7 @@ private slots:
         CrossFarm cross(farm);
         Form* manager = farm.open(Manager);
         for (const QString& line : lines)
-            clickLine(control<QListWidget>(manager, QStringLiteral("lstHorse")), line);
+            clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), line);
         viewGeneral(manager, QStringLiteral("optVaccin"));
         QStringList found = column(QStringLiteral("SELECT HorseName || ' ' || OwnerID FROM rptVaccination"));
         found.sort();
@@ -333,7 +333,7 @@ private slots:
         Form* manager = farm.open(Manager);
         control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
         for (const char* line : {"Apollo -- X", "Bolt"})
-            clickLine(control<QListWidget>(manager, QStringLiteral("lstExp")), QString::fromLatin1(line));
+            clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QString::fromLatin1(line));
         control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
         QCOMPARE(column(QStringLiteral("SELECT Activity || ' ' || HorseName || ' ' || OwnerID || ' ' || Cost "
                                        "FROM rptHorseExp ORDER BY RowID")),
@@ -349,7 +349,7 @@ private slots:
         db::run(QStringLiteral("INSERT INTO rptHorseExp VALUES ('Old', '1', NULL, 'Ann', 'Star')"));
         Form* manager = farm.open(Manager);
         control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        clickLine(control<QListWidget>(manager, QStringLiteral("lstExp")), QStringLiteral("Star"));
+        clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Star"));
         control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{"NO RECORD"});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Brindlewick"));
@@ -364,7 +364,7 @@ private slots:
         db::run(QStringLiteral("DROP TABLE tblLegWatch"));   // the sixth of the nine queries
         Form* manager = farm.open(Manager);
         control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        clickLine(control<QListWidget>(manager, QStringLiteral("lstExp")), QStringLiteral("Bolt"));
+        clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Bolt"));
         control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::FillErrorText});
         QCOMPARE(column(QStringLiteral("SELECT Activity FROM rptHorseExp")), QStringList{"Old"});
@@ -403,10 +403,10 @@ private slots:
         Form* manager = farm.open(Manager);
         if (option.isEmpty()) {
             control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-            clickLine(control<QListWidget>(manager, QStringLiteral("lstExp")), QStringLiteral("Star"));
+            clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Star"));
             control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
         } else {
-            clickLine(control<QListWidget>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
+            clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
             viewGeneral(manager, option);
             QVERIFY(control<QRadioButton>(manager, option)->isChecked());
             QCOMPARE(control<QTabWidget>(manager, QStringLiteral("SSTab1"))->currentIndex(), 0);

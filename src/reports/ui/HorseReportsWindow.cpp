@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "reports/ui/ReportRunner.h"
+#include "reports/ui/ShareLineModel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -12,7 +13,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -24,9 +25,6 @@ using horsereports::ShareLine;
 using namespace namedwidgets;
 
 namespace {
-
-// Each list line carries its share, found by its position in lines_.
-constexpr int LineRole = Qt::UserRole;
 
 QVBoxLayout* addStep(QVBoxLayout& tab, const QString& caption)
 {
@@ -184,17 +182,22 @@ QWidget* HorseReportsWindow::buildStallTab()
     return page;
 }
 
-QListWidget* HorseReportsWindow::addList(const QString& name, ListKind kind, bool severalLines, bool duplicateRule)
+QListView* HorseReportsWindow::addList(const QString& name, ListKind kind, bool severalLines, bool duplicateRule)
 {
-    auto* list = named<QListWidget>(nullptr, name);
+    // Line i of every list is share i of lines_.
+    auto* list = named<QListView>(nullptr, name);
+    auto* model = new ShareLineModel(lines_, kind, list);
+    list->setModel(model);
+    list->setUniformItemSizes(true);
     list->setSelectionMode(severalLines ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    connect(list, &QListWidget::itemSelectionChanged, this,
-            [this, list, duplicateRule] { guard(QStringLiteral("select a horse"), [&] { listClicked(list, duplicateRule); }); });
-    connect(list, &QListWidget::itemClicked, this,
-            [this, list, duplicateRule] { guard(QStringLiteral("select a horse"), [&] { listClicked(list, duplicateRule); }); });
+    const auto clicked = [this, list, duplicateRule] {
+        guard(QStringLiteral("select a horse"), [&] { listClicked(list, duplicateRule); });
+    };
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, clicked);
+    connect(list, &QListView::clicked, this, clicked);
     lists_.append(list);
-    listKinds_.append(kind);
+    models_.append(model);
     return list;
 }
 
@@ -260,15 +263,9 @@ void HorseReportsWindow::resetToOpening()
 void HorseReportsWindow::fillLists()
 {
     lines_ = horsereports::readShareLines();
-    const int longest = horsereports::longestOwner(lines_);
     for (int i = 0; i < lists_.size(); ++i) {
-        QListWidget* list = lists_[i];
-        list->clear();
-        for (int line = 0; line < lines_.size(); ++line) {
-            auto* item = new QListWidgetItem(horsereports::lineText(lines_[line], longest, listKinds_[i]), list);
-            item->setData(LineRole, line);
-        }
-        list->setCurrentRow(-1);
+        models_[i]->reload();
+        lists_[i]->selectionModel()->clear();
     }
 }
 
@@ -289,32 +286,34 @@ void HorseReportsWindow::optionChosen(QAbstractButton* option)
     generalDates_.allDates->setEnabled(!noDates);
 }
 
-void HorseReportsWindow::listClicked(QListWidget* list, bool duplicateRule)
+void HorseReportsWindow::listClicked(QListView* list, bool duplicateRule)
 {
     if (!listsLoaded_)
         return;
-    QListWidgetItem* clicked = list->currentItem();
-    if (duplicateRule && clicked && clicked->isSelected()) {
-        const int horse = lines_.at(clicked->data(LineRole).toInt()).horseId;
-        for (QListWidgetItem* other : list->selectedItems()) {
-            if (other != clicked && lines_.at(other->data(LineRole).toInt()).horseId == horse) {
+    QItemSelectionModel* selection = list->selectionModel();
+    const QModelIndex clicked = list->currentIndex();
+    if (duplicateRule && clicked.isValid() && selection->isSelected(clicked)) {
+        const int horse = lines_.at(clicked.row()).horseId;
+        for (const QModelIndex& other : selection->selectedIndexes()) {
+            if (other.row() != clicked.row() && lines_.at(other.row()).horseId == horse) {
                 services().dialogs.message(QStringLiteral("You already have a report for this horse selected."),
                                            dialogs::Buttons::Ok, dialogs::Icon::None,
                                            QStringLiteral("Horse already selected"));
-                const QSignalBlocker quiet(list);
-                clicked->setSelected(false);
+                const QSignalBlocker quiet(selection);
+                selection->select(clicked, QItemSelectionModel::Deselect);
+                list->viewport()->update();
                 return;
             }
         }
     }
-    if (!list->selectedItems().isEmpty())
+    if (selection->hasSelection())
         horseSelected_ = true;
 }
 
 void HorseReportsWindow::tabShown(int index)
 {
     // The lines stay selected; the user clicks one again before a report.
-    QListWidget* list = lists_.value(index);
+    QListView* list = lists_.value(index);
     if (list)
         list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     horseSelected_ = false;
@@ -326,14 +325,16 @@ void HorseReportsWindow::resizeEvent(QResizeEvent* event)
     horseSelected_ = false;
 }
 
-QList<ShareLine> HorseReportsWindow::pickedLines(QListWidget* list)
+QList<ShareLine> HorseReportsWindow::pickedLines(QListView* list)
 {
     QList<ShareLine> picked;
-    const QListWidgetItem* current = list->currentItem();
-    if (horseSelected_ && current && !current->text().isEmpty())
-        for (int row = 0; row < list->count(); ++row)
-            if (list->item(row)->isSelected())
-                picked.append(lines_.at(list->item(row)->data(LineRole).toInt()));
+    const QModelIndex current = list->currentIndex();
+    if (horseSelected_ && current.isValid() && !current.data().toString().isEmpty()) {
+        QModelIndexList rows = list->selectionModel()->selectedIndexes();
+        std::sort(rows.begin(), rows.end());
+        for (const QModelIndex& row : rows)
+            picked.append(lines_.at(row.row()));
+    }
     if (picked.isEmpty())
         services().dialogs.message(QStringLiteral("Select A Horse!"), dialogs::Buttons::Ok, dialogs::Icon::None,
                                    QStringLiteral("Which Horse"));

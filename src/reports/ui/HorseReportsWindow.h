@@ -10,7 +10,8 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QDateEdit;
-class QListWidget;
+class QListView;
+class ShareLineModel;
 class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -42,29 +43,29 @@ private:
     QWidget* buildStudTab();
     QWidget* buildMareTab();
     QWidget* buildStallTab();
-    QListWidget* addList(const QString& name, horsereports::ListKind kind, bool severalLines, bool duplicateRule);
+    QListView* addList(const QString& name, horsereports::ListKind kind, bool severalLines, bool duplicateRule);
     DateStep addDateStep(QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
     QRadioButton* addOption(QVBoxLayout& step, const QString& name, const QString& caption);
 
     void resetToOpening();
     void fillLists();
-    void listClicked(QListWidget* list, bool duplicateRule);
+    void listClicked(QListView* list, bool duplicateRule);
     void tabShown(int index);
     void optionChosen(QAbstractButton* option);
     void clearOptions();
 
     // The selected lines of the list, or nothing (after "Select A Horse!")
     // when the user has not picked a horse there since the tab was shown.
-    QList<horsereports::ShareLine> pickedLines(QListWidget* list);
+    QList<horsereports::ShareLine> pickedLines(QListView* list);
     void viewGeneralReport();
     void viewExpenseReport();
     void runReport(const QString& templateFile);
 
     QTabWidget* tabs_;
-    QList<QListWidget*> lists_;
-    QList<horsereports::ListKind> listKinds_;
-    QListWidget* generalList_ = nullptr;
-    QListWidget* expenseList_ = nullptr;
+    QList<QListView*> lists_;
+    QList<ShareLineModel*> models_;
+    QListView* generalList_ = nullptr;
+    QListView* expenseList_ = nullptr;
     DateStep generalDates_;
     DateStep expenseDates_;
     DateStep studDates_;
