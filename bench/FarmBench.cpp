@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
+#include "reports/HorseReportQueries.h"
 #include "reports/ReportFill.h"
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportRunner.h"
@@ -26,10 +27,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
+#include <QRadioButton>
+#include <QSet>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -172,6 +176,7 @@ public:
         exportYear();
         horseWindow();
         if (!owner_.isEmpty()) {
+            horseReports();
             longReport(QStringLiteral("Report of 2,000 rows: click to first page"), 2000);
             longReport(QStringLiteral("Report of 20,000 rows: click to first page"), 20000);
         }
@@ -373,7 +378,9 @@ private:
         openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses,
                      {{QStringLiteral("SELECT * FROM tblExpenseMonthly")}, {QStringLiteral("SELECT * FROM tblExpenseMisc")}});
         openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
-        openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports, {});
+        openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports,
+                     {{QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h, tblMultiOwner m "
+                                      "WHERE m.HorseID = h.HorseID ORDER BY h.HorseName ASC")}});
         openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports, {});
     }
 
@@ -538,6 +545,72 @@ private:
         closeReportPreviews();
         main_.windows().unload(WindowKey::Pedigree);
         settle();
+    }
+
+    // Twenty horses' lines of the manager's lists, each horse once, the heavy
+    // horse left out: their positions in the lists and their shares.
+    std::pair<QList<int>, QList<horsereports::ShareLine>> twentyHorses() const
+    {
+        QList<int> rows;
+        QList<horsereports::ShareLine> lines;
+        QSet<int> horses;
+        const QList<horsereports::ShareLine> all = horsereports::readShareLines();
+        for (int row = 0; row < all.size() && rows.size() < 20; ++row) {
+            if (all[row].horseId == heavyHorse_.toInt() || horses.contains(all[row].horseId))
+                continue;
+            horses.insert(all[row].horseId);
+            rows << row;
+            lines << all[row];
+        }
+        return {rows, lines};
+    }
+
+    // Picks the lines and the last year in the manager's tab, then times
+    // its "View Report" to the report's first page.
+    void horseReport(const QString& step, int tab, const QString& list, const QString& allDates, const QString& start,
+                     const std::function<void(Form*)>& view, const std::vector<Read>& reads, const QList<int>& rows)
+    {
+        main_.windows().show(WindowKey::HorseReports);
+        Form* manager = main_.windows().find(WindowKey::HorseReports);
+        if (!manager)
+            return;
+        manager->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+        manager->findChild<QCheckBox*>(allDates)->setChecked(false);
+        manager->findChild<QDateEdit*>(start)->setDate(QDate::currentDate().addYears(-1));
+        auto* lines = manager->findChild<QListView*>(list);
+        for (int row : rows)
+            lines->selectionModel()->setCurrentIndex(lines->model()->index(row, 0), QItemSelectionModel::Select);
+        settle();
+        measure(step,
+                [&] {
+                    view(manager);
+                    reportsShown();
+                },
+                reads, [] { return !reportPreviews().isEmpty() && reportPreviews().first()->report(); });
+        closeReportPreviews();
+        main_.windows().unload(WindowKey::HorseReports);
+        settle();
+    }
+
+    void horseReports()
+    {
+        const auto [rows, lines] = twentyHorses();
+        const horsereports::DateRange lastYear{false, QDate::currentDate().addYears(-1), QDate::currentDate()};
+        const reports::ReportQuery vaccinations =
+            horsereports::generalQuery(horsereports::GeneralReport::Vaccinations, lines, lastYear);
+        horseReport(QStringLiteral("Vaccination report: twenty horses, one year"), 0, QStringLiteral("lstHorse"),
+                    QStringLiteral("chkAllDates"), QStringLiteral("dateStart"),
+                    [](Form* manager) {
+                        manager->findChild<QRadioButton*>(QStringLiteral("optVaccin"))->click();
+                        clickButton(manager, QStringLiteral("cmdGenView"));
+                    },
+                    {{vaccinations.sql, vaccinations.values}}, rows);
+        std::vector<Read> expenses;
+        for (const reports::ReportQuery& query : horsereports::expenseQueries(lines, lastYear))
+            expenses.push_back({query.sql, query.values});
+        horseReport(QStringLiteral("Horse expense report: twenty horses, one year"), 1, QStringLiteral("lstExp"),
+                    QStringLiteral("chkExpAllDates"), QStringLiteral("dateExpStart"),
+                    [](Form* manager) { clickButton(manager, QStringLiteral("cmdExpView")); }, expenses, rows);
     }
 
     void longReport(const QString& step, int rows)

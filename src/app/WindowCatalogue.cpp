@@ -34,6 +34,7 @@
 #include "owners_horses/ui/PagePicturesWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "billing/ui/ServicesCatalogueWindow.h"
+#include "reports/ui/HorseReportsWindow.h"
 #include "standins/ui/CatalogueStandIns.h"
 #include "standins/ui/LocationStandIns.h"
 

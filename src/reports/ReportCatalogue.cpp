@@ -1,5 +1,7 @@
 #include "reports/ReportCatalogue.h"
 
+#include "reports/HorseReportEntries.h"
+
 namespace reports {
 
 namespace {
@@ -16,6 +18,8 @@ ReportCatalogue programReports()
 {
     ReportCatalogue catalogue;
     catalogue.add(pedigree());
+    for (ReportEntry& entry : horseReportEntries())
+        catalogue.add(std::move(entry));
     return catalogue;
 }
 

@@ -97,6 +97,12 @@ QVariant textForm(const QVariant& value, bool yesNo)
 int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
                     dialogs::DialogService& dialogs)
 {
+    return fillReportTableWithOutcome(query, tableName, deleteFirst, dialogs).rows;
+}
+
+FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& tableName, bool deleteFirst,
+                                       dialogs::DialogService& dialogs)
+{
     int rows = 0;
     bool firstSaved = false;
     try {
@@ -122,8 +128,9 @@ int FillReportTable(const ReportQuery& query, const QString& tableName, bool del
         }
     } catch (const db::DbError&) {
         dialogs.message(FillErrorText);
+        return {rows, true};
     }
-    return rows;
+    return {rows, false};
 }
 
 } // namespace reports

@@ -29,11 +29,20 @@ inline const QString FillErrorText = QStringLiteral(
     "An Error has occured. The report will have incorect data.\r\n"
     "Try again to get the correct data to display. Contact Brindlewick if this continues.");
 
+struct FillOutcome {
+    int rows = 0;         // the rows the query gave
+    bool failed = false;  // the fill's message was shown
+};
+
 // Empties the staging table first when asked, then appends the query's rows.
 // Returns the number of rows the query gave. A staging table that cannot be
 // opened or emptied, or a first row that does not fit it, shows the fill's
 // message once and ends the fill; later rows that fail are passed over.
 int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
                     dialogs::DialogService& dialogs);
+// The same fill, telling also whether it failed, so that a caller filling
+// inside a transaction can roll it back.
+FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& tableName, bool deleteFirst,
+                                       dialogs::DialogService& dialogs);
 
 } // namespace reports

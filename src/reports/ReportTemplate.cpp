@@ -43,8 +43,12 @@ Data rowsData(const ShapedTable& table, const std::vector<int>& rows)
 Data allRows(const ShapedTable& table)
 {
     Data list{Data::type::list};
-    for (int row = 0; row < int(table.rows.size()); ++row)
-        list.push_back(rowData(table, row));
+    for (int row = 0; row < int(table.rows.size()); ++row) {
+        Data data = rowData(table, row);
+        // Lets a template start each row but the first on a new page.
+        data.set("afterFirst", row > 0);
+        list.push_back(data);
+    }
     return list;
 }
 

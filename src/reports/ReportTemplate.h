@@ -15,6 +15,7 @@
 //   {{#rptTable}}..{{/rptTable}}     every staging table of the report, its rows in
 //                                    stored order, values named after the columns,
 //                                    formatted by their kinds ({{Cost}} is "$25.50")
+//                                    and {{#afterFirst}} set on all rows but the first
 //   {{#groups}}                      the first table's outermost groups, each with
 //     {{caption}} {{value}}          its caption and value ("Owner", "Ann O'Hara"),
 //     {{#groups}}..{{/groups}}       the groups of the next level, or

@@ -7,12 +7,6 @@
 
 #include <QVBoxLayout>
 
-HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
-    : StandInForm(windows, Key, QStringLiteral(" Horse Reports"))
-{
-    body().addStretch();
-}
-
 FacilityReportsWindow::FacilityReportsWindow(WindowRegistry& windows)
     : StandInForm(windows, Key, QStringLiteral("Facility Reports"))
 {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/DialogService.h"
+#include "reports/HorseReportLists.h"
+#include "reports/ReportFill.h"
+
+#include <QDate>
+#include <QList>
+
+// The reports of the horse report manager's first two tabs: the queries
+// built from the selected lines and dates, and the fills of their staging
+// tables.
+namespace horsereports {
+
+struct DateRange {
+    bool allDates = true;  // undated records come only with all dates
+    QDate start;           // both days included
+    QDate end;
+};
+
+// The reports of the general tab, in the order their options are tested.
+enum class GeneralReport {
+    HorseInfo, Coggins, Training, Performance, Racing, GeneralHealth, Vaccinations, Worming, HoofCare, LegWatch
+};
+
+struct GeneralReportFiles {
+    QString stagingTable;
+    QString templateFile;
+};
+GeneralReportFiles filesOf(GeneralReport report);
+
+// The query of a general report: the records of the selected horses found
+// through the shares of the selected lines' owners, owner and horse tested
+// apart, so a co-owned horse's records come once per such owner.
+reports::ReportQuery generalQuery(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range);
+
+// The nine expense queries, in the order their rows are appended: each
+// selected line brings its own horse through its own share only.
+QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, const DateRange& range);
+
+inline const QString ExpenseTable = QStringLiteral("rptHorseExp");
+inline const QString ExpenseTemplate = QStringLiteral("allhorseexpenses.rpt");
+
+enum class FillResult { Filled, NoRows, Failed };
+
+// Each fill is one transaction: a failure shows the fill's message once and
+// leaves the staging table as it was. Throws db::DbError when the
+// transaction itself cannot be started or committed.
+FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range,
+                             dialogs::DialogService& dialogs);
+FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range,
+                             dialogs::DialogService& dialogs);
+
+} // namespace horsereports

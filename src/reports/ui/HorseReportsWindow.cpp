@@ -1,0 +1,392 @@
+#include "reports/ui/HorseReportsWindow.h"
+
+#include "common/Services.h"
+#include "gui/NamedWidgets.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "reports/ui/ReportRunner.h"
+#include "reports/ui/ShareLineModel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using horsereports::GeneralReport;
+using horsereports::ListKind;
+using horsereports::ShareLine;
+using namespace namedwidgets;
+
+namespace {
+
+QVBoxLayout* addStep(QVBoxLayout& tab, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption);
+    tab.addWidget(frame);
+    return new QVBoxLayout(frame);
+}
+
+QWidget* tabPage(QVBoxLayout*& layout)
+{
+    auto* page = new QWidget;
+    layout = new QVBoxLayout(page);
+    return page;
+}
+
+QPushButton* addViewButton(QVBoxLayout& tab, const QString& step, const QString& name, const QString& caption)
+{
+    QVBoxLayout* frame = addStep(tab, step);
+    QPushButton* view = button(nullptr, name, caption);
+    frame->addWidget(view, 0, Qt::AlignLeft);
+    return view;
+}
+
+const QString ViewReport = QStringLiteral("View Report");
+
+} // namespace
+
+HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral(" Horse Reports")), tabs_(named<QTabWidget>(this, QStringLiteral("SSTab1"))),
+      options_(new QButtonGroup(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    QLabel* heading = label(this, QStringLiteral("lblHeading"), QStringLiteral("Horse Report Manager"));
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    heading->setFont(big);
+    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    layout->addWidget(tabs_, 1);
+    tabs_->addTab(buildGeneralTab(), QStringLiteral("General Horse Report"));
+    tabs_->addTab(buildExpenseTab(), QStringLiteral("Horse Expense Report"));
+    tabs_->addTab(buildFeedingTab(), QStringLiteral(" Feeding Schedule"));
+    tabs_->addTab(buildStudTab(), QStringLiteral("Stud Breeding"));
+    tabs_->addTab(buildMareTab(), QStringLiteral("Mare Productivity"));
+    tabs_->addTab(buildStallTab(), QStringLiteral("Stall Cards"));
+    // Our preview saves a report as a PDF file; it has no export icon.
+    QLabel* hint = label(this, QStringLiteral("lblExport"),
+                         QStringLiteral("A Report Once Viewed Can Be Saved as a PDF File. When the Report is Displayed, "
+                                        "Click On \"Save as PDF...\" Above the Report to Export."));
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    QPushButton* close = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    layout->addWidget(close, 0, Qt::AlignRight);
+    onClicked(close, [this] { unloadSelf(); });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { tabShown(index); });
+    connect(options_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* option) { optionChosen(option); });
+    resize(640, 620);
+}
+
+QWidget* HorseReportsWindow::buildGeneralTab()
+{
+    QVBoxLayout* tab = nullptr;
+    QWidget* page = tabPage(tab);
+    QVBoxLayout* choice = addStep(*tab, QStringLiteral("Step 1: Select Report"));
+    horseInfoOption_ = addOption(*choice, QStringLiteral("optHorseInfo"),
+                                 QStringLiteral("Horse Information (owner and emergency contact information)"));
+    choice->addSpacing(8);
+    const QList<std::tuple<const char*, const char*, GeneralReport>> care{
+        {"optHoofCare", "Hoof Care", GeneralReport::HoofCare},
+        {"optLegWatch", "Leg Watch", GeneralReport::LegWatch},
+        {"optWorming", "Worming", GeneralReport::Worming},
+        {"optVaccin", "Vaccinations", GeneralReport::Vaccinations},
+        {"optCoggins", "Coggins", GeneralReport::Coggins},
+        {"optGenHealth", "General Health", GeneralReport::GeneralHealth},
+        {"optTraining", "Training", GeneralReport::Training},
+        {"optPerformance", "Horse Shows", GeneralReport::Performance},
+        {"optRacing", "Racing", GeneralReport::Racing}};
+    reportOptions_.append({horseInfoOption_, GeneralReport::HorseInfo});
+    for (const auto& [name, caption, report] : care)
+        reportOptions_.append({addOption(*choice, QString::fromLatin1(name), QString::fromLatin1(caption)), report});
+    QVBoxLayout* horses = addStep(*tab, QStringLiteral("Step 2: Select Horses"));
+    generalList_ = addList(QStringLiteral("lstHorse"), ListKind::Plain, true, false);
+    generalList_->setFont(font());
+    horses->addWidget(generalList_);
+    generalDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 3: Select Dates")), QStringLiteral("chkAllDates"),
+                                QStringLiteral("dateStart"), QStringLiteral("dateEnd"));
+    onClicked(addViewButton(*tab, QStringLiteral("Step 4:"), QStringLiteral("cmdGenView"), ViewReport),
+              [this] { viewGeneralReport(); });
+    return page;
+}
+
+QWidget* HorseReportsWindow::buildExpenseTab()
+{
+    QVBoxLayout* tab = nullptr;
+    QWidget* page = tabPage(tab);
+    expenseList_ = addList(QStringLiteral("lstExp"), ListKind::Plain, true, true);
+    addStep(*tab, QStringLiteral("Step 1: Select Horses"))->addWidget(expenseList_);
+    expenseDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 2: Select Dates")), QStringLiteral("chkExpAllDates"),
+                                QStringLiteral("dateExpStart"), QStringLiteral("DateExpEnd"));
+    onClicked(addViewButton(*tab, QStringLiteral("Step 3:"), QStringLiteral("cmdExpView"), ViewReport),
+              [this] { viewExpenseReport(); });
+    return page;
+}
+
+QWidget* HorseReportsWindow::buildFeedingTab()
+{
+    QVBoxLayout* tab = nullptr;
+    QWidget* page = tabPage(tab);
+    addStep(*tab, QStringLiteral("Step 1: Select Horses"))
+        ->addWidget(addList(QStringLiteral("lstFeeding"), ListKind::Plain, false, false));
+    addViewButton(*tab, QStringLiteral("Step 2:"), QStringLiteral("cmdSchelView"), QStringLiteral("View Feeding Schedule"));
+    return page;
+}
+
+QWidget* HorseReportsWindow::buildStudTab()
+{
+    QVBoxLayout* tab = nullptr;
+    QWidget* page = tabPage(tab);
+    QVBoxLayout* choice = addStep(*tab, QStringLiteral("Step 1: Select Report"));
+    // The stud reports choose among themselves, apart from the general tab's.
+    auto* studOptions = new QButtonGroup(page);
+    for (const auto& [name, caption] : {std::pair{"optFertility", "Fertility Report"}, {"optBooking", "Booking Report"}}) {
+        QRadioButton* option = named<QRadioButton>(nullptr, QString::fromLatin1(name));
+        option->setText(QString::fromLatin1(caption));
+        studOptions->addButton(option);
+        choice->addWidget(option);
+    }
+    addStep(*tab, QStringLiteral("Step 2: Select a Stallion"))
+        ->addWidget(addList(QStringLiteral("lstStud"), ListKind::Stallions, true, true));
+    studDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 3: Select Dates")), QStringLiteral("chkStudAllDates"),
+                             QStringLiteral("dateStudStart"), QStringLiteral("dateStudEnd"));
+    addViewButton(*tab, QStringLiteral("Step 4:"), QStringLiteral("cmdStudView"), ViewReport);
+    return page;
+}
+
+QWidget* HorseReportsWindow::buildMareTab()
+{
+    QVBoxLayout* tab = nullptr;
+    QWidget* page = tabPage(tab);
+    addStep(*tab, QStringLiteral("Step 1: Select Mare"))
+        ->addWidget(addList(QStringLiteral("lstMare"), ListKind::Mares, true, true));
+    mareDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 2: Select Dates")), QStringLiteral("chkMareAllDates"),
+                             QStringLiteral("dateMareStart"), QStringLiteral("DateMareEnd"));
+    addViewButton(*tab, QStringLiteral("Step 3:"), QStringLiteral("chkMareView"), ViewReport);
+    return page;
+}
+
+QWidget* HorseReportsWindow::buildStallTab()
+{
+    QVBoxLayout* tab = nullptr;
+    QWidget* page = tabPage(tab);
+    addStep(*tab, QStringLiteral("Step 1: Select Horse"))
+        ->addWidget(addList(QStringLiteral("lstStall"), ListKind::Plain, true, true));
+    addViewButton(*tab, QStringLiteral("Step 2:"), QStringLiteral("cmdStallView"), ViewReport);
+    return page;
+}
+
+QListView* HorseReportsWindow::addList(const QString& name, ListKind kind, bool severalLines, bool duplicateRule)
+{
+    // Line i of every list is share i of lines_.
+    auto* list = named<QListView>(nullptr, name);
+    auto* model = new ShareLineModel(lines_, kind, list);
+    list->setModel(model);
+    list->setUniformItemSizes(true);
+    list->setSelectionMode(severalLines ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const auto clicked = [this, list, duplicateRule] {
+        guard(QStringLiteral("select a horse"), [&] { listClicked(list, duplicateRule); });
+    };
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, clicked);
+    connect(list, &QListView::clicked, this, clicked);
+    lists_.append(list);
+    models_.append(model);
+    return list;
+}
+
+HorseReportsWindow::DateStep HorseReportsWindow::addDateStep(QVBoxLayout& step, const QString& box, const QString& start,
+                                                             const QString& end)
+{
+    DateStep dates{named<QCheckBox>(nullptr, box), named<QDateEdit>(nullptr, start), named<QDateEdit>(nullptr, end)};
+    dates.allDates->setText(QStringLiteral("Report All Dates"));
+    step.addWidget(dates.allDates);
+    for (const auto& [picker, caption] : {std::pair{dates.start, "Report Start Date:"}, {dates.end, "Report End Date:"}}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(localeformat::shortDateFormat());
+        step.addWidget(new QLabel(QString::fromLatin1(caption)));
+        step.addWidget(picker);
+    }
+    // A ticked box greys its pickers: its report ignores them.
+    connect(dates.allDates, &QCheckBox::toggled, this, [dates](bool all) {
+        dates.start->setEnabled(!all);
+        dates.end->setEnabled(!all);
+    });
+    return dates;
+}
+
+QRadioButton* HorseReportsWindow::addOption(QVBoxLayout& step, const QString& name, const QString& caption)
+{
+    QRadioButton* option = named<QRadioButton>(nullptr, name);
+    option->setText(caption);
+    options_->addButton(option);
+    step.addWidget(option);
+    return option;
+}
+
+horsereports::DateRange HorseReportsWindow::DateStep::range() const
+{
+    return {allDates->isChecked(), start->date(), end->date()};
+}
+
+void HorseReportsWindow::load()
+{
+    resetToOpening();
+    centreAcross(0);
+}
+
+void HorseReportsWindow::resetToOpening()
+{
+    listsLoaded_ = false;
+    const QDate today = services().clock.today();
+    for (const DateStep& dates : {generalDates_, expenseDates_, studDates_, mareDates_}) {
+        dates.start->setDate(QDate(today.year(), 1, 1));
+        dates.end->setDate(today);
+        dates.allDates->setEnabled(true);
+        dates.allDates->setChecked(true);
+        dates.start->setEnabled(false);
+        dates.end->setEnabled(false);
+    }
+    clearOptions();
+    tabs_->setCurrentIndex(0);
+    fillLists();
+    horseSelected_ = false;
+    listsLoaded_ = true;
+}
+
+void HorseReportsWindow::fillLists()
+{
+    lines_ = horsereports::readShareLines();
+    for (int i = 0; i < lists_.size(); ++i) {
+        models_[i]->reload();
+        lists_[i]->selectionModel()->clear();
+    }
+}
+
+void HorseReportsWindow::clearOptions()
+{
+    options_->setExclusive(false);
+    for (QAbstractButton* option : options_->buttons())
+        option->setChecked(false);
+    options_->setExclusive(true);
+}
+
+void HorseReportsWindow::optionChosen(QAbstractButton* option)
+{
+    // The horse information has no dates: all of them, and no choosing.
+    const bool noDates = option == horseInfoOption_;
+    if (noDates)
+        generalDates_.allDates->setChecked(true);
+    generalDates_.allDates->setEnabled(!noDates);
+}
+
+void HorseReportsWindow::listClicked(QListView* list, bool duplicateRule)
+{
+    if (!listsLoaded_)
+        return;
+    QItemSelectionModel* selection = list->selectionModel();
+    const QModelIndex clicked = list->currentIndex();
+    if (duplicateRule && clicked.isValid() && selection->isSelected(clicked)) {
+        const int horse = lines_.at(clicked.row()).horseId;
+        for (const QModelIndex& other : selection->selectedIndexes()) {
+            if (other.row() != clicked.row() && lines_.at(other.row()).horseId == horse) {
+                services().dialogs.message(QStringLiteral("You already have a report for this horse selected."),
+                                           dialogs::Buttons::Ok, dialogs::Icon::None,
+                                           QStringLiteral("Horse already selected"));
+                const QSignalBlocker quiet(selection);
+                selection->select(clicked, QItemSelectionModel::Deselect);
+                list->viewport()->update();
+                return;
+            }
+        }
+    }
+    if (selection->hasSelection())
+        horseSelected_ = true;
+}
+
+void HorseReportsWindow::tabShown(int index)
+{
+    // The lines stay selected; the user clicks one again before a report.
+    QListView* list = lists_.value(index);
+    if (list)
+        list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    horseSelected_ = false;
+}
+
+void HorseReportsWindow::resizeEvent(QResizeEvent* event)
+{
+    Form::resizeEvent(event);
+    horseSelected_ = false;
+}
+
+QList<ShareLine> HorseReportsWindow::pickedLines(QListView* list)
+{
+    QList<ShareLine> picked;
+    const QModelIndex current = list->currentIndex();
+    if (horseSelected_ && current.isValid() && !current.data().toString().isEmpty()) {
+        QModelIndexList rows = list->selectionModel()->selectedIndexes();
+        std::sort(rows.begin(), rows.end());
+        for (const QModelIndex& row : rows)
+            picked.append(lines_.at(row.row()));
+    }
+    if (picked.isEmpty())
+        services().dialogs.message(QStringLiteral("Select A Horse!"), dialogs::Buttons::Ok, dialogs::Icon::None,
+                                   QStringLiteral("Which Horse"));
+    return picked;
+}
+
+void HorseReportsWindow::viewGeneralReport()
+{
+    const QList<ShareLine> picked = pickedLines(generalList_);
+    if (picked.isEmpty())
+        return;
+    QRadioButton* chosen = qobject_cast<QRadioButton*>(options_->checkedButton());
+    if (!chosen)
+        return;
+    GeneralReport report = GeneralReport::HorseInfo;
+    for (const auto& [option, which] : reportOptions_)
+        if (option == chosen)
+            report = which;
+    const auto result = horsereports::fillGeneralReport(report, picked, generalDates_.range(), services().dialogs);
+    if (result == horsereports::FillResult::NoRows)
+        services().dialogs.message(QStringLiteral("No Records"));
+    if (result != horsereports::FillResult::Filled)
+        return;
+    runReport(horsereports::filesOf(report).templateFile);
+    chosen->setChecked(true);
+    optionChosen(chosen);
+}
+
+void HorseReportsWindow::viewExpenseReport()
+{
+    const QList<ShareLine> picked = pickedLines(expenseList_);
+    if (picked.isEmpty())
+        return;
+    horsereports::FillResult result = horsereports::FillResult::Failed;
+    try {
+        result = horsereports::fillExpenseReport(picked, expenseDates_.range(), services().dialogs);
+    } catch (const db::DbError&) {
+        services().dialogs.message(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"),
+                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Error"));
+        return;
+    }
+    if (result == horsereports::FillResult::NoRows)
+        services().dialogs.message(QStringLiteral("NO RECORD"));
+    if (result != horsereports::FillResult::Filled)
+        return;
+    runReport(horsereports::ExpenseTemplate);
+    tabs_->setCurrentIndex(1);
+}
+
+void HorseReportsWindow::runReport(const QString& templateFile)
+{
+    // The manager comes back as freshly opened, under the report's preview.
+    resetToOpening();
+    reports::RunReport(templateFile, services(), window());
+}

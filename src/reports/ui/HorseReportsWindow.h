@@ -1,0 +1,79 @@
+#pragma once
+
+#include "gui/Form.h"
+#include "reports/HorseReportLists.h"
+#include "reports/HorseReportQueries.h"
+
+#include <QList>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QDateEdit;
+class QListView;
+class ShareLineModel;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+
+// The horse report manager: a tab per family of horse reports, each with
+// its list of ownership shares, its dates and its "View Report".
+class HorseReportsWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::HorseReports;
+    explicit HorseReportsWindow(WindowRegistry& windows);
+    void load() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A "Report All Dates" box with its two pickers.
+    struct DateStep {
+        QCheckBox* allDates = nullptr;
+        QDateEdit* start = nullptr;
+        QDateEdit* end = nullptr;
+        horsereports::DateRange range() const;
+    };
+
+    QWidget* buildGeneralTab();
+    QWidget* buildExpenseTab();
+    QWidget* buildFeedingTab();
+    QWidget* buildStudTab();
+    QWidget* buildMareTab();
+    QWidget* buildStallTab();
+    QListView* addList(const QString& name, horsereports::ListKind kind, bool severalLines, bool duplicateRule);
+    DateStep addDateStep(QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
+    QRadioButton* addOption(QVBoxLayout& step, const QString& name, const QString& caption);
+
+    void resetToOpening();
+    void fillLists();
+    void listClicked(QListView* list, bool duplicateRule);
+    void tabShown(int index);
+    void optionChosen(QAbstractButton* option);
+    void clearOptions();
+
+    // The selected lines of the list, or nothing (after "Select A Horse!")
+    // when the user has not picked a horse there since the tab was shown.
+    QList<horsereports::ShareLine> pickedLines(QListView* list);
+    void viewGeneralReport();
+    void viewExpenseReport();
+    void runReport(const QString& templateFile);
+
+    QTabWidget* tabs_;
+    QList<QListView*> lists_;
+    QList<ShareLineModel*> models_;
+    QListView* generalList_ = nullptr;
+    QListView* expenseList_ = nullptr;
+    DateStep generalDates_;
+    DateStep expenseDates_;
+    DateStep studDates_;
+    DateStep mareDates_;
+    QButtonGroup* options_;
+    QRadioButton* horseInfoOption_ = nullptr;
+    QList<QPair<QRadioButton*, horsereports::GeneralReport>> reportOptions_;
+    QList<horsereports::ShareLine> lines_;
+    bool listsLoaded_ = false;
+    bool horseSelected_ = false;
+};

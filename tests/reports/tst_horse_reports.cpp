@@ -1,0 +1,428 @@
+// The horse report manager: its lists and selection rules, its dates and
+// options, and the general and expense reports it fills and prints.
+#include "FarmBuilder.h"
+#include "FarmFixture.h"
+#include "ReportFixtures.h"
+
+#include "owners_horses/OwnerHorseRecords.h"
+#include "platform/Sql.h"
+#include "reports/BuiltReport.h"
+#include "reports/ReportBuild.h"
+#include "reports/ReportFill.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QtTest>
+
+using namespace reporttest;
+
+namespace {
+
+const QString Manager = QStringLiteral("frmHorseReports");
+
+QStringList lineTexts(const QListView* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        texts << list->model()->index(row, 0).data().toString();
+    return texts;
+}
+
+void clickRow(QListView* list, int row)
+{
+    const QModelIndex line = list->model()->index(row, 0);
+    list->scrollTo(line);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
+}
+
+// Clicks the list's line that starts with the text.
+void clickLine(QListView* list, const QString& start)
+{
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        if (list->model()->index(row, 0).data().toString().startsWith(start)) {
+            clickRow(list, row);
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no line ") + start));
+}
+
+// A horse and its creator's share, the creator an owner with a phone.
+int addHorse(const QString& name, const QString& owner, const QString& sex = QStringLiteral("Mare"))
+{
+    if (farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = ?"), {owner}) == 0)
+        farmbuilder::addOwner(owner, {{QStringLiteral("PhoneNumber"), QStringLiteral("555-0101")}});
+    return farmbuilder::addHorse({name, owner, {}, 350, sex});
+}
+
+void addVaccination(int horse, const QVariant& date, const QString& type, double cost = 30)
+{
+    sql::insert(QStringLiteral("tblVaccination"), {{QStringLiteral("HorseID"), horse},
+                                                  {QStringLiteral("Date_Administered"), date},
+                                                  {QStringLiteral("Vaccination_Type"), type},
+                                                  {QStringLiteral("Cost"), cost}});
+}
+
+QStringList column(const QString& sql)
+{
+    QStringList values;
+    QSqlQuery rows = db::run(sql);
+    while (rows.next())
+        values << rows.value(0).toString();
+    return values;
+}
+
+void viewGeneral(Form* manager, const QString& option)
+{
+    control<QRadioButton>(manager, option)->click();
+    control<QPushButton>(manager, QStringLiteral("cmdGenView"))->click();
+}
+
+// Co-owned horse Apollo of X and Y, and Bolt of Y alone, each with one
+// vaccination and one worming.
+struct CrossFarm {
+    int apollo = 0;
+    int bolt = 0;
+    explicit CrossFarm(FarmFixture& farm)
+    {
+        farm.upgradeOwnership();
+        apollo = addHorse(QStringLiteral("Apollo"), QStringLiteral("X"));
+        bolt = addHorse(QStringLiteral("Bolt"), QStringLiteral("Y"));
+        ownerhorse::addShare(QStringLiteral("Y"), apollo, 50);
+        for (int horse : {apollo, bolt}) {
+            addVaccination(horse, QStringLiteral("2026-03-01"), QStringLiteral("Rabies"), 100);
+            sql::insert(QStringLiteral("tblWorming"), {{QStringLiteral("HorseID"), horse},
+                                                      {QStringLiteral("Worm_Date"), QStringLiteral("2026-04-01")},
+                                                      {QStringLiteral("Cost"), 10}});
+        }
+    }
+};
+
+// One record of every kind for Star of Ann O'Hara, each cost its own.
+void addEveryRecord(int horse)
+{
+    const QList<std::pair<QString, QVariantMap>> records{
+        {QStringLiteral("tblCoggins"), {{"CogginsDate", "2026-03-01"}, {"Laboritory", "Coggins Lab"}, {"Cost", 25.5}}},
+        {QStringLiteral("tblDetailedTrainingLog"), {{"TrainingDate", "2026-03-02"}, {"Activity", "Lunging drill"}, {"Cost", 40}}},
+        {QStringLiteral("tblPerformance"), {{"PerformanceDate", "2026-03-03"}, {"ShowName", "Spring Classic"}, {"EntryFee", 45}, {"WinningsValue", 500}}},
+        {QStringLiteral("tblRaceRecords"), {{"RaceDate", "2026-03-04"}, {"RaceTime", "2:05 PM"}, {"Racetrack", "Keeneland"}, {"EntryFee", 150}, {"Winnings", 900}}},
+        {QStringLiteral("tblGeneralHealth"), {{"HealthDate", "2026-03-05"}, {"Condition", "Dry cough"}, {"Costs", 85}}},
+        {QStringLiteral("tblVaccination"), {{"Date_Administered", "2026-03-06"}, {"Vaccination_Type", "Rabies"}, {"Cost", 30}}},
+        {QStringLiteral("tblWorming"), {{"Worm_Date", "2026-03-07"}, {"Worming_Brand", "Ivermectin"}, {"Cost", 12.5}}},
+        {QStringLiteral("tblHoofCare"), {{"HoofDate", "2026-03-08"}, {"Farrier", "Sam Forge"}, {"Cost", 45}}},
+        {QStringLiteral("tblLegWatch"), {{"Date", "2026-03-09"}, {"Description", "Heat right fore"}, {"Cost", 22.5}}},
+    };
+    for (auto [table, values] : records) {
+        values.insert(QStringLiteral("HorseID"), horse);
+        sql::insert(table, values);
+    }
+}
+
+} // namespace
+
+class HorseReportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsShowEachShareWithItsOwnerOrMarker()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addHorse(QStringLiteral("Star"), QStringLiteral("Al"));
+        addHorse(QStringLiteral("Moonlight"), QStringLiteral("Elizabeth"), QStringLiteral("Gelding"));
+        addHorse(QStringLiteral("Thunder"), QStringLiteral("Al"), QStringLiteral("stallion"));
+        addHorse(QStringLiteral("Zeus"), QStringLiteral("Al"), QStringLiteral("Stallion"));
+        const int nobody = farmbuilder::addHorseRow({QStringLiteral("Blank"), QString()});
+        ownerhorse::addFirstShare(QString(), nobody);
+        Form* manager = farm.open(Manager);
+        // Elizabeth, the longest owner name, sets the blanks.
+        const auto line = [](const char* horse, int blanks, const char* tail) {
+            return QString::fromLatin1(horse) + QString(blanks, QLatin1Char(' ')) + QStringLiteral(" -- ")
+                + QString::fromLatin1(tail);
+        };
+        const QStringList plain{line("Blank", 9, ""), line("Moonlight", 0, "Elizabeth"), line("Star", 7, "Al"),
+                                line("Thunder", 7, "Al"), line("Zeus", 7, "Al")};
+        for (const char* name : {"lstHorse", "lstExp", "lstFeeding", "lstStall"})
+            QCOMPARE(lineTexts(control<QListView>(manager, QString::fromLatin1(name))), plain);
+        QCOMPARE(lineTexts(control<QListView>(manager, QStringLiteral("lstStud"))),
+                 (QStringList{line("Blank", 9, "NOT A STALLION"), line("Moonlight", 0, "NOT A STALLION"),
+                              line("Star", 7, "NOT A STALLION"), line("Thunder", 7, "NOT A STALLION"), plain[4]}));
+        QCOMPARE(lineTexts(control<QListView>(manager, QStringLiteral("lstMare"))),
+                 (QStringList{plain[0], line("Moonlight", 0, "NOT A MARE"), plain[2],
+                              line("Thunder", 7, "NOT A MARE"), line("Zeus", 7, "NOT A MARE")}));
+        QCOMPARE(control<QListView>(manager, QStringLiteral("lstExp"))->font().family(),
+                 QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        QCOMPARE(control<QListView>(manager, QStringLiteral("lstHorse"))->font(), manager->font());
+        QCOMPARE(control<QListView>(manager, QStringLiteral("lstFeeding"))->selectionMode(),
+                 QAbstractItemView::SingleSelection);
+    }
+
+    void aHorseTakesPartOnceWhereTheDuplicateRuleHolds_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("general: both owners") << "lstHorse" << 0 << false;
+        QTest::newRow("expenses") << "lstExp" << 1 << true;
+        QTest::newRow("stud") << "lstStud" << 3 << true;
+        QTest::newRow("mares") << "lstMare" << 4 << true;
+        QTest::newRow("stall cards") << "lstStall" << 5 << true;
+    }
+    void aHorseTakesPartOnceWhereTheDuplicateRuleHolds()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, tab);
+        QFETCH(bool, refused);
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        Form* manager = farm.open(Manager);
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+        auto* lines = control<QListView>(manager, list);
+        // Apollo's two shares, then Bolt; the stud list marks all three.
+        for (int row : {0, 1, 2})
+            clickRow(lines, row);
+        const QItemSelectionModel* selection = lines->selectionModel();
+        const QList<bool> selected{selection->isRowSelected(0), selection->isRowSelected(1), selection->isRowSelected(2)};
+        if (refused) {
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{"You already have a report for this horse selected."});
+            QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Horse already selected"));
+            QCOMPARE(selected, (QList<bool>{true, false, true}));
+        } else {
+            QVERIFY(farm.dialogs.messageTexts().isEmpty());
+            QCOMPARE(selected, (QList<bool>{true, true, true}));
+        }
+    }
+
+    void aReportWantsALineClickedSinceTheTabWasShown()
+    {
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        Form* manager = farm.open(Manager);
+        auto* lines = control<QListView>(manager, QStringLiteral("lstHorse"));
+        auto* tabs = control<QTabWidget>(manager, QStringLiteral("SSTab1"));
+        control<QRadioButton>(manager, QStringLiteral("optVaccin"))->click();
+        auto* view = control<QPushButton>(manager, QStringLiteral("cmdGenView"));
+        view->click();                                       // nothing clicked yet
+        clickLine(lines, QStringLiteral("Bolt"));
+        clickLine(lines, QStringLiteral("Bolt"));            // and unselected again
+        view->click();
+        clickLine(lines, QStringLiteral("Bolt"));
+        tabs->setCurrentIndex(1);
+        tabs->setCurrentIndex(0);                            // the line stays, the click is forgotten
+        QVERIFY(!lines->currentIndex().isValid());
+        view->click();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList(3, QStringLiteral("Select A Horse!")));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Which Horse"));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptVaccination")), 0);
+    }
+
+    void noOptionChosenDoesNothing()
+    {
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        Form* manager = farm.open(Manager);
+        clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Bolt"));
+        control<QPushButton>(manager, QStringLiteral("cmdGenView"))->click();
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptVaccination")), 0);
+    }
+
+    void datesAndOptionsFollowTheirBoxes()
+    {
+        FarmFixture farm;
+        Form* manager = farm.open(Manager);
+        for (const char* box : {"chkAllDates", "chkExpAllDates", "chkStudAllDates", "chkMareAllDates"})
+            QVERIFY(control<QCheckBox>(manager, QString::fromLatin1(box))->isChecked());
+        auto* start = control<QDateEdit>(manager, QStringLiteral("dateStart"));
+        auto* end = control<QDateEdit>(manager, QStringLiteral("DateExpEnd"));
+        QCOMPARE(start->date(), QDate(2026, 1, 1));
+        QCOMPARE(end->date(), FarmFixture::today());
+        QVERIFY(!start->isEnabled());
+        for (QRadioButton* option : manager->findChildren<QRadioButton*>())
+            QVERIFY(!option->isChecked());
+
+        auto* allDates = control<QCheckBox>(manager, QStringLiteral("chkAllDates"));
+        allDates->click();
+        QVERIFY(start->isEnabled());
+        control<QRadioButton>(manager, QStringLiteral("optHorseInfo"))->click();
+        QVERIFY(allDates->isChecked());
+        QVERIFY(!allDates->isEnabled());
+        QVERIFY(!start->isEnabled());
+        control<QRadioButton>(manager, QStringLiteral("optCoggins"))->click();
+        QVERIFY(allDates->isEnabled());
+        QVERIFY(allDates->isChecked());
+        QVERIFY(!start->isEnabled());
+    }
+
+    void theRangeTakesBothDaysAndLeavesUndatedOut_data()
+    {
+        QTest::addColumn<bool>("allDates");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QStringList>("types");
+        const QDate first(2026, 1, 1);
+        const QDate last(2026, 12, 13);
+        QTest::newRow("range") << false << first << last
+                               << QStringList{"First day", "Last day", "Last day, afternoon"};
+        QTest::newRow("all dates") << true << first << last
+                                   << QStringList{"Undated", "Day before", "First day", "Last day",
+                                                  "Last day, afternoon", "Day after"};
+        QTest::newRow("start after end") << false << last << first << QStringList{};
+    }
+    void theRangeTakesBothDaysAndLeavesUndatedOut()
+    {
+        QFETCH(bool, allDates);
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QStringList, types);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int star = addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
+        addVaccination(star, QStringLiteral("2026-12-14"), QStringLiteral("Day after"));
+        addVaccination(star, QStringLiteral("2026-12-13 15:30:00"), QStringLiteral("Last day, afternoon"));
+        addVaccination(star, QStringLiteral("2026-12-13"), QStringLiteral("Last day"));
+        addVaccination(star, QStringLiteral("2026-01-01"), QStringLiteral("First day"));
+        addVaccination(star, QStringLiteral("2025-12-31"), QStringLiteral("Day before"));
+        addVaccination(star, QVariant(), QStringLiteral("Undated"));
+        db::run(QStringLiteral("INSERT INTO rptVaccination (Notes) VALUES ('an earlier run')"));
+        Form* manager = farm.open(Manager);
+        if (!allDates)
+            control<QCheckBox>(manager, QStringLiteral("chkAllDates"))->click();
+        control<QDateEdit>(manager, QStringLiteral("dateStart"))->setDate(start);
+        control<QDateEdit>(manager, QStringLiteral("dateEnd"))->setDate(end);
+        clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
+        viewGeneral(manager, QStringLiteral("optVaccin"));
+        QCOMPARE(column(QStringLiteral("SELECT Vaccination_Type FROM rptVaccination ORDER BY RowID")), types);
+        QCOMPARE(farm.dialogs.messageTexts(), types.isEmpty() ? QStringList{"No Records"} : QStringList{});
+    }
+
+    void generalReportsTakeOwnersAndHorsesApart_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("both shares of a horse")
+            << QStringList{"Apollo -- X", "Apollo -- Y"} << QStringList{"Apollo X", "Apollo Y"};
+        // Y's line brings Apollo's records under Y as well.
+        QTest::newRow("the cross") << QStringList{"Apollo -- X", "Bolt"}
+                                   << QStringList{"Apollo X", "Apollo Y", "Bolt Y"};
+    }
+    void generalReportsTakeOwnersAndHorsesApart()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, rows);
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        Form* manager = farm.open(Manager);
+        for (const QString& line : lines)
+            clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), line);
+        viewGeneral(manager, QStringLiteral("optVaccin"));
+        QStringList found = column(QStringLiteral("SELECT HorseName || ' ' || OwnerID FROM rptVaccination"));
+        found.sort();
+        QCOMPARE(found, rows);
+    }
+
+    void theExpenseReportTakesEachLinesOwnShare()
+    {
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        Form* manager = farm.open(Manager);
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        for (const char* line : {"Apollo -- X", "Bolt"})
+            clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QString::fromLatin1(line));
+        control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
+        QCOMPARE(column(QStringLiteral("SELECT Activity || ' ' || HorseName || ' ' || OwnerID || ' ' || Cost "
+                                       "FROM rptHorseExp ORDER BY RowID")),
+                 (QStringList{"Rabies Apollo X 100", "Rabies Bolt Y 100", "WORMING Apollo X 10", "WORMING Bolt Y 10"}));
+        QCOMPARE(control<QTabWidget>(manager, QStringLiteral("SSTab1"))->currentIndex(), 1);
+    }
+
+    void anEmptyExpenseRunEmptiesItsTable()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
+        db::run(QStringLiteral("INSERT INTO rptHorseExp VALUES ('Old', '1', NULL, 'Ann', 'Star')"));
+        Form* manager = farm.open(Manager);
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Star"));
+        control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"NO RECORD"});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Brindlewick"));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptHorseExp")), 0);
+    }
+
+    void aFailedExpenseFillLeavesTheTableAsItWas()
+    {
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        db::run(QStringLiteral("INSERT INTO rptHorseExp VALUES ('Old', '1', NULL, 'X', 'Apollo')"));
+        db::run(QStringLiteral("DROP TABLE tblLegWatch"));   // the sixth of the nine queries
+        Form* manager = farm.open(Manager);
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Bolt"));
+        control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::FillErrorText});
+        QCOMPARE(column(QStringLiteral("SELECT Activity FROM rptHorseExp")), QStringList{"Old"});
+        QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+    }
+
+    void everyReportPrintsFromViewReport_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("horse information") << "optHorseInfo" << "horsereport.rpt" << QStringList{"Star", "555-0101"};
+        QTest::newRow("coggins") << "optCoggins" << "coggins.rpt" << QStringList{"3/1/2026", "Coggins Lab", "$25.50"};
+        QTest::newRow("training") << "optTraining" << "training.rpt" << QStringList{"3/2/2026", "Lunging drill", "$40.00"};
+        QTest::newRow("shows") << "optPerformance" << "performance.rpt" << QStringList{"Spring Classic", "$500.00", "$45.00"};
+        QTest::newRow("racing") << "optRacing" << "racing.rpt" << QStringList{"3/4/2026", "2:05 PM", "Keeneland", "$150.00"};
+        QTest::newRow("general health") << "optGenHealth" << "generalhealth.rpt" << QStringList{"Dry cough", "$85.00"};
+        QTest::newRow("vaccinations") << "optVaccin" << "vaccinations.rpt" << QStringList{"3/6/2026", "Rabies", "$30.00"};
+        QTest::newRow("worming") << "optWorming" << "worming.rpt" << QStringList{"Ivermectin", "$12.50"};
+        QTest::newRow("hoof care") << "optHoofCare" << "hoofcare.rpt" << QStringList{"Sam Forge", "$45.00"};
+        QTest::newRow("leg watch") << "optLegWatch" << "LegWatch.rpt" << QStringList{"Heat right fore", "$22.50"};
+        QTest::newRow("expenses") << "" << "allhorseexpenses.rpt"
+                                  << QStringList{"COGGINGS TEST", "Lunging drill", "Horse Show", "Racing Fee",
+                                                 "Dry cough", "Rabies", "WORMING", "Horse Shoeing",
+                                                 "Heat right fore", "$455.50"};
+    }
+    void everyReportPrintsFromViewReport()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        QFETCH(QStringList, printed);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addEveryRecord(addHorse(QStringLiteral("Star"), QStringLiteral("Ann O'Hara")));
+        addHorse(QStringLiteral("Rex"), QStringLiteral("Bob"));
+        Form* manager = farm.open(Manager);
+        if (option.isEmpty()) {
+            control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+            clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Star"));
+            control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
+        } else {
+            clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
+            viewGeneral(manager, option);
+            QVERIFY(control<QRadioButton>(manager, option)->isChecked());
+            QCOMPARE(control<QTabWidget>(manager, QStringLiteral("SSTab1"))->currentIndex(), 0);
+        }
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+        const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
+        QVERIFY(report);
+        const QString pdf = farm.path(QStringLiteral("report.pdf"));
+        report->writePdf(pdf);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Ann O'Hara")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Rex")));
+        for (const QString& expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(HorseReportsTest)
+#include "tst_horse_reports.moc"
