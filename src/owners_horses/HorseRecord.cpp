@@ -105,7 +105,13 @@ ColumnValues columnValues(const HorseForm& form)
     ColumnValues result;
     for (auto it = form.texts.cbegin(); it != form.texts.cend(); ++it) {
         const QString& column = it.key();
-        const std::optional<QVariant> value = fieldform::storedValue(formOf(column), it.value());
+        const fieldform::Form form = formOf(column);
+        // Blanks typed into the fee or a date box are not an empty box: they
+        // are refused, as any other text that is no number or date.
+        const bool blanksOnly = !it.value().isEmpty() && it.value().trimmed().isEmpty()
+                             && form != fieldform::Form::Text && form != fieldform::Form::YesNo;
+        const std::optional<QVariant> value =
+            blanksOnly ? std::nullopt : fieldform::storedValue(form, it.value());
         if (!value) {
             result.refusal = column == BoardingFee ? Refusal{Field::BoardingFee, BoardingFeeMessage}
                                                    : Refusal{Field::BirthDate, birthDateMessage()};

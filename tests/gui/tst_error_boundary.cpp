@@ -53,7 +53,7 @@ public:
     bool readOnlyAfterFirst = false;
 
 private:
-    // One owner, then another; the second write fails when asked.
+    // One owner, then another, then a failure when asked.
     void storeBoth()
     {
         std::optional<db::Transaction> outer;
@@ -163,7 +163,7 @@ private slots:
     {
         QTest::addColumn<FailingWindow::Grouping>("grouping");
         QTest::addColumn<int>("kept");
-        QTest::newRow("no transaction: the first row stays") << FailingWindow::Grouping::None << 1;
+        QTest::newRow("no transaction: the rows written stay") << FailingWindow::Grouping::None << 2;
         QTest::newRow("one transaction: both go") << FailingWindow::Grouping::Transaction << 0;
         QTest::newRow("nested savepoint: both go") << FailingWindow::Grouping::InnerSavepoint << 0;
     }
