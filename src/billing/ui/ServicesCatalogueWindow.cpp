@@ -1,7 +1,7 @@
 #include "billing/ui/ServicesCatalogueWindow.h"
 
 #include "common/Services.h"
-#include "facilities/ui/FacilityTab.h"
+#include "widgets/LinkedLists.h"
 #include "gui/NamedWidgets.h"
 
 #include <QGridLayout>
@@ -20,9 +20,9 @@ ServicesCatalogueWindow::ServicesCatalogueWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Services"))
 {
     using namedwidgets::label;
-    serviceList = facilityui::list(this, QStringLiteral("lstService"));
-    feeList = facilityui::list(this, QStringLiteral("lstCharge"));
-    facilityui::keepInStep({serviceList, feeList});
+    serviceList = linkedlists::list(this, QStringLiteral("lstService"));
+    feeList = linkedlists::list(this, QStringLiteral("lstCharge"));
+    linkedlists::keepInStep({serviceList, feeList});
     serviceBox = namedwidgets::named<QLineEdit>(this, QStringLiteral("txtService"));
     feeBox = namedwidgets::named<QLineEdit>(this, QStringLiteral("txtCharge"));
     QPushButton* addButton = namedwidgets::button(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
@@ -76,14 +76,14 @@ void ServicesCatalogueWindow::showServices()
     QList<QStringList> rows;
     for (const billing::Service& service : catalogue_.services())
         rows << QStringList{service.name, service.fee};
-    facilityui::fill({serviceList, feeList}, rows);
+    linkedlists::fill({serviceList, feeList}, rows);
 }
 
 // The entry shown selected in either list: a fee picked on its own counts.
 int ServicesCatalogueWindow::selectedService() const
 {
-    const int name = facilityui::selectedLine(*serviceList);
-    return name >= 0 ? name : facilityui::selectedLine(*feeList);
+    const int name = linkedlists::selectedLine(*serviceList);
+    return name >= 0 ? name : linkedlists::selectedLine(*feeList);
 }
 
 void ServicesCatalogueWindow::lockName(bool locked)

@@ -1,12 +1,10 @@
-#include "facilities/ui/FacilityTab.h"
+#include "widgets/LinkedLists.h"
 
 #include "gui/NamedWidgets.h"
 
-#include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 
-namespace facilityui {
+namespace linkedlists {
 
 QListWidget* list(QWidget* parent, const QString& name)
 {
@@ -42,4 +40,4 @@ int selectedLine(const QListWidget& list)
     return selected.isEmpty() ? -1 : list.row(selected.first());
 }
 
-} // namespace facilityui
+} // namespace linkedlists
