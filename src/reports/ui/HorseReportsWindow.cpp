@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
@@ -81,7 +82,7 @@ HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
     onClicked(close, [this] { unloadSelf(); });
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { tabShown(index); });
     connect(options_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* option) { optionChosen(option); });
-    resize(640, 620);
+    resize(820, 660);
 }
 
 QWidget* HorseReportsWindow::buildGeneralTab()
@@ -103,8 +104,17 @@ QWidget* HorseReportsWindow::buildGeneralTab()
         {"optPerformance", "Horse Shows", GeneralReport::Performance},
         {"optRacing", "Racing", GeneralReport::Racing}};
     reportOptions_.append({horseInfoOption_, GeneralReport::HorseInfo});
-    for (const auto& [name, caption, report] : care)
-        reportOptions_.append({addOption(*choice, QString::fromLatin1(name), QString::fromLatin1(caption)), report});
+    // The care records in three columns, so that the tab fits a laptop's
+    // screen without squeezing its steps.
+    auto* careGrid = new QGridLayout;
+    choice->addLayout(careGrid);
+    constexpr int Columns = 3;
+    for (int i = 0; i < care.size(); ++i) {
+        const auto& [name, caption, report] = care[i];
+        QRadioButton* option = makeOption(QString::fromLatin1(name), QString::fromLatin1(caption));
+        careGrid->addWidget(option, i / Columns, i % Columns);
+        reportOptions_.append({option, report});
+    }
     QVBoxLayout* horses = addStep(*tab, QStringLiteral("Step 2: Select Horses"));
     generalList_ = addList(QStringLiteral("lstHorse"), ListKind::Plain, true, false);
     generalList_->setFont(font());
@@ -223,10 +233,16 @@ HorseReportsWindow::DateStep HorseReportsWindow::addDateStep(QVBoxLayout& step, 
 
 QRadioButton* HorseReportsWindow::addOption(QVBoxLayout& step, const QString& name, const QString& caption)
 {
+    QRadioButton* option = makeOption(name, caption);
+    step.addWidget(option);
+    return option;
+}
+
+QRadioButton* HorseReportsWindow::makeOption(const QString& name, const QString& caption)
+{
     QRadioButton* option = named<QRadioButton>(nullptr, name);
     option->setText(caption);
     options_->addButton(option);
-    step.addWidget(option);
     return option;
 }
 

@@ -46,6 +46,7 @@ private:
     QListView* addList(const QString& name, horsereports::ListKind kind, bool severalLines, bool duplicateRule);
     DateStep addDateStep(QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
     QRadioButton* addOption(QVBoxLayout& step, const QString& name, const QString& caption);
+    QRadioButton* makeOption(const QString& name, const QString& caption);
 
     void resetToOpening();
     void fillLists();
