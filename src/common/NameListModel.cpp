@@ -51,8 +51,8 @@ const NameListModel::Row* NameListModel::rowAt(int row) const
     const int page = row / PageSize;
     auto found = pages_.find(page);
     if (found == pages_.end()) {
-        QSqlQuery query = db::run(QStringLiteral("SELECT rowid, %1 FROM %2").arg(quotedColumn_, quotedTable_) + orderBy()
-                                      + QStringLiteral(" LIMIT ? OFFSET ?"),
+        QSqlQuery query = db::run(QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT ? OFFSET ?")
+                                      .arg(quotedColumn_, quotedTable_, orderBy()),
                                   {PageSize, page * PageSize});
         QList<Row> rows;
         while (query.next())

@@ -14,6 +14,13 @@ const QString Columns = QStringLiteral(
     "h.HorseID, h.HorseName, h.OwnerName, m.rowid, m.OwnerID "
     "FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID");
 
+// The entries with what follows the join: a condition, an order, a limit,
+// all of them text of this file, every value a bound parameter.
+QString selectEntries(const QString& rest)
+{
+    return QStringLiteral("SELECT %1%2").arg(Columns, rest);
+}
+
 QString sortColumn(Order order)
 {
     return order == Order::HorseName ? QStringLiteral("h.HorseName") : QStringLiteral("h.OwnerName");
@@ -63,7 +70,7 @@ struct Arms {
     }
     std::optional<Listed> nearest() const
     {
-        return one(sql.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1 LIMIT 1"), values, 1);
+        return one(QStringLiteral("%1 ORDER BY 1 LIMIT 1").arg(sql.join(QStringLiteral(" UNION ALL "))), values, 1);
     }
 };
 
@@ -79,16 +86,16 @@ std::optional<Listed> neighbour(Order order, const Listed& entry, bool forwards)
     const QString descending = forwards ? QString() : QStringLiteral(" DESC");
     const QString byHorse = QStringLiteral(" ORDER BY h.HorseID%1, m.rowid%1").arg(descending);
     Arms arms;
-    arms.add(QStringLiteral("h.HorseID = ? AND m.rowid") + beyond, QStringLiteral(" ORDER BY m.rowid") + descending,
+    arms.add(QStringLiteral("h.HorseID = ? AND m.rowid%1").arg(beyond), QStringLiteral(" ORDER BY m.rowid%1").arg(descending),
              {entry.horseId, entry.shareRow});
-    arms.add(column + QStringLiteral(" IS ? AND h.HorseID") + beyond, byHorse, {value, entry.horseId});
+    arms.add(QStringLiteral("%1 IS ? AND h.HorseID%2").arg(column, beyond), byHorse, {value, entry.horseId});
     const QString whole = forwards ? forwardsOrder(order) : backwardsOrder(order);
     if (!value.isNull())
-        arms.add(column + beyond, whole, {value});
+        arms.add(QStringLiteral("%1%2").arg(column, beyond), whole, {value});
     if (forwards && value.isNull())
-        arms.add(column + QStringLiteral(" >= ''"), whole, {});
+        arms.add(QStringLiteral("%1 >= ''").arg(column), whole, {});
     if (!forwards && !value.isNull())
-        arms.add(column + QStringLiteral(" IS NULL"), byHorse, {});
+        arms.add(QStringLiteral("%1 IS NULL").arg(column), byHorse, {});
     return arms.nearest();
 }
 
@@ -96,12 +103,12 @@ std::optional<Listed> neighbour(Order order, const Listed& entry, bool forwards)
 
 std::optional<Listed> first(Order order)
 {
-    return one(QStringLiteral("SELECT ") + Columns + forwardsOrder(order) + QStringLiteral(" LIMIT 1"));
+    return one(selectEntries(QStringLiteral("%1 LIMIT 1").arg(forwardsOrder(order))));
 }
 
 std::optional<Listed> last(Order order)
 {
-    return one(QStringLiteral("SELECT ") + Columns + backwardsOrder(order) + QStringLiteral(" LIMIT 1"));
+    return one(selectEntries(QStringLiteral("%1 LIMIT 1").arg(backwardsOrder(order))));
 }
 
 std::optional<Listed> after(Order order, const Listed& entry)
@@ -116,7 +123,7 @@ std::optional<Listed> before(Order order, const Listed& entry)
 
 std::optional<Listed> at(Order order, int position)
 {
-    return one(QStringLiteral("SELECT ") + Columns + forwardsOrder(order) + QStringLiteral(" LIMIT 1 OFFSET ?"),
+    return one(selectEntries(QStringLiteral("%1 LIMIT 1 OFFSET ?").arg(forwardsOrder(order))),
                {qMax(0, position)});
 }
 
@@ -127,18 +134,18 @@ int positionOf(Order order, const Listed& entry)
     const QString entries = QStringLiteral("(SELECT count(*) FROM tblHorseInfo h CROSS JOIN tblMultiOwner m "
                                            "ON m.HorseID = h.HorseID WHERE %1)");
     QStringList terms{QStringLiteral("(SELECT count(*) FROM tblMultiOwner WHERE HorseID = ? AND rowid < ?)"),
-                      entries.arg(column + QStringLiteral(" IS ? AND h.HorseID < ?"))};
+                      entries.arg(QStringLiteral("%1 IS ? AND h.HorseID < ?").arg(column))};
     QVariantList values{entry.horseId, entry.shareRow, value, entry.horseId};
     if (!value.isNull()) {
-        terms << entries.arg(column + QStringLiteral(" < ?")) << entries.arg(column + QStringLiteral(" IS NULL"));
+        terms << entries.arg(QStringLiteral("%1 < ?").arg(column)) << entries.arg(QStringLiteral("%1 IS NULL").arg(column));
         values << value;
     }
-    return db::scalar(QStringLiteral("SELECT ") + terms.join(QStringLiteral(" + ")), values).toInt();
+    return db::scalar(QStringLiteral("SELECT %1").arg(terms.join(QStringLiteral(" + "))), values).toInt();
 }
 
 std::optional<Listed> firstShareOf(qint64 horseId)
 {
-    return one(QStringLiteral("SELECT ") + Columns + QStringLiteral(" WHERE h.HorseID = ? ORDER BY m.rowid LIMIT 1"),
+    return one(selectEntries(QStringLiteral(" WHERE h.HorseID = ? ORDER BY m.rowid LIMIT 1")),
                {horseId});
 }
 
@@ -153,10 +160,10 @@ std::optional<Listed> firstNamed(Order order, const QString& horseName,
         }
         return std::nullopt;
     };
-    const QString select = QStringLiteral("SELECT ") + Columns;
     if (names::foldedBySqlite(horseName))
-        return firstAccepted(db::run(select + QStringLiteral(" WHERE h.HorseName = ?") + forwardsOrder(order), {horseName}));
-    return firstAccepted(db::run(select + forwardsOrder(order)));
+        return firstAccepted(
+            db::run(selectEntries(QStringLiteral(" WHERE h.HorseName = ?%1").arg(forwardsOrder(order))), {horseName}));
+    return firstAccepted(db::run(selectEntries(forwardsOrder(order))));
 }
 
 } // namespace horseorder

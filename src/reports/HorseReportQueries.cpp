@@ -145,7 +145,7 @@ QString sharesOf(const QList<ShareLine>& selected, QVariantList& values)
         pairs << QStringLiteral("(m.OwnerID = ? AND m.HorseID = ?)");
         values << line.owner << line.horseId;
     }
-    return QStringLiteral(" AND (") + pairs.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return QStringLiteral(" AND (%1)").arg(pairs.join(QStringLiteral(" OR ")));
 }
 
 // Both days included; a record of the last day keeps its time of day, so
@@ -168,10 +168,10 @@ const QString ShareJoin = QStringLiteral(" WHERE m.HorseID = h.HorseID AND h.Hor
 reports::ReportQuery horseInfoQuery(const QList<ShareLine>& selected)
 {
     reports::ReportQuery query;
-    query.sql = QStringLiteral("SELECT ") + HorseInfoColumns
-        + QStringLiteral(" FROM tblHorseOwners o, tblHorseInfo h, tblMultiOwner m"
-                         " WHERE o.OwnersName = m.OwnerID AND m.HorseID = h.HorseID")
-        + ownersAndHorses(QStringLiteral("h.HorseID"), selected, query.values);
+    const QString lines = ownersAndHorses(QStringLiteral("h.HorseID"), selected, query.values);
+    query.sql = QStringLiteral("SELECT %1 FROM tblHorseOwners o, tblHorseInfo h, tblMultiOwner m"
+                               " WHERE o.OwnersName = m.OwnerID AND m.HorseID = h.HorseID%2")
+                    .arg(HorseInfoColumns, lines);
     query.yesNoColumns = horseInfoYesNoColumns();
     return query;
 }
