@@ -59,7 +59,7 @@ build() {
   echo "Configuring the build in $BUILD_DIR"
   cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
   echo "Building ${BUILD_TARGETS:-everything}"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+  cmake --build "$BUILD_DIR" --parallel "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
 }
 
 install_missing

@@ -5,4 +5,4 @@ here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${BUILD_JOBS:-$(nproc)}" "$@"
