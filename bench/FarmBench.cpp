@@ -386,7 +386,7 @@ private:
 
     // Opens the export for the kind on the location, chooses the year and the
     // format, and exports.
-    void exportOnce(const QString& kind, const QVariant& location, int year, int format)
+    void exportOnce(OpenMode kind, const QVariant& location, int year, int format)
     {
         AppState& state = main_.services().state;
         state.ModeStr = kind;
@@ -407,7 +407,7 @@ private:
             "SELECT LocationID FROM tblIncomeBoarding GROUP BY LocationID ORDER BY COUNT(*) DESC LIMIT 1"));
         if (location.isNull())
             return;
-        main_.services().state.ModeStr = QStringLiteral("Main Income");
+        main_.services().state.ModeStr = OpenMode::MainIncome;
         openAndClose(QStringLiteral("Export window"), WindowKey::ExportSettings,
                      {{QStringLiteral("SELECT * FROM tblSystemInfo")}});
         const int year = main_.services().clock.today().year();
@@ -421,8 +421,8 @@ private:
         for (int format = 0; format < 4; ++format)
             measure(QStringLiteral("Export: a year of one location (%1)").arg(QLatin1String(formats[format])),
                     [&] {
-                        exportOnce(QStringLiteral("Main Income"), location, year, format);
-                        exportOnce(QStringLiteral("Expenses"), location, year, format);
+                        exportOnce(OpenMode::MainIncome, location, year, format);
+                        exportOnce(OpenMode::Expenses, location, year, format);
                     },
                     reads, [&] { return !main_.windows().isLoaded(WindowKey::ExportSettings); });
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/OpenMode.h"
+
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -16,13 +19,13 @@ struct AppState {
     QString CurHorseName;
     qint64 CurHorseID = 0;
     qint64 CurLocationID = 0;
-    QString ModeStr;
+    OpenMode ModeStr = OpenMode::None;
     bool FoundFlag = false;
     bool NewOwnerFlag = false;
     bool NewHorseFlag = false;
     bool DataChangedFlag = false;
     bool ChartChangedFlag = false;
-    QString ChartDate;
+    QDate ChartDate;          // the teasing chart day picked
     QString ReminderVaccine;  // the vaccine a reminder from the health window is for
     qint64 BatchRecordID = 0;
     QString BatchTable;

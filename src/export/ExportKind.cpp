@@ -1,31 +1,20 @@
 #include "export/ExportKind.h"
 
-#include <array>
-#include <utility>
-
 namespace exporting {
 
-namespace {
-
-const std::array<std::pair<Kind, const char*>, 8> ModeNames = {{
-    {Kind::MainIncome, "Main Income"},
-    {Kind::HorseSale, "Horse Sale"},
-    {Kind::OtherIncome, "Other Income"},
-    {Kind::Stud, "Stud"},
-    {Kind::Expenses, "Expenses"},
-    {Kind::MiscExpenses, "Misc Expenses"},
-    {Kind::Shows, "Shows"},
-    {Kind::Racing, "Racing"},
-}};
-
-} // namespace
-
-std::optional<Kind> kindNamed(const QString& mode)
+std::optional<Kind> kindFor(OpenMode mode)
 {
-    for (const auto& [kind, name] : ModeNames)
-        if (mode == QLatin1String(name))
-            return kind;
-    return std::nullopt;
+    switch (mode) {
+    case OpenMode::MainIncome: return Kind::MainIncome;
+    case OpenMode::HorseSale: return Kind::HorseSale;
+    case OpenMode::OtherIncome: return Kind::OtherIncome;
+    case OpenMode::Stud: return Kind::Stud;
+    case OpenMode::Expenses: return Kind::Expenses;
+    case OpenMode::MiscExpenses: return Kind::MiscExpenses;
+    case OpenMode::Shows: return Kind::Shows;
+    case OpenMode::Racing: return Kind::Racing;
+    default: return std::nullopt;
+    }
 }
 
 bool isOfLocation(Kind kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OpenMode.h"
+
 #include <QString>
 #include <optional>
 
@@ -9,9 +11,9 @@ namespace exporting {
 
 enum class Kind { MainIncome, HorseSale, OtherIncome, Stud, Expenses, MiscExpenses, Shows, Racing };
 
-// The kind an opener names in ModeStr, compared exactly; nothing for any
-// other text.
-std::optional<Kind> kindNamed(const QString& mode);
+// The kind an opener asks for in ModeStr; nothing for a mode that names
+// no export.
+std::optional<Kind> kindFor(OpenMode mode);
 
 // Whether the kind's rows belong to a location (else to a horse).
 bool isOfLocation(Kind kind);

@@ -2,27 +2,17 @@
 
 namespace reminderkinds {
 
-namespace {
-
-struct KindName {
-    Kind kind;
-    QLatin1StringView name;
-};
-
-constexpr KindName Names[] = {
-    {Kind::Shoeing, QLatin1StringView("Shoeing")},   {Kind::Vaccination, QLatin1StringView("Vaccination")},
-    {Kind::Worming, QLatin1StringView("Worming")},   {Kind::Training, QLatin1StringView("Training")},
-    {Kind::Shows, QLatin1StringView("Shows")},       {Kind::Racing, QLatin1StringView("Racing")},
-};
-
-} // namespace
-
-std::optional<Kind> kindNamed(const QString& name)
+std::optional<Kind> kindFor(OpenMode mode)
 {
-    for (const KindName& entry : Names)
-        if (name == entry.name)
-            return entry.kind;
-    return std::nullopt;
+    switch (mode) {
+    case OpenMode::Shoeing: return Kind::Shoeing;
+    case OpenMode::Vaccination: return Kind::Vaccination;
+    case OpenMode::Worming: return Kind::Worming;
+    case OpenMode::Training: return Kind::Training;
+    case OpenMode::Shows: return Kind::Shows;
+    case OpenMode::Racing: return Kind::Racing;
+    default: return std::nullopt;
+    }
 }
 
 bool isHealthCare(Kind kind)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OpenMode.h"
 #include "facilities/Events.h"
 
 #include <QDate>
@@ -13,8 +14,9 @@ namespace reminderkinds {
 
 enum class Kind { Shoeing, Vaccination, Worming, Training, Shows, Racing };
 
-// The kind the opener handed over by name ("Vaccination", "Racing", ...).
-std::optional<Kind> kindNamed(const QString& name);
+// The kind the opener asked for in ModeStr; nothing for a mode that is
+// no care.
+std::optional<Kind> kindFor(OpenMode mode);
 
 // Whether the health window schedules it; the performance window schedules
 // the others.

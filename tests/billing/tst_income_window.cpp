@@ -267,7 +267,7 @@ private slots:
         farm.state.CurLocationID = 0;
         income.click(QStringLiteral("cmdRecord(2)"));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::ExportSettings));
-        QCOMPARE(farm.state.ModeStr, QStringLiteral("Main Income"));
+        QCOMPARE(farm.state.ModeStr, OpenMode::MainIncome);
         QCOMPARE(farm.state.CurLocationID, Home);
         QVERIFY(!income.window->isEnabled());
     }

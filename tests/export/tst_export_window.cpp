@@ -54,7 +54,7 @@ struct ExportFarm : HealthFarm {
     Form* openForExpenses()
     {
         farm.open(WindowKey::Expenses);
-        farm.state.ModeStr = QStringLiteral("Expenses");
+        farm.state.ModeStr = OpenMode::Expenses;
         return exportWindow = farm.open(WindowKey::ExportSettings);
     }
 
@@ -354,7 +354,7 @@ private slots:
         f.addRace(f.star, QStringLiteral("2026-04-12"), QStringLiteral("Belmont"), 500);
         f.openFromPerformance(2, QStringLiteral("cmdExport(1)"));
         Form* expenses = f.farm.open(WindowKey::Expenses);
-        f.farm.state.ModeStr = QStringLiteral("Expenses");
+        f.farm.state.ModeStr = OpenMode::Expenses;
         f.farm.mainWindow().windows().show(WindowKey::ExportSettings);
         QVERIFY(expenses->isEnabled());
         QCOMPARE(control<QLabel>(f.exportWindow, QStringLiteral("lblMessage"))->text(),

@@ -8,6 +8,7 @@
 #include "platform/Database.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,17 @@ struct Opening {
     QString horse = QStringLiteral("Star");
     QString vaccine = QStringLiteral("Rhino");
 };
+
+// The mode a care window hands over for the kind the rows name.
+OpenMode modeOf(const QString& kind)
+{
+    static const QHash<QString, OpenMode> modes{
+        {QStringLiteral("Shoeing"), OpenMode::Shoeing}, {QStringLiteral("Vaccination"), OpenMode::Vaccination},
+        {QStringLiteral("Worming"), OpenMode::Worming}, {QStringLiteral("Training"), OpenMode::Training},
+        {QStringLiteral("Shows"), OpenMode::Shows},     {QStringLiteral("Racing"), OpenMode::Racing},
+    };
+    return modes.value(kind, OpenMode::None);
+}
 
 WindowKey openerOf(const QString& kind)
 {
@@ -41,7 +53,7 @@ Form* openReminder(FarmFixture& farm, const Opening& opening)
     farm.state.CurHorseName = opening.horse;
     farm.open(opening.opener);
     farm.state.ReminderVaccine = opening.opener == WindowKey::Health ? opening.vaccine : QString();
-    farm.state.ModeStr = opening.kind;
+    farm.state.ModeStr = modeOf(opening.kind);
     return farm.mainWindow().windows().showAsDialog(WindowKey::Reminder, opening.opener);
 }
 
@@ -311,7 +323,7 @@ private slots:
         QFETCH(WindowKey, other);
         FarmFixture farm;
         farm.upgradeOwnership();
-        farm.state.ModeStr = kind;
+        farm.state.ModeStr = modeOf(kind);
         Form* reminder = farm.open(WindowKey::Reminder);
         click(reminder, QStringLiteral("Command1"));
         QVERIFY(isEnabledAndShown(farm, window));
@@ -321,7 +333,7 @@ private slots:
     void aKindNoCareWindowHandsOverSchedulesNothing()
     {
         FarmFixture farm;
-        farm.state.ModeStr = QStringLiteral("Stud");
+        farm.state.ModeStr = OpenMode::Stud;
         Form* reminder = farm.open(WindowKey::Reminder);
         QVERIFY(!control<QPushButton>(reminder, QStringLiteral("cmdOK"))->isEnabled());
         QCOMPARE(proposedDay(reminder), FarmFixture::today());

@@ -114,7 +114,7 @@ private slots:
         Form* dialog = chart.dayDialog();
         QVERIFY(dialog);
         QVERIFY(!chart.window->isEnabled());
-        QCOMPARE(farm.state.ChartDate, QStringLiteral("1/30/2026"));
+        QCOMPARE(farm.state.ChartDate, QDate(2026, 1, 30));
         QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblDate"))->text(), QStringLiteral("1/30/2026"));
         auto* codes = control<QComboBox>(dialog, QStringLiteral("cboValues"));
         QCOMPARE(codes->currentText(), QString());

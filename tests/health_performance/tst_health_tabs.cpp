@@ -105,16 +105,16 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("farrier") << int(HealthWindow::HoofTab) << "cmdScheduleFarrier" << "Shoeing";
-        QTest::newRow("vaccination") << int(HealthWindow::VaccinationsTab) << "cmdScheduleVacc" << "Vaccination";
-        QTest::newRow("worming") << int(HealthWindow::WormingTab) << "cmdScheduleWorming" << "Worming";
+        QTest::addColumn<OpenMode>("mode");
+        QTest::newRow("farrier") << int(HealthWindow::HoofTab) << "cmdScheduleFarrier" << OpenMode::Shoeing;
+        QTest::newRow("vaccination") << int(HealthWindow::VaccinationsTab) << "cmdScheduleVacc" << OpenMode::Vaccination;
+        QTest::newRow("worming") << int(HealthWindow::WormingTab) << "cmdScheduleWorming" << OpenMode::Worming;
     }
     void scheduleButtonsHandTheKindToTheReminder()
     {
         QFETCH(int, tab);
         QFETCH(QString, button);
-        QFETCH(QString, mode);
+        QFETCH(OpenMode, mode);
         HealthFarm f;
         f.open();
         f.showTab(tab);

@@ -295,19 +295,19 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<OpenMode>("mode");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("schedule training") << 1 << "cmdSchedule(0)" << "Training" << "frmReminder";
-        QTest::newRow("schedule a show") << 2 << "cmdSchedule(1)" << "Shows" << "frmReminder";
-        QTest::newRow("schedule a race") << 3 << "cmdSchedule(2)" << "Racing" << "frmReminder";
-        QTest::newRow("export shows") << 2 << "cmdExport(1)" << "Shows" << "frmExportSettings";
-        QTest::newRow("export races") << 3 << "cmdExport(0)" << "Racing" << "frmExportSettings";
+        QTest::newRow("schedule training") << 1 << "cmdSchedule(0)" << OpenMode::Training << "frmReminder";
+        QTest::newRow("schedule a show") << 2 << "cmdSchedule(1)" << OpenMode::Shows << "frmReminder";
+        QTest::newRow("schedule a race") << 3 << "cmdSchedule(2)" << OpenMode::Racing << "frmReminder";
+        QTest::newRow("export shows") << 2 << "cmdExport(1)" << OpenMode::Shows << "frmExportSettings";
+        QTest::newRow("export races") << 3 << "cmdExport(0)" << OpenMode::Racing << "frmExportSettings";
     }
     void scheduleAndExportOpenTheirWindows()
     {
         QFETCH(int, tab);
         QFETCH(QString, button);
-        QFETCH(QString, mode);
+        QFETCH(OpenMode, mode);
         QFETCH(QString, opened);
         PerformanceFarm f;
         Form* window = f.openPerformance();

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Smith' AND HorseID = ? "
                                       "AND Percent = 100"), {id}), 1);
         QCOMPARE(farm.state.CurHorseID, id);
-        QCOMPARE(farm.state.ModeStr, QString());
+        QCOMPARE(farm.state.ModeStr, OpenMode::None);
         QVERIFY(!farm.state.NewHorseFlag);
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
         QVERIFY(horse.window->saveFailed());
         QVERIFY(!horse.enabled(QStringLiteral("cmdNext")));
-        QCOMPARE(farm.state.ModeStr, QStringLiteral("Add Horse"));
+        QCOMPARE(farm.state.ModeStr, OpenMode::AddHorse);
     }
 
     void aFeeThatIsNoAmountKeepsTheHorsePending()

@@ -347,7 +347,7 @@ private slots:
         QVERIFY(horse && farm.state.NewHorseFlag);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann O'Hara"));
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtPercent"))->text(), QStringLiteral("100"));
-        QVERIFY(farm.state.ModeStr.isEmpty());
+        QCOMPARE(farm.state.ModeStr, OpenMode::None);
     }
 
     void emergencyContactsOfTheShownOwner()

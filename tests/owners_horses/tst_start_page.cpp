@@ -336,7 +336,7 @@ private slots:
         StartView page = openStart(farm);
         page.owner->setEditText(QStringLiteral("Cy"));
         click(page.button(StartPage::AddAHorse));
-        QCOMPARE(farm.state.ModeStr, QStringLiteral("Add Horse"));
+        QCOMPARE(farm.state.ModeStr, OpenMode::AddHorse);
         QVERIFY(farm.state.NewHorseFlag);
         Form* horse = farm.mainWindow().windows().find(WindowKey::Horse);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtOwner"))->text(), QStringLiteral("Cy"));
@@ -350,7 +350,7 @@ private slots:
         StartView page = openStart(farm);
         page.owner->setEditText(QStringLiteral("cy"));
         click(page.button(StartPage::AddAHorse));
-        QCOMPARE(farm.state.ModeStr, QStringLiteral("Add Horse"));
+        QCOMPARE(farm.state.ModeStr, OpenMode::AddHorse);
         QVERIFY(!farm.state.NewHorseFlag);
         QVERIFY(!isOpen(farm, WindowKey::Horse));
     }

@@ -48,7 +48,7 @@ private:
     void invoiceAction(BillingTab::InvoiceButton button);
     void paymentAction(BillingTab::PaymentButton button);
     void searchInvoice();
-    void openPayment(const QString& mode);
+    void openPayment(OpenMode mode);
     void openExport();
 
     LocationBar* locationBar_;

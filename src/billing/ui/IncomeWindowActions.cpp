@@ -8,13 +8,6 @@
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
-namespace {
-
-const QString CreateMode = QStringLiteral("Create");
-const QString EditMode = QStringLiteral("Edit");
-
-} // namespace
-
 void IncomeWindow::invoiceAction(BillingTab::InvoiceButton button)
 {
     if (button == BillingTab::SearchInvoice) {
@@ -41,11 +34,11 @@ void IncomeWindow::paymentAction(BillingTab::PaymentButton button)
     }
     switch (button) {
     case BillingTab::RecordPayment:
-        openPayment(CreateMode);
+        openPayment(OpenMode::Create);
         break;
     case BillingTab::EditPayment:
         if (selected.ledgerRow())
-            openPayment(EditMode);
+            openPayment(OpenMode::Edit);
         break;
     case BillingTab::ExportPayments:
         openExport();
@@ -53,7 +46,7 @@ void IncomeWindow::paymentAction(BillingTab::PaymentButton button)
     }
 }
 
-void IncomeWindow::openPayment(const QString& mode)
+void IncomeWindow::openPayment(OpenMode mode)
 {
     state().CurLocationID = locationId_;
     state().ModeStr = mode;
@@ -63,7 +56,7 @@ void IncomeWindow::openPayment(const QString& mode)
 void IncomeWindow::openExport()
 {
     state().CurLocationID = locationId_;
-    state().ModeStr = QStringLiteral("Main Income");
+    state().ModeStr = OpenMode::MainIncome;
     // The export window disables this one as it loads.
     windows().show(WindowKey::ExportSettings);
 }

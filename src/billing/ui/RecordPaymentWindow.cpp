@@ -106,7 +106,7 @@ void RecordPaymentWindow::load()
     const IncomeSelection selected = income->selection();
     account_ = {selected.owner, selected.period, state().CurLocationID};
 
-    if (state().ModeStr != QLatin1String("Edit")) {
+    if (state().ModeStr != OpenMode::Edit) {
         editedRow_.reset();
         instructions_->setText(CreateInstructions);
         if (const std::optional<Currency> total = account::latestInvoiceTotal(account_.owner, account_.locationId))

@@ -126,9 +126,9 @@ void ExportWindow::layOutWindow()
     resize(520, 340);
 }
 
-std::optional<WindowKey> ExportWindow::openerFor(const QString& mode)
+std::optional<WindowKey> ExportWindow::openerFor(OpenMode mode)
 {
-    const std::optional<Kind> kind = exporting::kindNamed(mode);
+    const std::optional<Kind> kind = exporting::kindFor(mode);
     if (!kind)
         return std::nullopt;
     switch (*kind) {
@@ -152,7 +152,7 @@ void ExportWindow::load()
     firstDayPicker->setDate(services().clock.today());
     lastDayPicker->setDate(services().clock.today());
 
-    kind_ = exporting::kindNamed(state().ModeStr);
+    kind_ = exporting::kindFor(state().ModeStr);
     // Only its openers open it, each with a kind of its own.
     exportButton->setEnabled(kind_.has_value());
     if (const std::optional<WindowKey> opener = openerFor(state().ModeStr))

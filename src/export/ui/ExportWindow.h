@@ -25,7 +25,7 @@ public:
     void load() override;
 
     // The window the export serves, by the mode it was opened in.
-    static std::optional<WindowKey> openerFor(const QString& mode);
+    static std::optional<WindowKey> openerFor(OpenMode mode);
 
 private:
     QWidget* formatBox();

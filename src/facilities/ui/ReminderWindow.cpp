@@ -78,7 +78,7 @@ void ReminderWindow::layOutWindow()
 void ReminderWindow::load()
 {
     centreAcross(0);
-    kind_ = reminderkinds::kindNamed(state().ModeStr);
+    kind_ = reminderkinds::kindFor(state().ModeStr);
     daysBox->setText(QStringLiteral("0"));
     dateBox->setDate(services().clock.today());
     // Only the care windows open it, each with a kind of its own.

@@ -68,9 +68,9 @@ void BreedChartDayWindow::load()
 {
     placeAboveMiddle();
     showKeyLines();
-    day_ = localeformat::parseShortDate(state().ChartDate);
+    day_ = state().ChartDate;
     mareId_ = state().CurHorseID;
-    dateLabel->setText(state().ChartDate);
+    dateLabel->setText(localeformat::shortDate(day_));
     const std::optional<QString> code = teasingchart::codeOf(mareId_, day_);
     coded_ = code.has_value();
     codeBox->setCurrentText(code.value_or(QString()));

@@ -138,7 +138,7 @@ void ChartTab::pickDay(int month, int day)
         form().services().dialogs.message(QStringLiteral("The date you selected is not a valid calendar date."));
         return;
     }
-    form().state().ChartDate = localeformat::shortDate(*picked);
+    form().state().ChartDate = *picked;
     form().state().CurHorseID = *mareId_;
     form().windows().showAsDialog(WindowKey::BreedChartAdd, form().key());
 }

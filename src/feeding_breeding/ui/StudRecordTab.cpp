@@ -188,6 +188,6 @@ void StudRecordTab::saveFees()
 
 void StudRecordTab::exportIncome()
 {
-    form().state().ModeStr = QStringLiteral("Stud");
+    form().state().ModeStr = OpenMode::Stud;
     form().windows().show(WindowKey::ExportSettings);
 }

@@ -33,14 +33,14 @@ HealthWindow::HealthWindow(WindowRegistry& windows)
     tabs_->addTab(summary_, QStringLiteral("Health Sum."));
     tabs_->addTab(panelPage(leg_), QStringLiteral("Leg Care"));
     tabs_->addTab(panelPage(hoof_, scheduleButton("cmdScheduleFarrier", QStringLiteral("Schedule Farrier"),
-                                                  QStringLiteral("Shoeing"))),
+                                                  OpenMode::Shoeing)),
                   QStringLiteral("Hoof Care"));
     tabs_->addTab(vaccinations_, QStringLiteral("Vaccinations"));
     tabs_->addTab(panelPage(worming_, scheduleButton("cmdScheduleWorming", QStringLiteral("Schedule Worming"),
-                                                     QStringLiteral("Worming"))),
+                                                     OpenMode::Worming)),
                   QStringLiteral("Worming"));
     tabs_->addTab(otherHealthPage(), QStringLiteral("Other Health"));
-    onClicked(vaccinations_->scheduleButton(), [this] { schedule(QStringLiteral("Vaccination")); });
+    onClicked(vaccinations_->scheduleButton(), [this] { schedule(OpenMode::Vaccination); });
     buildDropLists();
     addApplyButtons();
 
@@ -75,7 +75,7 @@ QWidget* HealthWindow::otherHealthPage()
     return page;
 }
 
-QPushButton* HealthWindow::scheduleButton(const char* name, const QString& caption, const QString& mode)
+QPushButton* HealthWindow::scheduleButton(const char* name, const QString& caption, OpenMode mode)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(name));
@@ -226,7 +226,7 @@ void HealthWindow::showSummary()
           [&] { summary_->display(HealthSummary::read(horseId, services().clock.today())); });
 }
 
-void HealthWindow::schedule(const QString& mode)
+void HealthWindow::schedule(OpenMode mode)
 {
     state().ModeStr = mode;
     state().ReminderVaccine = vaccinations_->chosenType();

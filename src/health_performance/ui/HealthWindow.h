@@ -34,7 +34,7 @@ protected:
 private:
     QWidget* panelPage(HealthRecordPanel* panel, QPushButton* schedule = nullptr);
     QWidget* otherHealthPage();
-    QPushButton* scheduleButton(const char* name, const QString& caption, const QString& mode);
+    QPushButton* scheduleButton(const char* name, const QString& caption, OpenMode mode);
     void buildDropLists();
     void addApplyButtons();
     void applyToOtherHorses(HealthRecordPanel* panel);
@@ -47,7 +47,7 @@ private:
     void leaveTab(int tab);
     void showTab(int tab);
     void showSummary();
-    void schedule(const QString& mode);
+    void schedule(OpenMode mode);
     void openHoofDialog(qint64 hoofCareId, const fees::HoofFees& fees);
 
     CarePickerBar* picker_;

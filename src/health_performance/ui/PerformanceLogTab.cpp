@@ -27,16 +27,16 @@ struct Names {
     const char* sortName;   // the boxes are sortName(0), sortName(1)
     const char* typingColumn;
     const char* scheduleCaption;
-    const char* mode;
+    OpenMode mode;
     int exportIndex;        // cmdExport(i); none when negative
 };
 
 const Names& namesOf(Log log)
 {
     static const Names names[] = {
-        {"dbgridTraining", "Training History", 0, 1, 0, "TrainSort", "Activity", "Schedule Training", "Training", -1},
-        {"dbgridShow", "Horse Show Record", 3, 2, 1, "ShowSort", "PerformanceDate", "Schedule Show", "Shows", 1},
-        {"dbgridRace", "Horse Racing Records", 5, 4, 2, "RaceSort", "RaceDate", "Schedule Race", "Racing", 0},
+        {"dbgridTraining", "Training History", 0, 1, 0, "TrainSort", "Activity", "Schedule Training", OpenMode::Training, -1},
+        {"dbgridShow", "Horse Show Record", 3, 2, 1, "ShowSort", "PerformanceDate", "Schedule Show", OpenMode::Shows, 1},
+        {"dbgridRace", "Horse Racing Records", 5, 4, 2, "RaceSort", "RaceDate", "Schedule Race", OpenMode::Racing, 0},
     };
     return names[static_cast<int>(log)];
 }
@@ -117,9 +117,9 @@ RecordGrid* PerformanceLogTab::grid() const
     return panel_->grid();
 }
 
-QString PerformanceLogTab::mode() const
+OpenMode PerformanceLogTab::mode() const
 {
-    return QString::fromLatin1(namesOf(log_).mode);
+    return namesOf(log_).mode;
 }
 
 void PerformanceLogTab::setHorse(std::optional<qint64> horseId)

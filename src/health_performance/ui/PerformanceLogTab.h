@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OpenMode.h"
 #include "health_performance/PerformanceLogs.h"
 
 #include <QWidget>
@@ -27,7 +28,7 @@ public:
     QPushButton* exportButton() const { return exportButton_; }
     // What the schedule button hands the reminder dialog, and Export the
     // export window.
-    QString mode() const;
+    OpenMode mode() const;
 
     // The horse whose rows the tab shows from the next reload(); none shows
     // no rows. The previous horse's rows go at once.

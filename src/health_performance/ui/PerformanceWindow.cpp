@@ -127,7 +127,7 @@ void PerformanceWindow::showTab(int tab)
         log->refreshTotals();
 }
 
-void PerformanceWindow::schedule(const QString& mode)
+void PerformanceWindow::schedule(OpenMode mode)
 {
     state().ModeStr = mode;
     windows().showAsDialog(WindowKey::Reminder, Key);
@@ -145,7 +145,7 @@ QString PerformanceWindow::shownHorse() const
 
 // The export disables its opener itself, so an export already open for
 // another window is only brought forward.
-void PerformanceWindow::exportLog(const QString& mode)
+void PerformanceWindow::exportLog(OpenMode mode)
 {
     state().ModeStr = mode;
     windows().show(WindowKey::ExportSettings);

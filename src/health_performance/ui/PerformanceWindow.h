@@ -38,8 +38,8 @@ private:
     void horseChosen(std::optional<qint64> horseId);
     void tabChanged(int shown);
     void showTab(int tab);
-    void schedule(const QString& mode);
-    void exportLog(const QString& mode);
+    void schedule(OpenMode mode);
+    void exportLog(OpenMode mode);
 
     PerformanceTotalsBoxes totals_;
     CarePickerBar* picker_;

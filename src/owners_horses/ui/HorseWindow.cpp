@@ -371,7 +371,7 @@ void HorseWindow::deleteHorse()
 // Close and the close box alike: nothing typed is lost by either.
 bool HorseWindow::queryUnload()
 {
-    if (state().ModeStr == QLatin1String("Add Horse")
+    if (state().ModeStr == OpenMode::AddHorse
         && services().dialogs.message(QStringLiteral("Save Horse Information?"), dialogs::Buttons::YesNo,
                                       dialogs::Icon::Critical, QStringLiteral("Save"))
                == dialogs::Answer::Yes) {

@@ -78,7 +78,7 @@ void HorseWindow::save()
     setBrowsing(true);
     state().CurOwnerName = boxes_->ownerBox->text();
     state().CurHorseName = boxes_->nameBox->text();
-    state().ModeStr.clear();
+    state().ModeStr = OpenMode::None;
     boxes_->rewriteFee();
 }
 

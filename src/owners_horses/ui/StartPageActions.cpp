@@ -53,7 +53,7 @@ void StartPage::act(Button button)
         return;
     case AddAHorse:
         // Set before the check, and left so when it fails.
-        state().ModeStr = QStringLiteral("Add Horse");
+        state().ModeStr = OpenMode::AddHorse;
         if (ownerCheck())
             horsewindow::beginNewHorse(windows(), state().CurOwnerName);
         return;
