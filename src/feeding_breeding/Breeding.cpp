@@ -31,19 +31,6 @@ QString ListedHorse::line() const
     return horseName + ListSeparator + ownerName;
 }
 
-QList<ListedHorse> horsesOf(Sex sex)
-{
-    QSqlQuery query = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID "
-        "FROM tblHorseInfo, tblMultiOwner "
-        "WHERE tblHorseInfo.Sex = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-        "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid"), {sexText(sex)});
-    QList<ListedHorse> horses;
-    while (query.next())
-        horses.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
-    return horses;
-}
-
 std::optional<HandedOver> findHandedOver(const QString& ownerName, const QString& horseName)
 {
     QSqlQuery query = db::run(QStringLiteral(

@@ -27,9 +27,6 @@ struct ListedHorse {
     QString line() const;
 };
 
-// Every share of every horse of that sex, by horse name. Throws db::DbError.
-QList<ListedHorse> horsesOf(Sex sex);
-
 // The horse an opener handed over by owner and horse name, with its sex.
 struct HandedOver {
     qint64 horseId = 0;

@@ -72,7 +72,9 @@ const QList<Index>& all()
         made << Index{QStringLiteral("tblMultiOwner"), QStringLiteral("OwnerID")}
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("HorseName")}
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("OwnerName")}
-             << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("Sex")}
+             // The breeding list reads the mares or stallions a page at a time, by name.
+             << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("Sex"),
+                      {QStringLiteral("HorseName"), QStringLiteral("HorseID")}}
              << Index{QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName")}
              << Index{QStringLiteral("tblEvent"), QStringLiteral("RemindDate")}
              // The calendar reads a month's events, in order, from the index alone.

@@ -33,15 +33,17 @@ struct Breeding {
     FarmFixture& farm;
     Form* window;
 
-    QListWidget* list() const { return control<QListWidget>(window, QStringLiteral("lstHorses")); }
+    QListView* list() const { return control<QListView>(window, QStringLiteral("lstHorses")); }
     QStringList lines() const
     {
         QStringList shown;
-        for (int row = 0; row < list()->count(); ++row)
-            shown << list()->item(row)->text();
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            shown << list()->model()->index(row, 0).data().toString();
         return shown;
     }
-    QString currentLine() const { return list()->currentItem() ? list()->currentItem()->text() : QString(); }
+    QString currentLine() const { return list()->currentIndex().data().toString(); }
+    int currentRow() const { return list()->currentIndex().row(); }
+    void selectRow(int row) const { list()->setCurrentIndex(list()->model()->index(row, 0)); }
     void click(const QString& name) const
     {
         auto* button = control<QAbstractButton>(window, name);
@@ -130,6 +132,39 @@ private slots:
         QVERIFY(farm.dialogs.messageTexts().isEmpty());
     }
 
+    // The list reads its lines a page at a time: lines past the first page
+    // keep the order, shares of one name stay in the order they were added,
+    // and a handed-over share deep in the list is the one selected.
+    void aListOfSeveralPagesKeepsItsOrderAndFindsTheHandedOverShare()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        {
+            db::Transaction many;
+            for (int n = 0; n < 450; ++n)
+                addOfSex(QStringLiteral("Mare %1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("Ann"),
+                         QStringLiteral("Mare"));
+            many.commit();
+        }
+        const int twin = addOfSex(QStringLiteral("Mare 250"), QStringLiteral("Cy"), QStringLiteral("Mare"));
+        ownerhorse::addShare(QStringLiteral("Bob"), twin, 50);
+
+        const Breeding breeding = openOn(farm, QStringLiteral("Bob"), QStringLiteral("Mare 250"));
+
+        const QStringList lines = breeding.lines();
+        QCOMPARE(lines.size(), 452);
+        QCOMPARE(lines.at(0), QStringLiteral("Mare 000") + Separator + QStringLiteral("Ann"));
+        QCOMPARE(lines.mid(250, 3), (QStringList{QStringLiteral("Mare 250") + Separator + QStringLiteral("Ann"),
+                                                 QStringLiteral("Mare 250") + Separator + QStringLiteral("Cy"),
+                                                 QStringLiteral("Mare 250") + Separator + QStringLiteral("Bob")}));
+        QCOMPARE(lines.last(), QStringLiteral("Mare 449") + Separator + QStringLiteral("Ann"));
+        QCOMPARE(breeding.currentRow(), 252);
+        QCOMPARE(farm.state.CurHorseID, twin);
+
+        breeding.selectRow(451);
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral("Mare 449"));
+    }
+
     void eachShareIsALineAndEveryLineShowsItsHorse()
     {
         FarmFixture farm;
@@ -148,18 +183,18 @@ private slots:
                                                 QStringLiteral("Belle") + Separator + QStringLiteral("Bob"),
                                                 QStringLiteral("Star -- Bright") + Separator
                                                     + QStringLiteral("Cy -- Dee")}));
-        QCOMPARE(breeding.list()->currentRow(), 1);
+        QCOMPARE(breeding.currentRow(), 1);
         QCOMPARE(column(breeding.grid(QStringLiteral("ProductivityGrid")), QStringLiteral("FoalName")),
                  QStringList{QStringLiteral("Bluebell")});
 
-        breeding.list()->setCurrentRow(2);
+        breeding.selectRow(2);
         QCOMPARE(farm.state.CurHorseName, QStringLiteral("Star -- Bright"));
         QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Cy -- Dee"));
         QCOMPARE(farm.state.CurHorseID, star);
         QCOMPARE(column(breeding.grid(QStringLiteral("ProductivityGrid")), QStringLiteral("FoalName")),
                  QStringList{QStringLiteral("Twinkle")});
 
-        breeding.list()->setCurrentRow(0);
+        breeding.selectRow(0);
         QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Ann"));
         QCOMPARE(farm.state.CurHorseID, belle);
     }
@@ -367,7 +402,7 @@ private slots:
         db::run(QStringLiteral("ALTER TABLE tblStudFees RENAME TO tblStudFeesGone"));
         farm.dialogs.forgetShown();
 
-        breeding.list()->setCurrentRow(1);
+        breeding.selectRow(1);
 
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral(" Horse Breeding"))});
         QCOMPARE(farm.state.CurHorseName, QStringLiteral("Rex"));
@@ -401,7 +436,7 @@ private slots:
 
         breeding.click(QStringLiteral("cmdExport"));
 
-        QCOMPARE(farm.state.ModeStr, QStringLiteral("Stud"));
+        QCOMPARE(farm.state.ModeStr, OpenMode::Stud);
         QVERIFY(farm.find(QStringLiteral("frmExportSettings")));
         QVERIFY(!breeding.window->isEnabled());
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::ExportSettings));
@@ -423,7 +458,7 @@ private slots:
         auto* window = farm.mainWindow().windows().find<BreedingWindow>();
         QVERIFY(window);
         QCOMPARE(farm.state.CurHorseID, duke);
-        QCOMPARE(window->horseList->currentItem()->text(), QStringLiteral("Duke") + Separator + QStringLiteral("Bob"));
+        QCOMPARE(window->horseList->currentIndex().data().toString(), QStringLiteral("Duke") + Separator + QStringLiteral("Bob"));
         QVERIFY(window->stallionButton->isChecked());
         farm.mainWindow().windows().unload(WindowKey::Breeding);
 
@@ -433,7 +468,7 @@ private slots:
         QTest::mouseClick(control<QPushButton>(start, QStringLiteral("cmdshow(7)")), Qt::LeftButton);
         window = farm.mainWindow().windows().find<BreedingWindow>();
         QVERIFY(window);
-        QCOMPARE(window->horseList->currentItem()->text(), QStringLiteral("Belle") + Separator + QStringLiteral("Ann"));
+        QCOMPARE(window->horseList->currentIndex().data().toString(), QStringLiteral("Belle") + Separator + QStringLiteral("Ann"));
         QVERIFY(window->mareButton->isChecked());
     }
 };

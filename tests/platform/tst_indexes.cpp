@@ -152,6 +152,14 @@ private slots:
         QTest::newRow("owners before a name") << "SELECT count(*) FROM tblHorseOwners WHERE OwnersName < ?";
         QTest::newRow("owners of a name") << "SELECT rowid, OwnersName FROM tblHorseOwners WHERE OwnersName = ? "
                                              "ORDER BY rowid";
+        const QString shares = QStringLiteral("FROM tblHorseInfo JOIN tblMultiOwner ON tblMultiOwner.HorseID = "
+                                              "tblHorseInfo.HorseID WHERE tblHorseInfo.Sex = ? ");
+        QTest::newRow("a page of mares") << "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID "
+                                            + shares + "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, "
+                                                       "tblMultiOwner.rowid LIMIT 200 OFFSET 400";
+        QTest::newRow("mares before a share") << "SELECT count(*) " + shares
+                                                     + "AND (tblHorseInfo.HorseName, tblHorseInfo.HorseID, "
+                                                       "tblMultiOwner.rowid) < ('Belle', 2, 3)";
         QTest::newRow("a month's events") << "SELECT EventID, EventText, EventDate FROM tblEvent "
                                              "WHERE EventDate >= ? AND EventDate < '2027-01-01' "
                                              "ORDER BY EventDate, EventID";

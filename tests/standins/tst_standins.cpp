@@ -36,9 +36,9 @@ private slots:
         QCOMPARE(farm.state.CurHorseID, star);
         QVERIFY(!farm.state.ChartChangedFlag);
         QVERIFY(control<QRadioButton>(breeding, QStringLiteral("optSex(1)"))->isChecked());
-        auto* list = control<QListWidget>(breeding, QStringLiteral("lstHorses"));
-        QCOMPARE(list->count(), 2);
-        QCOMPARE(list->currentItem()->text(), QStringLiteral("Star          --          Bob"));
+        auto* list = control<QListView>(breeding, QStringLiteral("lstHorses"));
+        QCOMPARE(list->model()->rowCount(), 2);
+        QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Star          --          Bob"));
     }
 
     void moneyWindowsTakeTheDefaultLocation()

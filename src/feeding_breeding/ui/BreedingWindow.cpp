@@ -8,14 +8,13 @@
 #include "feeding_breeding/ui/StudRecordTab.h"
 #include "gui/RecordsPanel.h"
 #include "gui/WindowRegistry.h"
-#include "platform/NameCompare.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -29,21 +28,16 @@ namespace {
 
 enum Tab { StudTab = 0, ChartTabIndex = 1, MareTab = 2 };
 
-enum ItemRole { HorseIdRole = Qt::UserRole, HorseNameRole, OwnerNameRole };
-
-breeding::ListedHorse horseOf(const QListWidgetItem& item)
-{
-    return {item.data(HorseIdRole).toLongLong(), item.data(HorseNameRole).toString(),
-            item.data(OwnerNameRole).toString()};
-}
-
 } // namespace
 
 BreedingWindow::BreedingWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral(" Horse Breeding"))
 {
-    horseList = new QListWidget(this);
+    horses_ = new breeding::HorseListModel(this);
+    horseList = new QListView(this);
     horseList->setObjectName(QStringLiteral("lstHorses"));
+    horseList->setModel(horses_);
+    horseList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Thousands of one-line entries: measured once, not each.
     horseList->setUniformItemSizes(true);
     closeButton = new QPushButton(QStringLiteral("Close"), this);
@@ -69,7 +63,7 @@ BreedingWindow::BreedingWindow(WindowRegistry& windows)
     layout->addWidget(notice, 1);
     tabs->hide();
 
-    connect(horseList, &QListWidget::currentRowChanged, this, [this] {
+    connect(horseList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         guard(windowTitle(), [this] { showSelectedHorse(); });
     });
     resize(1200, 680);
@@ -177,8 +171,8 @@ void BreedingWindow::chooseSex(Sex sex, bool selectFirst)
     fillList(sex);
     if (!selectFirst)
         return;
-    if (horseList->count() > 0) {
-        horseList->setCurrentRow(0);
+    if (horses_->rowCount() > 0) {
+        selectRow(0);
         return;
     }
     const QString sexName = breeding::sexText(sex);
@@ -189,26 +183,19 @@ void BreedingWindow::chooseSex(Sex sex, bool selectFirst)
 
 void BreedingWindow::fillList(Sex sex)
 {
-    const QSignalBlocker quiet(horseList);
-    horseList->clear();
-    const QList<breeding::ListedHorse> horses = breeding::horsesOf(sex);
-    QStringList lines;
-    lines.reserve(horses.size());
-    for (const breeding::ListedHorse& horse : horses)
-        lines << horse.line();
-    // Thousands of lines go in as one insertion, not one each.
-    horseList->addItems(lines);
-    fitListWidth(lines);
-    for (int row = 0; row < horses.size(); ++row) {
-        QListWidgetItem* item = horseList->item(row);
-        item->setData(HorseIdRole, horses.at(row).horseId);
-        item->setData(HorseNameRole, horses.at(row).horseName);
-        item->setData(OwnerNameRole, horses.at(row).ownerName);
-    }
+    const QSignalBlocker quiet(horseList->selectionModel());
+    horses_->list(sex);
+    // The list is as wide as its first screens of lines need.
+    fitListWidth(horses_->firstLines(200));
+}
+
+void BreedingWindow::selectRow(int row)
+{
+    horseList->setCurrentIndex(horses_->index(row));
 }
 
 // The list takes the width its lines need and leaves the rest to the tabs.
-// Only the longest lines are measured: there may be thousands.
+// Only the longest lines are measured.
 void BreedingWindow::fitListWidth(const QStringList& lines)
 {
     qsizetype longest = 0;
@@ -225,21 +212,17 @@ void BreedingWindow::fitListWidth(const QStringList& lines)
 
 void BreedingWindow::selectLine(qint64 horseId, const QString& ownerName)
 {
-    for (int row = 0; row < horseList->count(); ++row) {
-        const breeding::ListedHorse horse = horseOf(*horseList->item(row));
-        if (horse.horseId == horseId && names::same(horse.ownerName, ownerName)) {
-            horseList->setCurrentRow(row);
-            return;
-        }
-    }
+    if (const std::optional<int> row = horses_->rowOf(horseId, ownerName))
+        selectRow(*row);
 }
 
 void BreedingWindow::showSelectedHorse()
 {
-    const QListWidgetItem* item = horseList->currentItem();
-    if (!item || !listedSex_)
+    const std::optional<breeding::ListedHorse> listed =
+        listedSex_ ? horses_->horseAt(horseList->currentIndex().row()) : std::nullopt;
+    if (!listed)
         return;
-    const breeding::ListedHorse horse = horseOf(*item);
+    const breeding::ListedHorse horse = *listed;
     shown_ = horse;
     state().CurHorseName = horse.horseName;
     state().CurOwnerName = horse.ownerName;

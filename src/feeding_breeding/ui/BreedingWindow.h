@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feeding_breeding/Breeding.h"
+#include "feeding_breeding/BreedingList.h"
 #include "gui/Form.h"
 
 #include <optional>
@@ -9,7 +10,7 @@ class ChartTab;
 class MareRecordTab;
 class QButtonGroup;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -39,7 +40,7 @@ public:
 
     QRadioButton* stallionButton;
     QRadioButton* mareButton;
-    QListWidget* horseList;
+    QListView* horseList;
     QPushButton* closeButton;
     QTabWidget* tabs;
     QLabel* notice;
@@ -52,6 +53,7 @@ private:
     void fillList(breeding::Sex sex);
     void fitListWidth(const QStringList& lines);
     void selectLine(qint64 horseId, const QString& ownerName);
+    void selectRow(int row);
     void openBooking();
     void showMare(qint64 horseId);
 
@@ -61,4 +63,5 @@ private:
     MareRecordTab* mareTab_;
     std::optional<breeding::Sex> listedSex_;
     std::optional<breeding::ListedHorse> shown_;
+    breeding::HorseListModel* horses_;
 };
