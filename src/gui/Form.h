@@ -37,6 +37,10 @@ public:
     // another closed; it runs inside this window's boundary, before the
     // window is enabled again.
     virtual void dialogClosed(Form& dialog) { Q_UNUSED(dialog); }
+    // Another window changed the owners, horses or shares this window lists
+    // (WindowRegistry::announceDataChanged). The window notes it and reads
+    // them again when it next comes forward.
+    virtual void dataChanged() {}
 
     // Closes this window as its own Close button does.
     void unloadSelf();

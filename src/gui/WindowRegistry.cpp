@@ -152,6 +152,13 @@ void WindowRegistry::keepInside(QWidget& frame)
     frame.move(x, y);
 }
 
+void WindowRegistry::announceDataChanged()
+{
+    for (Form* form : open_)
+        if (form)
+            form->dataChanged();
+}
+
 QStringList WindowRegistry::loadedNames() const
 {
     QStringList names;

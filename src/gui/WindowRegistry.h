@@ -66,6 +66,10 @@ public:
     // lies wholly inside the main window's area.
     static void keepInside(QWidget& frame);
 
+    // Tells every open window that the owners, horses or shares changed, so
+    // that each shows them again as it next comes forward.
+    void announceDataChanged();
+
     // The object names of the open windows.
     QStringList loadedNames() const;
 

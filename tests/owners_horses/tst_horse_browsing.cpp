@@ -236,7 +236,6 @@ private slots:
 
         // Closing it hands the activation back to the horse window, which reads its entries again.
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::Ownership));
-        QVERIFY(!farm.state.DataChangedFlag);
         QVERIFY(horse.window->isEnabled());
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Zed"));

@@ -44,6 +44,14 @@ OwnerView openOwners(FarmFixture& farm)
     return {qobject_cast<::OwnerWindow*>(farm.open(WindowKey::Owner))};
 }
 
+// The start page, open behind the owner window, with the owner chosen.
+QComboBox* startPageOwnerBox(FarmFixture& farm, const QString& owner)
+{
+    auto* box = control<QComboBox>(farm.open(WindowKey::StartPage), QStringLiteral("ComboOwner"));
+    box->setEditText(owner);
+    return box;
+}
+
 QVariant stored(const QString& owner, const QString& column)
 {
     const QString select = QStringLiteral("SELECT %1 FROM tblHorseOwners WHERE OwnersName = ?");
@@ -267,6 +275,7 @@ private slots:
         const int rex = addHorse(QStringLiteral("Rex"), QStringLiteral("Bob"));
         ownerhorse::addShare(QStringLiteral("Bob"), dusty, 30);
         ownerhorse::addShare(QStringLiteral("Ann O'Hara"), rex, 50);
+        QComboBox* pageOwner = startPageOwnerBox(farm, QStringLiteral("Bob"));
         OwnerView owner = openOwners(farm);
         owner.type(QStringLiteral("Text2"), QStringLiteral("555-0101"));
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
@@ -276,7 +285,8 @@ private slots:
                  QStringLiteral("This will also delete all horse records for this owner! Do you wish to continue?"));
         QCOMPARE(farm.dialogs.lastMessage()->buttons, dialogs::Buttons::YesNo);
         QVERIFY(!isOpen(farm, WindowKey::Owner));
-        QVERIFY(farm.state.DataChangedFlag);
+        // The start page was told and, come forward, holds no owner.
+        QVERIFY(pageOwner->currentText().isEmpty());
         QCOMPARE(ownerCount(), 2);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Ann O''Hara'")), 0);
@@ -290,12 +300,14 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         threeOwners();
+        QComboBox* pageOwner = startPageOwnerBox(farm, QStringLiteral("Bob"));
         OwnerView owner = openOwners(farm);
         farm.dialogs.queueAnswer(dialogs::Answer::No);
         click(owner.button(QStringLiteral("cmdDelete")));
         QCOMPARE(ownerCount(), 3);
         QVERIFY(isOpen(farm, WindowKey::Owner));
-        QVERIFY(!farm.state.DataChangedFlag);
+        farm.open(WindowKey::StartPage);
+        QCOMPARE(pageOwner->currentText(), QStringLiteral("Bob"));
     }
 
     void depositsShowAsCurrency_data()

@@ -235,7 +235,6 @@ private slots:
 
         // The owner window closes, and the start page becomes the active window.
         QVERIFY(!isOpen(farm, WindowKey::Owner));
-        QVERIFY(!farm.state.DataChangedFlag);
         QVERIFY(page.owner->currentText().isEmpty());
         QCOMPARE(page.horses->count(), 0);
         QCOMPARE(page.owner->count(), 2);
@@ -251,7 +250,7 @@ private slots:
         StartView page = openStart(farm);
         // The shared ownership window gives Cy a share of Dusty and closes.
         ownerhorse::addShare(QStringLiteral("Cy"), horses.dusty, 10);
-        farm.state.DataChangedFlag = true;
+        farm.mainWindow().windows().announceDataChanged();
         comeBackTo(farm, WindowKey::StartPage);
         QVERIFY(page.owner->currentText().isEmpty());
         QCOMPARE(page.horses->count(), 0);
@@ -557,11 +556,9 @@ private slots:
         farm.dialogs.queueFile(picture);
         farm.dialogs.queueInput(QStringLiteral("Dusty at the show"));
         click(page.button(StartPage::EnterPicture));
-        QVERIFY(farm.state.DataChangedFlag);
 
         comeBackTo(farm, WindowKey::Horse);
         QVERIFY(shows(control<QLabel>(horse, QStringLiteral("Image1")), picture));
-        QVERIFY(!farm.state.DataChangedFlag);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Dusty"));
     }
 

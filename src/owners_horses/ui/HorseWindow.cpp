@@ -155,8 +155,8 @@ void HorseWindow::activate()
 {
     // Lists edited in other windows meanwhile appear here.
     refillLists();
-    if (state().DataChangedFlag) {
-        state().DataChangedFlag = false;
+    if (entriesChanged_) {
+        entriesChanged_ = false;
         // A new horse is read back with the others when it is saved.
         if (!records_.isNewPending())
             rereadEntries();

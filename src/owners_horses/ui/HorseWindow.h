@@ -19,6 +19,7 @@ public:
     explicit HorseWindow(WindowRegistry& windows);
     void load() override;
     void activate() override;
+    void dataChanged() override { entriesChanged_ = true; }
     bool queryUnload() override;
 
     // Checks and stores the entry shown; false, with the reason shown, when
@@ -106,6 +107,8 @@ private:
     QPushButton* ownershipButton;
     QPushButton* pictureButton;
     QPushButton* deletePictureButton;
+    // Entries changed in another window: read again as it next comes forward.
+    bool entriesChanged_ = false;
 };
 
 namespace General {

@@ -400,7 +400,7 @@ void OwnerWindow::deleteOwner()
         return;
     // Nothing of the deleted owner may be written back as the window closes.
     records_.reset({});
-    state().DataChangedFlag = true;
+    windows().announceDataChanged();
     unloadSelf();
 }
 

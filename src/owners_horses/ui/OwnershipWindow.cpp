@@ -111,7 +111,7 @@ void OwnershipWindow::load()
 void OwnershipWindow::unload()
 {
     // Also when nothing was saved, the owner lists are read again.
-    state().DataChangedFlag = true;
+    windows().announceDataChanged();
 }
 
 void OwnershipWindow::selectRow(int row)

@@ -242,13 +242,13 @@ void StartPage::load()
 
 void StartPage::activate()
 {
-    if (state().DataChangedFlag) {
+    if (ownersChanged_) {
         state().CurOwnerName.clear();
         state().CurHorseName.clear();
         refreshOwners();
         setOwnerText(QString());
         setHorseList(QString());
-        state().DataChangedFlag = false;
+        ownersChanged_ = false;
         return;
     }
     refreshOwners();
@@ -289,7 +289,7 @@ void StartPage::ownerChanged(const QString& text)
         ownerValid_ = startpage::isValidOwner(text, owners_);
         setHorseList(text);
         if (horses_.isEmpty()) {
-            if (!state().DataChangedFlag) {
+            if (!ownersChanged_) {
                 state().CurHorseName.clear();
                 clearValueLabels();
             }

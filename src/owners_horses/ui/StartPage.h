@@ -32,6 +32,7 @@ public:
     explicit StartPage(WindowRegistry& windows);
     void load() override;
     void activate() override;
+    void dataChanged() override { ownersChanged_ = true; }
 
     bool ownerValid() const { return ownerValid_; }
 
@@ -94,4 +95,7 @@ private:
     QPushButton* incomeButton;
     QPushButton* facilityReportsButton;
     QPushButton* horseReportsButton;
+    // Owners or shares changed in another window: the choice is cleared
+    // as the page next comes forward.
+    bool ownersChanged_ = false;
 };

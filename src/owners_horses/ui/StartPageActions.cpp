@@ -100,8 +100,7 @@ void StartPage::enterPicture()
         horsepictures::storePicture(horse_->horseId, path, description);
         // An open horse window reads its entries again when it next comes
         // forward, so it shows the new picture; a closed one reads them at load.
-        if (windows().isLoaded(WindowKey::Horse))
-            state().DataChangedFlag = true;
+        windows().announceDataChanged();
     } catch (const db::DbError&) {
         // Ignored: the picture is shown all the same.
     }
