@@ -48,7 +48,7 @@ void IncomeWindow::paymentAction(BillingTab::PaymentButton button)
             openPayment(EditMode);
         break;
     case BillingTab::ExportPayments:
-        openExport();
+        openExport(QStringLiteral("Main Income"));
         break;
     }
 }
@@ -60,10 +60,10 @@ void IncomeWindow::openPayment(const QString& mode)
     windows().showAsDialog(WindowKey::RecordPayment, Key);
 }
 
-void IncomeWindow::openExport()
+void IncomeWindow::openExport(const QString& mode)
 {
     state().CurLocationID = locationId_;
-    state().ModeStr = QStringLiteral("Main Income");
+    state().ModeStr = mode;
     // The export window disables this one as it loads.
     windows().show(WindowKey::ExportSettings);
 }
