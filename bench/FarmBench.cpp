@@ -375,8 +375,7 @@ private:
                                       "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
                        {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1))}}});
         incomeWindow(location);
-        openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses,
-                     {{QStringLiteral("SELECT * FROM tblExpenseMonthly")}, {QStringLiteral("SELECT * FROM tblExpenseMisc")}});
+        openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses, expenseMonthReads(location, today));
         openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
         openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports,
                      {{QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h, tblMultiOwner m "
@@ -427,6 +426,32 @@ private:
                     reads, [&] { return !main_.windows().isLoaded(WindowKey::ExportSettings); });
     }
 
+    // The locations, and the location's expenses of the month with their sums.
+    static std::vector<Read> expenseMonthReads(const QVariant& location, const QDate& today)
+    {
+        const QDate first(today.year(), today.month(), 1);
+        const QVariantList month{location, db::toDbDate(first), db::toDbDate(first.addMonths(1).addDays(-1))};
+        return {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
+                {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
+                {QStringLiteral("SELECT * FROM tblExpenseMisc WHERE LocationID = ? AND ExpDate BETWEEN ? AND ? "
+                                "ORDER BY ExpDate DESC"), month},
+                {QStringLiteral("SELECT * FROM tblExpenseMonthly WHERE LocationID = ? AND DatePaid BETWEEN ? AND ? "
+                                "ORDER BY DatePaid DESC"), month},
+                {QStringLiteral("SELECT SUM(Expense) FROM tblExpenseMisc WHERE LocationID = ? "
+                                "AND ExpDate BETWEEN ? AND ?"), month},
+                {QStringLiteral("SELECT SUM(AmountPaid) FROM tblExpenseMonthly WHERE LocationID = ? "
+                                "AND DatePaid BETWEEN ? AND ?"), month}};
+    }
+
+    // The location's other income and horse sales of the month, newest first.
+    static std::vector<Read> otherIncomeReads(const QVariant& location, const QString& period)
+    {
+        return {{QStringLiteral("SELECT * FROM tblBreedingIncome WHERE LocationID = ? AND BreedingIncomeID = ? "
+                                "ORDER BY PaidDate DESC"), {location, period}},
+                {QStringLiteral("SELECT * FROM tblBreedingSales WHERE LocationID = ? AND IncomeID = ? "
+                                "ORDER BY SaleDate DESC"), {location, period}}};
+    }
+
     // The month's three totals and the location's owner accounts.
     std::vector<Read> incomeMonthReads(const QVariant& location, const QString& period) const
     {
@@ -471,6 +496,10 @@ private:
         measure(QStringLiteral("Income window"), [&] { main_.windows().show(WindowKey::Income); },
                 incomeMonthReads(location, period), [&] { return main_.windows().isLoaded(WindowKey::Income); });
         Form* income = main_.windows().find(WindowKey::Income);
+        if (income)
+            measure(QStringLiteral("Income window: other income tab"),
+                    [&] { income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2); },
+                    otherIncomeReads(location, period));
         const QString owner = firstValue(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"3\" = ? GROUP BY \"2\" "
                                                          "ORDER BY COUNT(*) DESC, \"2\" LIMIT 1"),
                                           {location.toString()})

@@ -4,7 +4,9 @@
 // (60,000 vaccinations of the first horse), 20,000 events, 500,000 invoice
 // lines over 50,000 invoices with about two payments each in the ledger,
 // 10,000 monthly expenses, a pedigree for every horse and 180 charted days
-// for every mare. Horses and invoices are spread over three locations.
+// for every mare. Horses and invoices are spread over three locations; each
+// location has a year, to this month, of ten monthly bills, ten
+// miscellaneous expenses, ten other incomes and ten horse sales a month.
 // Scale 5 is five times each; scale 0 is a farm with the delivered rows
 // alone. The folder must not exist yet.
 
@@ -30,6 +32,8 @@ namespace {
 
 struct Counts {
     int owners, horses, healthRecords, heavyVaccinations, events, invoiceLines, expenses;
+    // Of each kind of a location's month money.
+    int monthRows;
 };
 
 constexpr int LinesPerInvoice = 10;
@@ -194,10 +198,39 @@ void addExpenses(const Counts& n)
         expenses.add({1, day(i), i % 2 ? "Hay Supplier" : "Farrier", 120.5});
 }
 
+// The last twelve months' money of each location that is not invoiced:
+// bills, purchases, other income and horse sales, dated through the month.
+void addMonthMoney(const Counts& n)
+{
+    Inserter monthly(QStringLiteral("tblExpenseMonthly"),
+                     {"LocationID", "DatePaid", "ExpenseTo", "AmountPaid", "RemainingBalance"});
+    Inserter misc(QStringLiteral("tblExpenseMisc"),
+                  {"ExpDate", "ExpenseDescription", "Expense", "Supplier", "LocationID"});
+    Inserter income(QStringLiteral("tblBreedingIncome"),
+                    {"BreedingIncomeID", "LocationID", "PaidDate", "Service", "AmountRecieved", "Note"});
+    Inserter sales(QStringLiteral("tblBreedingSales"),
+                   {"IncomeID", "LocationID", "SaleDate", "NewOwner", "OwnerAddress", "HorseSold", "SoldFor",
+                    "Notes"});
+    const QDate thisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    for (int location = 1; location <= int(LocationNames.size()); ++location) {
+        for (int back = 0; back < 12; ++back) {
+            const QDate first = thisMonth.addMonths(-back);
+            const QString period = billing::MonthOfYear::of(first).periodText();
+            for (int i = 0; i < n.monthRows; ++i) {
+                const QVariant day = db::toDbDate(first.addDays(i % first.daysInMonth()));
+                monthly.add({location, day, i % 2 ? "Electric" : "Labor", 210.25, "Paid in full"});
+                misc.add({day, "Fence boards", 48.99, "Hill Lumber", location});
+                income.add({period, location, day, "Riding lesson", 45, ownerName(i)});
+                sales.add({period, location, day, ownerName(i), "12 Mill Road", horseName(i), 4500, "Papers sent"});
+            }
+        }
+    }
+}
+
 void generate(const QString& folder, int scale)
 {
     const Counts n{600 * scale,   1000 * scale,   200000 * scale, 60000 * scale,
-                   20000 * scale, 500000 * scale, 10000 * scale};
+                   20000 * scale, 500000 * scale, 10000 * scale, 10 * scale};
     QString error;
     if (QDir(folder).exists())
         throw std::runtime_error("the folder exists already: " + folder.toStdString());
@@ -217,6 +250,7 @@ void generate(const QString& folder, int scale)
         addEvents(n);
         addInvoices(n);
         addExpenses(n);
+        addMonthMoney(n);
         transaction.commit();
     }
     db::close();

@@ -1,5 +1,6 @@
 #include "app/WindowCatalogue.h"
 
+#include "billing/ui/ExpensesWindow.h"
 #include "billing/ui/IncomeWindow.h"
 #include "billing/ui/RecordPaymentWindow.h"
 #include "export/ui/ExportWindow.h"
@@ -36,7 +37,6 @@
 #include "billing/ui/ServicesCatalogueWindow.h"
 #include "reports/ui/HorseReportsWindow.h"
 #include "standins/ui/CatalogueStandIns.h"
-#include "standins/ui/LocationStandIns.h"
 
 void registerWindows(WindowRegistry& windows)
 {

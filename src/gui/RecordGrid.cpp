@@ -85,14 +85,14 @@ std::optional<qint64> RecordGrid::addRecord(const QVariantMap& initial)
     return key;
 }
 
-bool RecordGrid::deleteCurrent(const QString& question, const QString& title)
+bool RecordGrid::deleteCurrent(const QString& question, const QString& title, const QString& failureText)
 {
     const int row = currentIndex().row();
     if (row < 0)
         return false;
     const dialogs::Answer answer =
         records_->dialogs().message(question, dialogs::Buttons::YesNo, dialogs::Icon::Question, title);
-    return answer == dialogs::Answer::Yes && records_->removeRecord(row);
+    return answer == dialogs::Answer::Yes && records_->removeRecord(row, failureText);
 }
 
 void RecordGrid::commitPendingEdit()

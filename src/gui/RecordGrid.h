@@ -33,8 +33,8 @@ public:
     // when it could not be written.
     std::optional<qint64> addRecord(const QVariantMap& initial = {});
     // Asks the question (Yes/No) and deletes the current row on Yes; true
-    // when a row was deleted.
-    bool deleteCurrent(const QString& question, const QString& title = {});
+    // when a row was deleted. A failure shows `failureText` when given.
+    bool deleteCurrent(const QString& question, const QString& title = {}, const QString& failureText = {});
     // Hands what an open cell editor holds to the records, as leaving the
     // cell does.
     void commitPendingEdit();

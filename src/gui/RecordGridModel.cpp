@@ -94,13 +94,22 @@ std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
     return key;
 }
 
-bool RecordGridModel::removeRecord(int row)
+bool RecordGridModel::removeRecord(int row, const QString& failureText)
 {
     if (row < 0 || row >= rows_.size())
         return false;
-    if (!errorboundary::run(dialogs_, QStringLiteral("Deleting a record"),
-                            [&] { sql::remove(source_.table, {source_.key, rows_.at(row).key}); }))
-        return false;
+    const auto remove = [&] { sql::remove(source_.table, {source_.key, rows_.at(row).key}); };
+    if (failureText.isEmpty()) {
+        if (!errorboundary::run(dialogs_, QStringLiteral("Deleting a record"), remove))
+            return false;
+    } else {
+        try {
+            remove();
+        } catch (const db::DbError& e) {
+            errorboundary::report(dialogs_, failureText, e);
+            return false;
+        }
+    }
     beginRemoveRows({}, row, row);
     rows_.removeAt(row);
     endRemoveRows();

@@ -67,8 +67,9 @@ public:
     // Writes a new row from the given values and the stamp, then reads the
     // rows again; the new row's key, or nothing when writing failed.
     std::optional<qint64> insertRecord(QVariantMap initial = {});
-    // Deletes the row from the data base and the grid.
-    bool removeRecord(int row);
+    // Deletes the row from the data base and the grid. A data base failure
+    // is shown as `failureText` when given, else as the kit's own message.
+    bool removeRecord(int row, const QString& failureText = {});
 
     QVariant key(int row) const { return rows_.at(row).key; }
     // The row of the record with this key, reading further pages until it

@@ -214,6 +214,6 @@ void RecordsPanel::remove()
                                                DeleteTitle);
         return;
     }
-    if (grid_->deleteCurrent(DeleteQuestion, DeleteTitle))
+    if (grid_->deleteCurrent(DeleteQuestion, DeleteTitle, plan_.deleteFailure))
         emit changed();
 }

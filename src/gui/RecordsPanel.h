@@ -31,6 +31,8 @@ struct RecordsPlan {
     QString addName;
     QString addCaption = QStringLiteral("Add New");
     QString deleteName;
+    // What a failed delete says; the kit's own message when empty.
+    QString deleteFailure;
     // A view box without a name is not shown.
     QString thisYearName;
     QString thisYearCaption = QStringLiteral("This Year Only");

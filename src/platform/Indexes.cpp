@@ -108,6 +108,9 @@ const QList<Index>& all()
              << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"), {QStringLiteral("LocationID")}}
              << Index{QStringLiteral("tblBreedingIncome"), QStringLiteral("BreedingIncomeID")}
              << Index{QStringLiteral("tblBreedingSales"), QStringLiteral("IncomeID")};
+        // The expense window: a location's bills and purchases of a month.
+        made << Index{QStringLiteral("tblExpenseMonthly"), QStringLiteral("LocationID"), {QStringLiteral("DatePaid")}}
+             << Index{QStringLiteral("tblExpenseMisc"), QStringLiteral("LocationID"), {QStringLiteral("ExpDate")}};
         return made;
     }();
     return list;

@@ -103,6 +103,12 @@ private slots:
             << "SELECT DISTINCT Vaccination_Type FROM tblVaccination WHERE HorseID = ? "
                "AND Date_Administered >= '2026-01-01' AND Date_Administered < '2027-01-01'" << "tblVaccination";
         QTest::newRow("a service's fee") << "SELECT \"2\" FROM XXX WHERE \"1\" = ?" << "XXX";
+        QTest::newRow("a location's bills of a month")
+            << "SELECT * FROM tblExpenseMonthly WHERE LocationID = ? AND DatePaid BETWEEN '2027-02-01' AND "
+               "'2027-02-28' ORDER BY DatePaid DESC" << "tblExpenseMonthly";
+        QTest::newRow("a location's purchases of a month")
+            << "SELECT * FROM tblExpenseMisc WHERE LocationID = ? AND ExpDate BETWEEN '2027-02-01' AND "
+               "'2027-02-28' ORDER BY ExpDate DESC" << "tblExpenseMisc";
         for (const char* table : {"tblLegWatch", "tblHoofCare", "tblVaccination", "tblWorming", "tblGeneralHealth",
                                   "tblCoggins", "tblDetailedTrainingLog", "tblPerformance", "tblRaceRecords",
                                   "tblFeedingHorse", "tblFoalInfo", "tblStudFees", "tblStudHistory",

@@ -6,7 +6,6 @@
 #include "common/SystemInfo.h"
 #include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
-#include "platform/Database.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -39,15 +38,6 @@ private slots:
         auto* list = control<QListView>(breeding, QStringLiteral("lstHorses"));
         QCOMPARE(list->model()->rowCount(), 2);
         QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Star          --          Bob"));
-    }
-
-    void moneyWindowsTakeTheDefaultLocation()
-    {
-        FarmFixture farm;
-        db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Back Pasture', 0)"));
-        db::run(QStringLiteral("INSERT INTO tblLocation (LocationName, Priority) VALUES ('Home Barn', -1)"));
-        farm.open(WindowKey::Expenses);
-        QCOMPARE(farm.state.CurLocationID, 2);
     }
 
     void facilityWindowReportsAMissingPicture()

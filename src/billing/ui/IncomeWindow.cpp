@@ -5,6 +5,7 @@
 #include "billing/ui/IncomeSummaryTab.h"
 #include "billing/ui/LocationBar.h"
 #include "billing/ui/MonthBar.h"
+#include "billing/ui/SalesAndOtherIncomeTab.h"
 #include "common/Services.h"
 
 #include <QPushButton>
@@ -17,18 +18,14 @@ IncomeWindow::IncomeWindow(WindowRegistry& windows)
       locationBar_(new LocationBar(this)),
       tabs_(new QTabWidget(this)),
       summary_(new IncomeSummaryTab(tabs_)),
-      billing_(new BillingTab(tabs_))
+      billing_(new BillingTab(tabs_)),
+      otherIncome_(new SalesAndOtherIncomeTab(*this, tabs_))
 {
     tabs_->setObjectName(QStringLiteral("SSTab1"));
-    auto* otherIncome = new QWidget(tabs_);
-    otherIncomeBar_ = new MonthBar(1, otherIncome);
-    auto* otherIncomePage = new QVBoxLayout(otherIncome);
-    otherIncomePage->addWidget(otherIncomeBar_);
-    otherIncomePage->addStretch();
     tabs_->addTab(summary_, QStringLiteral("Income Summary"));
     tabs_->addTab(billing_, QStringLiteral("Billing System"));
     // "&&" shows one ampersand.
-    tabs_->addTab(otherIncome, QStringLiteral("Horse Sales && Other Income"));
+    tabs_->addTab(otherIncome_, QStringLiteral("Horse Sales && Other Income"));
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(locationBar_);
@@ -42,7 +39,7 @@ void IncomeWindow::connectButtons()
     onClicked(locationBar_->previousButton(), [this] { moveLocation(false); });
     onClicked(locationBar_->nextButton(), [this] { moveLocation(true); });
     onClicked(locationBar_->closeButton(), [this] { unloadSelf(); });
-    for (MonthBar* bar : {&summary_->monthBar(), &billing_->monthBar(), otherIncomeBar_}) {
+    for (MonthBar* bar : {&summary_->monthBar(), &billing_->monthBar(), &otherIncome_->monthBar()}) {
         onClicked(bar->previousButton(), [this] { moveMonth(false); });
         onClicked(bar->nextButton(), [this] { moveMonth(true); });
     }
@@ -54,6 +51,10 @@ void IncomeWindow::connectButtons()
         const auto which = BillingTab::PaymentButton(i);
         onClicked(billing_->paymentButton(which), [this, which] { paymentAction(which); });
     }
+    onClicked(otherIncome_->exportButton(SalesAndOtherIncomeTab::OtherIncome),
+              [this] { openExport(OpenMode::OtherIncome); });
+    onClicked(otherIncome_->exportButton(SalesAndOtherIncomeTab::HorseSales),
+              [this] { openExport(OpenMode::HorseSale); });
     connect(billing_, &BillingTab::ownerChosen, this, [this] { guard(QStringLiteral("Select an Owner Account"), [this] { getBill(); }); });
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int tab) { guard(tabs_->tabText(tab).replace(QLatin1String("&&"), QLatin1String("&")), [this, tab] { refreshTab(tab); }); });
@@ -105,12 +106,12 @@ void IncomeWindow::listOwners()
 
 void IncomeWindow::getSummary()
 {
-    summary_->showTotals(income::monthTotals(locationId_, otherIncomeBar_->periodText()));
+    summary_->showTotals(income::monthTotals(locationId_, otherIncome_->monthBar().periodText()));
 }
 
 void IncomeWindow::showNavigatedMonth()
 {
-    for (MonthBar* bar : {&summary_->monthBar(), &billing_->monthBar(), otherIncomeBar_})
+    for (MonthBar* bar : {&summary_->monthBar(), &billing_->monthBar(), &otherIncome_->monthBar()})
         bar->showMonth(month_);
 }
 
@@ -151,5 +152,7 @@ void IncomeWindow::refreshTab(int tab)
         getBill();
     } else if (tab == SummaryTab) {
         getSummary();
+    } else if (tab == OtherIncomeTab) {
+        otherIncome_->refresh(locationId_);
     }
 }

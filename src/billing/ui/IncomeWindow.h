@@ -10,6 +10,7 @@
 class IncomeSummaryTab;
 class LocationBar;
 class MonthBar;
+class SalesAndOtherIncomeTab;
 class QTabWidget;
 
 // "Operation Income": what one location took in, a month at a time. Tab 0
@@ -49,13 +50,13 @@ private:
     void paymentAction(BillingTab::PaymentButton button);
     void searchInvoice();
     void openPayment(OpenMode mode);
-    void openExport();
+    void openExport(OpenMode mode);
 
     LocationBar* locationBar_;
     QTabWidget* tabs_;
     IncomeSummaryTab* summary_;
     BillingTab* billing_;
-    MonthBar* otherIncomeBar_;
+    SalesAndOtherIncomeTab* otherIncome_;
     billing::MonthOfYear month_;
     // The location the tabs act on: the one shown, or, when the farm has
     // none, the one handed over.

@@ -41,7 +41,7 @@ void IncomeWindow::paymentAction(BillingTab::PaymentButton button)
             openPayment(OpenMode::Edit);
         break;
     case BillingTab::ExportPayments:
-        openExport();
+        openExport(OpenMode::MainIncome);
         break;
     }
 }
@@ -53,10 +53,10 @@ void IncomeWindow::openPayment(OpenMode mode)
     windows().showAsDialog(WindowKey::RecordPayment, Key);
 }
 
-void IncomeWindow::openExport()
+void IncomeWindow::openExport(OpenMode mode)
 {
     state().CurLocationID = locationId_;
-    state().ModeStr = OpenMode::MainIncome;
+    state().ModeStr = mode;
     // The export window disables this one as it loads.
     windows().show(WindowKey::ExportSettings);
 }

@@ -1,0 +1,106 @@
+#include "billing/FacilityExpenses.h"
+
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+
+#include <QVariantMap>
+
+namespace expenses {
+
+const Table& monthlyTable()
+{
+    static const Table table{QStringLiteral("tblExpenseMonthly"), QStringLiteral("ExpenseID"),
+                             QStringLiteral("DatePaid"), QStringLiteral("AmountPaid")};
+    return table;
+}
+
+const Table& miscTable()
+{
+    static const Table table{QStringLiteral("tblExpenseMisc"), QStringLiteral("ExpID"), QStringLiteral("ExpDate"),
+                             QStringLiteral("Expense")};
+    return table;
+}
+
+const QStringList& expenseTypes()
+{
+    static const QStringList types{QStringLiteral("Insurance"),    QStringLiteral("Lease Payment"),
+                                   QStringLiteral("Mortgage Payment"), QStringLiteral("Electric"),
+                                   QStringLiteral("Water"),        QStringLiteral("Other Utility"),
+                                   QStringLiteral("Feed (ex Hay, Grain)"), QStringLiteral("Labor")};
+    return types;
+}
+
+MonthDays daysOf(const billing::MonthOfYear& month)
+{
+    const QDate first(month.year, month.month, 1);
+    return {first, QDate(month.year, month.month, first.daysInMonth())};
+}
+
+MonthRows monthRows(const Table& table, qint64 locationId, const billing::MonthOfYear& month)
+{
+    const MonthDays days = daysOf(month);
+    // Dates are ISO text, so the month is a range of text.
+    return {QStringLiteral("LocationID = ? AND %1 BETWEEN ? AND ?").arg(sql::quoteIdentifier(table.dateColumn)),
+            {locationId, db::toDbDate(days.first), db::toDbDate(days.last)}};
+}
+
+namespace {
+
+Currency monthSum(const Table& table, qint64 locationId, const billing::MonthOfYear& month)
+{
+    const MonthRows rows = monthRows(table, locationId, month);
+    return Currency::fromUnits(
+        db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                       .arg(sql::currencyUnitsSum(sql::quoteIdentifier(table.amountColumn)),
+                            sql::quoteIdentifier(table.name), rows.condition),
+                   rows.values)
+            .toLongLong());
+}
+
+// Null for an empty text, as a box left empty stores nothing.
+QVariant textOrNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant amountOrNull(const QString& typed)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(typed.trimmed());
+    return amount ? amount->toDbValue() : QVariant();
+}
+
+} // namespace
+
+MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month)
+{
+    return {monthSum(miscTable(), locationId, month), monthSum(monthlyTable(), locationId, month)};
+}
+
+std::optional<QString> leftAmountText(const QString& typed)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(typed.trimmed());
+    if (!amount)
+        return std::nullopt;
+    return localeformat::currencyText(*amount);
+}
+
+qint64 addMonthly(qint64 locationId, const Entry& entry)
+{
+    return sql::insert(monthlyTable().name, {{QStringLiteral("LocationID"), locationId},
+                                             {QStringLiteral("DatePaid"), db::toDbDate(entry.date)},
+                                             {QStringLiteral("ExpenseTo"), textOrNull(entry.description)},
+                                             {QStringLiteral("AmountPaid"), amountOrNull(entry.amount)},
+                                             {QStringLiteral("RemainingBalance"), textOrNull(entry.note)}});
+}
+
+qint64 addMiscellaneous(qint64 locationId, const Entry& entry)
+{
+    return sql::insert(miscTable().name, {{QStringLiteral("ExpDate"), db::toDbDate(entry.date)},
+                                          {QStringLiteral("ExpenseDescription"), textOrNull(entry.description)},
+                                          {QStringLiteral("Expense"), amountOrNull(entry.amount)},
+                                          {QStringLiteral("Supplier"), textOrNull(entry.note)},
+                                          {QStringLiteral("LocationID"), locationId}});
+}
+
+} // namespace expenses

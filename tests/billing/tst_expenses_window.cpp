@@ -1,0 +1,436 @@
+#include "IncomeFarm.h"
+#include "TestMain.h"
+
+#include "billing/FacilityExpenses.h"
+#include "billing/ui/ExpensesWindow.h"
+#include "gui/RecordGrid.h"
+#include "gui/WindowRegistry.h"
+#include "main_window/ui/MainWindow.h"
+#include "platform/LocaleFormat.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QtTest>
+
+using namespace incomefarm;
+
+namespace {
+
+constexpr qint64 Home = 2;
+constexpr qint64 Pasture = 1;
+const QStringList TotalLabels = {"lblMiscExp", "lblMonthlyExp", "lblGrandTotal"};
+
+void addMonthly(qint64 location, const QString& day, const QVariant& amount, const QString& type = "Electric")
+{
+    sql::insert(QStringLiteral("tblExpenseMonthly"), {{QStringLiteral("LocationID"), location},
+                                                      {QStringLiteral("DatePaid"), day},
+                                                      {QStringLiteral("ExpenseTo"), type},
+                                                      {QStringLiteral("AmountPaid"), amount}});
+}
+
+void addMisc(qint64 location, const QString& day, const QVariant& amount, const QString& what = "Fence nails")
+{
+    sql::insert(QStringLiteral("tblExpenseMisc"), {{QStringLiteral("ExpDate"), day},
+                                                   {QStringLiteral("ExpenseDescription"), what},
+                                                   {QStringLiteral("Expense"), amount},
+                                                   {QStringLiteral("LocationID"), location}});
+}
+
+// The names of an entry tab's controls.
+struct EntryNames {
+    int tab;
+    QString grid;
+    QString date;
+    QString description;
+    QString amount;
+    QString note;
+    QString add;
+    QString table;
+    QString amountColumn;
+    QString refusal;
+};
+
+EntryNames entryNames(const QString& which)
+{
+    if (which == QLatin1String("misc"))
+        return {1, "dbMisExpense", "miscDate", "txtDesc", "txtexp", "txtNotes", "Command1", "tblExpenseMisc", "Expense",
+                "The value for amount is not valid"};
+    return {2, "DataGrid1", "dateselect", "cboDesc", "txtExpense", "txtNote", "cmdAddMonthly", "tblExpenseMonthly",
+            "AmountPaid", "The Value for amount is not valid"};
+}
+
+struct ExpensesView {
+    ExpensesWindow* window = nullptr;
+
+    static ExpensesView open(FarmFixture& farm)
+    {
+        return {qobject_cast<ExpensesWindow*>(farm.open(WindowKey::Expenses))};
+    }
+    QString text(const QString& name) const
+    {
+        if (auto* label = window->findChild<QLabel*>(name))
+            return label->text();
+        return control<QLineEdit>(window, name)->text();
+    }
+    QStringList totals() const
+    {
+        QStringList shown;
+        for (const QString& name : TotalLabels)
+            shown << text(name);
+        return shown;
+    }
+    void click(const QString& name) const { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
+    void showTab(int tab) const { control<QTabWidget>(window, QStringLiteral("SSTab1"))->setCurrentIndex(tab); }
+    int rows(const QString& grid) const { return control<RecordGrid>(window, grid)->records().rowCount(); }
+    QString period(int bar) const
+    {
+        return text(QStringLiteral("lblMonth(%1)").arg(bar)) + QLatin1Char('/')
+            + text(QStringLiteral("lblYear(%1)").arg(bar));
+    }
+    void setDescription(const EntryNames& names, const QString& text) const
+    {
+        if (auto* box = window->findChild<QComboBox*>(names.description))
+            box->setEditText(text);
+        else
+            control<QLineEdit>(window, names.description)->setText(text);
+    }
+    QString description(const EntryNames& names) const
+    {
+        if (auto* box = window->findChild<QComboBox*>(names.description))
+            return box->currentText();
+        return control<QLineEdit>(window, names.description)->text();
+    }
+    // Types into the amount box and leaves it.
+    void typeAmount(const EntryNames& names, const QString& typed) const
+    {
+        auto* box = control<QLineEdit>(window, names.amount);
+        box->setText(typed);
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(box, &leave);
+        QCoreApplication::processEvents();
+    }
+};
+
+} // namespace
+
+class ExpensesWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theMonthEndsOnItsLastDay_data()
+    {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("lastDay");
+        QTest::newRow("February 2027") << 2027 << 2 << 28;
+        QTest::newRow("February 2028, a leap year") << 2028 << 2 << 29;
+        QTest::newRow("February 2100, no leap year") << 2100 << 2 << 28;
+        QTest::newRow("February 2000, a leap year") << 2000 << 2 << 29;
+        QTest::newRow("December") << 2026 << 12 << 31;
+        QTest::newRow("April") << 2026 << 4 << 30;
+    }
+    void theMonthEndsOnItsLastDay()
+    {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, lastDay);
+        FarmFixture farm;
+        const QDate last(year, month, lastDay);
+        // The month's last day counts; the day before its first and the day
+        // after its last do not.
+        for (const QDate day : {QDate(year, month, 1).addDays(-1), QDate(year, month, 1), last, last.addDays(1)}) {
+            addMonthly(Home, db::toDbDate(day).toString(), 1);
+            addMisc(Home, db::toDbDate(day).toString(), 10);
+        }
+        const billing::MonthOfYear shown{month, year};
+        QCOMPARE(expenses::daysOf(shown).last, last);
+        const expenses::MonthTotals totals = expenses::monthTotals(Home, shown);
+        QCOMPARE(totals.monthly, Currency::fromWhole(2));
+        QCOMPARE(totals.miscellaneous, Currency::fromWhole(20));
+        QCOMPARE(expenses::monthTotals(Pasture, shown).grandTotal(), Currency());
+    }
+
+    void opensOnTheDefaultLocationAndThisMonth()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        // December's rows, sums that binary fractions get wrong.
+        for (int i = 0; i < 3; ++i)
+            addMisc(Home, QStringLiteral("2026-12-0%1").arg(i + 1), 19.99);
+        addMonthly(Home, QStringLiteral("2026-12-31"), 0.1);
+        addMonthly(Home, QStringLiteral("2026-12-01"), 0.2);
+        addMonthly(Home, QStringLiteral("2027-01-01"), 1000);
+        addMonthly(Pasture, QStringLiteral("2026-12-05"), 1000);
+        const ExpensesView view = ExpensesView::open(farm);
+        QCOMPARE(view.window->windowTitle(), QStringLiteral("Facility Expenses"));
+        QCOMPARE(view.text(QStringLiteral("Text28")), QStringLiteral("Home Barn"));
+        QCOMPARE(farm.state.CurLocationID, Home);
+        const auto* tabs = control<QTabWidget>(view.window, QStringLiteral("SSTab1"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(QStringList({tabs->tabText(0), tabs->tabText(1), tabs->tabText(2)}),
+                 QStringList({"Expense Summary", "Miscellaneous Expenses", "Common Monthly Expenses"}));
+        for (int bar = 0; bar < 3; ++bar)
+            QCOMPARE(view.period(bar), QStringLiteral("December/2026"));
+        QCOMPARE(view.totals(), QStringList({"$59.97", "$0.30", "$60.27"}));
+        QCOMPARE(view.rows(QStringLiteral("dbMisExpense")), 3);
+        QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 2);
+        // Newest first.
+        auto* monthly = control<RecordGrid>(view.window, QStringLiteral("DataGrid1"));
+        QCOMPARE(monthly->records().index(0, 2).data().toString(), QStringLiteral("12/31/2026"));
+        QCOMPARE(control<QDateEdit>(view.window, QStringLiteral("miscDate"))->date(), FarmFixture::today());
+        QStringList types;
+        auto* typeBox = control<QComboBox>(view.window, QStringLiteral("cboDesc"));
+        for (int i = 0; i < typeBox->count(); ++i)
+            types << typeBox->itemText(i);
+        QCOMPARE(types, QStringList({"Insurance", "Lease Payment", "Mortgage Payment", "Electric", "Water",
+                                     "Other Utility", "Feed (ex Hay, Grain)", "Labor"}));
+    }
+
+    void anEmptyMonthShowsZeroTotals()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        addMonthly(Home, QStringLiteral("2026-11-30"), 100);
+        const ExpensesView view = ExpensesView::open(farm);
+        QCOMPARE(view.totals(), QStringList({"$0.00", "$0.00", "$0.00"}));
+        QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 0);
+    }
+
+    void locationsAndMonthsStopOrWrapAtTheEnds_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("monthlyTotal");
+        QTest::newRow("previous on the first location") << QStringList{"cmdPrevious1"} << "Home Barn"
+                                                        << "December/2026" << "$40.00";
+        QTest::newRow("next on the last location") << QStringList{"cmdNext1", "cmdNext1", "cmdNext1"}
+                                                   << "Ridge Stable" << "December/2026" << "$7.00";
+        QTest::newRow("December, next: January") << QStringList{"cmdNextMonth(0)"} << "Home Barn" << "January/2027"
+                                                 << "$5.00";
+        QTest::newRow("January, previous: December")
+            << QStringList{"cmdNextMonth(1)", "cmdPreviousMonth(2)"} << "Home Barn" << "December/2026" << "$40.00";
+        QTest::newRow("the month stays with the location")
+            << QStringList{"cmdNextMonth(2)", "cmdNext1"} << "Back Pasture" << "January/2027" << "$0.00";
+    }
+    void locationsAndMonthsStopOrWrapAtTheEnds()
+    {
+        QFETCH(QStringList, clicks);
+        FarmFixture farm;
+        addThreeLocations();
+        addMonthly(Home, QStringLiteral("2026-12-10"), 40);
+        addMonthly(Home, QStringLiteral("2027-01-10"), 5);
+        addMonthly(3, QStringLiteral("2026-12-10"), 7);
+        const ExpensesView view = ExpensesView::open(farm);
+        for (const QString& name : clicks)
+            view.click(name);
+        QFETCH(QString, location);
+        QFETCH(QString, period);
+        QFETCH(QString, monthlyTotal);
+        QCOMPARE(view.text(QStringLiteral("Text28")), location);
+        for (int bar = 0; bar < 3; ++bar)
+            QCOMPARE(view.period(bar), period);
+        QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), monthlyTotal);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), monthlyTotal);
+    }
+
+    // Leaving an amount box shows it as money or says that it is not; the
+    // added row stores what read as money, a single digit too.
+    void amountBoxes_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");      // empty: refused
+        QTest::addColumn<qint64>("storedUnits"); // -1: stored without an amount
+        const std::pair<const char*, const char*> kinds[] = {{"misc", "miscellaneous"}, {"monthly", "monthly"}};
+        for (const auto& [which, name] : kinds) {
+            const auto row = [&](const char* tag) {
+                const QString rowName = QStringLiteral("%1: %2").arg(QLatin1String(name), QLatin1String(tag));
+                return &QTest::newRow(qPrintable(rowName));
+            };
+            *row("12") << which << "12" << "$12.00" << qint64(120000);
+            *row("one digit") << which << "5" << "$5.00" << qint64(50000);
+            *row("letters") << which << "abc" << "" << qint64(-1);
+            *row("empty") << which << "" << "" << qint64(-1);
+            *row("money text") << which << "$1,234.50" << "$1,234.50" << qint64(12345000);
+        }
+    }
+    void amountBoxes()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(qint64, storedUnits);
+        const EntryNames names = entryNames(which);
+        FarmFixture farm;
+        addThreeLocations();
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(names.tab);
+        view.typeAmount(names, typed);
+        if (shown.isEmpty()) {
+            QCOMPARE(farm.dialogs.shown().size(), 1);
+            QCOMPARE(farm.dialogs.lastMessage()->text, names.refusal);
+            QCOMPARE(farm.dialogs.lastMessage()->buttons, dialogs::Buttons::Ok);
+            QCOMPARE(view.text(names.amount), typed);
+        } else {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(view.text(names.amount), shown);
+        }
+        const QDate day(2026, 12, 2);
+        control<QDateEdit>(view.window, names.date)->setDate(day);
+        view.setDescription(names, QStringLiteral("Water"));
+        control<QLineEdit>(view.window, names.note)->setText(QStringLiteral("Paid in part"));
+        view.click(names.add);
+
+        const QVariant stored = db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(names.amountColumn, names.table));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(names.table)), 1);
+        if (storedUnits < 0) {
+            QVERIFY(stored.isNull());
+        } else {
+            QCOMPARE(Currency::fromDbValue(stored)->units(), storedUnits);
+        }
+        const Currency total = Currency::fromUnits(std::max<qint64>(storedUnits, 0));
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), localeformat::currencyText(total));
+        QCOMPARE(view.rows(names.grid), 1);
+        // The boxes are emptied for the next expense; the date stays.
+        QCOMPARE(view.description(names), QString());
+        QCOMPARE(view.text(names.amount), QString());
+        QCOMPARE(view.text(names.note), QString());
+        QCOMPARE(control<QDateEdit>(view.window, names.date)->date(), day);
+    }
+
+    // An expense with nothing typed is still stored, dated and located.
+    void aBareExpenseIsStored()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(2);
+        view.click(QStringLiteral("cmdAddMonthly"));
+        const QVariantMap row = sql::selectRow(QStringLiteral("tblExpenseMonthly"), {QStringLiteral("ExpenseID"), 1});
+        QCOMPARE(row.value(QStringLiteral("LocationID")).toLongLong(), Home);
+        QCOMPARE(row.value(QStringLiteral("DatePaid")).toString(), QStringLiteral("2026-12-14"));
+        for (const char* empty : {"ExpenseTo", "AmountPaid", "RemainingBalance"})
+            QVERIFY2(row.value(QString::fromLatin1(empty)).isNull(), empty);
+    }
+
+    void withoutALocationNothingIsListedOrAdded()
+    {
+        FarmFixture farm;
+        farm.state.CurLocationID = 7;
+        addMisc(7, QStringLiteral("2026-12-01"), 10);
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(1);
+        QCOMPARE(view.rows(QStringLiteral("dbMisExpense")), 0);
+        view.click(QStringLiteral("cmdNext1"));
+        view.click(QStringLiteral("Command1"));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblExpenseMisc")), 1);
+        view.showTab(0);
+        QCOMPARE(view.totals(), QStringList({"$0.00", "$0.00", "$0.00"}));
+    }
+
+    // The lists are read again on leaving the miscellaneous tab, or the
+    // monthly one for the summary; other moves keep what is shown.
+    void tabChangesRefreshAsTheyShould_data()
+    {
+        QTest::addColumn<QList<int>>("tabs");
+        QTest::addColumn<QString>("grandTotal");
+        QTest::newRow("summary to monthly") << QList<int>{2} << "$0.00";
+        QTest::newRow("monthly to summary") << QList<int>{2, 0} << "$25.00";
+        QTest::newRow("summary to misc") << QList<int>{1} << "$0.00";
+        QTest::newRow("misc to monthly") << QList<int>{1, 2} << "$25.00";
+        QTest::newRow("monthly to misc") << QList<int>{2, 1} << "$0.00";
+    }
+    void tabChangesRefreshAsTheyShould()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        const ExpensesView view = ExpensesView::open(farm);
+        // Stored by another program meanwhile.
+        addMonthly(Home, QStringLiteral("2026-12-01"), 25);
+        QFETCH(QList<int>, tabs);
+        for (int tab : tabs)
+            view.showTab(tab);
+        QFETCH(QString, grandTotal);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), grandTotal);
+    }
+
+    // A row is corrected in its grid, and deleted after the question; the
+    // totals follow.
+    void gridRowsAreCorrectedAndDeleted()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        addMonthly(Home, QStringLiteral("2026-12-01"), 25);
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(2);
+        auto* grid = control<RecordGrid>(view.window, QStringLiteral("DataGrid1"));
+        RecordGridModel& records = grid->records();
+        QVERIFY(records.setData(records.index(0, records.columnIndex(QStringLiteral("AmountPaid"))),
+                                QStringLiteral("$30.10")));
+        QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), QStringLiteral("$30.10"));
+        grid->setCurrentIndex(records.index(0, 2));
+
+        farm.dialogs.queueAnswer(dialogs::Answer::No);
+        view.click(QStringLiteral("cmdDeleteExpense(1)"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Are you sure you wish to delete this record?"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Delete"));
+        QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 1);
+
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        view.click(QStringLiteral("cmdDeleteExpense(1)"));
+        QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 0);
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblExpenseMonthly")), 0);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), QStringLiteral("$0.00"));
+    }
+
+    // The export takes the kind of the tab and the location shown, also when
+    // another window has handed over another location meanwhile.
+    void exportHandsOverTheKindAndLocation_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<OpenMode>("mode");
+        QTest::newRow("miscellaneous") << 1 << "cmdExport(0)" << OpenMode::MiscExpenses;
+        QTest::newRow("monthly") << 2 << "cmdExport(1)" << OpenMode::Expenses;
+    }
+    void exportHandsOverTheKindAndLocation()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, button);
+        FarmFixture farm;
+        addThreeLocations();
+        addMisc(Pasture, QStringLiteral("2026-12-01"), 12);
+        addMisc(Home, QStringLiteral("2026-12-01"), 99);
+        const ExpensesView view = ExpensesView::open(farm);
+        view.click(QStringLiteral("cmdNext1"));
+        farm.state.CurLocationID = Home;
+        view.click(QStringLiteral("cmdNextMonth(0)"));
+        view.click(QStringLiteral("cmdPreviousMonth(0)"));
+        QCOMPARE(view.text(QStringLiteral("lblMiscExp")), QStringLiteral("$12.00"));
+        view.showTab(tab);
+        farm.state.CurLocationID = Home;
+        view.click(button);
+        QFETCH(OpenMode, mode);
+        QCOMPARE(farm.state.ModeStr, mode);
+        QCOMPARE(farm.state.CurLocationID, Pasture);
+        Form* exportWindow = farm.find(QStringLiteral("frmExportSettings"));
+        QVERIFY(exportWindow);
+        const QString heading = control<QLabel>(exportWindow, QStringLiteral("lblMessage"))->text();
+        QVERIFY2(heading.contains(QStringLiteral("Back Pasture")), qPrintable(heading));
+        QVERIFY(!view.window->isEnabled());
+    }
+
+    void theStartPageOpensTheWindow()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        Form* page = farm.open(WindowKey::StartPage);
+        QTest::mouseClick(control<QPushButton>(page, QStringLiteral("cmdExpenses")), Qt::LeftButton);
+        QVERIFY(qobject_cast<ExpensesWindow*>(farm.find(QStringLiteral("frmExpenses"))));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(ExpensesWindowTest)
+#include "tst_expenses_window.moc"
