@@ -92,6 +92,18 @@ private slots:
             QVERIFY(control<QRadioButton>(manager, option)->isChecked());
     }
 
+    void noStudReportChosenDoesNothing()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addBooking(addHorse(QStringLiteral("Zeus"), QStringLiteral("Ann"), QStringLiteral("Stallion")),
+                   QStringLiteral("2026-05-01"), QStringLiteral("Bella"));
+        Form* manager = view(farm, StudTab, {"Zeus"});
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(stagedRows(QStringLiteral("rptStudBooking")) + stagedRows(QStringLiteral("rptStudFertility")), 0);
+        QVERIFY(!previewOpen(manager));
+    }
+
     // Apollo of X and Y and Bolt of Y, all stallions: the lines "Apollo -- X"
     // and "Bolt" bring Apollo under X alone, not under Y as well.
     void eachStudLineBringsItsHorseThroughItsOwnShare()
