@@ -18,7 +18,9 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
+#include "reports/BreedingReports.h"
 #include "reports/HorseReportQueries.h"
+#include "reports/StableReports.h"
 #include "reports/ReportFill.h"
 #include "reports/ui/ReportPreview.h"
 #include "reports/ui/ReportRunner.h"
@@ -576,22 +578,28 @@ private:
         settle();
     }
 
-    // Twenty horses' lines of the manager's lists, each horse once, the heavy
-    // horse left out: their positions in the lists and their shares.
-    std::pair<QList<int>, QList<horsereports::ShareLine>> twentyHorses() const
+    // Lines of the manager's lists, each horse once, the heavy horse left
+    // out, that the test takes, up to `most`: their positions in the lists
+    // and their shares.
+    std::pair<QList<int>, QList<horsereports::ShareLine>>
+    pickHorses(int most, const std::function<bool(const horsereports::ShareLine&)>& takes) const
     {
         QList<int> rows;
         QList<horsereports::ShareLine> lines;
         QSet<int> horses;
         const QList<horsereports::ShareLine> all = horsereports::readShareLines();
-        for (int row = 0; row < all.size() && rows.size() < 20; ++row) {
-            if (all[row].horseId == heavyHorse_.toInt() || horses.contains(all[row].horseId))
+        for (int row = 0; row < all.size() && rows.size() < most; ++row) {
+            if (all[row].horseId == heavyHorse_.toInt() || horses.contains(all[row].horseId) || !takes(all[row]))
                 continue;
             horses.insert(all[row].horseId);
             rows << row;
             lines << all[row];
         }
         return {rows, lines};
+    }
+    std::pair<QList<int>, QList<horsereports::ShareLine>> twentyHorses() const
+    {
+        return pickHorses(20, [](const horsereports::ShareLine&) { return true; });
     }
 
     // Picks the lines and the last year in the manager's tab, then times
@@ -604,8 +612,10 @@ private:
         if (!manager)
             return;
         manager->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
-        manager->findChild<QCheckBox*>(allDates)->setChecked(false);
-        manager->findChild<QDateEdit*>(start)->setDate(QDate::currentDate().addYears(-1));
+        if (!allDates.isEmpty()) {
+            manager->findChild<QCheckBox*>(allDates)->setChecked(false);
+            manager->findChild<QDateEdit*>(start)->setDate(QDate::currentDate().addYears(-1));
+        }
         auto* lines = manager->findChild<QListView*>(list);
         for (int row : rows)
             lines->selectionModel()->setCurrentIndex(lines->model()->index(row, 0), QItemSelectionModel::Select);
@@ -640,6 +650,41 @@ private:
         horseReport(QStringLiteral("Horse expense report: twenty horses, one year"), 1, QStringLiteral("lstExp"),
                     QStringLiteral("chkExpAllDates"), QStringLiteral("dateExpStart"),
                     [](Form* manager) { clickButton(manager, QStringLiteral("cmdExpView")); }, expenses, rows);
+        stableReports(lastYear);
+    }
+
+    void stableReports(const horsereports::DateRange& lastYear)
+    {
+        const QSet<int> fed = [] {
+            QSet<int> horses;
+            QSqlQuery rows = db::run(QStringLiteral("SELECT DISTINCT HorseID FROM tblFeedingHorse"));
+            while (rows.next())
+                horses.insert(rows.value(0).toInt());
+            return horses;
+        }();
+        const auto [cardRows, cardLines] = pickHorses(20, [&](const horsereports::ShareLine& line) { return fed.contains(line.horseId); });
+        std::vector<Read> cards;
+        for (const horsereports::ShareLine& line : cardLines) {
+            const QVariant start = horsereports::latestStartDate(line.horseId);
+            const reports::ReportQuery card = horsereports::stallCardQuery(line, start);
+            cards.push_back({QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {line.horseId}});
+            cards.push_back({card.sql, card.values});
+        }
+        horseReport(QStringLiteral("Stall cards: twenty horses"), 5, QStringLiteral("lstStall"), {}, {},
+                    [](Form* manager) { clickButton(manager, QStringLiteral("cmdStallView")); }, cards, cardRows);
+
+        const auto [studRows, stallions] = pickHorses(
+            int(horsereports::readShareLines().size()),
+            [](const horsereports::ShareLine& line) { return line.sex == QLatin1String("Stallion"); });
+        const reports::ReportQuery bookings =
+            horsereports::breedingQuery(horsereports::BreedingReport::Bookings, stallions, lastYear);
+        horseReport(QStringLiteral("Stud bookings: all stallions, one year"), 3, QStringLiteral("lstStud"),
+                    QStringLiteral("chkStudAllDates"), QStringLiteral("dateStudStart"),
+                    [](Form* manager) {
+                        manager->findChild<QRadioButton*>(QStringLiteral("optBooking"))->click();
+                        clickButton(manager, QStringLiteral("cmdStudView"));
+                    },
+                    {{bookings.sql, bookings.values}}, studRows);
     }
 
     void longReport(const QString& step, int rows)

@@ -4,9 +4,12 @@
 // (60,000 vaccinations of the first horse), 20,000 events, 500,000 invoice
 // lines over 50,000 invoices with about two payments each in the ledger,
 // 10,000 monthly expenses, a pedigree for every horse and 180 charted days
-// for every mare. Horses and invoices are spread over three locations; each
-// location has a year, to this month, of ten monthly bills, ten
-// miscellaneous expenses, ten other incomes and ten horse sales a month.
+// for every mare; feeding schedules of three feed times for nine horses in
+// ten, and for the stallions (one horse in ten) stud bookings and fertility
+// tests, for the mares (one in two) foals. Horses and invoices are spread
+// over three locations; each location has a year, to this month, of ten
+// monthly bills, ten miscellaneous expenses, ten other incomes and ten horse
+// sales a month.
 // Scale 5 is five times each; scale 0 is a farm with the delivered rows
 // alone. The folder must not exist yet.
 
@@ -77,6 +80,13 @@ QString day(int i) { return db::toDbDate(FirstDay.addDays(i % 2900)).toString();
 // co-owned horses stand at the location of the owner before it.
 int locationIndexOf(int owner) { return owner % int(LocationNames.size()); }
 
+const char* sexOf(int horse)
+{
+    if (horse % 2)
+        return "Mare";
+    return horse % 10 == 0 ? "Stallion" : "Gelding";
+}
+
 void addOwnersAndHorses(const Counts& n)
 {
     Inserter owners(QStringLiteral("tblHorseOwners"),
@@ -91,7 +101,7 @@ void addOwnersAndHorses(const Counts& n)
     Inserter pedigrees(QStringLiteral("tblPedigree"), {"HorseID", "SirSir", "SirDame", "DameSir", "DameDame"});
     for (int i = 0; i < n.horses; ++i) {
         const QString creator = ownerName(i % n.owners);
-        const qint64 id = horses.add({horseName(i), creator, i % 2 ? "Mare" : "Gelding", "Morgan", "Bay",
+        const qint64 id = horses.add({horseName(i), creator, sexOf(i), "Morgan", "Bay",
                                       LocationNames.at(locationIndexOf(i % n.owners)), 350, QString::number(3 + i % 20), "Quiet in the trailer"});
         // Every other horse is shared half and half: 1.5 shares a horse.
         const bool shared = i % 2 == 0;
@@ -113,6 +123,61 @@ void addTeasingCharts(const Counts& n)
             for (int month = 1; month <= 12; ++month)
                 for (int day = 1; day <= 5; ++day)
                     chart.add({year, month, 10 + day, i + 1, "H = In Heat"});
+}
+
+// Nine horses in ten have a schedule of three feed times, a few lines each;
+// every fourth of them an older one too, which the reports pass over.
+void addFeedingSchedules(const Counts& n)
+{
+    Inserter links(QStringLiteral("tblFeedingHorse"), {"HorseID", "ScheduleID", "Start_Date"});
+    Inserter times(QStringLiteral("tblFeedingScheduleTime"), {"ScheduleID", "FeedTime", "Code"});
+    Inserter lines(QStringLiteral("tblFeedingDetails"), {"TimeID", "Feed_Type", "Amount", "Orderby"});
+    const QList<std::pair<const char*, QStringList>> feedTimes{
+        {"6:30 AM", {"Timothy hay", "Sweet feed", "Joint supplement"}},
+        {"12:00 PM", {"Alfalfa", "Salt"}},
+        {"5:30 PM", {"Timothy hay", "Beet pulp", "Oats"}}};
+    const auto started = [](int daysIn) { return db::toDbDate(FirstDay.addDays(daysIn)); };
+    int schedule = 0;
+    for (int i = 0; i < n.horses; ++i) {
+        if (i % 10 == 9)
+            continue;
+        if (i % 4 == 0) {
+            links.add({i + 1, ++schedule, started(i % 1000)});
+            lines.add({times.add({schedule, "7:00 AM", "A"}), "Grass hay", "2 flakes", 0});
+        }
+        links.add({i + 1, ++schedule, started(1500 + i % 1000)});
+        for (int time = 0; time < feedTimes.size(); ++time) {
+            const qint64 timeId = times.add({schedule, feedTimes[time].first, QString(QChar(u'A' + time))});
+            for (int line = 0; line < feedTimes[time].second.size(); ++line)
+                lines.add({timeId, feedTimes[time].second[line], QStringLiteral("%1 qt").arg(line + 1), line});
+        }
+    }
+}
+
+// Each stallion's bookings and fertility tests over the years, each mare's foals.
+void addBreedingRecords(const Counts& n)
+{
+    Inserter bookings(QStringLiteral("tblStudBooking"),
+                      {"HorseID", "BookingDate", "BreedDate", "Mare", "Owner", "Breed", "Age", "Terms", "BookingFee",
+                       "StudFee", "Note"});
+    Inserter tests(QStringLiteral("tblStudHistory"),
+                   {"HorseID", "TestDate", "SpermCount", "SpermVolume", "GelVolume", "MotilityPercent",
+                    "MorphologyPercent"});
+    Inserter foals(QStringLiteral("tblFoalInfo"), {"HorseID", "FoalName", "RegNum", "Sire", "DOB", "Color", "Sex"});
+    for (int i = 0; i < n.horses; ++i) {
+        if (i % 10 == 0) {
+            for (int b = 0; b < 20; ++b)
+                bookings.add({i + 1, day(i + b * 145), day(i + b * 145 + 30), horseName((i + b * 2 + 1) % n.horses),
+                              ownerName((i + b) % n.owners), "Morgan", 4 + b % 12, "Live foal guarantee", 250, 1500,
+                              "Booked by phone"});
+            for (int t = 0; t < 10; ++t)
+                tests.add({i + 1, day(i + t * 290), 120.5, 60, 15, 65, 70});
+        } else if (i % 2) {
+            for (int f = 0; f < 3; ++f)
+                foals.add({i + 1, horseName(i) + QStringLiteral(" foal %1").arg(f + 1), QStringLiteral("MR-%1").arg(i),
+                           horseName(i / 10 * 10), day(i + f * 365), "Bay", f % 2 ? "Colt" : "Filly"});
+        }
+    }
 }
 
 void addHealthRecords(const Counts& n)
@@ -247,6 +312,8 @@ void generate(const QString& folder, int scale)
         addOwnersAndHorses(n);
         addHealthRecords(n);
         addTeasingCharts(n);
+        addFeedingSchedules(n);
+        addBreedingRecords(n);
         addEvents(n);
         addInvoices(n);
         addExpenses(n);

@@ -14,7 +14,7 @@ struct CareQuery {
     QString table;
     QString columns;
     QString dateColumn;
-    GeneralReportFiles files;
+    ReportFiles files;
 };
 
 const QString HorseInfoColumns = QStringLiteral(
@@ -137,27 +137,6 @@ QString ownersAndHorses(const QString& horseColumn, const QList<ShareLine>& sele
     return QStringLiteral(" AND m.OwnerID IN (%1) AND %2 IN (%3)").arg(marks(owners.size()), horseColumn, marks(horses.size()));
 }
 
-// " AND ((m.OwnerID = ? AND m.HorseID = ?) OR ...)": each line's own share.
-QString sharesOf(const QList<ShareLine>& selected, QVariantList& values)
-{
-    QStringList pairs;
-    for (const ShareLine& line : selected) {
-        pairs << QStringLiteral("(m.OwnerID = ? AND m.HorseID = ?)");
-        values << line.owner << line.horseId;
-    }
-    return QStringLiteral(" AND (%1)").arg(pairs.join(QStringLiteral(" OR ")));
-}
-
-// Both days included; a record of the last day keeps its time of day, so
-// the end is compared with the start of the next day.
-QString dateClause(const QString& column, const DateRange& range, QVariantList& values)
-{
-    if (range.allDates)
-        return {};
-    values << db::toDbDate(range.start) << db::toDbDate(range.end.addDays(1));
-    return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
-}
-
 QString sortedBy(const QString& dateColumn)
 {
     return QStringLiteral(" ORDER BY h.OwnerName ASC, h.HorseName ASC, %1 ASC").arg(dateColumn);
@@ -178,7 +157,38 @@ reports::ReportQuery horseInfoQuery(const QList<ShareLine>& selected)
 
 } // namespace
 
-GeneralReportFiles filesOf(GeneralReport report)
+QString sharesOf(const QList<ShareLine>& selected, QVariantList& values)
+{
+    QStringList pairs;
+    for (const ShareLine& line : selected) {
+        pairs << QStringLiteral("(m.OwnerID = ? AND m.HorseID = ?)");
+        values << line.owner << line.horseId;
+    }
+    return QStringLiteral(" AND (%1)").arg(pairs.join(QStringLiteral(" OR ")));
+}
+
+QString dateClause(const QString& column, const DateRange& range, QVariantList& values)
+{
+    // A record of the last day keeps its time of day, so the end is
+    // compared with the start of the next day.
+    if (range.allDates)
+        return {};
+    values << db::toDbDate(range.start) << db::toDbDate(range.end.addDays(1));
+    return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+}
+
+FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
+                             dialogs::DialogService& dialogs)
+{
+    db::Transaction transaction;
+    const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, stagingTable, true, dialogs);
+    if (outcome.failed)
+        return FillResult::Failed;
+    transaction.commit();
+    return outcome.rows > 0 ? FillResult::Filled : FillResult::NoRows;
+}
+
+ReportFiles filesOf(GeneralReport report)
 {
     if (report == GeneralReport::HorseInfo)
         return {QStringLiteral("rptHorseInfo"), QStringLiteral("horsereport.rpt")};
@@ -224,13 +234,7 @@ QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, con
 FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range,
                              dialogs::DialogService& dialogs)
 {
-    db::Transaction transaction;
-    const reports::FillOutcome outcome =
-        reports::fillReportTableWithOutcome(generalQuery(report, selected, range), filesOf(report).stagingTable, true, dialogs);
-    if (outcome.failed)
-        return FillResult::Failed;
-    transaction.commit();
-    return outcome.rows > 0 ? FillResult::Filled : FillResult::NoRows;
+    return fillInTransaction(generalQuery(report, selected, range), filesOf(report).stagingTable, dialogs);
 }
 
 FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range, dialogs::DialogService& dialogs)

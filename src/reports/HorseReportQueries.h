@@ -23,11 +23,12 @@ enum class GeneralReport {
     HorseInfo, Coggins, Training, Performance, Racing, GeneralHealth, Vaccinations, Worming, HoofCare, LegWatch
 };
 
-struct GeneralReportFiles {
+// A report's staging table and template.
+struct ReportFiles {
     QString stagingTable;
     QString templateFile;
 };
-GeneralReportFiles filesOf(GeneralReport report);
+ReportFiles filesOf(GeneralReport report);
 
 // The query of a general report: the records of the selected horses found
 // through the shares of the selected lines' owners, owner and horse tested
@@ -42,6 +43,20 @@ inline const QString ExpenseTable = QStringLiteral("rptHorseExp");
 inline const QString ExpenseTemplate = QStringLiteral("allhorseexpenses.rpt");
 
 enum class FillResult { Filled, NoRows, Failed };
+
+// " AND ((m.OwnerID = ? AND m.HorseID = ?) OR ...)": each selected line
+// brings its own horse through its own share only (tblMultiOwner as m).
+QString sharesOf(const QList<ShareLine>& selected, QVariantList& values);
+
+// " AND column >= ? AND column < ?" for the range, both days included;
+// empty for all dates. Records without a date fall outside any range.
+QString dateClause(const QString& column, const DateRange& range, QVariantList& values);
+
+// Fills the staging table, emptied first, with the query's rows in one
+// transaction: a failure shows the fill's message once and leaves the table
+// as it was. Throws db::DbError when the transaction itself fails.
+FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
+                             dialogs::DialogService& dialogs);
 
 // Each fill is one transaction: a failure shows the fill's message once and
 // leaves the staging table as it was. Throws db::DbError when the

@@ -1,6 +1,7 @@
 #include "reports/ReportCatalogue.h"
 
 #include "reports/HorseReportEntries.h"
+#include "reports/StableReportEntries.h"
 
 namespace reports {
 
@@ -19,6 +20,9 @@ ReportCatalogue programReports()
     ReportCatalogue catalogue;
     catalogue.add(pedigree());
     for (ReportEntry& entry : horseReportEntries())
+        catalogue.add(std::move(entry));
+    // The stable hands' and the breeding reports.
+    for (ReportEntry& entry : stableReportEntries())
         catalogue.add(std::move(entry));
     return catalogue;
 }

@@ -52,6 +52,8 @@ Data allRows(const ShapedTable& table)
     return list;
 }
 
+Data groupsData(const ShapedTable& table, const ShapedGroup& parent);
+
 Data totalsData(const ShapedTable& table, const ShapedGroup& group)
 {
     Data totals;
@@ -60,19 +62,38 @@ Data totalsData(const ShapedTable& table, const ShapedGroup& group)
     return totals;
 }
 
-Data groupData(const ShapedTable& table, const ShapedGroup& group)
+// The group's first detail row, found through its first group of each level.
+int firstRowOf(const ShapedGroup& group)
+{
+    const ShapedGroup* inner = &group;
+    while (!inner->groups.empty())
+        inner = &inner->groups.front();
+    return inner->rows.empty() ? -1 : inner->rows.front();
+}
+
+Data groupData(const ShapedTable& table, const ShapedGroup& group, bool afterFirst)
 {
     Data data;
     data.set("caption", group.caption.toStdString());
     data.set("value", group.value.toStdString());
     data.set("total", totalsData(table, group));
     data.set("count", std::to_string(group.rowCount));
-    Data children{Data::type::list};
-    for (const ShapedGroup& child : group.groups)
-        children.push_back(groupData(table, child));
-    data.set("groups", children);
+    data.set("afterFirst", afterFirst);
+    // The values shared by a group's rows (a card's owner and phones) are
+    // printed once, from its first row.
+    if (const int first = firstRowOf(group); first >= 0)
+        data.set("first", rowData(table, first));
+    data.set("groups", groupsData(table, group));
     data.set("rows", rowsData(table, group.rows));
     return data;
+}
+
+Data groupsData(const ShapedTable& table, const ShapedGroup& parent)
+{
+    Data groups{Data::type::list};
+    for (size_t i = 0; i < parent.groups.size(); ++i)
+        groups.push_back(groupData(table, parent.groups[i], i > 0));
+    return groups;
 }
 
 Data contextData(const TemplateContext& context)
@@ -93,10 +114,7 @@ Data contextData(const TemplateContext& context)
     if (!first.rows.empty())
         data.set("first", rowData(first, 0));
     if (context.withFirstTableRows) {
-        Data groups{Data::type::list};
-        for (const ShapedGroup& group : first.all.groups)
-            groups.push_back(groupData(first, group));
-        data.set("groups", groups);
+        data.set("groups", groupsData(first, first.all));
         data.set("rows", rowsData(first, first.all.rows));
     }
     return data;

@@ -18,6 +18,7 @@
 //                                    and {{#afterFirst}} set on all rows but the first
 //   {{#groups}}                      the first table's outermost groups, each with
 //     {{caption}} {{value}}          its caption and value ("Owner", "Ann O'Hara"),
+//     {{#first}}..{{/first}}         its first row, {{#afterFirst}} set on all groups but the first of a level,
 //     {{#groups}}..{{/groups}}       the groups of the next level, or
 //     {{#rows}}{{Cost}}{{/rows}}     at the innermost level its rows,
 //     {{#total}}{{Cost}}{{/total}}   its totals of the summed columns, {{count}} its rows

@@ -2,6 +2,7 @@
 // options, and the general and expense reports it fills and prints.
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
+#include "ManagerSteps.h"
 #include "ReportFixtures.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
@@ -23,58 +24,12 @@ using namespace reporttest;
 
 namespace {
 
-const QString Manager = QStringLiteral("frmHorseReports");
-
-QStringList lineTexts(const QListView* list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts << list->model()->index(row, 0).data().toString();
-    return texts;
-}
-
-void clickRow(QListView* list, int row)
-{
-    const QModelIndex line = list->model()->index(row, 0);
-    list->scrollTo(line);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(line).center());
-}
-
-// Clicks the list's line that starts with the text.
-void clickLine(QListView* list, const QString& start)
-{
-    for (int row = 0; row < list->model()->rowCount(); ++row) {
-        if (list->model()->index(row, 0).data().toString().startsWith(start)) {
-            clickRow(list, row);
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no line ") + start));
-}
-
-// A horse and its creator's share, the creator an owner with a phone.
-int addHorse(const QString& name, const QString& owner, const QString& sex = QStringLiteral("Mare"))
-{
-    if (farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = ?"), {owner}) == 0)
-        farmbuilder::addOwner(owner, {{QStringLiteral("PhoneNumber"), QStringLiteral("555-0101")}});
-    return farmbuilder::addHorse({name, owner, {}, 350, sex});
-}
-
 void addVaccination(int horse, const QVariant& date, const QString& type, double cost = 30)
 {
     sql::insert(QStringLiteral("tblVaccination"), {{QStringLiteral("HorseID"), horse},
                                                   {QStringLiteral("Date_Administered"), date},
                                                   {QStringLiteral("Vaccination_Type"), type},
                                                   {QStringLiteral("Cost"), cost}});
-}
-
-QStringList column(const QString& sql)
-{
-    QStringList values;
-    QSqlQuery rows = db::run(sql);
-    while (rows.next())
-        values << rows.value(0).toString();
-    return values;
 }
 
 void viewGeneral(Form* manager, const QString& option)

@@ -143,9 +143,11 @@ QWidget* HorseReportsWindow::buildFeedingTab()
 {
     QVBoxLayout* tab = nullptr;
     QWidget* page = tabPage(tab);
-    addStep(*tab, QStringLiteral("Step 1: Select Horses"))
-        ->addWidget(addList(QStringLiteral("lstFeeding"), ListKind::Plain, false, false));
-    addViewButton(*tab, QStringLiteral("Step 2:"), QStringLiteral("cmdSchelView"), QStringLiteral("View Feeding Schedule"));
+    feedingList_ = addList(QStringLiteral("lstFeeding"), ListKind::Plain, false, false);
+    addStep(*tab, QStringLiteral("Step 1: Select Horses"))->addWidget(feedingList_);
+    onClicked(addViewButton(*tab, QStringLiteral("Step 2:"), QStringLiteral("cmdSchelView"),
+                            QStringLiteral("View Feeding Schedule")),
+              [this] { viewFeedingSchedule(); });
     return page;
 }
 
@@ -155,18 +157,20 @@ QWidget* HorseReportsWindow::buildStudTab()
     QWidget* page = tabPage(tab);
     QVBoxLayout* choice = addStep(*tab, QStringLiteral("Step 1: Select Report"));
     // The stud reports choose among themselves, apart from the general tab's.
-    auto* studOptions = new QButtonGroup(page);
-    for (const auto& [name, caption] : {std::pair{"optFertility", "Fertility Report"}, {"optBooking", "Booking Report"}}) {
-        QRadioButton* option = named<QRadioButton>(nullptr, QString::fromLatin1(name));
-        option->setText(QString::fromLatin1(caption));
-        studOptions->addButton(option);
-        choice->addWidget(option);
+    studOptions_ = new QButtonGroup(page);
+    for (auto [option, name, caption] : {std::tuple{&fertilityOption_, "optFertility", "Fertility Report"},
+                                         std::tuple{&bookingOption_, "optBooking", "Booking Report"}}) {
+        *option = named<QRadioButton>(nullptr, QString::fromLatin1(name));
+        (*option)->setText(QString::fromLatin1(caption));
+        studOptions_->addButton(*option);
+        choice->addWidget(*option);
     }
-    addStep(*tab, QStringLiteral("Step 2: Select a Stallion"))
-        ->addWidget(addList(QStringLiteral("lstStud"), ListKind::Stallions, true, true));
+    studList_ = addList(QStringLiteral("lstStud"), ListKind::Stallions, true, true);
+    addStep(*tab, QStringLiteral("Step 2: Select a Stallion"))->addWidget(studList_);
     studDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 3: Select Dates")), QStringLiteral("chkStudAllDates"),
                              QStringLiteral("dateStudStart"), QStringLiteral("dateStudEnd"));
-    addViewButton(*tab, QStringLiteral("Step 4:"), QStringLiteral("cmdStudView"), ViewReport);
+    onClicked(addViewButton(*tab, QStringLiteral("Step 4:"), QStringLiteral("cmdStudView"), ViewReport),
+              [this] { viewStudReport(); });
     return page;
 }
 
@@ -174,11 +178,12 @@ QWidget* HorseReportsWindow::buildMareTab()
 {
     QVBoxLayout* tab = nullptr;
     QWidget* page = tabPage(tab);
-    addStep(*tab, QStringLiteral("Step 1: Select Mare"))
-        ->addWidget(addList(QStringLiteral("lstMare"), ListKind::Mares, true, true));
+    mareList_ = addList(QStringLiteral("lstMare"), ListKind::Mares, true, true);
+    addStep(*tab, QStringLiteral("Step 1: Select Mare"))->addWidget(mareList_);
     mareDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 2: Select Dates")), QStringLiteral("chkMareAllDates"),
                              QStringLiteral("dateMareStart"), QStringLiteral("DateMareEnd"));
-    addViewButton(*tab, QStringLiteral("Step 3:"), QStringLiteral("chkMareView"), ViewReport);
+    onClicked(addViewButton(*tab, QStringLiteral("Step 3:"), QStringLiteral("chkMareView"), ViewReport),
+              [this] { viewMareReport(); });
     return page;
 }
 
@@ -186,9 +191,10 @@ QWidget* HorseReportsWindow::buildStallTab()
 {
     QVBoxLayout* tab = nullptr;
     QWidget* page = tabPage(tab);
-    addStep(*tab, QStringLiteral("Step 1: Select Horse"))
-        ->addWidget(addList(QStringLiteral("lstStall"), ListKind::Plain, true, true));
-    addViewButton(*tab, QStringLiteral("Step 2:"), QStringLiteral("cmdStallView"), ViewReport);
+    stallList_ = addList(QStringLiteral("lstStall"), ListKind::Plain, true, true);
+    addStep(*tab, QStringLiteral("Step 1: Select Horse"))->addWidget(stallList_);
+    onClicked(addViewButton(*tab, QStringLiteral("Step 2:"), QStringLiteral("cmdStallView"), ViewReport),
+              [this] { viewStallCards(); });
     return page;
 }
 
@@ -287,10 +293,12 @@ void HorseReportsWindow::fillLists()
 
 void HorseReportsWindow::clearOptions()
 {
-    options_->setExclusive(false);
-    for (QAbstractButton* option : options_->buttons())
-        option->setChecked(false);
-    options_->setExclusive(true);
+    for (QButtonGroup* group : {options_, studOptions_}) {
+        group->setExclusive(false);
+        for (QAbstractButton* option : group->buttons())
+            option->setChecked(false);
+        group->setExclusive(true);
+    }
 }
 
 void HorseReportsWindow::optionChosen(QAbstractButton* option)
@@ -339,70 +347,4 @@ void HorseReportsWindow::resizeEvent(QResizeEvent* event)
 {
     Form::resizeEvent(event);
     horseSelected_ = false;
-}
-
-QList<ShareLine> HorseReportsWindow::pickedLines(QListView* list)
-{
-    QList<ShareLine> picked;
-    const QModelIndex current = list->currentIndex();
-    if (horseSelected_ && current.isValid() && !current.data().toString().isEmpty()) {
-        QModelIndexList rows = list->selectionModel()->selectedIndexes();
-        std::sort(rows.begin(), rows.end());
-        for (const QModelIndex& row : rows)
-            picked.append(lines_.at(row.row()));
-    }
-    if (picked.isEmpty())
-        services().dialogs.message(QStringLiteral("Select A Horse!"), dialogs::Buttons::Ok, dialogs::Icon::None,
-                                   QStringLiteral("Which Horse"));
-    return picked;
-}
-
-void HorseReportsWindow::viewGeneralReport()
-{
-    const QList<ShareLine> picked = pickedLines(generalList_);
-    if (picked.isEmpty())
-        return;
-    QRadioButton* chosen = qobject_cast<QRadioButton*>(options_->checkedButton());
-    if (!chosen)
-        return;
-    GeneralReport report = GeneralReport::HorseInfo;
-    for (const auto& [option, which] : reportOptions_)
-        if (option == chosen)
-            report = which;
-    const auto result = horsereports::fillGeneralReport(report, picked, generalDates_.range(), services().dialogs);
-    if (result == horsereports::FillResult::NoRows)
-        services().dialogs.message(QStringLiteral("No Records"));
-    if (result != horsereports::FillResult::Filled)
-        return;
-    runReport(horsereports::filesOf(report).templateFile);
-    chosen->setChecked(true);
-    optionChosen(chosen);
-}
-
-void HorseReportsWindow::viewExpenseReport()
-{
-    const QList<ShareLine> picked = pickedLines(expenseList_);
-    if (picked.isEmpty())
-        return;
-    horsereports::FillResult result = horsereports::FillResult::Failed;
-    try {
-        result = horsereports::fillExpenseReport(picked, expenseDates_.range(), services().dialogs);
-    } catch (const db::DbError&) {
-        services().dialogs.message(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"),
-                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Error"));
-        return;
-    }
-    if (result == horsereports::FillResult::NoRows)
-        services().dialogs.message(QStringLiteral("NO RECORD"));
-    if (result != horsereports::FillResult::Filled)
-        return;
-    runReport(horsereports::ExpenseTemplate);
-    tabs_->setCurrentIndex(1);
-}
-
-void HorseReportsWindow::runReport(const QString& templateFile)
-{
-    // The manager comes back as freshly opened, under the report's preview.
-    resetToOpening();
-    reports::RunReport(templateFile, services(), window());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Form.h"
+#include "reports/BreedingReports.h"
 #include "reports/HorseReportLists.h"
 #include "reports/HorseReportQueries.h"
 
@@ -55,11 +56,21 @@ private:
     void optionChosen(QAbstractButton* option);
     void clearOptions();
 
-    // The selected lines of the list, or nothing (after "Select A Horse!")
-    // when the user has not picked a horse there since the tab was shown.
+    // The selected lines of the list, or nothing when the user has not
+    // picked a horse there since the tab was shown.
+    QList<horsereports::ShareLine> selectedLines(QListView* list) const;
+    // The same, saying "Select A Horse!" when there is nothing.
     QList<horsereports::ShareLine> pickedLines(QListView* list);
+    void askForAHorse();
     void viewGeneralReport();
     void viewExpenseReport();
+    void viewFeedingSchedule();
+    void viewStallCards();
+    void viewStudReport();
+    void viewMareReport();
+    // False when the report was not opened: its message has been shown.
+    bool viewBreedingReport(horsereports::BreedingReport report, const QList<horsereports::ShareLine>& picked,
+                            const horsereports::DateRange& range, const QString& failure);
     void runReport(const QString& templateFile);
 
     QTabWidget* tabs_;
@@ -67,11 +78,18 @@ private:
     QList<ShareLineModel*> models_;
     QListView* generalList_ = nullptr;
     QListView* expenseList_ = nullptr;
+    QListView* feedingList_ = nullptr;
+    QListView* studList_ = nullptr;
+    QListView* mareList_ = nullptr;
+    QListView* stallList_ = nullptr;
     DateStep generalDates_;
     DateStep expenseDates_;
     DateStep studDates_;
     DateStep mareDates_;
     QButtonGroup* options_;
+    QButtonGroup* studOptions_ = nullptr;
+    QRadioButton* bookingOption_ = nullptr;
+    QRadioButton* fertilityOption_ = nullptr;
     QRadioButton* horseInfoOption_ = nullptr;
     QList<QPair<QRadioButton*, horsereports::GeneralReport>> reportOptions_;
     QList<horsereports::ShareLine> lines_;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/DialogService.h"
+#include "reports/HorseReportLists.h"
+#include "reports/ReportFill.h"
+
+#include <QList>
+#include <QVariant>
+
+// The stable hands' reports of the horse report manager: a horse's current
+// feeding schedule, and a stall card per selected horse and owner. A horse's
+// current schedule is the one it started last; two starting that day both
+// count.
+namespace horsereports {
+
+inline const QString FeedingTable = QStringLiteral("rptFeedingSchedule");
+inline const QString FeedingTemplate = QStringLiteral("crpfeedings.rpt");
+inline const QString StallTable = QStringLiteral("rptStall");
+inline const QString StallTemplate = QStringLiteral("stallcard.rpt");
+
+// The day the horse's current schedule started (as stored); Null when the
+// horse has no schedule.
+QVariant latestStartDate(int horseId);
+
+// The feed lines of the horse's schedules of that start day, by feed time
+// code and line order, once per ownership share of the horse.
+reports::ReportQuery feedingScheduleQuery(int horseId, const QVariant& startDate);
+
+// The horse's feed lines of that start day for the owner alone, with the
+// owner's phones, vet and emergency contact on every line.
+reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& startDate);
+
+enum class ScheduleResult { Filled, NoSchedule, NoLines, Failed };
+
+// Stages the line's horse's current schedule in one transaction; a failed
+// fill has shown its message and left the table as it was.
+ScheduleResult fillFeedingSchedule(const ShareLine& line, dialogs::DialogService& dialogs);
+
+enum class StallResult {
+    Staged,
+    NothingSelected,  // the table was emptied, nothing more
+    NoCard,           // a line's horse has no schedule, or no feed lines for its owner
+};
+
+// Empties the stall card table, then stages each line's card in order,
+// numbering the rows 1, 2, 3 ... across all lines; one transaction. A line
+// without a card ends the staging and keeps the cards staged before it; so
+// does a failure before the first row is in, while a row failing after it is
+// passed over. Throws db::DbError when the transaction itself fails.
+StallResult fillStallCards(const QList<ShareLine>& selected);
+
+} // namespace horsereports

@@ -1,0 +1,181 @@
+// The "View Report" buttons of the horse report manager: each stages its
+// report from the selected lines and opens it, or says why it cannot.
+#include "reports/ui/HorseReportsWindow.h"
+
+#include "common/Services.h"
+#include "platform/Database.h"
+#include "reports/BreedingReports.h"
+#include "reports/StableReports.h"
+#include "reports/ui/ReportRunner.h"
+
+#include <QButtonGroup>
+#include <QListView>
+#include <QRadioButton>
+#include <QTabWidget>
+
+using horsereports::BreedingReport;
+using horsereports::FillResult;
+using horsereports::ShareLine;
+
+namespace {
+
+enum Tab { GeneralTab, ExpenseTab, FeedingTab, StudTab, MareTab, StallTab };
+
+} // namespace
+
+QList<ShareLine> HorseReportsWindow::selectedLines(QListView* list) const
+{
+    QList<ShareLine> picked;
+    const QModelIndex current = list->currentIndex();
+    if (horseSelected_ && current.isValid() && !current.data().toString().isEmpty()) {
+        QModelIndexList rows = list->selectionModel()->selectedIndexes();
+        std::sort(rows.begin(), rows.end());
+        for (const QModelIndex& row : rows)
+            picked.append(lines_.at(row.row()));
+    }
+    return picked;
+}
+
+void HorseReportsWindow::askForAHorse()
+{
+    services().dialogs.message(QStringLiteral("Select A Horse!"), dialogs::Buttons::Ok, dialogs::Icon::None,
+                               QStringLiteral("Which Horse"));
+}
+
+QList<ShareLine> HorseReportsWindow::pickedLines(QListView* list)
+{
+    const QList<ShareLine> picked = selectedLines(list);
+    if (picked.isEmpty())
+        askForAHorse();
+    return picked;
+}
+
+void HorseReportsWindow::viewGeneralReport()
+{
+    const QList<ShareLine> picked = pickedLines(generalList_);
+    if (picked.isEmpty())
+        return;
+    QRadioButton* chosen = qobject_cast<QRadioButton*>(options_->checkedButton());
+    if (!chosen)
+        return;
+    horsereports::GeneralReport report = horsereports::GeneralReport::HorseInfo;
+    for (const auto& [option, which] : reportOptions_)
+        if (option == chosen)
+            report = which;
+    const auto result = horsereports::fillGeneralReport(report, picked, generalDates_.range(), services().dialogs);
+    if (result == FillResult::NoRows)
+        services().dialogs.message(QStringLiteral("No Records"));
+    if (result != FillResult::Filled)
+        return;
+    runReport(horsereports::filesOf(report).templateFile);
+    chosen->setChecked(true);
+    optionChosen(chosen);
+}
+
+void HorseReportsWindow::viewExpenseReport()
+{
+    const QList<ShareLine> picked = pickedLines(expenseList_);
+    if (picked.isEmpty())
+        return;
+    FillResult result = FillResult::Failed;
+    try {
+        result = horsereports::fillExpenseReport(picked, expenseDates_.range(), services().dialogs);
+    } catch (const db::DbError&) {
+        services().dialogs.message(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"),
+                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Error"));
+        return;
+    }
+    if (result == FillResult::NoRows)
+        services().dialogs.message(QStringLiteral("NO RECORD"));
+    if (result != FillResult::Filled)
+        return;
+    runReport(horsereports::ExpenseTemplate);
+    tabs_->setCurrentIndex(ExpenseTab);
+}
+
+void HorseReportsWindow::viewFeedingSchedule()
+{
+    const QList<ShareLine> picked = pickedLines(feedingList_);
+    if (picked.isEmpty())
+        return;
+    switch (horsereports::fillFeedingSchedule(picked.first(), services().dialogs)) {
+    case horsereports::ScheduleResult::NoSchedule:
+        services().dialogs.message(QStringLiteral("No Record"));
+        return;
+    case horsereports::ScheduleResult::NoLines:
+        services().dialogs.message(QStringLiteral("No record"));
+        return;
+    case horsereports::ScheduleResult::Failed:
+        return;
+    case horsereports::ScheduleResult::Filled:
+        break;
+    }
+    runReport(horsereports::FeedingTemplate);
+    tabs_->setCurrentIndex(FeedingTab);
+}
+
+void HorseReportsWindow::viewStallCards()
+{
+    // The cards of an earlier click go first, also when this one is refused.
+    switch (horsereports::fillStallCards(selectedLines(stallList_))) {
+    case horsereports::StallResult::NothingSelected:
+        askForAHorse();
+        return;
+    case horsereports::StallResult::NoCard:
+        services().dialogs.message(QStringLiteral("A Feeding Schedule must exist for a stall card to be made."));
+        return;
+    case horsereports::StallResult::Staged:
+        break;
+    }
+    runReport(horsereports::StallTemplate);
+    tabs_->setCurrentIndex(StallTab);
+}
+
+void HorseReportsWindow::viewStudReport()
+{
+    const QList<ShareLine> picked = pickedLines(studList_);
+    if (picked.isEmpty())
+        return;
+    QRadioButton* chosen = bookingOption_->isChecked() ? bookingOption_ : fertilityOption_;
+    if (!chosen->isChecked())
+        return;
+    const BreedingReport report = chosen == bookingOption_ ? BreedingReport::Bookings : BreedingReport::Fertility;
+    if (!viewBreedingReport(report, picked, studDates_.range(), QStringLiteral("Error Contact Brindlewick")))
+        return;
+    tabs_->setCurrentIndex(StudTab);
+    chosen->setChecked(true);
+}
+
+void HorseReportsWindow::viewMareReport()
+{
+    const QList<ShareLine> picked = pickedLines(mareList_);
+    if (picked.isEmpty())
+        return;
+    if (viewBreedingReport(BreedingReport::Foals, picked, mareDates_.range(), QStringLiteral("Error, Contact Brindlewick")))
+        tabs_->setCurrentIndex(MareTab);
+}
+
+bool HorseReportsWindow::viewBreedingReport(BreedingReport report, const QList<ShareLine>& picked,
+                                            const horsereports::DateRange& range, const QString& failure)
+{
+    FillResult result = FillResult::Failed;
+    try {
+        result = horsereports::fillBreedingReport(report, picked, range, services().dialogs);
+    } catch (const db::DbError&) {
+        services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
+        return false;
+    }
+    if (result == FillResult::NoRows)
+        services().dialogs.message(QStringLiteral("NO RECORDS"));
+    if (result != FillResult::Filled)
+        return false;
+    runReport(horsereports::filesOf(report).templateFile);
+    return true;
+}
+
+void HorseReportsWindow::runReport(const QString& templateFile)
+{
+    // The manager comes back as freshly opened, under the report's preview.
+    resetToOpening();
+    reports::RunReport(templateFile, services(), window());
+}
