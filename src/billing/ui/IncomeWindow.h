@@ -26,6 +26,7 @@ public:
 
     void load() override;
     void activate() override;
+    void dialogClosed(Form& dialog) override;
 
     // The location, the billing tab's period and the selected owner,
     // balance, invoice and ledger row.
@@ -48,6 +49,7 @@ private:
     void invoiceAction(BillingTab::InvoiceButton button);
     void paymentAction(BillingTab::PaymentButton button);
     void searchInvoice();
+    void openInvoice(const QString& mode);
     void openPayment(const QString& mode);
     void openExport();
 
