@@ -1,6 +1,8 @@
 #include "InvoiceEditorView.h"
 #include "TestMain.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QtTest>
 
 using namespace invoiceview;
@@ -424,6 +426,8 @@ private slots:
         }
         QCOMPARE(seen, offered);
         QVERIFY(editor.isOpen());
+        // The invoice, not the window behind the dialog, is the one in front.
+        QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), editor.window());
         QVERIFY(editor.income.window->isEnabled() == false);
 
         // Running it again finds nothing more to bill.

@@ -158,11 +158,23 @@ void InvoiceEditorWindow::addBillableCare()
 void InvoiceEditorWindow::offerUserServices()
 {
     // Opened afresh each time, on the catalogue as it is now.
-    windows().unload(AddBillWindow::Key);
+    closeUserServices();
     const QList<billing::Service> userServices = billing::userServices();
     if (userServices.isEmpty())
         return;
     auto* dialog = windows().show<AddBillWindow>();
     connect(dialog, &AddBillWindow::lineChosen, this, [this](const billing::InvoiceLine& line) { addLine(line); });
+    // Done past the last service: the invoice comes forward again, not
+    // whichever window was behind the dialog.
+    connect(dialog, &Form::unloaded, this, [this] { windows().show(Key); });
     dialog->offer(userServices);
+}
+
+void InvoiceEditorWindow::closeUserServices()
+{
+    // Closed from here, the dialog does not bring this window forward.
+    if (Form* dialog = windows().find(AddBillWindow::Key)) {
+        dialog->disconnect(this);
+        windows().unload(AddBillWindow::Key);
+    }
 }

@@ -171,7 +171,7 @@ void InvoiceEditorWindow::load()
 void InvoiceEditorWindow::unload()
 {
     // The dialog adds to this invoice only.
-    windows().unload(WindowKey::AddBill);
+    closeUserServices();
     if (!invoice_ || deleted_)
         return;
     // A line taken out by "Edit Item" is kept; shown again, should the

@@ -50,6 +50,7 @@ private:
     void prorate();
     void addBillableCare();
     void offerUserServices();
+    void closeUserServices();
     void deleteInvoice();
 
     QLabel* number_;
