@@ -26,10 +26,8 @@ InvoiceEditorWindow::InvoiceEditorWindow(WindowRegistry& windows)
     page->addWidget(buildDetails(), 0, 0);
     page->addWidget(buildLines(), 1, 0);
     page->addWidget(buildChargeFrame(), 2, 0);
-    QWidget* buttons = buildButtons();
-    page->addWidget(buttons, 0, 1, 3, 1);
+    page->addWidget(buildButtons(), 0, 1, 3, 1);
     page->setRowStretch(1, 1);
-    connectButtons(buttons);
     useCloseOnlyFrame();
     resize(760, 560);
 }
@@ -102,7 +100,9 @@ QWidget* InvoiceEditorWindow::buildChargeFrame()
     grid->addWidget(amount_, 2, 1);
     grid->addWidget(charge_, 1, 2);
     grid->addWidget(credit_, 2, 2);
-    grid->addWidget(button(frame, QStringLiteral("cmdAdd"), QStringLiteral(">>>")), 2, 3);
+    QPushButton* add = button(frame, QStringLiteral("cmdAdd"), QStringLiteral(">>>"));
+    onClicked(add, [this] { addTyped(); });
+    grid->addWidget(add, 2, 3);
     grid->setColumnStretch(0, 4);
     grid->setColumnStretch(1, 1);
     return frame;
@@ -110,37 +110,31 @@ QWidget* InvoiceEditorWindow::buildChargeFrame()
 
 QWidget* InvoiceEditorWindow::buildButtons()
 {
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (InvoiceEditorWindow::*handler)();
+    };
+    // "Save Invoice" only closes the window: the close saves it.
+    const Action actions[] = {
+        {"cmdCreate", "Save Invoice", &InvoiceEditorWindow::unloadSelf},
+        {"cmdLateFee", "Apply Late Fee", &InvoiceEditorWindow::applyLateFee},
+        {"cmdBillable", "Add Other Billable Services", &InvoiceEditorWindow::addBillableCare},
+        {"cmdProRate", "Prorate Boarding Per Day", &InvoiceEditorWindow::prorate},
+        {"cmdRemove", "Edit Item", &InvoiceEditorWindow::editItem},
+        {"cmdDelete", "Delete Item", &InvoiceEditorWindow::deleteItem},
+        {"cmdCancel", "Delete Invoice", &InvoiceEditorWindow::deleteInvoice},
+    };
     auto* column = new QWidget(this);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    const std::pair<const char*, const char*> buttons[] = {
-        {"cmdCreate", "Save Invoice"},
-        {"cmdLateFee", "Apply Late Fee"},
-        {"cmdBillable", "Add Other Billable Services"},
-        {"cmdProRate", "Prorate Boarding Per Day"},
-        {"cmdRemove", "Edit Item"},
-        {"cmdDelete", "Delete Item"},
-        {"cmdCancel", "Delete Invoice"},
-    };
-    for (const auto& [name, caption] : buttons)
-        layout->addWidget(button(column, QString::fromLatin1(name), QString::fromLatin1(caption)));
+    for (const Action& action : actions) {
+        QPushButton* made = button(column, QString::fromLatin1(action.name), QString::fromLatin1(action.caption));
+        layout->addWidget(made);
+        onClicked(made, [this, handler = action.handler] { (this->*handler)(); });
+    }
     layout->addStretch();
     return column;
-}
-
-void InvoiceEditorWindow::connectButtons(QWidget* buttons)
-{
-    const auto connectNamed = [this](QWidget* parent, const char* name, void (InvoiceEditorWindow::*handler)()) {
-        onClicked(parent->findChild<QPushButton*>(QString::fromLatin1(name)), [this, handler] { (this->*handler)(); });
-    };
-    connectNamed(buttons, "cmdCreate", &InvoiceEditorWindow::unloadSelf);
-    connectNamed(buttons, "cmdLateFee", &InvoiceEditorWindow::applyLateFee);
-    connectNamed(buttons, "cmdBillable", &InvoiceEditorWindow::addBillableCare);
-    connectNamed(buttons, "cmdProRate", &InvoiceEditorWindow::prorate);
-    connectNamed(buttons, "cmdRemove", &InvoiceEditorWindow::editItem);
-    connectNamed(buttons, "cmdDelete", &InvoiceEditorWindow::deleteItem);
-    connectNamed(buttons, "cmdCancel", &InvoiceEditorWindow::deleteInvoice);
-    connectNamed(this, "cmdAdd", &InvoiceEditorWindow::addTyped);
 }
 
 void InvoiceEditorWindow::load()

@@ -33,7 +33,6 @@ private:
     QWidget* buildLines();
     QWidget* buildChargeFrame();
     QWidget* buildButtons();
-    void connectButtons(QWidget* buttons);
 
     // Lists the lines and their total ("CalTotal").
     void showLines();
