@@ -8,6 +8,7 @@
 #include "BenchSupport.h"
 
 #include "app/WindowCatalogue.h"
+#include "billing/BillableCare.h"
 #include "billing/BillingPeriod.h"
 #include "common/Services.h"
 #include "gui/Application.h"
@@ -514,9 +515,76 @@ private:
             measure(QStringLiteral("Income window: owner account"),
                     [&] { owners->setCurrentItem(found.value(0)); }, ownerAccountReads(location, period, owner),
                     [&] { return !found.isEmpty(); });
+            invoiceEditor(income, location);
         }
         main_.windows().unload(WindowKey::Income);
         settle();
+    }
+
+    // What a new invoice of the owner reads: the boarding shares at the
+    // location and the seven kinds of billable records.
+    static std::vector<Read> newInvoiceReads(const QVariant& location, const QString& owner)
+    {
+        std::vector<Read> reads{
+            {QStringLiteral("SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblMultiOwner.Percent "
+                            "FROM (tblHorseInfo INNER JOIN tblMultiOwner ON tblHorseInfo.HorseID = tblMultiOwner.HorseID) "
+                            "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
+                            "WHERE tblMultiOwner.OwnerID = ? AND tblLocation.LocationID = ?"),
+             {owner, location}}};
+        for (const char* table : {"tblDetailedTrainingLog", "tblVaccination", "tblWorming", "tblHoofCare",
+                                  "tblLegWatch", "tblGeneralHealth", "tblCoggins"})
+            reads.push_back({QStringLiteral("SELECT t.* FROM %1 AS t JOIN tblMultiOwner AS m ON m.HorseID = t.HorseID "
+                                            "WHERE t.Notes LIKE '%Billable%' AND m.OwnerID = ?")
+                                 .arg(QLatin1String(table)),
+                             {owner}});
+        return reads;
+    }
+
+    // Takes the invoice back out of the farm, its care billable again, so
+    // that the next run finds the farm as it was.
+    static void forgetInvoice(qint64 id, const QString& owner)
+    {
+        db::Transaction transaction;
+        billing::unbillInvoice(int(billing::invoiceNumber(id)));
+        db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {QString::number(id)});
+        db::run(QStringLiteral("DELETE FROM ZZZ WHERE ID = ?"), {id});
+        db::run(QStringLiteral("DELETE FROM tblIncomeBoarding WHERE OwnerID = ? AND AmountPaid = 0"), {owner});
+        transaction.commit();
+    }
+
+    // The owner with thirty lines on a new invoice: the editor opening on a
+    // new invoice, and a new invoice with its billable care, saved.
+    void invoiceEditor(Form* income, const QVariant& location)
+    {
+        const QString owner = QStringLiteral("Billed Owner");
+        auto* owners = income->findChild<QListWidget*>(QStringLiteral("dblistOwners"));
+        const QList<QListWidgetItem*> found = owners->findItems(owner, Qt::MatchExactly);
+        if (found.isEmpty())
+            return;
+        owners->setCurrentItem(found.first());
+        settle();
+        const auto editorOpen = [this] { return main_.windows().isLoaded(WindowKey::CreateBill); };
+        measure(QStringLiteral("Invoice editor: open"), [&] { clickButton(income, QStringLiteral("cmdCreateBill(0)")); },
+                {newInvoiceReads(location, owner).front()}, editorOpen);
+        // Deleted at once: the dialogs answer Yes.
+        clickButton(main_.windows().find(WindowKey::CreateBill), QStringLiteral("cmdCancel"));
+        settle();
+        qint64 id = 0;
+        measure(QStringLiteral("Invoice: create 30 lines and save"),
+                [&] {
+                    clickButton(income, QStringLiteral("cmdCreateBill(0)"));
+                    Form* editor = main_.windows().find(WindowKey::CreateBill);
+                    id = firstValue(QStringLiteral("SELECT MAX(ID) FROM ZZZ")).toLongLong();
+                    clickButton(editor, QStringLiteral("cmdBillable"));
+                    clickButton(editor, QStringLiteral("cmdCreate"));
+                },
+                newInvoiceReads(location, owner), [&] {
+                    return !editorOpen()
+                        && firstValue(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee WHERE FeeID = ?"),
+                                      {QString::number(id)}).toInt() == 30;
+                });
+        if (id)
+            forgetInvoice(id, owner);
     }
 
     std::vector<Read> horseRow(const QVariant& horseId) const

@@ -9,7 +9,8 @@
 // tests, for the mares (one in two) foals. Horses and invoices are spread
 // over three locations; each location has a year, to this month, of ten
 // monthly bills, ten miscellaneous expenses, ten other incomes and ten horse
-// sales a month.
+// sales a month; at every scale but 0, one owner whose new invoice has
+// thirty lines.
 // Scale 5 is five times each; scale 0 is a farm with the delivered rows
 // alone. The folder must not exist yet.
 
@@ -28,6 +29,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <stdexcept>
 
@@ -255,6 +257,43 @@ void addInvoices(const Counts& n)
     }
 }
 
+// The owner the benchmark bills: ten horses of its own at the default
+// location and twenty billable care and training records, so that a new
+// invoice there has thirty lines.
+const QString BilledOwner = QStringLiteral("Billed Owner");
+constexpr int BilledHorses = 10;
+constexpr int BillableRecords = 20;
+
+void addBilledOwner()
+{
+    sql::insert(QStringLiteral("tblHorseOwners"), {{QStringLiteral("OwnersName"), BilledOwner}});
+    QList<qint64> horses;
+    for (int i = 0; i < BilledHorses; ++i) {
+        horses << sql::insert(QStringLiteral("tblHorseInfo"),
+                              {{QStringLiteral("HorseName"), QStringLiteral("Billed %1").arg(i + 1)},
+                               {QStringLiteral("OwnerName"), BilledOwner},
+                               {QStringLiteral("LocationID"), LocationNames.first()},
+                               {QStringLiteral("BoardingFee"), 350}});
+        sql::insert(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), BilledOwner},
+                                                      {QStringLiteral("HorseID"), horses.last()},
+                                                      {QStringLiteral("Percent"), 100}});
+    }
+    // Each kind of record in turn: table, date column, cost column.
+    const std::array<std::array<const char*, 3>, 7> kinds = {{
+        {"tblDetailedTrainingLog", "TrainingDate", "Cost"}, {"tblVaccination", "Date_Administered", "Cost"},
+        {"tblWorming", "Worm_Date", "Cost"},                {"tblHoofCare", "HoofDate", "Cost"},
+        {"tblLegWatch", "Date", "Cost"},                    {"tblGeneralHealth", "HealthDate", "Costs"},
+        {"tblCoggins", "CogginsDate", "Cost"},
+    }};
+    for (int i = 0; i < BillableRecords; ++i) {
+        const auto& [table, date, cost] = kinds.at(std::size_t(i) % kinds.size());
+        sql::insert(QString::fromLatin1(table), {{QStringLiteral("HorseID"), horses.at(i % BilledHorses)},
+                                                 {QString::fromLatin1(date), day(i)},
+                                                 {QString::fromLatin1(cost), 40},
+                                                 {QStringLiteral("Notes"), QStringLiteral("(Billable)")}});
+    }
+}
+
 // The location's monthly bills, a few a day.
 void addExpenses(const Counts& n)
 {
@@ -318,6 +357,8 @@ void generate(const QString& folder, int scale)
         addInvoices(n);
         addExpenses(n);
         addMonthMoney(n);
+        if (scale > 0)
+            addBilledOwner();
         transaction.commit();
     }
     db::close();

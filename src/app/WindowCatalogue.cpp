@@ -1,7 +1,9 @@
 #include "app/WindowCatalogue.h"
 
+#include "billing/ui/AddBillWindow.h"
 #include "billing/ui/ExpensesWindow.h"
 #include "billing/ui/IncomeWindow.h"
+#include "billing/ui/InvoiceEditorWindow.h"
 #include "billing/ui/RecordPaymentWindow.h"
 #include "export/ui/ExportWindow.h"
 #include "facilities/ui/EventCalendarWindow.h"
@@ -60,6 +62,8 @@ void registerWindows(WindowRegistry& windows)
     windows.add<ServicesCatalogueWindow>();
     windows.add<IncomeWindow>();
     windows.add<RecordPaymentWindow>();
+    windows.add<InvoiceEditorWindow>();
+    windows.add<AddBillWindow>();
     windows.add<ExpensesWindow>();
     windows.add<HorseReportsWindow>();
     windows.add<FacilityReportsWindow>();

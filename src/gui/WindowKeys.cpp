@@ -13,6 +13,7 @@ constexpr std::array<const char*, WindowKeyCount> Names = {
     "frmCalculator",   "frmMain",
     "frmReminder",     "frmHoof",        "frmBatch",          "frmEditFeedTime",  "frmFeedingApply",
     "frmStudBooking",  "frmBreedChartAdd", "frmBreedChartKey", "frmRecordPayment",
+    "frmCreateBill",   "frmAddBill",
 };
 
 } // namespace

@@ -43,9 +43,11 @@ enum class WindowKey {
     BreedChartAdd,
     BreedChartKey,
     RecordPayment,
+    CreateBill,
+    AddBill,
 };
 
-inline constexpr int WindowKeyCount = int(WindowKey::RecordPayment) + 1;
+inline constexpr int WindowKeyCount = int(WindowKey::AddBill) + 1;
 
 // The window's object name.
 QString windowName(WindowKey key);

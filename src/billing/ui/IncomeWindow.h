@@ -27,6 +27,7 @@ public:
 
     void load() override;
     void activate() override;
+    void dialogClosed(Form& dialog) override;
 
     // The location, the billing tab's period and the selected owner,
     // balance, invoice and ledger row.
@@ -49,6 +50,7 @@ private:
     void invoiceAction(BillingTab::InvoiceButton button);
     void paymentAction(BillingTab::PaymentButton button);
     void searchInvoice();
+    void openInvoice(OpenMode mode);
     void openPayment(OpenMode mode);
     void openExport(OpenMode mode);
 

@@ -20,8 +20,25 @@ void IncomeWindow::invoiceAction(BillingTab::InvoiceButton button)
                                    dialogs::Icon::Critical, QStringLiteral("Error"));
         return;
     }
-    // Creating, editing and printing invoices come with the invoice editor
-    // and the statement.
+    if (button == BillingTab::CreateInvoice)
+        openInvoice(OpenMode::Create);
+    else if (button == BillingTab::EditInvoice && selected.invoiceId())
+        openInvoice(OpenMode::Edit);
+    // Printing comes with the statement.
+}
+
+void IncomeWindow::openInvoice(OpenMode mode)
+{
+    state().CurLocationID = locationId_;
+    state().ModeStr = mode;
+    windows().showAsDialog(WindowKey::CreateBill, Key);
+}
+
+void IncomeWindow::dialogClosed(Form& dialog)
+{
+    // The invoice editor has saved or deleted an invoice of the account.
+    if (dialog.key() == WindowKey::CreateBill)
+        getBill();
 }
 
 void IncomeWindow::paymentAction(BillingTab::PaymentButton button)

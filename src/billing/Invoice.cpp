@@ -1,0 +1,114 @@
+#include "billing/Invoice.h"
+
+#include "billing/BillableCare.h"
+#include "billing/Ledger.h"
+#include "platform/Database.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
+
+namespace billing {
+
+namespace {
+
+const QString Header = QStringLiteral("ZZZ");
+
+// Lines carry the invoice's ID as digits, not its number.
+QString feeId(qint64 id)
+{
+    return QString::number(id);
+}
+
+QList<InvoiceLine> storedLines(qint64 id)
+{
+    QSqlQuery rows = db::run(
+        QStringLiteral("SELECT FeeDesc, FeeAmount FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID, rowid"),
+        {feeId(id)});
+    QList<InvoiceLine> lines;
+    while (rows.next())
+        lines << InvoiceLine{rows.value(0).toString(), Currency::fromDbValue(rows.value(1)).value_or(Currency())};
+    return lines;
+}
+
+} // namespace
+
+QDate proposedDueDate(const QDate& today)
+{
+    return QDate(today.year(), today.month(), 1).addMonths(1);
+}
+
+Invoice Invoice::create(const InvoiceAccount& account, const QDate& today)
+{
+    const qint64 id = sql::insert(Header, {{QStringLiteral("1"), account.period},
+                                           {QStringLiteral("2"), account.owner},
+                                           {QStringLiteral("3"), QString::number(account.locationId)},
+                                           {QStringLiteral("4"), QStringLiteral("0")},
+                                           {QStringLiteral("6"), db::toDbDate(today)},
+                                           {QStringLiteral("7"), db::toDbDate(today)}});
+    Invoice invoice(Mode::Create, account, id);
+    invoice.created_.shown = today;
+    invoice.due_.shown = proposedDueDate(today);
+    invoice.lines_.append(boardingLines(account.owner, account.locationId));
+    return invoice;
+}
+
+Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& today)
+{
+    Invoice invoice(Mode::Edit, account, id);
+    const QVariantMap header = sql::selectRow(Header, {QStringLiteral("ID"), id});
+    const QDate created = db::fromDbDate(header.value(QStringLiteral("6")));
+    const QDate due = db::fromDbDate(header.value(QStringLiteral("7")));
+    invoice.created_ = {created.isValid() ? created : today, created.isValid()};
+    invoice.due_ = {due.isValid() ? due : proposedDueDate(today), due.isValid()};
+    invoice.lines_.append(storedLines(id));
+    return invoice;
+}
+
+void Invoice::save(const QString& balanceText, const QDate& today)
+{
+    lines_.restoreTaken();
+    db::Transaction transaction;
+    writeLines(balanceText);
+    writeHeader();
+    if (mode_ == Mode::Create) {
+        ledger::addInvoiceRow({account_.period, account_.locationId, account_.owner, today,
+                               localeformat::parseCurrency(balanceText).value_or(Currency()), lines_.total()});
+    }
+    transaction.commit();
+}
+
+void Invoice::writeLines(const QString& balanceText) const
+{
+    db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
+    const QList<InvoiceLine>& lines = lines_.lines();
+    for (int i = 0; i < lines.size(); ++i) {
+        sql::insert(QStringLiteral("tblIncomeFee"), {{QStringLiteral("LocationID"), account_.locationId},
+                                                     {QStringLiteral("BillTotal"), balanceText},
+                                                     {QStringLiteral("FeeID"), feeId(id_)},
+                                                     {QStringLiteral("OwnerID"), account_.owner},
+                                                     {QStringLiteral("FeeDesc"), lines[i].description},
+                                                     {QStringLiteral("FeeAmount"), lines[i].amount.toDbValue()},
+                                                     {QStringLiteral("PaymentID"), i}});
+    }
+}
+
+void Invoice::writeHeader() const
+{
+    QVariantMap columns{{QStringLiteral("4"), localeformat::currencyText(lines_.total())}};
+    if (created_.write)
+        columns.insert(QStringLiteral("6"), db::toDbDate(created_.shown));
+    if (due_.write)
+        columns.insert(QStringLiteral("7"), db::toDbDate(due_.shown));
+    // A header deleted meanwhile is not made again.
+    sql::update(Header, columns, {QStringLiteral("ID"), id_});
+}
+
+void Invoice::remove()
+{
+    db::Transaction transaction;
+    sql::remove(Header, {QStringLiteral("ID"), id_});
+    db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
+    unbillInvoice(int(number()));
+    transaction.commit();
+}
+
+} // namespace billing

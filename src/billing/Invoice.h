@@ -1,0 +1,87 @@
+#pragma once
+
+#include "billing/BillingPeriod.h"
+#include "billing/InvoiceLines.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// One invoice as its editor holds it: created or read when the editor
+// opens, written back whole when it closes, or deleted. Its lines live in
+// the editor until then; the header row (ZZZ) exists from the moment a new
+// invoice is opened, so it has its number at once.
+namespace billing {
+
+// Whose invoice it is: the owner, the billing period and the location.
+struct InvoiceAccount {
+    QString owner;
+    QString period;        // "March/2026"
+    qint64 locationId = 0;
+};
+
+// A new invoice's due date: the first of the month after today.
+QDate proposedDueDate(const QDate& today);
+
+class Invoice {
+public:
+    enum class Mode { Create, Edit };
+
+    // Stores the header of a new invoice (total "0", dated today) and
+    // lists a boarding line for each of the owner's shares at the location.
+    // Throws db::DbError.
+    static Invoice create(const InvoiceAccount& account, const QDate& today);
+    // Reads the invoice with that ID and its lines in line order. Dates it
+    // does not hold (an invoice made by the upgrade) are proposed as for a
+    // new invoice and stored only once changed. Throws db::DbError.
+    static Invoice open(const InvoiceAccount& account, qint64 id, const QDate& today);
+
+    Mode mode() const { return mode_; }
+    qint64 id() const { return id_; }
+    qint64 number() const { return invoiceNumber(id_); }
+    const InvoiceAccount& account() const { return account_; }
+    InvoiceLines& lines() { return lines_; }
+    const InvoiceLines& lines() const { return lines_; }
+
+    QDate created() const { return created_.shown; }
+    QDate dueBy() const { return due_.shown; }
+    void setCreated(const QDate& day) { created_.change(day); }
+    void setDueBy(const QDate& day) { due_.change(day); }
+
+    // Writes the invoice in one transaction: its lines again at positions
+    // 0, 1, 2 …, each with the balance shown; the header's total and dates;
+    // and, for a new invoice with a total above zero, its ledger row. A line
+    // still taken out by "Edit Item" goes back first. The lines are written
+    // even when the header was deleted meanwhile. Throws db::DbError; the
+    // data base is then as it was.
+    void save(const QString& balanceText, const QDate& today);
+
+    // Deletes the header and the lines, and makes the care records billed on
+    // this invoice billable again, in one transaction. Throws db::DbError.
+    void remove();
+
+private:
+    // A date as shown, and whether it goes into the header when saved.
+    struct ShownDate {
+        QDate shown;
+        bool write = true;
+        void change(const QDate& day)
+        {
+            write = write || day != shown;
+            shown = day;
+        }
+    };
+
+    Invoice(Mode mode, const InvoiceAccount& account, qint64 id) : mode_(mode), account_(account), id_(id) {}
+    void writeLines(const QString& balanceText) const;
+    void writeHeader() const;
+
+    Mode mode_;
+    InvoiceAccount account_;
+    qint64 id_;
+    InvoiceLines lines_;
+    ShownDate created_;
+    ShownDate due_;
+};
+
+} // namespace billing

@@ -1,0 +1,78 @@
+#include "billing/ui/AddBillWindow.h"
+
+#include "common/Services.h"
+#include "gui/NamedWidgets.h"
+#include "platform/LocaleFormat.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLineEdit>
+
+AddBillWindow::AddBillWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Add Billable"))
+{
+    using namedwidgets::label;
+    service_ = namedwidgets::named<QLineEdit>(this, QStringLiteral("txtService"));
+    fee_ = namedwidgets::named<QLineEdit>(this, QStringLiteral("txtFee"));
+    date_ = namedwidgets::named<QDateEdit>(this, QStringLiteral("DTPicker1"));
+    date_->setCalendarPopup(true);
+    date_->setDisplayFormat(localeformat::shortDateFormat());
+    QPushButton* addButton = namedwidgets::button(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
+    QPushButton* doneButton = namedwidgets::button(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(label(this, QStringLiteral("Label1"), QStringLiteral("Service/Product:")), 0, 0);
+    grid->addWidget(service_, 0, 1, 1, 2);
+    grid->addWidget(label(this, QStringLiteral("Label2"), QStringLiteral("Fee:")), 1, 0);
+    grid->addWidget(fee_, 1, 1);
+    grid->addWidget(label(this, QStringLiteral("Label3"), QStringLiteral("Date:")), 2, 0);
+    grid->addWidget(date_, 2, 1);
+    grid->addWidget(addButton, 3, 1);
+    grid->addWidget(doneButton, 3, 2);
+    grid->setColumnStretch(1, 1);
+
+    onClicked(addButton, [this] { add(); });
+    onClicked(doneButton, [this] { done(); });
+    useCloseOnlyFrame();
+    resize(380, 150);
+}
+
+void AddBillWindow::load()
+{
+    centreAcross(120);
+}
+
+void AddBillWindow::offer(const QList<billing::Service>& services)
+{
+    services_ = services;
+    shown_ = 0;
+    showService();
+}
+
+void AddBillWindow::showService()
+{
+    const billing::Service& service = services_.at(shown_);
+    service_->setText(service.name);
+    fee_->setText(billing::proposedFee(service.fee));
+    date_->setDate(services().clock.today());
+}
+
+void AddBillWindow::add()
+{
+    const std::optional<billing::InvoiceLine> line = billing::serviceLine(service_->text(), fee_->text(), date_->date());
+    if (!line) {
+        services().dialogs.message(QStringLiteral("Fee must be numeric"), dialogs::Buttons::Ok, dialogs::Icon::None,
+                                   QStringLiteral("Fee"));
+        return;
+    }
+    emit lineChosen(*line);
+}
+
+void AddBillWindow::done()
+{
+    if (++shown_ >= services_.size()) {
+        unloadSelf();
+        return;
+    }
+    showService();
+}

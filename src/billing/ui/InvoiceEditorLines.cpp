@@ -1,0 +1,180 @@
+// The invoice editor's line operations: typed charges and credits, editing
+// and deleting lines, the late fee, prorating, billable care and the
+// farm's own services.
+
+#include "billing/BillableCare.h"
+#include "billing/ServicesCatalogue.h"
+#include "billing/ui/AddBillWindow.h"
+#include "billing/ui/InvoiceEditorWindow.h"
+#include "common/Services.h"
+#include "gui/WindowRegistry.h"
+#include "platform/LocaleFormat.h"
+#include "widgets/LinkedLists.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <stdexcept>
+
+using billing::InvoiceLines;
+
+namespace {
+
+const QString ProrateTitle = QStringLiteral("Pro Rate");
+const QString WholeNumbersOnly = QStringLiteral("\r\nEnter Whole Numbers Only. (ex 5,16,21)");
+
+} // namespace
+
+billing::Invoice& InvoiceEditorWindow::invoice()
+{
+    if (!invoice_)
+        throw std::runtime_error("The invoice could not be read when the window opened.");
+    return *invoice_;
+}
+
+void InvoiceEditorWindow::showLines()
+{
+    QList<QStringList> rows;
+    for (const billing::InvoiceLine& line : lines().lines())
+        rows << QStringList{line.description, line.amountText()};
+    linkedlists::fill({descriptions_, amounts_}, rows);
+    total_->setText(localeformat::currencyText(lines().total()));
+}
+
+void InvoiceEditorWindow::addLine(const billing::InvoiceLine& line)
+{
+    lines().append(line);
+    showLines();
+}
+
+void InvoiceEditorWindow::tell(const QString& text, const QString& title, bool critical) const
+{
+    services().dialogs.message(text, dialogs::Buttons::Ok, critical ? dialogs::Icon::Critical : dialogs::Icon::None,
+                               title);
+}
+
+void InvoiceEditorWindow::addTyped()
+{
+    using Result = InvoiceLines::AddResult;
+    const auto kind = credit_->isChecked() ? InvoiceLines::Kind::Credit : InvoiceLines::Kind::Charge;
+    switch (lines().addTyped(description_->text(), amount_->text(), kind)) {
+    case Result::PreviousBalance:
+        tell(QStringLiteral("Edit the Previous Balance Value by Selecting it and then click remove."),
+             QStringLiteral("Change Previous Balance Value"));
+        return;
+    case Result::AlreadyEntered:
+        tell(QStringLiteral("This Discription and Amount is already entered"), QStringLiteral("Change Description"),
+             true);
+        description_->clear();
+        description_->setFocus();
+        return;
+    case Result::NotNumeric:
+        tell(QStringLiteral("Amount must be Numeric"), {});
+        return;
+    case Result::Added:
+        break;
+    }
+    description_->clear();
+    amount_->clear();
+    showLines();
+}
+
+void InvoiceEditorWindow::editItem()
+{
+    const std::optional<billing::InvoiceLine> taken = lines().takeForEdit(linkedlists::selectedLine(*amounts_));
+    if (!taken) {
+        tell(QStringLiteral("You must first select what you would like to remove."), QStringLiteral("Remove?"));
+        return;
+    }
+    description_->setText(taken->description);
+    amount_->setText(taken->amountText());
+    showLines();
+}
+
+void InvoiceEditorWindow::deleteItem()
+{
+    lines().remove(linkedlists::selectedLine(*descriptions_));
+    showLines();
+}
+
+void InvoiceEditorWindow::applyLateFee()
+{
+    switch (lines().applyLateFee()) {
+    case InvoiceLines::LateFeeResult::AlreadyHave:
+        tell(QStringLiteral("You already have a Late Fee. Edit the Late Fee by clicking \"Edit Item\""),
+             QStringLiteral("Already Have a Late Fee"));
+        return;
+    case InvoiceLines::LateFeeResult::NoDefault:
+        tell(QStringLiteral("You do not have a default \"Late Fee\" value saved.\r\n"
+                            "Go to File, Edit Services, to set your default \"Late Fee\" value."),
+             {});
+        return;
+    case InvoiceLines::LateFeeResult::Added:
+        showLines();
+        return;
+    }
+}
+
+void InvoiceEditorWindow::prorate()
+{
+    using Target = InvoiceLines::ProrateTarget;
+    const int index = linkedlists::selectedLine(*descriptions_);
+    QString prompt;
+    switch (lines().prorateTarget(index)) {
+    case Target::Other:
+        tell(QStringLiteral("You must first select the Horse Boarding Fee you would like to prorate."),
+             QStringLiteral("Select First"));
+        return;
+    case Target::Boarding:
+        prompt = QStringLiteral("How many days would you like to prorate horse boarding for? Prorating is based on "
+                                "a 30 day month.");
+        break;
+    case Target::Prorated:
+        prompt = QStringLiteral("Horse Boarding is already prorated. Would you like to change the number of days. "
+                                "Enter \"30\" days to restore the full Horse Boarding fee. Pororating is based on a "
+                                "30 day month.");
+        break;
+    }
+    const QString answer = services().dialogs.input(prompt + WholeNumbersOnly, ProrateTitle);
+    if (lines().prorate(index, answer) == InvoiceLines::ProrateResult::NotWholeNumber) {
+        tell(QStringLiteral("The number of dayse must be a whole number!"), QStringLiteral("Enter A Number"));
+        return;
+    }
+    showLines();
+    descriptions_->setCurrentRow(index);
+}
+
+void InvoiceEditorWindow::addBillableCare()
+{
+    const billing::BilledCare billed = billing::billCare(invoice().account().owner, int(invoice().number()));
+    lines().append(billed.lines);
+    showLines();
+    if (!billed.leftOut.isEmpty())
+        tell(billing::leftOutMessage(billed.leftOut), billing::LeftOutTitle);
+    offerUserServices();
+}
+
+void InvoiceEditorWindow::offerUserServices()
+{
+    // Opened afresh each time, on the catalogue as it is now.
+    closeUserServices();
+    const QList<billing::Service> userServices = billing::userServices();
+    if (userServices.isEmpty())
+        return;
+    auto* dialog = windows().show<AddBillWindow>();
+    connect(dialog, &AddBillWindow::lineChosen, this, [this](const billing::InvoiceLine& line) { addLine(line); });
+    // Done past the last service: the invoice comes forward again, not
+    // whichever window was behind the dialog.
+    connect(dialog, &Form::unloaded, this, [this] { windows().show(Key); });
+    dialog->offer(userServices);
+}
+
+void InvoiceEditorWindow::closeUserServices()
+{
+    // Closed from here, the dialog does not bring this window forward.
+    if (Form* dialog = windows().find(AddBillWindow::Key)) {
+        dialog->disconnect(this);
+        windows().unload(AddBillWindow::Key);
+    }
+}

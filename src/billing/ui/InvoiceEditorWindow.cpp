@@ -1,0 +1,191 @@
+#include "billing/ui/InvoiceEditorWindow.h"
+
+#include "billing/ui/IncomeWindow.h"
+#include "common/Services.h"
+#include "gui/NamedWidgets.h"
+#include "gui/WindowRegistry.h"
+#include "platform/LocaleFormat.h"
+#include "widgets/LinkedLists.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+using namedwidgets::button;
+using namedwidgets::label;
+
+InvoiceEditorWindow::InvoiceEditorWindow(WindowRegistry& windows)
+    : Form(windows, Key, QStringLiteral("Create Bill"))
+{
+    auto* page = new QGridLayout(this);
+    page->addWidget(buildDetails(), 0, 0);
+    page->addWidget(buildLines(), 1, 0);
+    page->addWidget(buildChargeFrame(), 2, 0);
+    page->addWidget(buildButtons(), 0, 1, 3, 1);
+    page->setRowStretch(1, 1);
+    useCloseOnlyFrame();
+    resize(760, 560);
+}
+
+QWidget* InvoiceEditorWindow::buildDetails()
+{
+    auto* frame = namedwidgets::named<QGroupBox>(this, QStringLiteral("Frame1"));
+    frame->setTitle(QStringLiteral(" Invoice Details "));
+    number_ = label(frame, QStringLiteral("lblInvoiceNum"), {});
+    owner_ = label(frame, QStringLiteral("lblFor"), {});
+    period_ = label(frame, QStringLiteral("lblMonth"), {});
+    created_ = namedwidgets::named<QDateEdit>(frame, QStringLiteral("dtCreated"));
+    dueBy_ = namedwidgets::named<QDateEdit>(frame, QStringLiteral("dtDueby"));
+    for (QDateEdit* date : {created_, dueBy_}) {
+        date->setCalendarPopup(true);
+        date->setDisplayFormat(localeformat::shortDateFormat());
+    }
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(label(frame, QStringLiteral("Label9"), QStringLiteral("Invoice #:")), 0, 0);
+    grid->addWidget(number_, 0, 1);
+    grid->addWidget(label(frame, QStringLiteral("Label1(0)"), QStringLiteral("Bill For:")), 1, 0);
+    grid->addWidget(owner_, 1, 1);
+    grid->addWidget(label(frame, QStringLiteral("Label5"), QStringLiteral("Month/Year:")), 2, 0);
+    grid->addWidget(period_, 2, 1);
+    grid->addWidget(label(frame, QStringLiteral("Label1(1)"), QStringLiteral("Date Created:")), 0, 2);
+    grid->addWidget(created_, 0, 3);
+    grid->addWidget(label(frame, QStringLiteral("Label1(2)"), QStringLiteral("Payment Due By:")), 1, 2);
+    grid->addWidget(dueBy_, 1, 3);
+    grid->setColumnStretch(1, 1);
+    return frame;
+}
+
+QWidget* InvoiceEditorWindow::buildLines()
+{
+    auto* area = new QWidget(this);
+    descriptions_ = linkedlists::list(area, QStringLiteral("lstDesc"));
+    amounts_ = linkedlists::list(area, QStringLiteral("lstAmount"));
+    linkedlists::keepInStep({descriptions_, amounts_});
+    total_ = label(area, QStringLiteral("lblTotal"), {});
+    total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(label(area, QStringLiteral("Label7"), QStringLiteral("Bill Details")), 0, 0);
+    grid->addWidget(label(area, QStringLiteral("Label8"), QStringLiteral("Fee")), 0, 1);
+    grid->addWidget(descriptions_, 1, 0);
+    grid->addWidget(amounts_, 1, 1);
+    auto* totalLabel = label(area, QStringLiteral("Label6"), QStringLiteral("Total Due:"));
+    totalLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(totalLabel, 2, 0);
+    grid->addWidget(total_, 2, 1);
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 1);
+    return area;
+}
+
+QWidget* InvoiceEditorWindow::buildChargeFrame()
+{
+    auto* frame = namedwidgets::named<QGroupBox>(this, QStringLiteral("frmMessage"));
+    description_ = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtDesc"));
+    amount_ = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtAmount"));
+    charge_ = namedwidgets::named<QRadioButton>(frame, QStringLiteral("optCharge"));
+    charge_->setText(QStringLiteral("Charge"));
+    credit_ = namedwidgets::named<QRadioButton>(frame, QStringLiteral("optCredit"));
+    credit_->setText(QStringLiteral("Credit"));
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(label(frame, QStringLiteral("Label2"), QStringLiteral("Add other Charges/Credit")), 0, 0, 1, 3);
+    grid->addWidget(label(frame, QStringLiteral("Label3"), QStringLiteral("Description")), 1, 0);
+    grid->addWidget(label(frame, QStringLiteral("Label4"), QStringLiteral("Fee")), 1, 1);
+    grid->addWidget(description_, 2, 0);
+    grid->addWidget(amount_, 2, 1);
+    grid->addWidget(charge_, 1, 2);
+    grid->addWidget(credit_, 2, 2);
+    QPushButton* add = button(frame, QStringLiteral("cmdAdd"), QStringLiteral(">>>"));
+    onClicked(add, [this] { addTyped(); });
+    grid->addWidget(add, 2, 3);
+    grid->setColumnStretch(0, 4);
+    grid->setColumnStretch(1, 1);
+    return frame;
+}
+
+QWidget* InvoiceEditorWindow::buildButtons()
+{
+    struct Action {
+        const char* name;
+        const char* caption;
+        void (InvoiceEditorWindow::*handler)();
+    };
+    // "Save Invoice" only closes the window: the close saves it.
+    const Action actions[] = {
+        {"cmdCreate", "Save Invoice", &InvoiceEditorWindow::unloadSelf},
+        {"cmdLateFee", "Apply Late Fee", &InvoiceEditorWindow::applyLateFee},
+        {"cmdBillable", "Add Other Billable Services", &InvoiceEditorWindow::addBillableCare},
+        {"cmdProRate", "Prorate Boarding Per Day", &InvoiceEditorWindow::prorate},
+        {"cmdRemove", "Edit Item", &InvoiceEditorWindow::editItem},
+        {"cmdDelete", "Delete Item", &InvoiceEditorWindow::deleteItem},
+        {"cmdCancel", "Delete Invoice", &InvoiceEditorWindow::deleteInvoice},
+    };
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const Action& action : actions) {
+        QPushButton* made = button(column, QString::fromLatin1(action.name), QString::fromLatin1(action.caption));
+        layout->addWidget(made);
+        onClicked(made, [this, handler = action.handler] { (this->*handler)(); });
+    }
+    layout->addStretch();
+    return column;
+}
+
+void InvoiceEditorWindow::load()
+{
+    deleted_ = false;
+    invoice_.reset();
+    charge_->setChecked(true);
+    centreAcross(0);
+    const IncomeWindow* income = windows().find<IncomeWindow>();
+    if (!income)
+        throw std::logic_error("The invoice editor bills the account the income window shows.");
+    const IncomeSelection selected = income->selection();
+    balanceText_ = selected.balanceText;
+    const billing::InvoiceAccount account{selected.owner, selected.period, state().CurLocationID};
+    const QDate today = services().clock.today();
+    if (state().ModeStr == OpenMode::Edit)
+        invoice_ = billing::Invoice::open(account, selected.invoiceId().value_or(0), today);
+    else
+        invoice_ = billing::Invoice::create(account, today);
+    number_->setText(QString::number(invoice_->number()));
+    owner_->setText(account.owner);
+    period_->setText(account.period);
+    created_->setDate(invoice_->created());
+    dueBy_->setDate(invoice_->dueBy());
+    showLines();
+}
+
+void InvoiceEditorWindow::unload()
+{
+    // The dialog adds to this invoice only.
+    closeUserServices();
+    if (!invoice_ || deleted_)
+        return;
+    // A line taken out by "Edit Item" is kept; shown again, should the
+    // save fail and the window stay open.
+    lines().restoreTaken();
+    showLines();
+    invoice_->setCreated(created_->date());
+    invoice_->setDueBy(dueBy_->date());
+    invoice_->save(balanceText_, services().clock.today());
+}
+
+void InvoiceEditorWindow::deleteInvoice()
+{
+    if (services().dialogs.message(QStringLiteral("Are you sure you wish to delete this invoice?"),
+                                   dialogs::Buttons::YesNo, dialogs::Icon::Critical, QStringLiteral("Delete?"))
+        == dialogs::Answer::Yes) {
+        if (invoice_)
+            invoice_->remove();
+        deleted_ = true;
+    }
+    // Answered No, the close saves the invoice as "Save Invoice" does.
+    unloadSelf();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "billing/Invoice.h"
+#include "gui/Form.h"
+
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+// "Create Bill": one owner's invoice for the income window's billing period
+// and location, opened from the income window with it disabled behind. A
+// new invoice is stored, with its number, as the window opens; the lines
+// change only in the window and the whole invoice is written when it
+// closes, whatever way it is closed. "Delete Invoice" removes it instead.
+class InvoiceEditorWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::CreateBill;
+    explicit InvoiceEditorWindow(WindowRegistry& windows);
+
+    void load() override;
+    void unload() override;
+
+    // A line the add-service dialog made, added at the end.
+    void addLine(const billing::InvoiceLine& line);
+
+private:
+    QWidget* buildDetails();
+    QWidget* buildLines();
+    QWidget* buildChargeFrame();
+    QWidget* buildButtons();
+
+    // Lists the lines and their total ("CalTotal").
+    void showLines();
+    // The invoice read as the window opened; throws when it could not be.
+    billing::Invoice& invoice();
+    billing::InvoiceLines& lines() { return invoice().lines(); }
+    void tell(const QString& text, const QString& title, bool critical = false) const;
+
+    // The line operations.
+    void addTyped();
+    void editItem();
+    void deleteItem();
+    void applyLateFee();
+    void prorate();
+    void addBillableCare();
+    void offerUserServices();
+    void closeUserServices();
+    void deleteInvoice();
+
+    QLabel* number_;
+    QLabel* owner_;
+    QLabel* period_;
+    QDateEdit* created_;
+    QDateEdit* dueBy_;
+    QListWidget* descriptions_;
+    QListWidget* amounts_;
+    QLabel* total_;
+    QLineEdit* description_;
+    QLineEdit* amount_;
+    QRadioButton* charge_;
+    QRadioButton* credit_;
+
+    std::optional<billing::Invoice> invoice_;
+    // The income window's balance as it was shown when the window opened:
+    // the income window stays disabled, so it is what it shows at closing.
+    QString balanceText_;
+    bool deleted_ = false;
+};

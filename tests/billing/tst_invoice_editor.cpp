@@ -1,0 +1,469 @@
+#include "InvoiceEditorView.h"
+#include "TestMain.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+using namespace invoiceview;
+
+namespace {
+
+// Bob's invoices 1001 to 1004, so that Ann's next one is 1005.
+void fourEarlierInvoices()
+{
+    for (int i = 0; i < 4; ++i)
+        addInvoice(QStringLiteral("October/2026"), QStringLiteral("Bob"), Home, QStringLiteral("$10.00"));
+}
+
+int ledgerRowsOf(const QString& owner)
+{
+    return farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding WHERE OwnerID = ?"), {owner});
+}
+
+QVariant ledgerColumn(const QString& owner, const char* column)
+{
+    return db::scalar(QStringLiteral("SELECT %1 FROM tblIncomeBoarding WHERE OwnerID = ? ORDER BY PaymentID DESC")
+                          .arg(QLatin1String(column)),
+                      {owner});
+}
+
+QString vaccinationNotes(qint64 id)
+{
+    return db::scalar(QStringLiteral("SELECT Notes FROM tblVaccination WHERE VaccinationID = ?"), {id}).toString();
+}
+
+qint64 addVaccination(const QString& horse, const QVariant& cost, const QString& notes)
+{
+    const QVariant horseId = db::scalar(QStringLiteral("SELECT HorseID FROM tblHorseInfo WHERE HorseName = ?"), {horse});
+    return sql::insert(QStringLiteral("tblVaccination"), {{QStringLiteral("HorseID"), horseId},
+                                                          {QStringLiteral("Date_Administered"), QStringLiteral("2004-03-05")},
+                                                          {QStringLiteral("Vaccination_Type"), QStringLiteral("Rabies")},
+                                                          {QStringLiteral("Cost"), cost},
+                                                          {QStringLiteral("Notes"), notes}});
+}
+
+void addUserService(const QString& name, const QString& fee)
+{
+    db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {name, fee});
+}
+
+} // namespace
+
+class InvoiceEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aNewInvoiceIsSavedByEveryClose_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Save Invoice") << "save";
+        QTest::newRow("the close box") << "close box";
+        QTest::newRow("Delete Invoice answered No") << "no";
+    }
+    void aNewInvoiceIsSavedByEveryClose()
+    {
+        QFETCH(QString, close);
+        FarmFixture farm;
+        annsFarm();
+        fourEarlierInvoices();
+        const EditorView editor = EditorView::onAccount(farm);
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("$100.00"));
+        editor.create();
+        QVERIFY(editor.isOpen());
+        QVERIFY(!editor.income.window->isEnabled());
+        QCOMPARE(editor.window()->windowTitle(), QStringLiteral("Create Bill"));
+        QCOMPARE(editor.text(QStringLiteral("lblInvoiceNum")), QStringLiteral("1005"));
+        QCOMPARE(editor.text(QStringLiteral("lblFor")), QStringLiteral("Ann"));
+        QCOMPARE(editor.text(QStringLiteral("lblMonth")), December);
+        QCOMPARE(editor.date(QStringLiteral("dtCreated"))->date(), FarmFixture::today());
+        // December's next month is in the next year.
+        QCOMPARE(editor.date(QStringLiteral("dtDueby"))->date(), QDate(2027, 1, 1));
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$425.00"));
+        // Stored at once, before any line.
+        QCOMPARE(header(5, "4").toString(), QStringLiteral("0"));
+        QCOMPARE(header(5, "2").toString(), QStringLiteral("Ann"));
+        QCOMPARE(header(5, "7").toString(), QStringLiteral("2026-12-14"));
+        QVERIFY(storedLines(5).isEmpty());
+
+        if (close == QLatin1String("save")) {
+            editor.click(QStringLiteral("cmdCreate"));
+        } else if (close == QLatin1String("close box")) {
+            editor.closeBox();
+        } else {
+            farm.dialogs.queueAnswer(dialogs::Answer::No);
+            editor.click(QStringLiteral("cmdCancel"));
+            const auto* asked = farm.dialogs.lastMessage();
+            QCOMPARE(asked->text, QStringLiteral("Are you sure you wish to delete this invoice?"));
+            QCOMPARE(asked->title, QStringLiteral("Delete?"));
+            QCOMPARE(asked->buttons, dialogs::Buttons::YesNo);
+            QCOMPARE(asked->icon, dialogs::Icon::Critical);
+        }
+        QVERIFY(!editor.isOpen());
+        QVERIFY(editor.income.window->isEnabled());
+        QCOMPARE(storedLines(5), (QStringList{"Horse Boarding:  Star ($300 * 100%)=$300.00@0",
+                                              "Horse Boarding:  Blaze ($250 * 50%)=$125.00@1"}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT DISTINCT BillTotal || '|' || OwnerID || '|' || LocationID "
+                                           "FROM tblIncomeFee WHERE FeeID = '5'")).toString(),
+                 QStringLiteral("$100.00|Ann|2"));
+        QCOMPARE(header(5, "4").toString(), QStringLiteral("$425.00"));
+        QCOMPARE(header(5, "6").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(header(5, "7").toString(), QStringLiteral("2027-01-01"));
+        // The ledger row of a new invoice: nothing paid, the total due.
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), 2);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "FeeID").toString(), December);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "LocationID").toLongLong(), Home);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "DatePaid").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "PreviousBalance").toInt(), 100);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "AmountDue").toInt(), -425);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "AmountPaid").toInt(), 0);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "NewBalance").toInt(), -325);
+        // The account shows the invoice and the balance it lowered.
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$325.00"));
+        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoice")), QStringList{"1005"});
+        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoiceTotal")), QStringList{"$425.00"});
+    }
+
+    void newInvoicesWithoutATotalAboveZeroGetNoLedgerRow_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QStringList>("credits");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("no horse at the location") << "Cy" << QStringList{} << "$0.00";
+        QTest::newRow("credits bringing it to zero") << "Ann" << QStringList{"400", "25"} << "$0.00";
+        QTest::newRow("credits below zero") << "Ann" << QStringList{"425.01"} << "-$0.01";
+    }
+    void newInvoicesWithoutATotalAboveZeroGetNoLedgerRow()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QStringList, credits);
+        QFETCH(QString, total);
+        FarmFixture farm;
+        annsFarm();
+        // Cy is listed through an invoice of the month and has no horse here.
+        addInvoice(December, QStringLiteral("Cy"), Home);
+        const EditorView editor = EditorView::onAccount(farm, owner);
+        editor.create();
+        for (int i = 0; i < credits.size(); ++i)
+            editor.addTyped(QStringLiteral("Refund %1").arg(i), credits[i], true);
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), total);
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(header(2, "4").toString(), total);
+        QCOMPARE(storedLines(2).size(), owner == QLatin1String("Cy") ? 0 : 2 + credits.size());
+        QCOMPARE(ledgerRowsOf(owner), owner == QLatin1String("Cy") ? 0 : 1);
+    }
+
+    void editingRewritesTheLinesAndWritesNoLedgerRow()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const qint64 id = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$350.00"));
+        db::run(QStringLiteral("UPDATE ZZZ SET \"6\" = '2026-12-01', \"7\" = '2027-01-05' WHERE ID = ?"), {id});
+        // Stored out of line order, and with a gap.
+        for (const auto& [position, description, amount] :
+             {std::tuple{4, "Late Fee", 50}, std::tuple{0, "Hay", 300}, std::tuple{2, "(Credit) Refund", -25}})
+            sql::insert(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(id)}, {"LocationID", Home},
+                                                         {"PaymentID", position}, {"FeeDesc", description},
+                                                         {"FeeAmount", amount}, {"OwnerID", "Ann"}});
+        const EditorView editor = EditorView::onAccount(farm);
+        const int ledgerBefore = ledgerRowsOf(QStringLiteral("Ann"));
+        editor.edit(QStringLiteral("1001"));
+        QVERIFY(editor.isOpen());
+        QCOMPARE(editor.text(QStringLiteral("lblInvoiceNum")), QStringLiteral("1001"));
+        QCOMPARE(editor.date(QStringLiteral("dtCreated"))->date(), QDate(2026, 12, 1));
+        QCOMPARE(editor.date(QStringLiteral("dtDueby"))->date(), QDate(2027, 1, 5));
+        QCOMPARE(editor.lines(), (QStringList{"Hay=$300.00", "(Credit) Refund=-$25.00", "Late Fee=$50.00"}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$325.00"));
+
+        editor.addTyped(QStringLiteral("Shavings"), QStringLiteral("19.99"));
+        editor.date(QStringLiteral("dtDueby"))->setDate(QDate(2027, 2, 1));
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(storedLines(id), (QStringList{"Hay=$300.00@0", "(Credit) Refund=-$25.00@1", "Late Fee=$50.00@2",
+                                               "Shavings=$19.99@3"}));
+        QCOMPARE(header(id, "4").toString(), QStringLiteral("$344.99"));
+        QCOMPARE(header(id, "6").toString(), QStringLiteral("2026-12-01"));
+        QCOMPARE(header(id, "7").toString(), QStringLiteral("2027-02-01"));
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore);
+        // Lines of 300, 50 and 19.99 against the 100 paid.
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$269.99"));
+    }
+
+    void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged_data()
+    {
+        QTest::addColumn<QDate>("created");      // invalid: left as proposed
+        QTest::addColumn<QString>("storedCreated");   // empty: still Null
+        QTest::newRow("left as proposed") << QDate() << QString();
+        QTest::newRow("date created changed") << QDate(2026, 12, 31) << QStringLiteral("2026-12-31");
+    }
+    void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged()
+    {
+        QFETCH(QDate, created);
+        QFETCH(QString, storedCreated);
+        FarmFixture farm;
+        annsFarm();
+        const qint64 id = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
+        addLine(id, Home, QStringLiteral("Ann"), 300);
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.edit(QStringLiteral("1001"));
+        QCOMPARE(editor.date(QStringLiteral("dtCreated"))->date(), FarmFixture::today());
+        QCOMPARE(editor.date(QStringLiteral("dtDueby"))->date(), QDate(2027, 1, 1));
+        if (created.isValid())
+            editor.date(QStringLiteral("dtCreated"))->setDate(created);
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(header(id, "6").isNull(), storedCreated.isEmpty());
+        QCOMPARE(header(id, "6").toString(), storedCreated);
+        QVERIFY(header(id, "7").isNull());
+        QCOMPARE(header(id, "4").toString(), QStringLiteral("$300.00"));
+    }
+
+    void deletingAnInvoiceUnbillsItsCare_data()
+    {
+        QTest::addColumn<bool>("billed");
+        QTest::newRow("fresh") << false;
+        QTest::newRow("with care billed on it") << true;
+    }
+    void deletingAnInvoiceUnbillsItsCare()
+    {
+        QFETCH(bool, billed);
+        FarmFixture farm;
+        annsFarm();
+        fourEarlierInvoices();
+        const qint64 rabies = addVaccination(QStringLiteral("Star"), 45, QStringLiteral("(Billable)"));
+        // Invoice 10050's mark is another invoice's, though it begins alike.
+        const qint64 other = addVaccination(QStringLiteral("Star"), 45, QStringLiteral("(Billed: Invoice #10050)"));
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        if (billed) {
+            editor.click(QStringLiteral("cmdBillable"));
+            QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billed: Invoice #1005)"));
+        }
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        editor.click(QStringLiteral("cmdCancel"));
+        QVERIFY(!editor.isOpen());
+        QVERIFY(header(5, "ID").isNull());
+        QVERIFY(storedLines(5).isEmpty());
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), 1);
+        QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billable)"));
+        QCOMPARE(vaccinationNotes(other), QStringLiteral("(Billed: Invoice #10050)"));
+        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoice")), QStringList{"None This Month"});
+    }
+
+    void theLineButtonsAnswerAsTheyShould_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("messages");   // "title|text"
+        QTest::addColumn<QStringList>("lines");
+        const QString previous = "Change Previous Balance Value|Edit the Previous Balance Value by Selecting it and then click remove.";
+        QTest::newRow("credit 25, 12.346, a credit twice")
+            << QStringList{"credit Refund|25", "charge Hay|12.346", "credit Refund|25"} << QStringList{}
+            << QStringList{Star, Blaze, "(Credit) Refund=-$25.00", "Hay=$12.35", "(Credit) Refund=-$25.00"};
+        QTest::newRow("a line twice, abc, Previous Balance")
+            << QStringList{"charge Hay|12", "charge Hay|12", "charge Hay|abc", "charge Previous Balance|5"}
+            << QStringList{"Change Description|This Discription and Amount is already entered",
+                           "Brindlewick|Amount must be Numeric", previous}
+            << QStringList{Star, Blaze, "Hay=$12.00"};
+        QTest::newRow("Edit Item with nothing selected, then on a credit")
+            << QStringList{"edit", "credit Refund|25", "select 2", "edit", "charge (Credit) Refund|-25"}
+            << QStringList{"Remove?|You must first select what you would like to remove."}
+            << QStringList{Star, Blaze, "(Credit) Refund=-$25.00"};
+        QTest::newRow("Delete Item down to No Charges")
+            << QStringList{"select 0", "delete", "select 0", "delete"} << QStringList{}
+            << QStringList{"No Charges=$0.00"};
+        QTest::newRow("late fee twice")
+            << QStringList{"late", "late"}
+            << QStringList{"Already Have a Late Fee|You already have a Late Fee. Edit the Late Fee by clicking \"Edit Item\""}
+            << QStringList{Star, Blaze, "Late Fee=$15.00"};
+        QTest::newRow("late fee N/A")
+            << QStringList{"no late fee", "late"}
+            << QStringList{"Brindlewick|You do not have a default \"Late Fee\" value saved.\r\n"
+                           "Go to File, Edit Services, to set your default \"Late Fee\" value."}
+            << QStringList{Star, Blaze};
+        QTest::newRow("prorate 10, then back to 30")
+            << QStringList{"select 0", "prorate 10", "select 0", "prorate 30"} << QStringList{}
+            << QStringList{Star, Blaze};
+        QTest::newRow("prorate 7 on a half share")
+            << QStringList{"select 1", "prorate 7"} << QStringList{}
+            << QStringList{Star, "Pro Rated Boarding:  Blaze ($250 * 50%)/7 Day(s)=$29.17"};
+        QTest::newRow("prorate nothing selected, -3, 2.5")
+            << QStringList{"prorate", "select 0", "prorate -3", "select 0", "prorate 2.5"}
+            << QStringList{"Select First|You must first select the Horse Boarding Fee you would like to prorate.",
+                           "Enter A Number|The number of dayse must be a whole number!",
+                           "Enter A Number|The number of dayse must be a whole number!"}
+            << QStringList{Star, Blaze};
+    }
+    void theLineButtonsAnswerAsTheyShould()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, lines);
+        FarmFixture farm;
+        annsFarm();
+        db::run(QStringLiteral("UPDATE XXX SET \"2\" = '15' WHERE \"1\" = 'Late Fee'"));
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        farm.dialogs.forgetShown();
+        for (const QString& step : steps) {
+            const QString verb = step.section(QLatin1Char(' '), 0, 0);
+            const QString what = step.section(QLatin1Char(' '), 1);
+            if (verb == QLatin1String("charge") || verb == QLatin1String("credit"))
+                editor.addTyped(what.section(QLatin1Char('|'), 0, 0), what.section(QLatin1Char('|'), 1),
+                                verb == QLatin1String("credit"));
+            else if (verb == QLatin1String("select"))
+                editor.select(what.toInt());
+            else if (verb == QLatin1String("edit"))
+                editor.click(QStringLiteral("cmdRemove"));
+            else if (verb == QLatin1String("delete"))
+                editor.click(QStringLiteral("cmdDelete"));
+            else if (verb == QLatin1String("late"))
+                editor.click(QStringLiteral("cmdLateFee"));
+            else if (step == QLatin1String("no late fee"))
+                db::run(QStringLiteral("UPDATE XXX SET \"2\" = 'N/A' WHERE \"1\" = 'Late Fee'"));
+            else if (verb == QLatin1String("prorate")) {
+                if (!what.isEmpty())
+                    farm.dialogs.queueInput(what);
+                editor.click(QStringLiteral("cmdProRate"));
+            }
+        }
+        QStringList shown;
+        for (const ScriptedDialogs::Shown& box : farm.dialogs.shown())
+            if (box.kind == ScriptedDialogs::Shown::Kind::Message)
+                shown << box.title + QLatin1Char('|') + box.text;
+        QCOMPARE(shown, messages);
+        QCOMPARE(editor.lines(), lines);
+        // The total is the sum of the lines listed.
+        Currency sum;
+        for (const QString& line : lines)
+            sum += *localeformat::parseCurrency(line.section(QLatin1Char('='), -1));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), localeformat::currencyText(sum));
+    }
+
+    void theProratingQuestionsAndTheDuplicateMessage()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.select(0);
+        farm.dialogs.queueInput(QStringLiteral("10"));
+        editor.click(QStringLiteral("cmdProRate"));
+        editor.select(0);
+        farm.dialogs.queueInput(QStringLiteral("31"));
+        editor.click(QStringLiteral("cmdProRate"));
+        QCOMPARE(editor.lines().first(), QStringLiteral("Pro Rated Boarding:  Star ($300 * 100%)/10 Day(s)=$100.00"));
+        const QList<ScriptedDialogs::Shown>& shown = farm.dialogs.shown();
+        QCOMPARE(shown.at(shown.size() - 2).text,
+                 QStringLiteral("How many days would you like to prorate horse boarding for? Prorating is based on a "
+                                "30 day month.\r\nEnter Whole Numbers Only. (ex 5,16,21)"));
+        QCOMPARE(shown.last().text,
+                 QStringLiteral("Horse Boarding is already prorated. Would you like to change the number of days. "
+                                "Enter \"30\" days to restore the full Horse Boarding fee. Pororating is based on a 30 "
+                                "day month.\r\nEnter Whole Numbers Only. (ex 5,16,21)"));
+        QCOMPARE(shown.last().title, QStringLiteral("Pro Rate"));
+
+        editor.addTyped(QStringLiteral("Hay"), QStringLiteral("12"));
+        editor.addTyped(QStringLiteral("Hay"), QStringLiteral("12"));
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(editor.text(QStringLiteral("txtDesc")).isEmpty());
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("12"));
+    }
+
+    void aLineTakenOutByEditItemIsSavedWhenTheWindowCloses()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.select(0);
+        editor.click(QStringLiteral("cmdRemove"));
+        QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Horse Boarding:  Star ($300 * 100%)"));
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("$300.00"));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$125.00"));
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(storedLines(1), (QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00@0",
+                                              "Horse Boarding:  Star ($300 * 100%)=$300.00@1"}));
+        QCOMPARE(header(1, "4").toString(), QStringLiteral("$425.00"));
+    }
+
+    void billableCareThenTheFarmsOwnServices_data()
+    {
+        QTest::addColumn<QStringList>("userServices");   // "name=fee"
+        QTest::addColumn<QStringList>("offered");        // what the dialog shows, "name=fee", in turn
+        QTest::newRow("8 catalogue rows: no dialog") << QStringList{} << QStringList{};
+        QTest::newRow("9 rows") << QStringList{"Lesson=25"} << QStringList{"Lesson=$25.00"};
+        QTest::newRow("10 rows") << QStringList{"Lesson=25", "Hauling=N/A"}
+                                 << QStringList{"Lesson=$25.00", "Hauling=$0.00"};
+    }
+    void billableCareThenTheFarmsOwnServices()
+    {
+        QFETCH(QStringList, userServices);
+        QFETCH(QStringList, offered);
+        FarmFixture farm;
+        annsFarm();
+        fourEarlierInvoices();
+        for (const QString& service : userServices)
+            addUserService(service.section(QLatin1Char('='), 0, 0), service.section(QLatin1Char('='), 1));
+        const qint64 rabies = addVaccination(QStringLiteral("Blaze"), 45, QStringLiteral("(Billable)"));
+        const qint64 noCost = addVaccination(QStringLiteral("Star"), QString(), QStringLiteral("(Billable)"));
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.click(QStringLiteral("cmdBillable"));
+        const QString vaccination = QStringLiteral("Vaccination: 3/5/2004 Rabies (45 * 50%)=$22.50");
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, vaccination}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$447.50"));
+        QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billed: Invoice #1005)"));
+        QCOMPARE(vaccinationNotes(noCost), QStringLiteral("(Billable)"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Billable Services"));
+        QVERIFY(farm.dialogs.lastMessage()->text.endsWith(QStringLiteral("Vaccination: 3/5/2004 Rabies ( * 100%)")));
+
+        QStringList seen;
+        while (Form* dialog = editor.addBill()) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Billable"));
+            seen << control<QLineEdit>(dialog, QStringLiteral("txtService"))->text() + QLatin1Char('=')
+                        + control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text();
+            QCOMPARE(control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->date(), FarmFixture::today());
+            editor.click(QStringLiteral("cmdDone"), dialog);
+        }
+        QCOMPARE(seen, offered);
+        QVERIFY(editor.isOpen());
+        // The invoice, not the window behind the dialog, is the one in front.
+        QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), editor.window());
+        QVERIFY(editor.income.window->isEnabled() == false);
+
+        // Running it again finds nothing more to bill.
+        if (!userServices.isEmpty()) {
+            editor.click(QStringLiteral("cmdBillable"));
+            QCOMPARE(editor.lines().size(), 3);
+            QVERIFY(editor.addBill());
+        }
+    }
+
+    void theAddServiceDialogAddsLinesToTheInvoice()
+    {
+        FarmFixture farm;
+        annsFarm();
+        addUserService(QStringLiteral("Lesson"), QStringLiteral("25"));
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.click(QStringLiteral("cmdBillable"));
+        Form* dialog = editor.addBill();
+        QVERIFY(dialog);
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
+        control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("N/A"));
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "Lesson: 12/14/2026=$25.00", "Lesson: 12/31/2026=$30.00"}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$480.00"));
+        // Closing the invoice closes the dialog, which adds to it alone.
+        editor.click(QStringLiteral("cmdCreate"));
+        QVERIFY(!editor.addBill());
+        QCOMPARE(storedLines(1).size(), 4);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(InvoiceEditorTest)
+#include "tst_invoice_editor.moc"
