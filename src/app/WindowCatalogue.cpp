@@ -35,7 +35,7 @@
 #include "owners_horses/ui/StartPage.h"
 #include "billing/ui/ServicesCatalogueWindow.h"
 #include "reports/ui/HorseReportsWindow.h"
-#include "standins/ui/CatalogueStandIns.h"
+#include "reports/ui/FacilityReportsWindow.h"
 #include "standins/ui/LocationStandIns.h"
 
 void registerWindows(WindowRegistry& windows)

@@ -1,6 +1,7 @@
 #include "reports/ReportCatalogue.h"
 
 #include "reports/HorseReportEntries.h"
+#include "reports/MoneyReportEntries.h"
 
 namespace reports {
 
@@ -19,6 +20,8 @@ ReportCatalogue programReports()
     ReportCatalogue catalogue;
     catalogue.add(pedigree());
     for (ReportEntry& entry : horseReportEntries())
+        catalogue.add(std::move(entry));
+    for (ReportEntry& entry : moneyReportEntries())
         catalogue.add(std::move(entry));
     return catalogue;
 }

@@ -36,6 +36,7 @@ public:
 
 private:
     void connectButtons();
+    void resetToOpening();
     void listOwners();
     void getSummary();
     void showNavigatedMonth();
@@ -50,6 +51,11 @@ private:
     void searchInvoice();
     void openPayment(const QString& mode);
     void openExport();
+    // The account statement of the selected invoice, and the income
+    // breakdown of the month or year shown.
+    void printStatement();
+    void printBreakdown();
+    void runReportAndReturn(const QString& templateFile);
 
     LocationBar* locationBar_;
     QTabWidget* tabs_;

@@ -27,8 +27,9 @@ void IncomeWindow::invoiceAction(BillingTab::InvoiceButton button)
                                    dialogs::Icon::Critical, QStringLiteral("Error"));
         return;
     }
-    // Creating, editing and printing invoices come with the invoice editor
-    // and the statement.
+    if (button == BillingTab::PrintInvoice)
+        printStatement();
+    // Creating and editing invoices come with the invoice editor.
 }
 
 void IncomeWindow::paymentAction(BillingTab::PaymentButton button)
