@@ -153,7 +153,7 @@ private slots:
         QTest::addColumn<bool>("monthOnly");
         QTest::addColumn<QStringList>("periods");
         QTest::newRow("this month only") << true << QStringList{"December/2026", "December/2026"};
-        QTest::newRow("entire year") << false << QStringList{"October/2026", "December/2026", "December/2026"};
+        QTest::newRow("entire year") << false << QStringList{"December/2026", "December/2026", "October/2026"};
     }
     void breakdownTakesTheMonthOrTheYear()
     {

@@ -92,6 +92,13 @@ inline void addRecords()
                                            {"DateStudFeesPaid", "2026-04-01"}, {"StudFee", 1500}});
 }
 
+inline void buildFarm(FarmFixture& farm)
+{
+    farm.upgradeOwnership();
+    addLocations();
+    addRecords();
+}
+
 // The facility report manager's tab, driven as a user does.
 struct Manager {
     Form* window = nullptr;

@@ -111,9 +111,7 @@ private slots:
         QFETCH(QStringList, printed);
         QFETCH(QStringList, absent);
         FarmFixture farm;
-        farm.upgradeOwnership();
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         addAnnsInvoice();
         Form* window = nullptr;
         if (tab < 0) {
@@ -147,8 +145,7 @@ private slots:
     void viewReportWaitsForAClickInItsTab()
     {
         FarmFixture farm;
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         const Manager manager = Manager::open(farm);
         QCOMPARE(control<QRadioButton>(manager.window, QStringLiteral("optHay"))->isChecked(), true);
         manager.view(QStringLiteral("cmdInvenView"));
@@ -181,8 +178,7 @@ private slots:
     void twoLocationsComeInTheirOrderThenByDate()
     {
         FarmFixture farm;
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         const Manager manager = Manager::open(farm);
         manager.showTab(1);
         manager.choose(QStringLiteral("optAll"));
@@ -213,8 +209,7 @@ private slots:
         QFETCH(QDate, end);
         QFETCH(QStringList, paid);
         FarmFixture farm;
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         const Manager manager = Manager::open(farm);
         manager.showTab(1);
         manager.choose(QStringLiteral("optMonthly"));
@@ -244,8 +239,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(bool, preview);
         FarmFixture farm;
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
         const Manager manager = Manager::open(farm);
         manager.showTab(1);
@@ -263,8 +257,7 @@ private slots:
     void aCopyFailingHalfWayLeavesTheTableAsItWas()
     {
         FarmFixture farm;
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
         db::run(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Farm Mortgage' "
                                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
@@ -286,8 +279,7 @@ private slots:
     void aMissingStagingTableIsTheTabsError()
     {
         FarmFixture farm;
-        addLocations();
-        addRecords();
+        buildFarm(farm);
         db::run(QStringLiteral("DROP TABLE rptIncome"));
         const Manager manager = Manager::open(farm);
         manager.showTab(2);
