@@ -4,19 +4,6 @@ namespace reports {
 
 namespace {
 
-ReportColumn text(const char* field, const char* heading, double width = 1)
-{
-    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Text, width};
-}
-ReportColumn date(const char* field, const char* heading)
-{
-    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Date, 0.9};
-}
-ReportColumn money(const char* field, const char* heading = "")
-{
-    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Money, 0.9};
-}
-
 // A facility report: its rows under a heading per location, the summed
 // columns totalled per location and overall.
 ReportEntry facilityReport(const char* file, const char* title, const char* table, QList<ReportColumn> columns,
@@ -36,9 +23,9 @@ ReportEntry accountStatement()
     return {.file = QStringLiteral("statement.rpt"),
             .title = QStringLiteral("Account Statement"),
             .tables = {{QStringLiteral("rptBilldetails"),
-                        {text("FeeDesc", "Description", 4), money("FeeAmount", "Amount")}},
+                        {textColumn("FeeDesc", "Description", 4), moneyColumn("FeeAmount", "Amount")}},
                        {QStringLiteral("rptBillHeader"),
-                        {money("PrevInvoiceTotal"), money("LastPaymentAmount")}}},
+                        {moneyColumn("PrevInvoiceTotal"), moneyColumn("LastPaymentAmount")}}},
             .sums = {QStringLiteral("FeeAmount")}};
 }
 
@@ -47,8 +34,8 @@ ReportEntry incomeBreakdown()
     return {.file = QStringLiteral("Incomebreakdown.rpt"),
             .title = QStringLiteral("Income Breakdown"),
             .tables = {{QStringLiteral("rptBilldetails"),
-                        {text("InvoiceNum", "Invoice #", 0.7), text("BillingPeriod", "Period", 1.1),
-                         text("OwnerID", "Owner", 2), money("FeeAmount", "Amount")}}},
+                        {textColumn("InvoiceNum", "Invoice #", 0.7), textColumn("BillingPeriod", "Period", 1.1),
+                         textColumn("OwnerID", "Owner", 2), moneyColumn("FeeAmount", "Amount")}}},
             .groups = {{QStringLiteral("FeeDesc"), QStringLiteral("Service")}},
             .sums = {QStringLiteral("FeeAmount")}};
 }
@@ -62,36 +49,36 @@ QList<ReportEntry> moneyReportEntries()
         accountStatement(),
         incomeBreakdown(),
         facilityReport("inventory.rpt", "Feed Inventory", "rptInven",
-                       {date("DateEdited", "Date"), text("ItemType", "Type", 1.6), text("Amount", "Amount", 0.8),
-                        text("Grade", "Grade", 0.8), text("Note", "Note", 2.2)},
+                       {dateColumn("DateEdited", "Date"), textColumn("ItemType", "Type", 1.6), textColumn("Amount", "Amount", 0.8),
+                        textColumn("Grade", "Grade", 0.8), textColumn("Note", "Note", 2.2)},
                        none),
         facilityReport("tackinventory.rpt", "Equipment Inventory", "rptTackInv",
-                       {text("ItemDesc", "Item", 3), {QStringLiteral("TackQuantity"), QStringLiteral("Quantity"),
+                       {textColumn("ItemDesc", "Item", 3), {QStringLiteral("TackQuantity"), QStringLiteral("Quantity"),
                                                       ColumnKind::Number, 0.8},
-                        money("Value", "Value")},
+                        moneyColumn("Value", "Value")},
                        {QStringLiteral("TackQuantity")}),
         facilityReport("expense.rpt", "Facility Expenses", "rptExpenses",
-                       {date("ExpenseDate", "Date"), text("ExpenseFor", "Paid To / For", 2.4), money("Amount", "Amount"),
-                        text("BalanceOrSupplier", "Balance / Supplier", 1.6)},
+                       {dateColumn("ExpenseDate", "Date"), textColumn("ExpenseFor", "Paid To / For", 2.4), moneyColumn("Amount", "Amount"),
+                        textColumn("BalanceOrSupplier", "Balance / Supplier", 1.6)},
                        {QStringLiteral("Amount")}),
         facilityReport("BoardingIncome.rpt", "Billing System Payments", "rptBoardInc",
-                       {date("DatePaid", "Date Paid"), text("OwnerID", "Owner", 1.8), text("FeeID", "Period", 1.1),
-                        money("PreviousBalance", "Previous Balance"), money("AmountDue", "Amount Due"),
-                        money("AmountPaid", "Amount Paid"), money("NewBalance", "New Balance")},
+                       {dateColumn("DatePaid", "Date Paid"), textColumn("OwnerID", "Owner", 1.8), textColumn("FeeID", "Period", 1.1),
+                        {QStringLiteral("PreviousBalance"), QStringLiteral("Previous Balance"), ColumnKind::Money, 1.2}, moneyColumn("AmountDue", "Amount Due"),
+                        moneyColumn("AmountPaid", "Amount Paid"), moneyColumn("NewBalance", "New Balance")},
                        {QStringLiteral("AmountPaid")}, QPageLayout::Landscape),
         facilityReport("Income.rpt", "Facility Income", "rptIncome",
-                       {date("IncomeDate", "Date"), text("IncomeSource", "Service / Track / Show", 2.2),
-                        money("Amount", "Amount"), text("NoteOrHorseName", "Note / Horse", 2)},
+                       {dateColumn("IncomeDate", "Date"), textColumn("IncomeSource", "Service / Track / Show", 2.2),
+                        moneyColumn("Amount", "Amount"), textColumn("NoteOrHorseName", "Note / Horse", 2)},
                        {QStringLiteral("Amount")}),
         facilityReport("horsesales.rpt", "Horse Sales", "rptBreedSales",
-                       {date("SaleDate", "Date"), text("HorseSold", "Horse", 1.4), text("NewOwner", "Sold To", 1.4),
-                        text("OwnerAddress", "Address", 2.2), money("SoldFor", "Sold For")},
+                       {dateColumn("SaleDate", "Date"), textColumn("HorseSold", "Horse", 1.4), textColumn("NewOwner", "Sold To", 1.4),
+                        textColumn("OwnerAddress", "Address", 2.2), moneyColumn("SoldFor", "Sold For")},
                        {QStringLiteral("SoldFor")}),
         facilityReport("breedincome.rpt", "Breeding Income", "rptBreedIncome",
-                       {text("HorseName", "Stallion", 1.3), text("Owner", "Mare Owner", 1.3),
-                        date("DateBookingFeePaid", "Booking Paid"), money("BookingFee", "Booking Fee"),
-                        date("DateStudFeesPaid", "Stud Fee Paid"), money("StudFee", "Stud Fee"),
-                        text("Note", "Note", 1.8)},
+                       {textColumn("HorseName", "Stallion", 1.3), textColumn("Owner", "Mare Owner", 1.3),
+                        dateColumn("DateBookingFeePaid", "Booking Paid"), moneyColumn("BookingFee", "Booking Fee"),
+                        dateColumn("DateStudFeesPaid", "Stud Fee Paid"), moneyColumn("StudFee", "Stud Fee"),
+                        textColumn("Note", "Note", 1.8)},
                        {QStringLiteral("BookingFee"), QStringLiteral("StudFee")}, QPageLayout::Landscape),
     };
 }

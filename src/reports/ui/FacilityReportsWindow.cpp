@@ -3,13 +3,12 @@
 #include "common/Services.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
+#include "reports/ui/ManagerSteps.h"
 #include "reports/ui/ReportRunner.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -21,27 +20,13 @@
 using facilityreports::Report;
 using namespace namedwidgets;
 
-namespace {
-
-QVBoxLayout* addStep(QVBoxLayout& page, const QString& caption)
-{
-    auto* frame = new QGroupBox(caption);
-    page.addWidget(frame);
-    return new QVBoxLayout(frame);
-}
-
-} // namespace
+using managersteps::addStep;
 
 FacilityReportsWindow::FacilityReportsWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Facility Reports")), tabs_(named<QTabWidget>(this, QStringLiteral("SSTab2")))
 {
     auto* layout = new QVBoxLayout(this);
-    QLabel* heading = label(this, QStringLiteral("lblHeading"), QStringLiteral("Facility Report Manager"));
-    QFont big = heading->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    heading->setFont(big);
-    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    managersteps::addHeading(*this, *layout, QStringLiteral("Facility Report Manager"));
     layout->addWidget(tabs_, 1);
 
     inventory_ = {.index = InventoryTab, .errorText = QStringLiteral("Error Contact Brindlewick")};
@@ -116,23 +101,11 @@ QWidget* FacilityReportsWindow::buildTab(ReportTab& tab, const QList<ReportOptio
 
 void FacilityReportsWindow::addDateStep(ReportTab& tab, QVBoxLayout& page, const QStringList& names)
 {
-    QVBoxLayout* step = addStep(page, QStringLiteral("Step 3: Select Dates"));
-    tab.allDates = named<QCheckBox>(nullptr, names.at(0));
-    tab.allDates->setText(QStringLiteral("Report All Dates"));
-    step->addWidget(tab.allDates);
-    tab.start = named<QDateEdit>(nullptr, names.at(1));
-    tab.end = named<QDateEdit>(nullptr, names.at(2));
-    for (const auto& [picker, caption] : {std::pair{tab.start, "Report Start Date:"}, {tab.end, "Report End Date:"}}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(localeformat::shortDateFormat());
-        step->addWidget(new QLabel(QString::fromLatin1(caption)));
-        step->addWidget(picker);
-    }
-    // A ticked box greys its pickers: the report ignores them.
-    connect(tab.allDates, &QCheckBox::toggled, this, [start = tab.start, end = tab.end](bool all) {
-        start->setEnabled(!all);
-        end->setEnabled(!all);
-    });
+    const managersteps::DateStep dates = managersteps::addDateStep(
+        *this, *addStep(page, QStringLiteral("Step 3: Select Dates")), names.at(0), names.at(1), names.at(2));
+    tab.allDates = dates.allDates;
+    tab.start = dates.start;
+    tab.end = dates.end;
 }
 
 void FacilityReportsWindow::load()
