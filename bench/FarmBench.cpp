@@ -682,8 +682,8 @@ private:
         facilityReport(QStringLiteral("Facility expense report: one location, one year"), 1, QStringLiteral("optAll"),
                        facilityreports::Report::AllExpenses, QDate(2026, 1, 1), QDate(2026, 12, 31));
         facilityReport(QStringLiteral("Billing System Payments: one location, one month"), 2,
-                       QStringLiteral("optBoardInc"), facilityreports::Report::BoardingPayments, QDate(2026, 12, 1),
-                       QDate(2026, 12, 31));
+                       QStringLiteral("optBoardInc"), facilityreports::Report::BoardingPayments, QDate(2026, 10, 1),
+                       QDate(2026, 10, 31));
     }
 
     void longReport(const QString& step, int rows)
