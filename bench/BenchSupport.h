@@ -27,6 +27,7 @@ public:
     QString saveFile(const dialogs::FileChoice&) override { return savePath; }
 
     QString savePath;
+    QString inputText;   // what every input box is answered
 
 protected:
     dialogs::Answer showMessage(const dialogs::Message& message) override
@@ -39,7 +40,7 @@ protected:
         default: return dialogs::Answer::Ok;
         }
     }
-    QString showInput(const dialogs::Input&) override { return {}; }
+    QString showInput(const dialogs::Input&) override { return inputText; }
 };
 
 // Starts and opens nothing: the tray program and the desktop stay out of it.

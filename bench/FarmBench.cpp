@@ -20,6 +20,7 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 #include "reports/BreedingReports.h"
+#include "reports/FacilityReportQueries.h"
 #include "reports/HorseReportQueries.h"
 #include "reports/StableReports.h"
 #include "reports/ReportFill.h"
@@ -180,6 +181,7 @@ public:
         horseWindow();
         if (!owner_.isEmpty()) {
             horseReports();
+            moneyReports();
             longReport(QStringLiteral("Report of 2,000 rows: click to first page"), 2000);
             longReport(QStringLiteral("Report of 20,000 rows: click to first page"), 20000);
         }
@@ -383,7 +385,8 @@ private:
         openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports,
                      {{QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h, tblMultiOwner m "
                                       "WHERE m.HorseID = h.HorseID ORDER BY h.HorseName ASC")}});
-        openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports, {});
+        openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports,
+                     {{QStringLiteral("SELECT LocationID, LocationName FROM tblLocation ORDER BY LocationID")}});
     }
 
     // Opens the export for the kind on the location, chooses the year and the
@@ -753,6 +756,76 @@ private:
                         clickButton(manager, QStringLiteral("cmdStudView"));
                     },
                     {{bookings.sql, bookings.values}}, studRows);
+    }
+
+    // Chooses the report, the first location and the dates in the facility
+    // report manager's tab, then times its "View Report" to the first page.
+    void facilityReport(const QString& step, int tab, const QString& option, facilityreports::Report report,
+                        const QDate& start, const QDate& end)
+    {
+        main_.windows().show(WindowKey::FacilityReports);
+        Form* manager = main_.windows().find(WindowKey::FacilityReports);
+        if (!manager)
+            return;
+        const QString tabName = tab == 1 ? QStringLiteral("Exp") : QStringLiteral("Inc");
+        manager->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(tab);
+        manager->findChild<QRadioButton*>(option)->click();
+        manager->findChild<QCheckBox*>(QStringLiteral("chk%1AllDates").arg(tabName))->setChecked(false);
+        manager->findChild<QDateEdit*>(tab == 1 ? QStringLiteral("dateExpStart") : QStringLiteral("dateIncStart"))
+            ->setDate(start);
+        manager->findChild<QDateEdit*>(tab == 1 ? QStringLiteral("DateExpEnd") : QStringLiteral("dateIncEnd"))
+            ->setDate(end);
+        auto* locations = manager->findChild<QListWidget*>(tab == 1 ? QStringLiteral("lstExp") : QStringLiteral("lstIncome"));
+        locations->setCurrentRow(0);
+        settle();
+        std::vector<Read> reads;
+        for (const reports::ReportQuery& query : facilityreports::reportQueries(report, {1}, {false, start, end}))
+            reads.push_back({query.sql, query.values});
+        measure(step,
+                [&] {
+                    clickButton(manager, QStringLiteral("cmd%1View").arg(tabName));
+                    reportsShown();
+                },
+                reads, [] { return !reportPreviews().isEmpty() && reportPreviews().first()->report(); });
+        closeReportPreviews();
+        main_.windows().unload(WindowKey::FacilityReports);
+        settle();
+    }
+
+    // Finds the invoice of thirty lines with the income window's search,
+    // then times its statement to the first page.
+    void statement()
+    {
+        const QVariant invoice = firstValue(QStringLiteral("SELECT MAX(ID) FROM ZZZ"));
+        main_.windows().show(WindowKey::Income);
+        Form* income = main_.windows().find(WindowKey::Income);
+        if (!income || invoice.isNull())
+            return;
+        income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        static_cast<bench::SilentDialogs&>(main_.services().dialogs).inputText =
+            QString::number(billing::invoiceNumber(invoice.toLongLong()));
+        clickButton(income, QStringLiteral("cmdCreateBill(3)"));
+        settle();
+        measure(QStringLiteral("Statement: Print to preview"),
+                [&] {
+                    clickButton(income, QStringLiteral("cmdCreateBill(2)"));
+                    reportsShown();
+                },
+                {{QStringLiteral("SELECT * FROM tblIncomeFee WHERE FeeID = ?"), {invoice.toString()}}},
+                [] { return !reportPreviews().isEmpty() && reportPreviews().first()->report(); });
+        closeReportPreviews();
+        main_.windows().unload(WindowKey::Income);
+        settle();
+    }
+
+    void moneyReports()
+    {
+        statement();
+        facilityReport(QStringLiteral("Facility expense report: one location, one year"), 1, QStringLiteral("optAll"),
+                       facilityreports::Report::AllExpenses, QDate(2026, 1, 1), QDate(2026, 12, 31));
+        facilityReport(QStringLiteral("Billing System Payments: one location, one month"), 2,
+                       QStringLiteral("optBoardInc"), facilityreports::Report::BoardingPayments, QDate(2026, 10, 1),
+                       QDate(2026, 10, 31));
     }
 
     void longReport(const QString& step, int rows)

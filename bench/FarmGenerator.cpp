@@ -331,6 +331,43 @@ void addMonthMoney(const Counts& n)
     }
 }
 
+// Each location's feed and equipment counts; a race, a show and, for every
+// tenth horse, a stud booking at the horse's location.
+void addFacilityRecords(const Counts& n)
+{
+    Inserter hay(QStringLiteral("tblHayTypesInventory"), {"LocationID", "HayType", "DateEdited", "Tonage", "Grade"});
+    Inserter grain(QStringLiteral("tblGrainInventory"), {"LocationID", "GrainType", "DateEdited", "Amount", "Grade"});
+    Inserter tack(QStringLiteral("tblTackInventory"), {"LocationID", "ItemDesc", "TackQuantity", "Value"});
+    for (int i = 0; i < n.owners / 6; ++i) {
+        const int location = 1 + i % int(LocationNames.size());
+        hay.add({location, i % 2 ? "Timothy" : "Alfalfa", day(i * 7), 12.5, "A"});
+        grain.add({location, "Sweet feed", day(i * 7), "40 bags", "B"});
+        tack.add({location, QStringLiteral("Halter %1").arg(i), 1 + i % 5, "$19.99"});
+    }
+    Inserter races(QStringLiteral("tblRaceRecords"), {"HorseID", "RaceDate", "Racetrack", "Winnings", "EntryFee"});
+    Inserter shows(QStringLiteral("tblPerformance"), {"HorseID", "PerformanceDate", "ShowName", "WinningsValue", "EntryFee"});
+    Inserter bookings(QStringLiteral("tblStudBooking"), {"HorseID", "BookingDate", "Mare", "Owner", "DateBookingFeePaid",
+                                                         "BookingFee", "DateStudFeesPaid", "StudFee", "LocationID"});
+    for (int i = 0; i < n.horses; ++i) {
+        races.add({i + 1, day(i * 3), "Keeneland", 900, 150});
+        shows.add({i + 1, day(i * 5), "Spring Classic", 500, 45});
+        if (i % 10 == 0)
+            bookings.add({i + 1, day(i), "Mare " + QString::number(i), ownerName(i % n.owners), day(i), 500, day(i + 60),
+                          1500, LocationNames.at(locationIndexOf(i % n.owners))});
+    }
+}
+
+// The invoice the statement is timed on: the last one, of thirty lines.
+void addStatementInvoice()
+{
+    const QString owner = ownerName(0);
+    const qint64 id = sql::insert(QStringLiteral("ZZZ"), {{"1", "December/2026"}, {"2", owner}, {"3", "1"},
+                                                         {"4", "$3,000.00"}, {"6", "2026-12-01"}, {"7", "2026-12-31"}});
+    Inserter lines(QStringLiteral("tblIncomeFee"), {"FeeID", "LocationID", "PaymentID", "FeeDesc", "FeeAmount", "OwnerID"});
+    for (int line = 0; line < 30; ++line)
+        lines.add({QString::number(id), 1, line, "Vaccination: Horse " + QString::number(line), LineAmount, owner});
+}
+
 void generate(const QString& folder, int scale)
 {
     const Counts n{600 * scale,   1000 * scale,   200000 * scale, 60000 * scale,
@@ -359,6 +396,8 @@ void generate(const QString& folder, int scale)
         addMonthMoney(n);
         if (scale > 0)
             addBilledOwner();
+        addFacilityRecords(n);
+        addStatementInvoice();
         transaction.commit();
     }
     db::close();

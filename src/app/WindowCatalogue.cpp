@@ -38,7 +38,7 @@
 #include "owners_horses/ui/StartPage.h"
 #include "billing/ui/ServicesCatalogueWindow.h"
 #include "reports/ui/HorseReportsWindow.h"
-#include "standins/ui/CatalogueStandIns.h"
+#include "reports/ui/FacilityReportsWindow.h"
 
 void registerWindows(WindowRegistry& windows)
 {

@@ -4,19 +4,6 @@ namespace reports {
 
 namespace {
 
-ReportColumn text(const char* field, const char* heading, double width = 1)
-{
-    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Text, width};
-}
-ReportColumn date(const char* field, const char* heading)
-{
-    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Date, 1};
-}
-ReportColumn money(const char* field, const char* heading)
-{
-    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Money, 0.9};
-}
-
 // A care report: its records per share owner and horse, the costs totalled.
 ReportEntry careReport(const char* file, const char* title, const char* table, QList<ReportColumn> columns,
                        const char* summed, QPageLayout::Orientation orientation = QPageLayout::Portrait)
@@ -52,7 +39,7 @@ ReportEntry horseExpenses()
     return {.file = QStringLiteral("allhorseexpenses.rpt"),
             .title = QStringLiteral("Horse Expense Report"),
             .tables = {{QStringLiteral("rptHorseExp"),
-                        {text("ExpDate", "Date"), text("Activity", "Activity", 3), money("Cost", "Cost")}}},
+                        {textColumn("ExpDate", "Date"), textColumn("Activity", "Activity", 3), moneyColumn("Cost", "Cost")}}},
             .groups = {{QStringLiteral("OwnerID"), QStringLiteral("Owner")},
                        {QStringLiteral("HorseName"), QStringLiteral("Horse")}},
             .sums = {QStringLiteral("Cost")}};
@@ -66,50 +53,50 @@ QList<ReportEntry> horseReportEntries()
     return {
         horseInformation(),
         careReport("coggins.rpt", "Coggins Tests", "rptCoggins",
-                   {date("CogginsDate", "Date"), text("Laboritory", "Laboratory", 1.5), text("Results", "Results"),
-                    money("Cost", "Cost"), text("Notes", "Notes", 2.5)},
+                   {dateColumn("CogginsDate", "Date"), textColumn("Laboritory", "Laboratory", 1.5), textColumn("Results", "Results"),
+                    moneyColumn("Cost", "Cost"), textColumn("Notes", "Notes", 2.5)},
                    "Cost"),
         careReport("training.rpt", "Training Log", "rptTraining",
-                   {date("TrainingDate", "Date"), text("Activity", "Activity", 1.6), text("TimeSpent", "Time Spent"),
-                    text("DoneBy", "Done By"), money("Cost", "Cost"), text("Notes", "Notes", 2.2)},
+                   {dateColumn("TrainingDate", "Date"), textColumn("Activity", "Activity", 1.6), textColumn("TimeSpent", "Time Spent"),
+                    textColumn("DoneBy", "Done By"), moneyColumn("Cost", "Cost"), textColumn("Notes", "Notes", 2.2)},
                    "Cost"),
         careReport("performance.rpt", "Horse Shows", "rptPerformance",
-                   {date("PerformanceDate", "Date"), text("ShowName", "Show", 1.5), text("Location", "Location", 1.2),
-                    text("Class", "Class", 1.2), text("ClassSize", "Size", 0.5), text("PlaceOrAward", "Place/Award"),
-                    text("Judge", "Judge"), text("ShowedBy", "Shown By"), text("Trainer", "Trainer"),
-                    money("WinningsValue", "Winnings"), money("EntryFee", "Entry Fee"), text("Notes", "Notes", 1.5)},
+                   {dateColumn("PerformanceDate", "Date"), textColumn("ShowName", "Show", 1.5), textColumn("Location", "Location", 1.2),
+                    textColumn("Class", "Class", 1.2), textColumn("ClassSize", "Size", 0.5), textColumn("PlaceOrAward", "Place/Award"),
+                    textColumn("Judge", "Judge"), textColumn("ShowedBy", "Shown By"), textColumn("Trainer", "Trainer"),
+                    moneyColumn("WinningsValue", "Winnings"), moneyColumn("EntryFee", "Entry Fee"), textColumn("Notes", "Notes", 1.5)},
                    "EntryFee", Landscape),
         careReport("racing.rpt", "Race Records", "rptRace",
-                   {date("RaceDate", "Date"), text("RaceTime", "Time", 0.7), text("RaceTrack", "Track", 1.2),
-                    text("RaceType", "Type"), text("Conditions", "Conditions"), text("Distance", "Distance", 0.9),
-                    text("Weight", "Weight", 0.8), text("TrackTime", "Track Time", 0.8), text("Placed", "Placed", 0.6),
-                    money("Winnings", "Winnings"), money("EntryFee", "Entry Fee"), money("Purse", "Purse"),
-                    text("Jockey", "Jockey"), text("Notes", "Notes", 1.3)},
+                   {dateColumn("RaceDate", "Date"), textColumn("RaceTime", "Time", 0.7), textColumn("RaceTrack", "Track", 1.2),
+                    textColumn("RaceType", "Type"), textColumn("Conditions", "Conditions"), textColumn("Distance", "Distance", 0.9),
+                    textColumn("Weight", "Weight", 0.8), textColumn("TrackTime", "Track Time", 0.8), textColumn("Placed", "Placed", 0.6),
+                    moneyColumn("Winnings", "Winnings"), moneyColumn("EntryFee", "Entry Fee"), moneyColumn("Purse", "Purse"),
+                    textColumn("Jockey", "Jockey"), textColumn("Notes", "Notes", 1.3)},
                    "EntryFee", Landscape),
         careReport("generalhealth.rpt", "General Health", "rptGeneralHealth",
-                   {date("HealthDate", "Date"), text("Condition", "Condition", 1.5), text("TreatmentBy", "Treated By"),
-                    money("Costs", "Cost"), text("Results", "Results", 1.3), text("Notes", "Notes", 2)},
+                   {dateColumn("HealthDate", "Date"), textColumn("Condition", "Condition", 1.5), textColumn("TreatmentBy", "Treated By"),
+                    moneyColumn("Costs", "Cost"), textColumn("Results", "Results", 1.3), textColumn("Notes", "Notes", 2)},
                    "Costs"),
         careReport("vaccinations.rpt", "Vaccinations", "rptVaccination",
-                   {date("Date_Administered", "Date"), text("Vaccination_Type", "Vaccination", 1.5),
-                    text("Administered_By", "Given By"), text("Dosage", "Dosage", 0.8), money("Cost", "Cost"),
-                    date("Next_Vaccination", "Next"), text("Notes", "Notes", 1.8)},
+                   {dateColumn("Date_Administered", "Date"), textColumn("Vaccination_Type", "Vaccination", 1.5),
+                    textColumn("Administered_By", "Given By"), textColumn("Dosage", "Dosage", 0.8), moneyColumn("Cost", "Cost"),
+                    dateColumn("Next_Vaccination", "Next"), textColumn("Notes", "Notes", 1.8)},
                    "Cost"),
         careReport("worming.rpt", "Worming", "rptWorming",
-                   {date("Worm_Date", "Date"), text("Worming_Brand", "Brand", 1.4), text("Dose", "Dose", 0.8),
-                    date("Next_Dose", "Next Dose"), text("Administered_By", "Given By"), money("Cost", "Cost"),
-                    text("Notes", "Notes", 1.8)},
+                   {dateColumn("Worm_Date", "Date"), textColumn("Worming_Brand", "Brand", 1.4), textColumn("Dose", "Dose", 0.8),
+                    dateColumn("Next_Dose", "Next Dose"), textColumn("Administered_By", "Given By"), moneyColumn("Cost", "Cost"),
+                    textColumn("Notes", "Notes", 1.8)},
                    "Cost"),
         careReport("hoofcare.rpt", "Hoof Care", "rptHoofCare",
-                   {date("HoofDate", "Date"), text("FrontAngle", "Front Angle", 0.8), text("RearAngle", "Rear Angle", 0.8),
-                    text("FrontToeLength", "Front Toe", 0.8), text("RearToeLength", "Rear Toe", 0.8),
-                    text("Trim", "Trim", 0.5), text("Reset", "Reset", 0.5), text("NewShoes", "New Shoes", 0.7),
-                    text("ShoeType", "Shoe Type"), text("Farrier", "Farrier"), money("Cost", "Cost"),
-                    text("Notes", "Notes", 1.8)},
+                   {dateColumn("HoofDate", "Date"), textColumn("FrontAngle", "Front Angle", 0.8), textColumn("RearAngle", "Rear Angle", 0.8),
+                    textColumn("FrontToeLength", "Front Toe", 0.8), textColumn("RearToeLength", "Rear Toe", 0.8),
+                    textColumn("Trim", "Trim", 0.5), textColumn("Reset", "Reset", 0.5), textColumn("NewShoes", "New Shoes", 0.7),
+                    textColumn("ShoeType", "Shoe Type"), textColumn("Farrier", "Farrier"), moneyColumn("Cost", "Cost"),
+                    textColumn("Notes", "Notes", 1.8)},
                    "Cost", Landscape),
         careReport("LegWatch.rpt", "Leg Watch", "rptLegWatch",
-                   {date("Date", "Date"), text("Description", "Description", 1.8), text("Treatment", "Treatment", 1.8),
-                    money("Cost", "Cost"), text("Notes", "Notes", 2)},
+                   {dateColumn("Date", "Date"), textColumn("Description", "Description", 1.8), textColumn("Treatment", "Treatment", 1.8),
+                    moneyColumn("Cost", "Cost"), textColumn("Notes", "Notes", 2)},
                    "Cost"),
         horseExpenses(),
     };

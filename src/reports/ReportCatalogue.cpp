@@ -2,6 +2,7 @@
 
 #include "reports/HorseReportEntries.h"
 #include "reports/StableReportEntries.h"
+#include "reports/MoneyReportEntries.h"
 
 namespace reports {
 
@@ -23,6 +24,9 @@ ReportCatalogue programReports()
         catalogue.add(std::move(entry));
     // The stable hands' and the breeding reports.
     for (ReportEntry& entry : stableReportEntries())
+        catalogue.add(std::move(entry));
+    // The money reports of the income window and the facility manager.
+    for (ReportEntry& entry : moneyReportEntries())
         catalogue.add(std::move(entry));
     return catalogue;
 }

@@ -29,6 +29,20 @@ struct ReportColumn {
     double width = 1;          // share of the page's width among the printed columns
 };
 
+// Shorthands for the printed columns of a catalogue entry.
+inline ReportColumn textColumn(const char* field, const char* heading, double width = 1)
+{
+    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Text, width};
+}
+inline ReportColumn dateColumn(const char* field, const char* heading)
+{
+    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Date, 1};
+}
+inline ReportColumn moneyColumn(const char* field, const char* heading = "")
+{
+    return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Money, 0.9};
+}
+
 struct ReportTable {
     QString name;              // the staging table, read whole in stored order
     QList<ReportColumn> columns{};

@@ -66,7 +66,9 @@ int stagingColumnCount(const QString& tableName, bool deleteFirst)
     return db::columnNames(tableName).size();
 }
 
-QString insertStatement(const QString& tableName, int columns)
+} // namespace
+
+QString stagingInsert(const QString& tableName, int columns)
 {
     QStringList marks;
     for (int i = 0; i < columns; ++i)
@@ -78,8 +80,6 @@ QString insertStatement(const QString& tableName, int columns)
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(sql::quoteIdentifier(tableName), quoted.join(QStringLiteral(", ")),
                                                                     marks.join(QStringLiteral(", ")));
 }
-
-} // namespace
 
 QVariant textForm(const QVariant& value, bool yesNo)
 {
@@ -111,7 +111,7 @@ FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& 
         const int columns = source.record().count();
         if (columns > stagingColumns)
             throw db::DbError("the report query has more columns than " + tableName.toStdString());
-        const QString insert = insertStatement(tableName, columns);
+        const QString insert = stagingInsert(tableName, columns);
         while (source.next()) {
             ++rows;
             QVariantList values;

@@ -25,6 +25,10 @@ struct ReportQuery {
 // with the time when there is one; Yes/No as "True"/"False"; Null stays Null.
 QVariant textForm(const QVariant& value, bool yesNo = false);
 
+// The statement that appends a row to the first `columns` columns of the
+// staging table, its values bound in column order.
+QString stagingInsert(const QString& tableName, int columns);
+
 inline const QString FillErrorText = QStringLiteral(
     "An Error has occured. The report will have incorect data.\r\n"
     "Try again to get the correct data to display. Contact Brindlewick if this continues.");

@@ -7,9 +7,11 @@
 #include "platform/NameCompare.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -72,6 +74,7 @@ BillingTab::BillingTab(QWidget* parent)
     balance_->setFont(font);
     credit_->setFont(font);
     auto* balanceRow = new QHBoxLayout;
+    balanceRow->addWidget(buildBreakdownFrame());
     balanceRow->addStretch();
     balanceRow->addWidget(new QLabel(QStringLiteral("Account Balance"), this));
     balanceRow->addWidget(balance_);
@@ -151,6 +154,27 @@ QWidget* BillingTab::buildPaymentColumn()
     grid->addLayout(buttons, 3, 0, 1, 2);
     grid->setRowStretch(2, 1);
     return column;
+}
+
+QWidget* BillingTab::buildBreakdownFrame()
+{
+    auto* frame = new QGroupBox(QStringLiteral("Breakdown Report"), this);
+    auto* row = new QHBoxLayout(frame);
+    monthOnly_ = namedwidgets::named<QRadioButton>(frame, QStringLiteral("optTime(1)"));
+    monthOnly_->setText(QStringLiteral("This Month Only"));
+    auto* wholeYear = namedwidgets::named<QRadioButton>(frame, QStringLiteral("optTime(0)"));
+    wholeYear->setText(QStringLiteral("Entire Year"));
+    monthOnly_->setChecked(true);
+    breakdownButton_ = button(frame, QStringLiteral("cmdPrint"), QStringLiteral("Print "));
+    row->addWidget(monthOnly_);
+    row->addWidget(wholeYear);
+    row->addWidget(breakdownButton_);
+    return frame;
+}
+
+bool BillingTab::breakdownMonthOnly() const
+{
+    return monthOnly_->isChecked();
 }
 
 void BillingTab::showOwners(const QStringList& owners)

@@ -9,6 +9,7 @@ class MonthBar;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 // The income window's "Billing System" tab: the owner accounts of the
 // location, and the selected owner's balance, invoices and payments of the
@@ -25,6 +26,9 @@ public:
     MonthBar& monthBar() const { return *monthBar_; }
     QPushButton* invoiceButton(InvoiceButton which) const { return invoiceButtons_.at(which); }
     QPushButton* paymentButton(PaymentButton which) const { return paymentButtons_.at(which); }
+    // "Print " of the frame "Breakdown Report", and its choice of period.
+    QPushButton* breakdownButton() const { return breakdownButton_; }
+    bool breakdownMonthOnly() const;
 
     // Lists the owners with none selected.
     void showOwners(const QStringList& owners);
@@ -49,6 +53,7 @@ private:
     QWidget* buildOwnerColumn();
     QWidget* buildInvoiceColumn();
     QWidget* buildPaymentColumn();
+    QWidget* buildBreakdownFrame();
     QListWidget* list(const QString& name);
 
     MonthBar* monthBar_;
@@ -62,4 +67,6 @@ private:
     QLabel* credit_ = nullptr;
     std::array<QPushButton*, 4> invoiceButtons_{};
     std::array<QPushButton*, 3> paymentButtons_{};
+    QRadioButton* monthOnly_ = nullptr;
+    QPushButton* breakdownButton_ = nullptr;
 };

@@ -55,6 +55,7 @@ void IncomeWindow::connectButtons()
               [this] { openExport(OpenMode::OtherIncome); });
     onClicked(otherIncome_->exportButton(SalesAndOtherIncomeTab::HorseSales),
               [this] { openExport(OpenMode::HorseSale); });
+    onClicked(billing_->breakdownButton(), [this] { printBreakdown(); });
     connect(billing_, &BillingTab::ownerChosen, this, [this] { guard(QStringLiteral("Select an Owner Account"), [this] { getBill(); }); });
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int tab) { guard(tabs_->tabText(tab).replace(QLatin1String("&&"), QLatin1String("&")), [this, tab] { refreshTab(tab); }); });
@@ -63,6 +64,11 @@ void IncomeWindow::connectButtons()
 void IncomeWindow::load()
 {
     centreAcross(0);
+    resetToOpening();
+}
+
+void IncomeWindow::resetToOpening()
+{
     {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(SummaryTab);

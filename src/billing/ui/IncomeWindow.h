@@ -38,6 +38,7 @@ public:
 
 private:
     void connectButtons();
+    void resetToOpening();
     void listOwners();
     void getSummary();
     void showNavigatedMonth();
@@ -53,6 +54,11 @@ private:
     void openInvoice(OpenMode mode);
     void openPayment(OpenMode mode);
     void openExport(OpenMode mode);
+    // The account statement of the selected invoice, and the income
+    // breakdown of the month or year shown.
+    void printStatement();
+    void printBreakdown();
+    void runReportAndReturn(const QString& templateFile);
 
     LocationBar* locationBar_;
     QTabWidget* tabs_;

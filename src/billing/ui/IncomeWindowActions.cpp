@@ -24,7 +24,8 @@ void IncomeWindow::invoiceAction(BillingTab::InvoiceButton button)
         openInvoice(OpenMode::Create);
     else if (button == BillingTab::EditInvoice && selected.invoiceId())
         openInvoice(OpenMode::Edit);
-    // Printing comes with the statement.
+    else if (button == BillingTab::PrintInvoice)
+        printStatement();
 }
 
 void IncomeWindow::openInvoice(OpenMode mode)

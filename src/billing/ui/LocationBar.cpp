@@ -44,6 +44,12 @@ bool LocationBar::step(bool forward)
     return true;
 }
 
+void LocationBar::moveTo(int position)
+{
+    locations_.moveTo(position);
+    showCurrent();
+}
+
 QString LocationBar::locationName() const
 {
     return name_->text();

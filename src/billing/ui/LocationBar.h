@@ -24,6 +24,9 @@ public:
     void open();
     // Moves one location on or back; false when there is none.
     bool step(bool forward);
+    // The place of the location shown among the locations, and back to it.
+    int position() const { return locations_.position(); }
+    void moveTo(int position);
     bool hasLocation() const { return locations_.onRecord(); }
     qint64 locationId() const { return locations_.currentId(); }
     QString locationName() const;

@@ -4,6 +4,7 @@
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "reports/ui/ManagerSteps.h"
 #include "reports/ui/ReportRunner.h"
 #include "reports/ui/ShareLineModel.h"
 
@@ -24,15 +25,9 @@ using horsereports::GeneralReport;
 using horsereports::ListKind;
 using horsereports::ShareLine;
 using namespace namedwidgets;
+using managersteps::addStep;
 
 namespace {
-
-QVBoxLayout* addStep(QVBoxLayout& tab, const QString& caption)
-{
-    auto* frame = new QGroupBox(caption);
-    tab.addWidget(frame);
-    return new QVBoxLayout(frame);
-}
 
 QWidget* tabPage(QVBoxLayout*& layout)
 {
@@ -58,12 +53,7 @@ HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
       options_(new QButtonGroup(this))
 {
     auto* layout = new QVBoxLayout(this);
-    QLabel* heading = label(this, QStringLiteral("lblHeading"), QStringLiteral("Horse Report Manager"));
-    QFont big = heading->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
-    big.setBold(true);
-    heading->setFont(big);
-    layout->addWidget(heading, 0, Qt::AlignHCenter);
+    managersteps::addHeading(*this, *layout, QStringLiteral("Horse Report Manager"));
     layout->addWidget(tabs_, 1);
     tabs_->addTab(buildGeneralTab(), QStringLiteral("General Horse Report"));
     tabs_->addTab(buildExpenseTab(), QStringLiteral("Horse Expense Report"));
@@ -220,21 +210,8 @@ QListView* HorseReportsWindow::addList(const QString& name, ListKind kind, bool 
 HorseReportsWindow::DateStep HorseReportsWindow::addDateStep(QVBoxLayout& step, const QString& box, const QString& start,
                                                              const QString& end)
 {
-    DateStep dates{named<QCheckBox>(nullptr, box), named<QDateEdit>(nullptr, start), named<QDateEdit>(nullptr, end)};
-    dates.allDates->setText(QStringLiteral("Report All Dates"));
-    step.addWidget(dates.allDates);
-    for (const auto& [picker, caption] : {std::pair{dates.start, "Report Start Date:"}, {dates.end, "Report End Date:"}}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(localeformat::shortDateFormat());
-        step.addWidget(new QLabel(QString::fromLatin1(caption)));
-        step.addWidget(picker);
-    }
-    // A ticked box greys its pickers: its report ignores them.
-    connect(dates.allDates, &QCheckBox::toggled, this, [dates](bool all) {
-        dates.start->setEnabled(!all);
-        dates.end->setEnabled(!all);
-    });
-    return dates;
+    const managersteps::DateStep dates = managersteps::addDateStep(*this, step, box, start, end);
+    return {dates.allDates, dates.start, dates.end};
 }
 
 QRadioButton* HorseReportsWindow::addOption(QVBoxLayout& step, const QString& name, const QString& caption)

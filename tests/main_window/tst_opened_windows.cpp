@@ -17,7 +17,7 @@
 
 using farmbuilder::addHorse;
 
-class StandInsTest : public QObject {
+class OpenedWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-BRINDLEWICK_TEST_CLASS(StandInsTest)
-#include "tst_standins.moc"
+BRINDLEWICK_TEST_CLASS(OpenedWindowsTest)
+#include "tst_opened_windows.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The income breakdown: the invoice lines of a location for a billing
+// period or a whole year, each put in its service category, staged in
+// rptBilldetails for Incomebreakdown.rpt.
+namespace breakdown {
+
+inline const QString Template = QStringLiteral("Incomebreakdown.rpt");
+
+// The first category word found in the description, letter case as
+// written, else the description itself. A prorated boarding line counts as
+// "Horse Boarding".
+QString categoryOf(const QString& description);
+
+struct Request {
+    qint64 locationId = 0;
+    QString locationName;     // as the income window shows it
+    QString monthCaption;     // "March"
+    QString yearCaption;      // "2026"
+    bool monthOnly = true;    // else every period that holds the year
+};
+
+// Refills rptBilldetails in one transaction and returns the lines written;
+// with none found the table is left as it was. Throws db::DbError, and then
+// nothing is changed.
+int fill(const Request& request);
+
+} // namespace breakdown

@@ -1,0 +1,54 @@
+// The income window's printed reports: the account statement of an invoice
+// and the income breakdown of the month or year.
+
+#include "billing/IncomeBreakdown.h"
+#include "billing/Statement.h"
+#include "billing/ui/IncomeWindow.h"
+#include "billing/ui/LocationBar.h"
+#include "billing/ui/MonthBar.h"
+#include "common/Services.h"
+#include "reports/ui/ReportRunner.h"
+
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+void IncomeWindow::printStatement()
+{
+    const IncomeSelection selected = selection();
+    const std::optional<qint64> invoice = selected.invoiceId();
+    if (!selected.hasOwner() || !invoice)
+        return;
+    state().CurOwnerName = selected.owner;
+    statement::fill({selected.owner, *invoice, locationId_, selected.balanceText});
+    runReportAndReturn(statement::Template);
+}
+
+void IncomeWindow::printBreakdown()
+{
+    state().CurOwnerName = billing_->selectedOwner();
+    const billing::PeriodCaptions shown =
+        billing::splitPeriod(billing_->monthBar().periodText()).value_or(billing::PeriodCaptions{});
+    const int lines = breakdown::fill(
+        {locationId_, locationBar_->locationName(), shown.month, shown.year, billing_->breakdownMonthOnly()});
+    if (lines == 0)
+        return;
+    runReportAndReturn(breakdown::Template);
+}
+
+void IncomeWindow::runReportAndReturn(const QString& templateFile)
+{
+    // The window comes back as freshly opened under the report's preview,
+    // then shows again the account of the location and owner it showed.
+    const int location = locationBar_->position();
+    resetToOpening();
+    reports::RunReport(templateFile, services(), window());
+    {
+        const QSignalBlocker quiet(tabs_);
+        tabs_->setCurrentIndex(BillingSystemTab);
+    }
+    locationBar_->moveTo(location);
+    takeLocation();
+    listOwners();
+    billing_->selectOwner(state().CurOwnerName);
+    getBill();
+}

@@ -1,0 +1,50 @@
+#include "reports/ui/ManagerSteps.h"
+
+#include "gui/NamedWidgets.h"
+#include "platform/LocaleFormat.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace managersteps {
+
+void addHeading(QWidget& window, QVBoxLayout& layout, const QString& text)
+{
+    QLabel* heading = namedwidgets::label(&window, QStringLiteral("lblHeading"), text);
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    heading->setFont(big);
+    layout.addWidget(heading, 0, Qt::AlignHCenter);
+}
+
+QVBoxLayout* addStep(QVBoxLayout& page, const QString& caption)
+{
+    auto* frame = new QGroupBox(caption);
+    page.addWidget(frame);
+    return new QVBoxLayout(frame);
+}
+
+DateStep addDateStep(QWidget& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end)
+{
+    using namedwidgets::named;
+    DateStep dates{named<QCheckBox>(nullptr, box), named<QDateEdit>(nullptr, start), named<QDateEdit>(nullptr, end)};
+    dates.allDates->setText(QStringLiteral("Report All Dates"));
+    step.addWidget(dates.allDates);
+    for (const auto& [picker, caption] : {std::pair{dates.start, "Report Start Date:"}, {dates.end, "Report End Date:"}}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(localeformat::shortDateFormat());
+        step.addWidget(new QLabel(QString::fromLatin1(caption)));
+        step.addWidget(picker);
+    }
+    QObject::connect(dates.allDates, &QCheckBox::toggled, &window, [dates](bool all) {
+        dates.start->setEnabled(!all);
+        dates.end->setEnabled(!all);
+    });
+    return dates;
+}
+
+} // namespace managersteps

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QDateEdit;
+class QVBoxLayout;
+class QWidget;
+
+// The pieces the report managers are laid out from: the heading, the
+// framed steps and the "Report All Dates" step with its two pickers.
+namespace managersteps {
+
+// The manager's name, large and centred above its tabs.
+void addHeading(QWidget& window, QVBoxLayout& layout, const QString& text);
+
+// A framed step of a tab: "Step 1: ...".
+QVBoxLayout* addStep(QVBoxLayout& page, const QString& caption);
+
+struct DateStep {
+    QCheckBox* allDates = nullptr;
+    QDateEdit* start = nullptr;
+    QDateEdit* end = nullptr;
+};
+// "Report All Dates" above "Report Start Date:" and "Report End Date:"; a
+// ticked box greys its pickers, as its report ignores them.
+DateStep addDateStep(QWidget& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
+
+} // namespace managersteps

@@ -1,0 +1,231 @@
+// The account statement's header and lines, the income breakdown's
+// categories and periods, and the income window after either report.
+#include "IncomeFarm.h"
+
+#include "billing/IncomeBreakdown.h"
+#include "billing/Statement.h"
+
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace incomefarm;
+
+namespace {
+
+constexpr qint64 Barn = 1;
+constexpr qint64 Pasture = 2;
+
+qint64 addDatedInvoice(const QString& period, const QString& owner, qint64 location, const QString& total,
+                       const QVariant& created, const QVariant& due)
+{
+    const qint64 id = addInvoice(period, owner, location, total);
+    db::run(QStringLiteral("UPDATE ZZZ SET \"6\" = ?, \"7\" = ? WHERE ID = ?"), {created, due, id});
+    return id;
+}
+
+void addLineOf(qint64 invoice, qint64 location, const QString& owner, const QString& description, double amount)
+{
+    sql::insert(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(invoice)}, {"LocationID", location},
+                                                 {"FeeDesc", description}, {"FeeAmount", amount}, {"OwnerID", owner}});
+}
+
+// Ann's only invoice; Bob's two at the barn around one at the pasture, with
+// payments before and after them, an invoice row of the ledger and a
+// payment at the pasture; Cleo's invoice from the upgrade, without dates.
+struct StatementFarm {
+    qint64 ann = 0, bobFirst = 0, bobPasture = 0, bobSecond = 0, cleo = 0;
+    StatementFarm()
+    {
+        sql::insert(QStringLiteral("tblLocation"), {{"LocationName", "Home Barn"}, {"LocationAddress1", "1 Barn Way"},
+                                                    {"LocationCity", "Ocala"}, {"LocationState", "FL"},
+                                                    {"LocationZip", "34470"}, {"Priority", -1}});
+        farmbuilder::addLocation(QStringLiteral("Back Pasture"));
+        ann = addDatedInvoice("December/2026", "Ann", Barn, "$350.00", "2026-12-01", "2026-12-31");
+        bobFirst = addDatedInvoice("October/2026", "Bob", Barn, "$100.00", "2026-10-01", "2026-10-31");
+        bobPasture = addDatedInvoice("November/2026", "Bob", Pasture, "$999.00", "2026-11-01", "2026-11-30");
+        bobSecond = addDatedInvoice("December/2026", "Bob", Barn, "$60.00", "2026-12-01", "2026-12-31");
+        cleo = addInvoice("June/2004", "Cleo", Barn, "$20.00");
+        addLineOf(bobSecond, Barn, "Bob", "Horse Boarding: Rex 100%", 50);
+        addLineOf(bobSecond, Barn, "Bob", "Worming: Ivermectin", 10);
+        addPayment("October/2026", Barn, "Bob", 100, QDate(2026, 11, 3));
+        addPayment("January/2027", Barn, "Bob", 60, QDate(2027, 1, 5));
+        addPayment("February/2027", Barn, "Bob", 0, QDate(2027, 2, 1), {{"AmountDue", -25}});
+        addPayment("March/2027", Pasture, "Bob", 999, QDate(2027, 3, 1));
+    }
+};
+
+QVariantList headerRow()
+{
+    QSqlQuery row = db::run(QStringLiteral("SELECT * FROM rptBillHeader"));
+    QVariantList values;
+    if (row.next())
+        for (int i = 0; i < 12; ++i)
+            values << row.value(i);
+    return values;
+}
+
+} // namespace
+
+class StatementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void headerNamesThePreviousInvoiceAndTheLastPayment_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<QVariantList>("expected");   // columns 5 to 10
+        QTest::newRow("only invoice, no payment") << "Ann" << "ann"
+                                                  << QVariantList{"NA", "0", "NA", 0, "12/1/2026", "12/31/2026"};
+        QTest::newRow("earliest of several") << "Bob" << "bobFirst"
+                                             << QVariantList{"NA", "0", "1/5/2027", 60, "10/1/2026", "10/31/2026"};
+        QTest::newRow("a later one skips the pasture's") << "Bob" << "bobSecond"
+                                                         << QVariantList{"1002", "$100.00", "1/5/2027", 60,
+                                                                         "12/1/2026", "12/31/2026"};
+        QTest::newRow("upgrade invoice without dates") << "Cleo" << "cleo"
+                                                       << QVariantList{"NA", "0", "NA", 0, QVariant(), QVariant()};
+    }
+    void headerNamesThePreviousInvoiceAndTheLastPayment()
+    {
+        QFETCH(QString, owner);
+        QFETCH(QString, invoice);
+        QFETCH(QVariantList, expected);
+        FarmFixture farm;
+        const StatementFarm money;
+        const QHash<QString, qint64> ids{{"ann", money.ann}, {"bobFirst", money.bobFirst},
+                                         {"bobSecond", money.bobSecond}, {"cleo", money.cleo}};
+        // An earlier statement's header is replaced, never added to.
+        db::run(QStringLiteral("INSERT INTO rptBillHeader (LocationName) VALUES ('Old'), ('Older')"));
+        statement::fill({owner, ids.value(invoice), Barn, QStringLiteral("-$12.34")});
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBillHeader")), 1);
+        const QVariantList row = headerRow();
+        QCOMPARE(row.mid(0, 5), (QVariantList{"Home Barn", "1 Barn Way", "Ocala", "FL", "34470"}));
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(row[5 + i].isNull(), expected[i].isNull());
+            QCOMPARE(row[5 + i].toString(), expected[i].toString());
+        }
+        QCOMPARE(row[11].toString(), QStringLiteral("-$12.34"));
+    }
+
+    void linesAreTheInvoicesOwn()
+    {
+        FarmFixture farm;
+        const StatementFarm money;
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
+        statement::fill({QStringLiteral("Bob"), money.bobSecond, Barn, QStringLiteral("$0.00")});
+        QSqlQuery lines = db::run(QStringLiteral("SELECT InvoiceNum, LocationID, FeeDesc, FeeAmount, OwnerID, "
+                                                 "LocationName IS NULL FROM rptBilldetails ORDER BY rowid"));
+        QStringList printed;
+        while (lines.next())
+            printed << QStringLiteral("%1 %2 %3 %4 %5 %6").arg(lines.value(0).toString(), lines.value(1).toString(),
+                                                          lines.value(2).toString(), lines.value(3).toString(),
+                                                          lines.value(4).toString(), lines.value(5).toString());
+        QCOMPARE(printed, (QStringList{"1004 1 Horse Boarding: Rex 100% 50 Bob 1", "1004 1 Worming: Ivermectin 10 Bob 1"}));
+        // A statement of an invoice without lines empties them.
+        statement::fill({QStringLiteral("Ann"), money.ann, Barn, QStringLiteral("$0.00")});
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), 0);
+    }
+
+    void categoriesAreTestedInOrderAndCase_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("category");
+        QTest::newRow("leg watch with treatment") << "Leg Watch: heat, Treatment: poultice" << "Treatment";
+        QTest::newRow("boarding with training") << "Horse Boarding: Training Star" << "Horse Boarding";
+        QTest::newRow("lower case") << "horse boarding for star" << "horse boarding for star";
+        QTest::newRow("prorated boarding") << "Pro Rated Boarding: Star 100%/10 Day(s)" << "Horse Boarding";
+        QTest::newRow("late fee") << "Late Fee" << "Late Fee";
+        QTest::newRow("coggins") << "Coggins Test: 3/1/2026" << "Coggins Test";
+        QTest::newRow("hoof care") << "Hoof Care: Trim" << "Hoof Care";
+        QTest::newRow("no description") << "" << "";
+    }
+    void categoriesAreTestedInOrderAndCase()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, category);
+        QCOMPARE(breakdown::categoryOf(description), category);
+    }
+
+    // The month takes that period only; the year every period holding it,
+    // at the location alone.
+    void breakdownTakesTheMonthOrTheYear_data()
+    {
+        QTest::addColumn<bool>("monthOnly");
+        QTest::addColumn<QStringList>("periods");
+        QTest::newRow("this month only") << true << QStringList{"December/2026", "December/2026"};
+        QTest::newRow("entire year") << false << QStringList{"December/2026", "December/2026", "October/2026"};
+    }
+    void breakdownTakesTheMonthOrTheYear()
+    {
+        QFETCH(bool, monthOnly);
+        QFETCH(QStringList, periods);
+        FarmFixture farm;
+        const StatementFarm money;
+        addLineOf(money.bobFirst, Barn, "Bob", "Training: lunging", 40);
+        addLineOf(money.bobPasture, Pasture, "Bob", "Horse Boarding: Rex", 999);
+        addLineOf(money.cleo, Barn, "Cleo", "Horse Boarding: Old", 20);
+        const int lines = breakdown::fill({Barn, QStringLiteral("Home Barn"), QStringLiteral("December"),
+                                           QStringLiteral("2026"), monthOnly});
+        QCOMPARE(lines, periods.size());
+        QSqlQuery rows = db::run(QStringLiteral("SELECT BillingPeriod, LocationName, PaymentID IS NULL, BillTotal IS NULL "
+                                                "FROM rptBilldetails ORDER BY rowid"));
+        QStringList found;
+        while (rows.next()) {
+            found << rows.value(0).toString();
+            QCOMPARE(rows.value(1).toString(), QStringLiteral("Home Barn"));
+            QVERIFY(rows.value(2).toBool() && rows.value(3).toBool());
+        }
+        QCOMPARE(found, periods);
+    }
+
+    void aMonthWithoutInvoicesPrintsNothing()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const StatementFarm money;
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
+        const IncomeView income = IncomeView::open(farm);
+        income.showTab(IncomeWindow::BillingSystemTab);
+        income.click(QStringLiteral("cmdPreviousMonth(0)"));
+        income.click(QStringLiteral("cmdPrint"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(income.period(0), QStringLiteral("November/2026"));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails WHERE FeeDesc = 'Old'")), 1);
+        QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+    }
+
+    // After the statement the window shows the location it showed, this
+    // month and the same owner again, under the preview.
+    void theStatementReturnsToTheAccount()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const StatementFarm money;
+        addLineOf(money.bobPasture, Pasture, "Bob", "Horse Boarding: Rex", 999);
+        farmbuilder::addHorse({.name = "Rex", .creator = "Bob", .columns = {{"LocationID", "Back Pasture"}}});
+        const IncomeView income = IncomeView::open(farm);
+        income.showTab(IncomeWindow::BillingSystemTab);
+        income.click(QStringLiteral("cmdNext1"));
+        income.click(QStringLiteral("cmdPreviousMonth(0)"));
+        income.chooseOwner(QStringLiteral("Bob"));
+        QCOMPARE(income.current(QStringLiteral("lstInvoice")), QString::number(1000 + money.bobPasture));
+        // Nothing selected that is a number: nothing happens.
+        income.list(QStringLiteral("lstInvoice"))->setCurrentRow(-1);
+        income.click(QStringLiteral("cmdCreateBill(2)"));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBillHeader")), 0);
+        income.list(QStringLiteral("lstInvoice"))->setCurrentRow(0);
+        income.click(QStringLiteral("cmdCreateBill(2)"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(headerRow().value(0).toString(), QStringLiteral("Back Pasture"));
+        QCOMPARE(farm.state.CurOwnerName, QStringLiteral("Bob"));
+        QCOMPARE(income.text(QStringLiteral("Text28")), QStringLiteral("Back Pasture"));
+        QCOMPARE(income.period(0), QStringLiteral("December/2026"));
+        QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Bob"));
+        QCOMPARE(control<QTabWidget>(income.window, QStringLiteral("SSTab1"))->currentIndex(),
+                 int(IncomeWindow::BillingSystemTab));
+        QVERIFY(income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(StatementTest)
+#include "tst_statement.moc"

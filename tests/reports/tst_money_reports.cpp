@@ -1,0 +1,295 @@
+// The money reports printed from their windows: the statement and the
+// income breakdown of the income window, and the facility report manager's
+// inventories, expenses and income, read back from their PDFs; and how the
+// manager chooses locations and dates.
+#include "MoneyFarm.h"
+#include "ReportFixtures.h"
+#include "../billing/IncomeFarm.h"
+
+#include "reports/FacilityReportQueries.h"
+#include "reports/ReportBuild.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QtTest>
+
+using namespace moneyfarm;
+using namespace reporttest;
+
+namespace {
+
+QStringList column(const QString& sql)
+{
+    QStringList values;
+    QSqlQuery rows = db::run(sql);
+    while (rows.next())
+        values << rows.value(0).toString();
+    return values;
+}
+
+bool previewShown(const Form* window)
+{
+    return window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")) != nullptr;
+}
+
+QString printedText(const FarmFixture& farm, const QString& file)
+{
+    const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
+    const QString pdf = farm.path(QStringLiteral("report.pdf"));
+    if (!report || !report->writePdf(pdf))
+        return QStringLiteral("no report");
+    return pdfText(pdf);
+}
+
+void setRange(const Manager& manager, const QDate& start, const QDate& end)
+{
+    control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->click();
+    control<QDateEdit>(manager.window, QStringLiteral("dateExpStart"))->setDate(start);
+    control<QDateEdit>(manager.window, QStringLiteral("DateExpEnd"))->setDate(end);
+}
+
+const QString NoRecords = QStringLiteral("NO RECORDS");
+
+} // namespace
+
+class MoneyReportsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // tab -1 is the income window's billing tab, with Ann O'Hara chosen.
+    void everyReportPrintsFromItsWindow_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("printed");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("statement") << -1 << "" << "cmdCreateBill(2)" << "statement.rpt"
+                                   << QStringList{"Willow Creek Farm", "12 Mill Road", "Lexington, KY 40511",
+                                                  "Ann O'Hara", "Horse Boarding: Star 100%", "$19.99",
+                                                  "Grand Total", "$469.99", "12/2/2026", "$350.00",
+                                                  "-$119.99", "12/31/2026"}
+                                   << QStringList{};
+        QTest::newRow("breakdown") << -1 << "" << "cmdPrint" << "Incomebreakdown.rpt"
+                                   << QStringList{"Willow Creek Farm", "Service: Horse Boarding", "$450.00",
+                                                  "Service: Vaccination", "$469.99"}
+                                   << QStringList{"Pro Rated"};
+        QTest::newRow("hay") << 0 << "optHay" << "cmdInvenView" << "inventory.rpt"
+                             << QStringList{"Facility: Willow Creek Farm", "Timothy", "12.5", "12/1/2026"}
+                             << QStringList{};
+        QTest::newRow("equipment") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt"
+                                   << QStringList{"Western saddle", "$1,200.00"} << QStringList{};
+        QTest::newRow("all expenses") << 1 << "optAll" << "cmdExpView" << "expense.rpt"
+                                      << QStringList{"Kentucky Power", "$210.50", "Fence boards", "Lumber Yard",
+                                                     "Total for Willow Creek Farm", "$230.49"}
+                                      << QStringList{"Farm Mortgage"};
+        QTest::newRow("payments") << 2 << "optBoardInc" << "cmdIncView" << "BoardingIncome.rpt"
+                                  << QStringList{"Ann O'Hara", "12/2/2026", "$350.00", "-$119.99"}
+                                  << QStringList{"12/1/2026"};
+        QTest::newRow("other income") << 2 << "optBreedInc" << "cmdIncView" << "Income.rpt"
+                                      << QStringList{"6/1/2026", "Riding lesson", "$45.00"} << QStringList{};
+        QTest::newRow("racing") << 2 << "optRaceInc" << "cmdIncView" << "Income.rpt"
+                                << QStringList{"7/4/2026", "Keeneland", "$750.00", "Star", "Churchill Downs", "$100.00",
+                                               "$850.00"}
+                                << QStringList{};
+        QTest::newRow("shows") << 2 << "optPerformInc" << "cmdIncView" << "Income.rpt"
+                               << QStringList{"Spring Classic", "$455.00"} << QStringList{};
+        QTest::newRow("horse sales") << 2 << "optOtherInc" << "cmdIncView" << "horsesales.rpt"
+                                     << QStringList{"5/15/2026", "Moonlight", "Carl Hay", "$3,500.00"}
+                                     << QStringList{};
+        QTest::newRow("breeding income") << 2 << "optBreedIncome" << "cmdIncView" << "breedincome.rpt"
+                                         << QStringList{"Thunder", "Eve Park", "2/1/2026", "$500.00", "$1,500.00"}
+                                         << QStringList{};
+    }
+    void everyReportPrintsFromItsWindow()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, option);
+        QFETCH(QString, view);
+        QFETCH(QString, file);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, absent);
+        FarmFixture farm;
+        buildFarm(farm);
+        addAnnsInvoice();
+        Form* window = nullptr;
+        if (tab < 0) {
+            const incomefarm::IncomeView income = incomefarm::IncomeView::open(farm);
+            income.showTab(IncomeWindow::BillingSystemTab);
+            income.chooseOwner(QStringLiteral("Ann O'Hara"));
+            income.click(view);
+            window = income.window;
+            QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Ann O'Hara"));
+            QCOMPARE(control<QTabWidget>(window, QStringLiteral("SSTab1"))->currentIndex(), 1);
+        } else {
+            const Manager manager = Manager::open(farm);
+            manager.showTab(tab);
+            manager.choose(option);
+            manager.clickLocation(manager.tabs()->currentWidget()->findChild<QListWidget*>()->objectName(), 0);
+            manager.view(view);
+            window = manager.window;
+            // Back as freshly opened, on the tab of the report.
+            QCOMPARE(manager.tabs()->currentIndex(), tab);
+            QVERIFY(control<QRadioButton>(window, QStringLiteral("optHay"))->isChecked());
+        }
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+        QVERIFY(previewShown(window));
+        const QString text = printedText(farm, file);
+        for (const QString& expected : printed)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
+        for (const QString& unexpected : absent)
+            QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" printed in\n") + text));
+    }
+
+    void viewReportWaitsForAClickInItsTab()
+    {
+        FarmFixture farm;
+        buildFarm(farm);
+        const Manager manager = Manager::open(farm);
+        QCOMPARE(control<QRadioButton>(manager.window, QStringLiteral("optHay"))->isChecked(), true);
+        manager.view(QStringLiteral("cmdInvenView"));
+        manager.clickLocation(QStringLiteral("lstInven"), 0);
+        manager.showTab(1);
+        manager.choose(QStringLiteral("optMonthly"));
+        manager.view(QStringLiteral("cmdExpView"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QVERIFY(column(QStringLiteral("SELECT * FROM rptExpenses")).isEmpty());
+        QVERIFY(!previewShown(manager.window));
+    }
+
+    void aListWhoseLastClickDeselectedIsAnError()
+    {
+        FarmFixture farm;
+        addLocations();
+        db::run(QStringLiteral("INSERT INTO rptInven (ItemType) VALUES ('Old')"));
+        const Manager manager = Manager::open(farm);
+        manager.clickLocation(QStringLiteral("lstInven"), 0);
+        manager.clickLocation(QStringLiteral("lstInven"), 0);
+        manager.view(QStringLiteral("cmdInvenView"));
+        const auto* shown = farm.dialogs.lastMessage();
+        QVERIFY(shown);
+        QCOMPARE(shown->text, QStringLiteral("Error Contact Brindlewick"));
+        QCOMPARE(shown->title, QStringLiteral("Error"));
+        QCOMPARE(shown->icon, dialogs::Icon::Critical);
+        QCOMPARE(column(QStringLiteral("SELECT ItemType FROM rptInven")), QStringList{"Old"});
+    }
+
+    void twoLocationsComeInTheirOrderThenByDate()
+    {
+        FarmFixture farm;
+        buildFarm(farm);
+        const Manager manager = Manager::open(farm);
+        manager.showTab(1);
+        manager.choose(QStringLiteral("optAll"));
+        manager.clickLocation(QStringLiteral("lstExp"), 1);
+        manager.clickLocation(QStringLiteral("lstExp"), 0);
+        manager.view(QStringLiteral("cmdExpView"));
+        // The monthly rows by location and date, then the misc ones.
+        QCOMPARE(column(QStringLiteral("SELECT LocationName || ' ' || ExpenseFor FROM rptExpenses")),
+                 (QStringList{"Willow Creek Farm Kentucky Power", "Hilltop Stables Farm Mortgage",
+                              "Willow Creek Farm Fence boards"}));
+        QCOMPARE(column(QStringLiteral("SELECT Amount FROM rptExpenses")), (QStringList{"210.5", "1999.99", "19.99"}));
+    }
+
+    // Both days of the range count; a year's bounds take the first and the last day.
+    void datesIncludeBothDays_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QStringList>("paid");
+        QTest::newRow("whole year") << QDate(2026, 1, 1) << QDate(2026, 12, 31)
+                                    << QStringList{"Kentucky Power", "Farm Mortgage"};
+        QTest::newRow("from 2 January") << QDate(2026, 1, 2) << QDate(2026, 12, 31) << QStringList{"Farm Mortgage"};
+        QTest::newRow("to 30 December") << QDate(2026, 1, 1) << QDate(2026, 12, 30) << QStringList{"Kentucky Power"};
+    }
+    void datesIncludeBothDays()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(QStringList, paid);
+        FarmFixture farm;
+        buildFarm(farm);
+        const Manager manager = Manager::open(farm);
+        manager.showTab(1);
+        manager.choose(QStringLiteral("optMonthly"));
+        manager.clickLocation(QStringLiteral("lstExp"), 0);
+        manager.clickLocation(QStringLiteral("lstExp"), 1);
+        setRange(manager, start, end);
+        manager.view(QStringLiteral("cmdExpView"));
+        QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), paid);
+        // The window comes back with all dates, its pickers greyed.
+        QVERIFY(control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->isChecked());
+        QVERIFY(!control<QDateEdit>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());
+    }
+
+    // A start after the end finds nothing: "NO RECORDS", except that "All
+    // Expenses" prints its empty report.
+    void aStartAfterTheEnd_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("monthly") << "optMonthly" << QStringList{NoRecords} << false;
+        QTest::newRow("all expenses") << "optAll" << QStringList{} << true;
+    }
+    void aStartAfterTheEnd()
+    {
+        QFETCH(QString, option);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, preview);
+        FarmFixture farm;
+        buildFarm(farm);
+        db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
+        const Manager manager = Manager::open(farm);
+        manager.showTab(1);
+        manager.choose(option);
+        manager.clickLocation(QStringLiteral("lstExp"), 0);
+        setRange(manager, QDate(2026, 12, 31), QDate(2026, 1, 1));
+        manager.view(QStringLiteral("cmdExpView"));
+        QCOMPARE(farm.dialogs.messageTexts(), messages);
+        QCOMPARE(previewShown(manager.window), preview);
+        QVERIFY(column(QStringLiteral("SELECT * FROM rptExpenses")).isEmpty());
+        if (preview)
+            QVERIFY(printedText(farm, QStringLiteral("expense.rpt")).contains(QStringLiteral("Facility Expenses")));
+    }
+
+    void aCopyFailingHalfWayLeavesTheTableAsItWas()
+    {
+        FarmFixture farm;
+        buildFarm(farm);
+        db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
+        db::run(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Farm Mortgage' "
+                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        const Manager manager = Manager::open(farm);
+        manager.showTab(1);
+        manager.choose(QStringLiteral("optMonthly"));
+        manager.clickLocation(QStringLiteral("lstExp"), 0);
+        manager.clickLocation(QStringLiteral("lstExp"), 1);
+        manager.view(QStringLiteral("cmdExpView"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{facilityreports::CopyErrorText});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
+        QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), QStringList{"Old"});
+        QVERIFY(!previewShown(manager.window));
+        // The window keeps the user's choice to try again.
+        QCOMPARE(manager.tabs()->currentIndex(), 1);
+        QVERIFY(control<QRadioButton>(manager.window, QStringLiteral("optMonthly"))->isChecked());
+    }
+
+    void aMissingStagingTableIsTheTabsError()
+    {
+        FarmFixture farm;
+        buildFarm(farm);
+        db::run(QStringLiteral("DROP TABLE rptIncome"));
+        const Manager manager = Manager::open(farm);
+        manager.showTab(2);
+        manager.choose(QStringLiteral("optRaceInc"));
+        manager.clickLocation(QStringLiteral("lstIncome"), 0);
+        manager.view(QStringLiteral("cmdIncView"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Error, Contact Brindlewick"});
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(MoneyReportsTest)
+#include "tst_money_reports.moc"
