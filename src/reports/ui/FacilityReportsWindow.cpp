@@ -59,15 +59,7 @@ FacilityReportsWindow::FacilityReportsWindow(WindowRegistry& windows)
                            QStringLiteral("cmdIncView")),
                   QStringLiteral("Facility Income"));
 
-    // Our preview saves a report as a PDF file; it has no export icon.
-    QLabel* hint = label(this, QStringLiteral("lblExport"),
-                         QStringLiteral("A Report Once Viewed Can Be Saved as a PDF File. When the Report is Displayed, "
-                                        "Click On \"Save as PDF...\" Above the Report to Export."));
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    QPushButton* close = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    layout->addWidget(close, 0, Qt::AlignRight);
-    onClicked(close, [this] { unloadSelf(); });
+    managersteps::addFooter(*this, *layout);
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { listClicked_ = false; });
     resize(560, 620);
 }

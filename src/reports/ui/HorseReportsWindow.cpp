@@ -61,15 +61,7 @@ HorseReportsWindow::HorseReportsWindow(WindowRegistry& windows)
     tabs_->addTab(buildStudTab(), QStringLiteral("Stud Breeding"));
     tabs_->addTab(buildMareTab(), QStringLiteral("Mare Productivity"));
     tabs_->addTab(buildStallTab(), QStringLiteral("Stall Cards"));
-    // Our preview saves a report as a PDF file; it has no export icon.
-    QLabel* hint = label(this, QStringLiteral("lblExport"),
-                         QStringLiteral("A Report Once Viewed Can Be Saved as a PDF File. When the Report is Displayed, "
-                                        "Click On \"Save as PDF...\" Above the Report to Export."));
-    hint->setWordWrap(true);
-    layout->addWidget(hint);
-    QPushButton* close = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    layout->addWidget(close, 0, Qt::AlignRight);
-    onClicked(close, [this] { unloadSelf(); });
+    managersteps::addFooter(*this, *layout);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { tabShown(index); });
     connect(options_, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* option) { optionChosen(option); });
     resize(820, 660);

@@ -1,5 +1,6 @@
 #include "reports/ui/ManagerSteps.h"
 
+#include "gui/Form.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
 
@@ -7,6 +8,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace managersteps {
@@ -45,6 +47,20 @@ DateStep addDateStep(QWidget& window, QVBoxLayout& step, const QString& box, con
         dates.end->setEnabled(!all);
     });
     return dates;
+}
+
+void addFooter(Form& window, QVBoxLayout& layout)
+{
+    // Our preview saves a report as a PDF file; it has no export icon.
+    QLabel* hint = namedwidgets::label(
+        &window, QStringLiteral("lblExport"),
+        QStringLiteral("A Report Once Viewed Can Be Saved as a PDF File. When the Report is Displayed, "
+                       "Click On \"Save as PDF...\" Above the Report to Export."));
+    hint->setWordWrap(true);
+    layout.addWidget(hint);
+    QPushButton* close = namedwidgets::button(&window, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    layout.addWidget(close, 0, Qt::AlignRight);
+    window.onClicked(close, [&window] { window.unloadSelf(); });
 }
 
 } // namespace managersteps

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Form;
 class QCheckBox;
 class QDateEdit;
 class QVBoxLayout;
@@ -25,5 +26,9 @@ struct DateStep {
 // "Report All Dates" above "Report Start Date:" and "Report End Date:"; a
 // ticked box greys its pickers, as its report ignores them.
 DateStep addDateStep(QWidget& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
+
+// The hint that a viewed report can be saved as PDF, and the Close button
+// below the tabs.
+void addFooter(Form& window, QVBoxLayout& layout);
 
 } // namespace managersteps
