@@ -24,8 +24,8 @@
 #include "reports/HorseReportQueries.h"
 #include "reports/StableReports.h"
 #include "reports/ReportFill.h"
-#include "reports/ui/ReportPreview.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/ReportRunner.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,7 +13,7 @@
 
 // Building a report: its catalogue entry, its template and its staging
 // tables, shaped and laid out on pages. Nothing here shows anything: the
-// preview (reports/ui/ReportRunner.h) shows what this builds, and a test or
+// preview (widgets/ReportRunner.h) shows what this builds, and a test or
 // a PDF export writes it straight away:
 //
 //   auto report = reports::buildReport("pedigree.rpt", {farmFolder, today});

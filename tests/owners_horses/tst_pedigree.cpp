@@ -12,7 +12,7 @@
 #include "platform/Sql.h"
 #include "reports/ReportBuild.h"
 #include "reports/ReportFill.h"
-#include "reports/ui/ReportPreview.h"
+#include "widgets/ReportPreview.h"
 
 #include <QFocusEvent>
 #include <QLabel>

@@ -3,8 +3,8 @@
 
 #include "main_window/ui/MainWindow.h"
 #include "reports/ReportBuild.h"
-#include "reports/ui/ReportPreview.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportPreview.h"
+#include "widgets/ReportRunner.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

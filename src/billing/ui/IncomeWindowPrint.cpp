@@ -7,7 +7,7 @@
 #include "billing/ui/LocationBar.h"
 #include "billing/ui/MonthBar.h"
 #include "common/Services.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportRunner.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>

@@ -7,7 +7,7 @@
 #include "owners_horses/Pedigree.h"
 #include "platform/Database.h"
 #include "common/Services.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportRunner.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

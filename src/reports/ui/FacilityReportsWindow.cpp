@@ -4,7 +4,7 @@
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "reports/ui/ManagerSteps.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportRunner.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

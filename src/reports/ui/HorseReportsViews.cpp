@@ -6,7 +6,7 @@
 #include "platform/Database.h"
 #include "reports/BreedingReports.h"
 #include "reports/StableReports.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportRunner.h"
 
 #include <QButtonGroup>
 #include <QListView>

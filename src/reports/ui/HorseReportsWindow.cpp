@@ -5,7 +5,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "reports/ui/ManagerSteps.h"
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportRunner.h"
 #include "reports/ui/ShareLineModel.h"
 
 #include <QButtonGroup>

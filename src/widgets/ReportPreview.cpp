@@ -1,8 +1,8 @@
-#include "reports/ui/ReportPreview.h"
+#include "widgets/ReportPreview.h"
 
 #include "common/Services.h"
 #include "reports/ReportError.h"
-#include "reports/ui/PageView.h"
+#include "widgets/PageView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "reports/ui/PageView.h"
+#include "widgets/PageView.h"
 
 #include "reports/BuiltReport.h"
 

@@ -1,9 +1,9 @@
-#include "reports/ui/ReportRunner.h"
+#include "widgets/ReportRunner.h"
 
 #include "common/Services.h"
 #include "platform/LocaleFormat.h"
 #include "reports/ReportError.h"
-#include "reports/ui/ReportPreview.h"
+#include "widgets/ReportPreview.h"
 
 #include <QPrinterInfo>
 
