@@ -79,9 +79,11 @@ private:
             return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, line).height();
         };
         const int room = contentsRect().height() - 2 * margin();
+        // A busy day holds hundreds of lines: measuring stops once they
+        // overflow the cell.
         int needed = 0;
-        for (const QString& line : lines_)
-            needed += heightOf(line);
+        for (qsizetype i = 0; i < lines_.size() && needed <= room; ++i)
+            needed += heightOf(lines_.at(i));
         if (needed <= room || lines_.size() < 2) {
             setText(lines_.join(QLatin1Char('\n')));
             return;
