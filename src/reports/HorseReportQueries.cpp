@@ -159,12 +159,16 @@ reports::ReportQuery horseInfoQuery(const QList<ShareLine>& selected)
 
 QString sharesOf(const QList<ShareLine>& selected, QVariantList& values)
 {
+    // One list of pairs rather than a chain of ORs, which SQLite refuses
+    // beyond a thousand selected lines.
+    if (selected.isEmpty())
+        return QStringLiteral(" AND 0");
     QStringList pairs;
     for (const ShareLine& line : selected) {
-        pairs << QStringLiteral("(m.OwnerID = ? AND m.HorseID = ?)");
+        pairs << QStringLiteral("(?, ?)");
         values << line.owner << line.horseId;
     }
-    return QStringLiteral(" AND (%1)").arg(pairs.join(QStringLiteral(" OR ")));
+    return QStringLiteral(" AND (m.OwnerID, m.HorseID) IN (VALUES %1)").arg(pairs.join(QStringLiteral(", ")));
 }
 
 QString dateClause(const QString& column, const DateRange& range, QVariantList& values)

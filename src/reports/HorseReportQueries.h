@@ -44,7 +44,7 @@ inline const QString ExpenseTemplate = QStringLiteral("allhorseexpenses.rpt");
 
 enum class FillResult { Filled, NoRows, Failed };
 
-// " AND ((m.OwnerID = ? AND m.HorseID = ?) OR ...)": each selected line
+// " AND (m.OwnerID, m.HorseID) IN (VALUES (?, ?), ...)": each selected line
 // brings its own horse through its own share only (tblMultiOwner as m).
 QString sharesOf(const QList<ShareLine>& selected, QVariantList& values);
 

@@ -4,6 +4,9 @@
 
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/AppFolder.h"
+#include "platform/Database.h"
+#include "reports/BreedingReports.h"
+#include "reports/HorseReportLists.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -59,6 +62,27 @@ private slots:
         clickView(manager, tab, {"Zeus"}, option);
         QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
         QCOMPARE(column(labels), staged);
+    }
+
+    // Choosing every line of a big farm: the lines are one list of pairs for
+    // SQLite, which refuses a chain of more than a thousand ORs.
+    void moreThanAThousandLinesAreReportedTogether()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        {
+            db::Transaction many;
+            for (int n = 0; n < 1100; ++n)
+                addBreedingRecord(QStringLiteral("bookings"),
+                                  addHorse(QStringLiteral("Stud %1").arg(n), QStringLiteral("Ann"),
+                                           QStringLiteral("Stallion")),
+                                  QStringLiteral("2026-05-01"), n);
+            many.commit();
+        }
+        const horsereports::FillResult filled = horsereports::fillBreedingReport(
+            horsereports::BreedingReport::Bookings, horsereports::readShareLines(), {}, farm.dialogs);
+        QCOMPARE(filled, horsereports::FillResult::Filled);
+        QCOMPARE(column(QStringLiteral("SELECT count(*) FROM rptStudBooking")), QStringList{"1100"});
     }
 
     // Lines of other kinds can be chosen: they report what the horse has.
