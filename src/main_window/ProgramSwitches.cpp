@@ -39,12 +39,18 @@ SwitchTicks ProgramSwitches::toggleTray(SwitchTicks ticks)
 {
     try {
         if (ticks.trayOn) {
+            // Both switches go off together, before the message: one is
+            // never stored without the other.
+            {
+                db::Transaction both;
+                systeminfo::setSwitch(Switch::Tray, false);
+                systeminfo::setSwitch(Switch::StartWithLogin, false);
+                both.commit();
+            }
             ticks.trayOn = false;
-            systeminfo::setSwitch(Switch::Tray, false);
+            ticks.startAtLogin = false;
             services_.dialogs.message(QStringLiteral("Brindlewick System Tray will no longer be displayed."),
                                       dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("System Tray"));
-            ticks.startAtLogin = false;
-            systeminfo::setSwitch(Switch::StartWithLogin, false);
             StartUp::RemoveFromRunKey();
             return ticks;
         }
