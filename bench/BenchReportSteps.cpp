@@ -53,6 +53,15 @@ Read vaccinationRows(int rows)
             {rows}};
 }
 
+// Chooses the report's option in the manager, then clicks "View Report".
+std::function<void(Form*)> viewWith(const QString& option, const QString& viewButton)
+{
+    return [option, viewButton](Form* manager) {
+        manager->findChild<QRadioButton*>(option)->click();
+        clickButton(manager, viewButton);
+    };
+}
+
 std::vector<Read> readsOf(const QList<reports::ReportQuery>& queries)
 {
     std::vector<Read> reads;
@@ -119,10 +128,7 @@ void Run::horseReports()
         horsereports::generalQuery(horsereports::GeneralReport::Vaccinations, lines, lastYear);
     horseReport(QStringLiteral("Vaccination report: twenty horses, one year"), 0, QStringLiteral("lstHorse"),
                 QStringLiteral("chkAllDates"), QStringLiteral("dateStart"),
-                [](Form* manager) {
-                    manager->findChild<QRadioButton*>(QStringLiteral("optVaccin"))->click();
-                    clickButton(manager, QStringLiteral("cmdGenView"));
-                },
+                viewWith(QStringLiteral("optVaccin"), QStringLiteral("cmdGenView")),
                 {{vaccinations.sql, vaccinations.values}}, rows);
     horseReport(QStringLiteral("Horse expense report: twenty horses, one year"), 1, QStringLiteral("lstExp"),
                 QStringLiteral("chkExpAllDates"), QStringLiteral("dateExpStart"),
@@ -158,10 +164,7 @@ void Run::stableReports(const horsereports::DateRange& lastYear)
         horsereports::breedingQuery(horsereports::BreedingReport::Bookings, stallions, lastYear);
     horseReport(QStringLiteral("Stud bookings: all stallions, one year"), 3, QStringLiteral("lstStud"),
                 QStringLiteral("chkStudAllDates"), QStringLiteral("dateStudStart"),
-                [](Form* manager) {
-                    manager->findChild<QRadioButton*>(QStringLiteral("optBooking"))->click();
-                    clickButton(manager, QStringLiteral("cmdStudView"));
-                },
+                viewWith(QStringLiteral("optBooking"), QStringLiteral("cmdStudView")),
                 {{bookings.sql, bookings.values}}, studRows);
 }
 

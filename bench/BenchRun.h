@@ -13,6 +13,7 @@
 #include <QList>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class Form;
@@ -57,6 +58,10 @@ private:
     bool startUp();
     void chooseOwnerAndHorse();
     std::vector<Read> ownersAndHorses(const QString& ownerOrder) const;
+    // Adds the statement on the heavy horse once a table: %1 the table,
+    // %2 the words that go with it.
+    void addEachTable(std::vector<Read>& reads, const QString& statement,
+                      std::initializer_list<std::pair<const char*, const char*>> tables) const;
     std::vector<Read> performanceSummaryReads() const;
     std::vector<Read> healthSummaryReads() const;
     std::vector<Read> feedingReads() const;

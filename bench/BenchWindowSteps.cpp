@@ -104,18 +104,22 @@ std::vector<Read> Run::ownersAndHorses(const QString& ownerOrder) const
                             "ORDER BY tblMultiOwner.rowid"), {owner_}}};
 }
 
+void Run::addEachTable(std::vector<Read>& reads, const QString& statement,
+                       std::initializer_list<std::pair<const char*, const char*>> tables) const
+{
+    for (const auto& [table, words] : tables)
+        reads.push_back({statement.arg(QLatin1String(table), QLatin1String(words)), {heavyHorse_}});
+}
+
 // The performance window opens on its award summary: the owners in the
 // order they were added, the owner's horses and the sums of three logs.
 std::vector<Read> Run::performanceSummaryReads() const
 {
     std::vector<Read> reads = ownersAndHorses(QStringLiteral("rowid"));
-    const std::pair<const char*, const char*> sums[] = {{"tblRaceRecords", "Winnings + EntryFee + Purse"},
-                                                        {"tblPerformance", "WinningsValue + EntryFee"},
-                                                        {"tblDetailedTrainingLog", "Cost"}};
-    for (const auto& [table, amounts] : sums)
-        reads.push_back({QStringLiteral("SELECT COUNT(*), SUM(%2) FROM %1 WHERE HorseID = ?")
-                             .arg(QLatin1String(table), QLatin1String(amounts)),
-                         {heavyHorse_}});
+    addEachTable(reads, QStringLiteral("SELECT COUNT(*), SUM(%2) FROM %1 WHERE HorseID = ?"),
+                 {{"tblRaceRecords", "Winnings + EntryFee + Purse"},
+                  {"tblPerformance", "WinningsValue + EntryFee"},
+                  {"tblDetailedTrainingLog", "Cost"}});
     return reads;
 }
 
@@ -124,15 +128,12 @@ std::vector<Read> Run::performanceSummaryReads() const
 std::vector<Read> Run::healthSummaryReads() const
 {
     std::vector<Read> reads = ownersAndHorses(QStringLiteral("OwnersName"));
-    const std::pair<const char*, const char*> latest[] = {{"tblLegWatch", "Date DESC, LegID"},
-                                                          {"tblWorming", "Worm_Date DESC, WormingID"},
-                                                          {"tblHoofCare", "HoofDate DESC, HoofCareID"},
-                                                          {"tblCoggins", "CogginsDate DESC, CogginsID"},
-                                                          {"tblGeneralHealth", "HealthDate DESC, ConditionID"}};
-    for (const auto& [table, order] : latest)
-        reads.push_back({QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC LIMIT 1")
-                             .arg(QLatin1String(table), QLatin1String(order)),
-                         {heavyHorse_}});
+    addEachTable(reads, QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC LIMIT 1"),
+                 {{"tblLegWatch", "Date DESC, LegID"},
+                  {"tblWorming", "Worm_Date DESC, WormingID"},
+                  {"tblHoofCare", "HoofDate DESC, HoofCareID"},
+                  {"tblCoggins", "CogginsDate DESC, CogginsID"},
+                  {"tblGeneralHealth", "HealthDate DESC, ConditionID"}});
     const int year = main_.services().clock.today().year();
     // The types of the horse stepped through on the index, each kept
     // when given this year.
