@@ -1,0 +1,102 @@
+#pragma once
+
+// One run of the speed benchmark on the main program, and the helpers its
+// steps drive the windows with.
+
+#include "BenchSupport.h"
+
+#include "common/OpenMode.h"
+#include "gui/WindowKeys.h"
+#include "reports/FacilityReportQueries.h"
+#include "reports/HorseReportQueries.h"
+
+#include <QList>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+class Form;
+class MainWindow;
+class QWidget;
+class StartPage;
+namespace reports { class ReportPreview; }
+
+namespace bench {
+
+class Results;
+
+// The first value of the statement's first row; none when it has no row.
+QVariant firstValue(const QString& sql, const QVariantList& values = {});
+// Lets the program handle what is waiting: what a step leaves to do is
+// part of the step.
+void settle();
+// Clicks the window's button of that name, when there is one.
+void clickButton(QWidget* window, const QString& name);
+QList<reports::ReportPreview*> reportPreviews();
+// Waits until every open preview shows its first page.
+bool reportsShown();
+// Whether a preview is open and shows its report.
+bool firstReportShown();
+void closeReportPreviews();
+
+// One run of the main program on the farm, step by step.
+class Run {
+public:
+    Run(MainWindow& main, Results& results) : main_(main), results_(results) {}
+
+    void all();
+
+private:
+    // Timing: FarmBench.cpp.
+    void measure(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
+                 const std::function<bool()>& cameUp = [] { return true; });
+    void measureReport(const QString& step, const std::function<void()>& view, const std::vector<Read>& reads);
+    void openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads);
+
+    // The start page and the windows: BenchWindowSteps.cpp.
+    bool startUp();
+    void chooseOwnerAndHorse();
+    std::vector<Read> ownersAndHorses(const QString& ownerOrder) const;
+    // Adds the statement on the heavy horse once a table: %1 the table,
+    // %2 the words that go with it.
+    void addEachTable(std::vector<Read>& reads, const QString& statement,
+                      std::initializer_list<std::pair<const char*, const char*>> tables) const;
+    std::vector<Read> performanceSummaryReads() const;
+    std::vector<Read> healthSummaryReads() const;
+    std::vector<Read> feedingReads() const;
+    void openWindowsOnTheHorse();
+    void listTheMares();
+    void openFarmWindows();
+    void horseWindow();
+    void pedigree(const QVariant& horseId);
+
+    // Export, income, invoices and statements: BenchMoneySteps.cpp.
+    void exportOnce(OpenMode kind, const QVariant& location, int year, int format);
+    void exportYear();
+    void incomeWindow(const QVariant& location);
+    void invoiceEditor(Form* income, const QVariant& location);
+    void statement();
+    void moneyReports();
+
+    // The report managers and long reports: BenchReportSteps.cpp.
+    std::pair<QList<int>, QList<horsereports::ShareLine>>
+    pickHorses(int most, const std::function<bool(const horsereports::ShareLine&)>& takes) const;
+    std::pair<QList<int>, QList<horsereports::ShareLine>> twentyHorses() const;
+    void horseReport(const QString& step, int tab, const QString& list, const QString& allDates, const QString& start,
+                     const std::function<void(Form*)>& view, const std::vector<Read>& reads, const QList<int>& rows);
+    void horseReports();
+    void stableReports(const horsereports::DateRange& lastYear);
+    void facilityReport(const QString& step, int tab, const QString& option, facilityreports::Report report,
+                        const QDate& start, const QDate& end);
+    void longReport(const QString& step, int rows);
+
+    MainWindow& main_;
+    Results& results_;
+    StartPage* page_ = nullptr;
+    QVariant heavyHorse_;
+    QString owner_;
+    int weight_ = 1000;
+};
+
+} // namespace bench
