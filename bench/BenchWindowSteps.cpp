@@ -171,7 +171,7 @@ void Run::openWindowsOnTheHorse()
     openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health, healthSummaryReads());
     openAndClose(QStringLiteral("Performance window"), WindowKey::Performance, performanceSummaryReads());
     openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, feedingReads());
-    // The heavy horse is neither mare nor stallion: the window looks it up and shows its notice.
+    // The heavy horse is the first stallion: the window lists the stallions and shows his stud records.
     const QString heavyName =
         firstValue(QStringLiteral("SELECT HorseName FROM tblHorseInfo ORDER BY HorseID LIMIT 1")).toString();
     openAndClose(QStringLiteral("Breeding window"), WindowKey::Breeding,
