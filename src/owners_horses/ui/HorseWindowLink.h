@@ -19,8 +19,13 @@ struct Parents {
 // From the open horse window; without one, the current horse's record.
 Parents read(WindowRegistry& windows);
 
-// Into the open horse window, then its save; without one, straight into
-// the current horse's record.
-void writeAndSave(WindowRegistry& windows, Services& services, const QString& sire, const QString& dam);
+// Whether a horse window is open to take the sire and dam.
+bool isOpen(WindowRegistry& windows);
+// Into the open horse window, then its own save, with its checks and
+// messages.
+void handOver(WindowRegistry& windows, const QString& sire, const QString& dam);
+// Straight into the horse's record, when no horse window shows it; inside
+// the caller's transaction.
+void store(int horseId, const QString& sire, const QString& dam);
 
 } // namespace horsewindow
