@@ -320,6 +320,30 @@ private slots:
         }
     }
 
+    void aNewLocationIsStoredWithTheLinesOfTheOneLeft()
+    {
+        FarmFixture farm;
+        const FacilityView facility = openEditingAlpha(farm);
+        facility.click(QStringLiteral("cmdAddNew"));
+        facility.type(NameBox, QStringLiteral("Ridge"));
+        refuseWrites(QStringLiteral("INSERT"), QStringLiteral("tblTackInventory"));
+        facility.click(QStringLiteral("cmdSave"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Save Changes")));
+        QCOMPARE(storedNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(stored(QStringLiteral("tblTodoList"), QStringLiteral("Alpha")), 0);
+        QVERIFY(isAdding(facility));
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Ridge"));
+        QCOMPARE(facility.text(QStringLiteral("txtDescription")), QStringLiteral("Farrier"));
+
+        allowWrites(QStringLiteral("tblTackInventory"));
+        facility.click(QStringLiteral("cmdSave"));
+        QCOMPARE(storedNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Ridge")}));
+        QCOMPARE(stored(QStringLiteral("tblTodoList"), QStringLiteral("Alpha")), 1);
+        QCOMPARE(stored(QStringLiteral("tblTackInventory"), QStringLiteral("Alpha")), 1);
+        QCOMPARE(facility.window->locationKey(), idOf(QStringLiteral("Ridge")));
+        QVERIFY(facility.text(QStringLiteral("txtDescription")).isEmpty());
+    }
+
     void aLineBeingEditedIsNotPutBackOnADeletedLocation()
     {
         FarmFixture farm;

@@ -3,11 +3,11 @@
 #include <QString>
 
 class WindowRegistry;
-struct Services;
 
 // What the pedigree window exchanges with the horse window: the horse's
 // name, sire and dam as that window shows them, and back the sire and dam,
-// stored by the horse window's own save.
+// stored by the horse window's own save, or into the horse's record when no
+// horse window is open.
 namespace horsewindow {
 
 struct Parents {
