@@ -9,7 +9,9 @@
 // rows are replaced by them, so a line has no identity of its own. A line
 // taken out for editing is kept aside until it is added again; if it never
 // is, it goes back to its location when the list moves to another location
-// or is closed, so closing the window loses nothing.
+// or is closed, so closing the window loses nothing. Each change writes a
+// changed copy and takes it only once written, so that a failed write leaves
+// the list as it was.
 template <class Line>
 class LocationList {
 public:
@@ -32,8 +34,7 @@ public:
     // replaced by it.
     void add(const Line& line)
     {
-        lines_.append(line);
-        write();
+        write(lines_ + QList<Line>{line});
         taken_.reset();
         reread();
     }
@@ -43,11 +44,12 @@ public:
     {
         if (!holds(index))
             return std::nullopt;
-        Line line = lines_.takeAt(index);
+        QList<Line> rest = lines_;
+        Line line = rest.takeAt(index);
         // The boxes hold one line: one taken before goes back.
         if (taken_)
-            lines_.append(*taken_);
-        write();
+            rest.append(*taken_);
+        write(rest);
         taken_ = line;
         reread();
         return line;
@@ -57,19 +59,35 @@ public:
     {
         if (!holds(index))
             return false;
-        lines_.removeAt(index);
-        write();
+        QList<Line> rest = lines_;
+        rest.removeAt(index);
+        write(rest);
+        lines_ = rest;
         return true;
     }
     bool holdsTaken() const { return taken_.has_value(); }
     void restoreTaken()
     {
+        storeTakenBack();
+        letGoOfTaken();
+    }
+    // Stores the location's lines with the taken line back among them, and
+    // changes nothing here: the caller's transaction decides whether it
+    // stays, and letGoOfTaken() follows its commit.
+    void storeTakenBack() const
+    {
+        if (taken_)
+            write(lines_ + QList<Line>{*taken_});
+    }
+    // The taken line is no longer held: it was stored back, or its location
+    // is gone. False when none was held.
+    bool letGoOfTaken()
+    {
         if (!taken_)
-            return;
-        lines_.append(*taken_);
-        write();
+            return false;
         taken_.reset();
         reread();
+        return true;
     }
     void reread() { lines_ = readLines(location_); }
 
@@ -80,7 +98,7 @@ protected:
 
 private:
     bool holds(int index) const { return index >= 0 && index < lines_.size(); }
-    void write() { writeLines(location_, lines_); }
+    void write(const QList<Line>& lines) const { writeLines(location_, lines); }
 
     qint64 location_ = 0;
     QList<Line> lines_;

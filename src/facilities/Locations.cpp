@@ -96,11 +96,6 @@ qint64 LocationRecordSet::currentId() const
     return onRecord() && !isNewPending() ? records().at(position()).id : 0;
 }
 
-void LocationRecordSet::storeNew(const Values& values)
-{
-    addStored({insertRow(values)});
-}
-
 void LocationRecordSet::deleteCurrent()
 {
     if (!onRecord())

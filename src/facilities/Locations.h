@@ -48,8 +48,6 @@ public:
     void open();
     // The location shown, or 0 when there is none (a pending new one is none).
     qint64 currentId() const;
-    // Stores the new location begun with beginNew(); it becomes current.
-    void storeNew(const Values& values);
     // Deletes the current location's row, and only it: its tasks, counts
     // and money rows stay. The location before it becomes current.
     void deleteCurrent();

@@ -90,6 +90,11 @@ QVariantMap FieldBinder::changes() const
     return values;
 }
 
+void FieldBinder::markStored()
+{
+    row_.insert(changes());
+}
+
 QHash<QString, QString> FieldBinder::texts() const
 {
     QHash<QString, QString> texts;

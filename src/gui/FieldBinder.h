@@ -43,6 +43,9 @@ public:
     // The bound columns whose box no longer shows the row's value, as they
     // would be stored.
     QVariantMap changes() const;
+    // The changes were stored: the row shown takes them, so that they no
+    // longer count as changes.
+    void markStored();
 
     // What the boxes hold as typed: the text of every text box, and whether
     // each check box is checked, by column.

@@ -95,13 +95,18 @@ bool RecordGrid::deleteCurrent(const QString& question, const QString& title, co
     return answer == dialogs::Answer::Yes && records_->removeRecord(row, failureText);
 }
 
-void RecordGrid::commitPendingEdit()
+bool RecordGrid::commitPendingEdit()
 {
     // indexWidget() is the open editor of a cell.
-    if (QWidget* editor = indexWidget(currentIndex())) {
-        commitData(editor);
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        return true;
+    const int unstoredBefore = records_->unstoredEdits();
+    commitData(editor);
+    if (records_->unstoredEdits() != unstoredBefore)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
 }
 
 void RecordGrid::editCell(const QModelIndex& cell)

@@ -36,8 +36,9 @@ public:
     // when a row was deleted. A failure shows `failureText` when given.
     bool deleteCurrent(const QString& question, const QString& title = {}, const QString& failureText = {});
     // Hands what an open cell editor holds to the records, as leaving the
-    // cell does.
-    void commitPendingEdit();
+    // cell does; false when it was refused or could not be written, and the
+    // editor then stays open with the text as typed.
+    bool commitPendingEdit();
     // Makes the cell current and opens it for typing.
     void editCell(const QModelIndex& cell);
 

@@ -197,10 +197,14 @@ bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, i
     const QScopedValueRollback busy(writing_, true);
     const std::optional<QVariant> stored = col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value);
     if (!stored) {
+        ++unstoredEdits_;
         dialogs_.message(col.refusal(value.toString()), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
         return false;
     }
-    return write(index.row(), index.column(), *stored);
+    if (write(index.row(), index.column(), *stored))
+        return true;
+    ++unstoredEdits_;
+    return false;
 }
 
 void RecordGridModel::sort(int column, Qt::SortOrder order)

@@ -85,6 +85,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // Counts the typed values refused or not written, so that the grid can
+    // tell whether an editor's value was stored.
+    int unstoredEdits() const { return unstoredEdits_; }
     // A header click: orders by that column and reads the rows again.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -113,4 +116,6 @@ private:
     // Set while a cell is written or refused: an editor that loses its focus
     // to the message box must not commit a second time.
     bool writing_ = false;
+    // How many typed values were refused or could not be written.
+    int unstoredEdits_ = 0;
 };

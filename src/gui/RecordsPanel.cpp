@@ -179,9 +179,11 @@ void RecordsPanel::addNew()
     }
     const std::optional<QVariantMap> row =
         newRow_ ? newRow_() : QVariantMap{{plan_.dateColumn, db::toDbDate(window_.services().clock.today())}};
-    if (!row)
+    // The cell being typed in is stored first, as leaving it stores it; one
+    // that is refused or cannot be written stops here, its text still open
+    // as typed beside the message, so that nothing typed is lost.
+    if (!row || !grid_->commitPendingEdit())
         return;
-    grid_->commitPendingEdit();
     const std::optional<qint64> key = grid_->addRecord(*row);
     if (!key)
         return;

@@ -43,6 +43,14 @@ struct PaymentView {
         view.income.chooseOwner(QStringLiteral("Ann"));
         return view;
     }
+    // Ann's account, with the payment window open on a new payment.
+    static PaymentView recordingOnAnn(FarmFixture& farm)
+    {
+        annsAccount(farm);
+        PaymentView view = onAnn(farm);
+        view.record();
+        return view;
+    }
     Form* window() const { return farm.find(QStringLiteral("frmRecordPayment")); }
     bool isOpen() const { return farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment); }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(window(), name); }
@@ -84,9 +92,7 @@ private slots:
     void recordingAPaymentUpdatesTheAccount()
     {
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        payment.record();
+        const PaymentView payment = PaymentView::recordingOnAnn(farm);
         QVERIFY(payment.isOpen());
         QVERIFY(!payment.income.window->isEnabled());
         QCOMPARE(payment.window()->windowTitle(), QStringLiteral("Record Payment"));
@@ -127,9 +133,7 @@ private slots:
     void aPaymentAboveTheDebtShowsCredit()
     {
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        payment.record();
+        const PaymentView payment = PaymentView::recordingOnAnn(farm);
         payment.typeAmount(QStringLiteral("$200.00"));
         QCOMPARE(payment.text(QStringLiteral("txtBalance")), QStringLiteral("$50.00"));
         payment.click(QStringLiteral("cmdRecordPayment"));
@@ -156,9 +160,7 @@ private slots:
     void paymentsThatCannotBeStoredAreRefused()
     {
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        payment.record();
+        const PaymentView payment = PaymentView::recordingOnAnn(farm);
         QFETCH(QString, amount);
         payment.typeAmount(amount);
         QFETCH(QString, check);
@@ -234,9 +236,7 @@ private slots:
     void deleteWhileRecordingOnlyCloses()
     {
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        payment.record();
+        const PaymentView payment = PaymentView::recordingOnAnn(farm);
         payment.typeAmount(QStringLiteral("75"));
         payment.click(QStringLiteral("cmdClose"));
         QVERIFY(!payment.isOpen());

@@ -152,32 +152,38 @@ private:
     QString error_;
 };
 
-// Runs a reader program; its output, or a failure text starting with "!".
-inline QByteArray runReader(const QString& program, const QStringList& arguments)
+// Runs a reader program's script (given after `scriptFlag`) over the file;
+// the script prints what it read as a JSON list of lists of texts. A
+// failure is one record holding the reader's error text, starting with "!".
+inline QList<QStringList> readWith(const QString& program, const QString& scriptFlag, const QString& script,
+                                   const QString& path)
 {
     QProcess process;
-    process.start(program, arguments);
+    process.start(program, {scriptFlag, script, path});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return "!" + process.readAllStandardError();
-    return process.readAllStandardOutput();
+        return {{QString::fromLocal8Bit("!" + process.readAllStandardError())}};
+    QList<QStringList> records;
+    for (const QJsonValue& record : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+        QStringList values;
+        for (const QJsonValue& value : record.toArray())
+            values << value.toString();
+        records << values;
+    }
+    return records;
 }
 
 // Every record of a QIF file as Finance::QIF reads it: header, date,
 // transaction, status, memo and payee ("<none>" when the record has none).
+// The file's bytes are taken as Latin-1, as the export writes it.
 inline QList<QStringList> readQif(const QString& path)
 {
     static const QString script = QStringLiteral(
-        "use Finance::QIF; my $qif = Finance::QIF->new(file => $ARGV[0], autodetect => 1);"
-        "while (my $r = $qif->next) { print join(\"\\x1f\", map { defined $r->{$_} ? $r->{$_} : '<none>' }"
-        " qw(header date transaction status memo payee)), \"\\x1e\"; }");
-    const QByteArray output = runReader(QStringLiteral("perl"), {QStringLiteral("-e"), script, path});
-    if (output.startsWith('!'))
-        return {{QString::fromLocal8Bit(output)}};
-    QList<QStringList> records;
-    for (const QByteArray& record : output.split('\x1e'))
-        if (!record.isEmpty())
-            records << QString::fromLatin1(record).split(QChar(0x1f));
-    return records;
+        "use Finance::QIF; use JSON::PP;"
+        "my $qif = Finance::QIF->new(file => $ARGV[0], autodetect => 1); my @records;"
+        "while (my $r = $qif->next) { push @records, [map { defined $r->{$_} ? $r->{$_} : '<none>' }"
+        " qw(header date transaction status memo payee)]; }"
+        "print JSON::PP->new->utf8->encode(\\@records);");
+    return readWith(QStringLiteral("perl"), QStringLiteral("-e"), script, path);
 }
 
 // Every row of a CSV file as Python's csv module reads it.
@@ -187,17 +193,7 @@ inline QList<QStringList> readCsv(const QString& path)
         "import csv, json, sys\n"
         "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
         "    print(json.dumps(list(csv.reader(f))))\n");
-    const QByteArray output = runReader(QStringLiteral("python3"), {QStringLiteral("-c"), script, path});
-    if (output.startsWith('!'))
-        return {{QString::fromLocal8Bit(output)}};
-    QList<QStringList> rows;
-    for (const QJsonValue& row : QJsonDocument::fromJson(output).array()) {
-        QStringList values;
-        for (const QJsonValue& value : row.toArray())
-            values << value.toString();
-        rows << values;
-    }
-    return rows;
+    return readWith(QStringLiteral("python3"), QStringLiteral("-c"), script, path);
 }
 
 } // namespace exportreaders

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "facilities/Locations.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
@@ -49,6 +50,32 @@ bool isAdding(const FacilityView& facility)
     return !facility.button(QStringLiteral("cmdAddNew"))->isEnabled()
         && !facility.button(QStringLiteral("cmdNext"))->isEnabled()
         && !facility.button(QStringLiteral("cmdDelete"))->isEnabled();
+}
+
+// Alpha (the default) with a task and a supply line, both taken out into
+// the boxes for editing, and a city typed; Beta after it.
+FacilityView openEditingAlpha(FarmFixture& farm)
+{
+    for (const char* name : {"Alpha", "Beta"})
+        addLocation(QString::fromLatin1(name));
+    const qint64 alpha = idOf(QStringLiteral("Alpha"));
+    db::run(QStringLiteral("INSERT INTO tblTodoList (LocationID, TaskDescription) VALUES (?, 'Farrier')"), {alpha});
+    db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity) VALUES (?, 'Saddle', 2)"),
+            {alpha});
+    const FacilityView facility = FacilityView::open(farm);
+    facility.type(QStringLiteral("Text1"), QStringLiteral("Lexington"));
+    facility.showTab(1);
+    facility.clickLine(QStringLiteral("dbtodoList"), 0);
+    facility.click(QStringLiteral("cmdEditTask"));
+    facility.showTab(2);
+    facility.clickLine(QStringLiteral("lstItem"), 0);
+    facility.click(QStringLiteral("cmdEditItem"));
+    return facility;
+}
+
+int stored(const QString& table, const QString& name)
+{
+    return count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LocationID = ?").arg(table), {idOf(name)});
 }
 
 const QString DuplicateText =
@@ -247,6 +274,96 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTodoList WHERE LocationID = ?"), {alpha}), 1);
         QCOMPARE(facility.text(NameBox), QStringLiteral("Beta"));
         QCOMPARE(facility.window->locationKey(), idOf(QStringLiteral("Beta")));
+    }
+
+    void leavingALocationStoresWhatItKeepsTogether_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Next") << false;
+        QTest::newRow("Close") << true;
+    }
+
+    void leavingALocationStoresWhatItKeepsTogether()
+    {
+        QFETCH(bool, closing);
+        FarmFixture farm;
+        const FacilityView facility = openEditingAlpha(farm);
+        const auto leave = [&] {
+            if (closing)
+                return farm.mainWindow().windows().unload(WindowKey::Facility);
+            facility.click(QStringLiteral("cmdNext"));
+            return facility.text(NameBox) == QStringLiteral("Beta");
+        };
+        // The supply line is the last thing written.
+        refuseWrites(QStringLiteral("INSERT"), QStringLiteral("tblTackInventory"));
+        QVERIFY(!leave());
+        QCOMPARE(farm.dialogs.lastMessage()->text,
+                 errorboundary::messageFor(closing ? QStringLiteral("Closing Management") : QStringLiteral("Next")));
+        QVERIFY(storedColumn(QStringLiteral("Alpha"), QStringLiteral("LocationCity")).toString().isEmpty());
+        QCOMPARE(stored(QStringLiteral("tblTodoList"), QStringLiteral("Alpha")), 0);
+        QCOMPARE(stored(QStringLiteral("tblTackInventory"), QStringLiteral("Alpha")), 0);
+        // The window is as it was, with what was typed and taken.
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Alpha"));
+        QCOMPARE(facility.text(QStringLiteral("Text1")), QStringLiteral("Lexington"));
+        QCOMPARE(facility.text(QStringLiteral("txtDescription")), QStringLiteral("Farrier"));
+        QCOMPARE(facility.text(QStringLiteral("txtItem")), QStringLiteral("Saddle"));
+
+        allowWrites(QStringLiteral("tblTackInventory"));
+        QVERIFY(leave());
+        QCOMPARE(storedColumn(QStringLiteral("Alpha"), QStringLiteral("LocationCity")).toString(),
+                 QStringLiteral("Lexington"));
+        QCOMPARE(stored(QStringLiteral("tblTodoList"), QStringLiteral("Alpha")), 1);
+        QCOMPARE(stored(QStringLiteral("tblTackInventory"), QStringLiteral("Alpha")), 1);
+        if (!closing) {
+            QVERIFY(facility.text(QStringLiteral("txtDescription")).isEmpty());
+            QVERIFY(facility.text(QStringLiteral("txtItem")).isEmpty());
+        }
+    }
+
+    void aNewLocationIsStoredWithTheLinesOfTheOneLeft()
+    {
+        FarmFixture farm;
+        const FacilityView facility = openEditingAlpha(farm);
+        facility.click(QStringLiteral("cmdAddNew"));
+        facility.type(NameBox, QStringLiteral("Ridge"));
+        refuseWrites(QStringLiteral("INSERT"), QStringLiteral("tblTackInventory"));
+        facility.click(QStringLiteral("cmdSave"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Save Changes")));
+        QCOMPARE(storedNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(stored(QStringLiteral("tblTodoList"), QStringLiteral("Alpha")), 0);
+        QVERIFY(isAdding(facility));
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Ridge"));
+        QCOMPARE(facility.text(QStringLiteral("txtDescription")), QStringLiteral("Farrier"));
+
+        allowWrites(QStringLiteral("tblTackInventory"));
+        facility.click(QStringLiteral("cmdSave"));
+        QCOMPARE(storedNames(), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Ridge")}));
+        QCOMPARE(stored(QStringLiteral("tblTodoList"), QStringLiteral("Alpha")), 1);
+        QCOMPARE(stored(QStringLiteral("tblTackInventory"), QStringLiteral("Alpha")), 1);
+        QCOMPARE(facility.window->locationKey(), idOf(QStringLiteral("Ridge")));
+        QVERIFY(facility.text(QStringLiteral("txtDescription")).isEmpty());
+    }
+
+    void aLineBeingEditedIsNotPutBackOnADeletedLocation()
+    {
+        FarmFixture farm;
+        const FacilityView facility = openEditingAlpha(farm);
+        const qint64 alpha = idOf(QStringLiteral("Alpha"));
+        db::run(QStringLiteral("INSERT INTO tblTodoList (LocationID, TaskDescription) VALUES (?, 'Fence')"), {alpha});
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        facility.click(QStringLiteral("cmdDelete"));
+        QCOMPARE(facility.text(NameBox), QStringLiteral("Beta"));
+        // The deleted location's other rows stay; the lines being edited
+        // stay in the boxes, for the location shown.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTodoList WHERE LocationID = ?"), {alpha}), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory WHERE LocationID = ?"), {alpha}), 0);
+        QCOMPARE(facility.text(QStringLiteral("txtDescription")), QStringLiteral("Farrier"));
+        QCOMPARE(facility.text(QStringLiteral("txtItem")), QStringLiteral("Saddle"));
+        facility.click(QStringLiteral("cmdAddItem"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Facility));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTodoList WHERE LocationID = ?"), {alpha}), 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory WHERE LocationID = ?"), {alpha}), 0);
+        QCOMPARE(stored(QStringLiteral("tblTackInventory"), QStringLiteral("Beta")), 1);
     }
 
     void theDefaultBoxGivesItsAdviceWhenClicked()

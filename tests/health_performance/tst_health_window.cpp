@@ -1,6 +1,7 @@
 #include "HealthFarm.h"
 #include "TestMain.h"
 
+#include "gui/ErrorBoundary.h"
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "health_performance/ui/HealthWindow.h"
@@ -275,6 +276,36 @@ private slots:
         f.click(QStringLiteral("cmdUpdate(6)"));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblLegWatch WHERE HorseID = ?"), {f.dusty}), 2);
         QCOMPARE(HealthFarm::shown(grid, QStringLiteral("Description")), (QStringList{QString(), "Dusty's"}));
+    }
+
+    void addNewStopsAtACellThatCannotBeStored()
+    {
+        HealthFarm f;
+        f.open();
+        f.showTab(HealthWindow::LegTab);
+        f.click(QStringLiteral("cmdUpdate(6)"));
+        RecordGrid* grid = f.grid("dbgridleg");
+        grid->commitPendingEdit();
+        const QModelIndex description = grid->records().index(grid->currentIndex().row(), 2);
+        grid->editCell(description);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(description));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("Heat in left fore"));
+        const auto rows = [&f] { return count(QStringLiteral("SELECT count(*) FROM tblLegWatch WHERE HorseID = ?"), {f.star}); };
+
+        farmbuilder::refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("tblLegWatch"));
+        f.click(QStringLiteral("cmdUpdate(6)"));
+        QCOMPARE(f.farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Changing Description")));
+        QCOMPARE(rows(), 1);
+        QCOMPARE(grid->indexWidget(description), editor);
+        QCOMPARE(editor->text(), QStringLiteral("Heat in left fore"));
+
+        farmbuilder::allowWrites(QStringLiteral("tblLegWatch"));
+        f.click(QStringLiteral("cmdUpdate(6)"));
+        QCOMPARE(rows(), 2);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblLegWatch WHERE Description = ?"),
+                       {QStringLiteral("Heat in left fore")}),
+                 1);
     }
 
     void sortBoxesChooseOrderAndYear_data()

@@ -311,6 +311,44 @@ private slots:
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
     }
 
+    void closingStoresTheRowAndTheParentsTogether()
+    {
+        FarmFixture farm;
+        const int star = addStar(farm);
+        Form* window = openPedigree(farm);
+        control<QLineEdit>(window, QStringLiteral("txtFix(1)"))->setText(QStringLiteral("Hill Farm"));
+        control<QLineEdit>(window, QStringLiteral("txtDam"))->setText(QStringLiteral("Miss Lou"));
+        const auto mother = [star] {
+            return db::scalar(QStringLiteral("SELECT Mother FROM tblHorseInfo WHERE HorseID = ?"), {star}).toString();
+        };
+        farmbuilder::refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("tblHorseInfo"));
+        QVERIFY(!farm.mainWindow().windows().unload(WindowKey::Pedigree));
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Closing Pedigree Chart")));
+        QVERIFY(stored(QStringLiteral("SirOwnerBreeder")).isNull());
+        QCOMPARE(mother(), QStringLiteral("Belle"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
+
+        farmbuilder::allowWrites(QStringLiteral("tblHorseInfo"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Pedigree));
+        QCOMPARE(stored(QStringLiteral("SirOwnerBreeder")).toString(), QStringLiteral("Hill Farm"));
+        QCOMPARE(mother(), QStringLiteral("Miss Lou"));
+    }
+
+    void aRefusedRowIsNotPrinted()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        Form* window = openPedigree(farm);
+        control<QLineEdit>(window, QStringLiteral("txtFix(8)"))->setText(QStringLiteral("Three Bars"));
+        farmbuilder::refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("tblPedigree"));
+        QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("Pedigree can not contain blank values.\r\n"
+                                                                         "Enter a space if you wish to enter a blank value.")});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM rptPedigree")).toInt(), 0);
+        QVERIFY(!farm.mainWindow().findChild<reports::ReportPreview*>());
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
+    }
+
     void aPrintThatCannotBeStagedShowsNoPreview()
     {
         FarmFixture farm;

@@ -58,4 +58,24 @@ QVariant horseColumn(int horseId, const QString& column)
                       {horseId});
 }
 
+namespace {
+
+QString refusalTrigger(const QString& table)
+{
+    return sql::quoteIdentifier(QStringLiteral("refuse_") + table);
+}
+
+} // namespace
+
+void refuseWrites(const QString& statement, const QString& table)
+{
+    db::run(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                .arg(refusalTrigger(table), statement, sql::quoteIdentifier(table)));
+}
+
+void allowWrites(const QString& table)
+{
+    db::run(QStringLiteral("DROP TRIGGER %1").arg(refusalTrigger(table)));
+}
+
 } // namespace farmbuilder

@@ -32,4 +32,10 @@ void addLocation(const QString& name, bool isDefault = false);
 int count(const QString& sql, const QVariantList& values = {});
 QVariant horseColumn(int horseId, const QString& column);
 
+// Makes the data base refuse every statement of the kind (INSERT, UPDATE,
+// DELETE) on the table, as a constraint would, until allowWrites() is
+// called: a write that fails after others of the same action.
+void refuseWrites(const QString& statement, const QString& table);
+void allowWrites(const QString& table);
+
 } // namespace farmbuilder

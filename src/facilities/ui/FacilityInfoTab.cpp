@@ -77,7 +77,10 @@ FacilityInfoTab::FacilityInfoTab(facilityui::TabContext context, QWidget* parent
         rateBoxes[i] = findChild<QLineEdit*>(QString::fromLatin1(MoneyOrder[i]));
         rateBoxes[i]->installEventFilter(this);
     }
-    records_.setWriteBack([this](locations::LocationRecordSet::Leaving) { return storeEdits(); });
+    records_.setWriteBack([this](locations::LocationRecordSet::Leaving) {
+        storeEdits();
+        return true;
+    });
 }
 
 QLineEdit* FacilityInfoTab::bound(const QString& name, const QString& column)
@@ -194,16 +197,27 @@ QString FacilityInfoTab::shownName() const
     return records_.onRecord() ? fields_.row().value(locations::NameColumn).toString() : QString();
 }
 
-bool FacilityInfoTab::storeEdits()
+void FacilityInfoTab::storeEdits()
 {
     if (records_.isNewPending() || !records_.onRecord())
-        return true;
+        return;
     // What the rate boxes show is what is stored.
     applyMoney();
     const locations::Values changes = fields_.changes();
     if (!changes.isEmpty())
         locations::writeRow(records_.currentId(), changes);
-    return true;
+}
+
+void FacilityInfoTab::editsStored()
+{
+    fields_.markStored();
+}
+
+bool FacilityInfoTab::canMove(bool forward) const
+{
+    if (!records_.onRecord())
+        return false;
+    return forward ? records_.position() < records_.count() - 1 : records_.position() > 0;
 }
 
 bool FacilityInfoTab::next()
@@ -263,8 +277,10 @@ void FacilityInfoTab::save()
     context_.window.state().FoundFlag = false;
     if (records_.isNewPending())
         saveNew();
-    else if (records_.onRecord() && storeEdits())
+    else if (records_.onRecord()) {
+        storeEdits();
         showCurrent();
+    }
     applyMoney();
 }
 
@@ -284,7 +300,12 @@ void FacilityInfoTab::saveNew()
         return;
     }
     applyMoney();
-    records_.storeNew(fields_.shown());
+    const locations::Values values = fields_.shown();
+    // The tabs follow the new location: a line taken out of the one they
+    // acted on goes back to it with the new row.
+    qint64 id = 0;
+    context_.leaveLocation([&] { id = locations::insertRow(values); });
+    records_.addStored({id});
     setAdding(false);
     showCurrent();
 }
@@ -297,6 +318,7 @@ void FacilityInfoTab::deleteShown()
     if (answer != dialogs::Answer::Yes || !records_.onRecord())
         return;
     records_.deleteCurrent();
+    emit locationDeleted();
     showCurrent();
 }
 

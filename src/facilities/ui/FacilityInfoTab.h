@@ -32,6 +32,13 @@ public:
     // Writes the edits before the window closes; a new location that was
     // not saved is dropped. False keeps the window open.
     bool close();
+    // Whether next() or previous() shows another location.
+    bool canMove(bool forward) const;
+    // Writes the edits of the location shown inside the caller's
+    // transaction; editsStored() follows its commit, so that leaving the
+    // location does not write them again.
+    void storeEdits();
+    void editsStored();
 
     // The location shown, 0 when there is none; a new one counts once saved.
     qint64 shownId() const { return records_.currentId(); }
@@ -45,6 +52,8 @@ public:
 signals:
     // Another location is shown, or the one shown was saved.
     void locationShown();
+    // The location shown was deleted; the one shown next follows.
+    void locationDeleted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +67,6 @@ private:
     QLineEdit* bound(const QString& name, const QString& column);
 
     void showCurrent();
-    bool storeEdits();
     void setAdding(bool adding);
 
     void addNew();

@@ -5,6 +5,7 @@
 #include "facilities/ui/FeedCountsPanel.h"
 #include "facilities/ui/SuppliesPanel.h"
 #include "facilities/ui/TasksEventsTab.h"
+#include "platform/Database.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +23,8 @@ enum Tab { InformationTab = 0, TasksEventsTabIndex = 1, InventoryTab = 2 };
 FacilityWindow::FacilityWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Management"))
 {
-    const facilityui::TabContext context{*this, [this] { updateMoves(); }};
+    const facilityui::TabContext context{*this, [this] { updateMoves(); },
+                                         [this](const std::function<void()>& writes) { leaveLocation(writes); }};
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     info = new FacilityInfoTab(context, tabs);
@@ -42,6 +44,11 @@ FacilityWindow::FacilityWindow(WindowRegistry& windows)
     page->addWidget(tabs, 1);
     page->addWidget(buildFooter());
     connect(info, &FacilityInfoTab::locationShown, this, [this] { takeShownLocation(); });
+    // A line taken out of a deleted location's lists has nowhere to go back.
+    connect(info, &FacilityInfoTab::locationDeleted, this, [this] {
+        tasksEvents->keepTakenAsTyped();
+        supplies->keepTakenAsTyped();
+    });
     connect(tabs, &QTabWidget::currentChanged, this,
             [this](int index) { guard(tabs->tabText(index), [this, index] { refreshTab(index); }); });
     resize(900, 640);
@@ -110,11 +117,30 @@ void FacilityWindow::activate()
 
 bool FacilityWindow::queryUnload()
 {
-    if (!info->close())
-        return false;
-    tasksEvents->close();
-    supplies->close();
-    return true;
+    storeLocationLeft();
+    return info->close();
+}
+
+void FacilityWindow::storeLocationLeft()
+{
+    leaveLocation([this] { info->storeEdits(); });
+    info->editsStored();
+}
+
+// What the location left keeps (its edits, a task or supply line taken out
+// into the boxes) is stored in one transaction, before anything on screen
+// moves: a failure leaves the window as it was, with what was typed.
+void FacilityWindow::leaveLocation(const std::function<void()>& writes)
+{
+    {
+        db::Transaction transaction;
+        writes();
+        tasksEvents->storeTakenBack();
+        supplies->storeTakenBack();
+        transaction.commit();
+    }
+    tasksEvents->takenStoredBack();
+    supplies->takenStoredBack();
 }
 
 void FacilityWindow::refreshTab(int index)
@@ -161,6 +187,8 @@ void FacilityWindow::updateMoves()
 
 void FacilityWindow::move(bool forward)
 {
+    if (info->canMove(forward))
+        storeLocationLeft();
     if (forward)
         info->next();
     else

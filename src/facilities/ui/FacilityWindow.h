@@ -38,6 +38,8 @@ private:
     void takeShownLocation();
     void updateMoves();
     void move(bool forward);
+    void leaveLocation(const std::function<void()>& writes);
+    void storeLocationLeft();
 
     qint64 locationKey_ = 0;
     QLabel* picture = nullptr;

@@ -79,9 +79,12 @@ void SuppliesPanel::showLocation(qint64 locationId)
     showLines();
 }
 
-void SuppliesPanel::close()
+void SuppliesPanel::takenStoredBack()
 {
-    supplies_.restoreTaken();
+    if (supplies_.letGoOfTaken()) {
+        clearBoxes();
+        showLines();
+    }
 }
 
 // The grand total follows every change, and a location without lines

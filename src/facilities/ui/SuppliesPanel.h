@@ -20,8 +20,15 @@ public:
     // Reads the location's lines; moving to another location puts a line
     // being edited back where it came from and empties its boxes.
     void showLocation(qint64 locationId);
-    // Before the window closes: a line being edited goes back to its list.
-    void close();
+    // A line taken out into the boxes for editing goes back to its location
+    // before the window leaves it: storeTakenBack() writes it inside the
+    // caller's transaction, takenStoredBack() follows the commit and empties
+    // the boxes.
+    void storeTakenBack() const { supplies_.storeTakenBack(); }
+    void takenStoredBack();
+    // The location of a line being edited is gone: the boxes keep it as
+    // typed, to be added to the location shown or dropped.
+    void keepTakenAsTyped() { supplies_.letGoOfTaken(); }
 
 private:
     void showLines();

@@ -135,9 +135,12 @@ void TasksEventsTab::showLocation(qint64 locationId)
     showTasks();
 }
 
-void TasksEventsTab::close()
+void TasksEventsTab::takenStoredBack()
 {
-    tasks_.restoreTaken();
+    if (tasks_.letGoOfTaken()) {
+        clearTaskBoxes();
+        showTasks();
+    }
 }
 
 void TasksEventsTab::showTasks()

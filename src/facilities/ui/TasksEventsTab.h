@@ -26,8 +26,15 @@ public:
     void showLocation(qint64 locationId);
     // Lists the events of the range and shows it as the chosen one.
     void showEvents(upcoming::Range range);
-    // Before the window closes: a task being edited goes back to its list.
-    void close();
+    // A task taken out into the boxes for editing goes back to its location
+    // before the window leaves it: storeTakenBack() writes it inside the
+    // caller's transaction, takenStoredBack() follows the commit and empties
+    // the boxes.
+    void storeTakenBack() const { tasks_.storeTakenBack(); }
+    void takenStoredBack();
+    // The location of a task being edited is gone: the boxes keep it as
+    // typed, to be added to the location shown or dropped.
+    void keepTakenAsTyped() { tasks_.letGoOfTaken(); }
 
 private:
     QWidget* buildTasks();

@@ -20,19 +20,26 @@ Parents read(WindowRegistry& windows)
     return {horse.value(0).toString(), horse.value(1).toString(), horse.value(2).toString()};
 }
 
-void writeAndSave(WindowRegistry& windows, Services& services, const QString& sire, const QString& dam)
+bool isOpen(WindowRegistry& windows)
 {
-    if (HorseWindow* horseWindow = windows.find<HorseWindow>()) {
-        horseWindow->setSireAndDam(sire, dam);
-        // The horse window is this dialog's opener and still disabled.
-        horseWindow->setEnabled(true);
-        horseWindow->save();
+    return windows.find<HorseWindow>() != nullptr;
+}
+
+void handOver(WindowRegistry& windows, const QString& sire, const QString& dam)
+{
+    HorseWindow* horseWindow = windows.find<HorseWindow>();
+    if (!horseWindow)
         return;
-    }
-    // A failure goes to the caller's boundary, so that the pedigree window
-    // stays open with the sire and dam typed.
+    horseWindow->setSireAndDam(sire, dam);
+    // The horse window is this dialog's opener and still disabled.
+    horseWindow->setEnabled(true);
+    horseWindow->save();
+}
+
+void store(int horseId, const QString& sire, const QString& dam)
+{
     sql::update(QStringLiteral("tblHorseInfo"), {{QStringLiteral("Father"), sire}, {QStringLiteral("Mother"), dam}},
-                {QStringLiteral("HorseID"), services.state.CurHorseID});
+                {QStringLiteral("HorseID"), horseId});
 }
 
 } // namespace horsewindow

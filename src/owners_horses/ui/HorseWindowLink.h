@@ -3,11 +3,11 @@
 #include <QString>
 
 class WindowRegistry;
-struct Services;
 
 // What the pedigree window exchanges with the horse window: the horse's
 // name, sire and dam as that window shows them, and back the sire and dam,
-// stored by the horse window's own save.
+// stored by the horse window's own save, or into the horse's record when no
+// horse window is open.
 namespace horsewindow {
 
 struct Parents {
@@ -19,8 +19,13 @@ struct Parents {
 // From the open horse window; without one, the current horse's record.
 Parents read(WindowRegistry& windows);
 
-// Into the open horse window, then its save; without one, straight into
-// the current horse's record.
-void writeAndSave(WindowRegistry& windows, Services& services, const QString& sire, const QString& dam);
+// Whether a horse window is open to take the sire and dam.
+bool isOpen(WindowRegistry& windows);
+// Into the open horse window, then its own save, with its checks and
+// messages.
+void handOver(WindowRegistry& windows, const QString& sire, const QString& dam);
+// Straight into the horse's record, when no horse window shows it; inside
+// the caller's transaction.
+void store(int horseId, const QString& sire, const QString& dam);
 
 } // namespace horsewindow

@@ -148,6 +148,14 @@ QVariantMap PedigreeWindow::boxTexts() const
 
 bool PedigreeWindow::saveRow()
 {
+    if (storeRow())
+        return true;
+    sayRefused();
+    return false;
+}
+
+bool PedigreeWindow::storeRow()
+{
     try {
         pedigree::save(horseId_, boxTexts());
         return true;
@@ -156,30 +164,53 @@ bool PedigreeWindow::saveRow()
         // base is reported as everywhere else.
         if (e.isAccessProblem())
             throw;
-        services().dialogs.message(QStringLiteral("Pedigree can not contain blank values.\r\n"
-                                                  "Enter a space if you wish to enter a blank value."),
-                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Blank Value"));
         return false;
     }
 }
 
-// Close and the close box alike store the row; a refused save keeps the
-// window open, so that no edit is lost.
-bool PedigreeWindow::queryUnload()
+void PedigreeWindow::sayRefused()
 {
-    return saveRow();
+    services().dialogs.message(QStringLiteral("Pedigree can not contain blank values.\r\n"
+                                              "Enter a space if you wish to enter a blank value."),
+                               dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Blank Value"));
 }
 
+// Close and the close box alike store the row, and with it the sire and dam
+// of a horse that no window shows, in one transaction; a refused row keeps
+// the window open, so that no edit is lost. Its message waits until the
+// transaction has ended.
+bool PedigreeWindow::queryUnload()
+{
+    bool stored = false;
+    {
+        db::Transaction transaction;
+        stored = storeRow();
+        if (stored) {
+            if (!horsewindow::isOpen(windows()))
+                horsewindow::store(horseId_, sireBox->text(), damBox->text());
+            transaction.commit();
+        }
+    }
+    if (!stored)
+        sayRefused();
+    return stored;
+}
+
+// What is printed is what is stored: a refused row prints nothing, rather
+// than the row as it was before the edits on screen.
 void PedigreeWindow::print()
 {
-    saveRow();
+    if (!saveRow())
+        return;
     pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
     reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
 }
 
+// An open horse window takes the sire and dam and stores them by its own
+// Save, whose checks and messages belong to it.
 void PedigreeWindow::unload()
 {
-    writeHorseWindow();
+    horsewindow::handOver(windows(), sireBox->text(), damBox->text());
 }
 
 void PedigreeWindow::readHorseWindow()
@@ -188,9 +219,4 @@ void PedigreeWindow::readHorseWindow()
     horseNameLabel->setText(parents.horseName);
     sireBox->setText(parents.sire);
     damBox->setText(parents.dam);
-}
-
-void PedigreeWindow::writeHorseWindow()
-{
-    horsewindow::writeAndSave(windows(), services(), sireBox->text(), damBox->text());
 }

@@ -32,9 +32,11 @@ private:
     void print();
     // Stores the boxes; false, after saying so, when the data base refuses.
     bool saveRow();
+    // Stores the boxes and says nothing; false when the data base refuses.
+    bool storeRow();
+    void sayRefused();
     QVariantMap boxTexts() const;
     void readHorseWindow();
-    void writeHorseWindow();
 
     int horseId_ = 0;
     PedigreeChart* chart;
