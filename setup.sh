@@ -12,8 +12,8 @@ PACKAGES=(
   python3 libfinance-qif-perl
 )
 # Installed where the distribution has them: the build goes faster with them
-# and works without.
-OPTIONAL_PACKAGES=(ccache)
+# (a compiler cache, a faster linker) and works without.
+OPTIONAL_PACKAGES=(ccache lld)
 
 missing_packages() {
   local p
@@ -57,7 +57,11 @@ build() {
   fi
   for t in ${BUILD_TARGETS:-}; do targets+=(--target "$t"); done
   echo "Configuring the build in $BUILD_DIR"
-  cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" >/dev/null
+  # A Release build is optimised but carries no debug information, which
+  # would more than double what the build costs; the libraries' files are
+  # compiled a batch at a time (UNITY_BUILD=OFF compiles each on its own).
+  cmake -S "$src" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-Release}" \
+    -DCMAKE_UNITY_BUILD="${UNITY_BUILD:-ON}" "${launcher[@]}" >/dev/null
   echo "Building ${BUILD_TARGETS:-everything}"
   cmake --build "$BUILD_DIR" --parallel "${BUILD_JOBS:-$(nproc)}" "${targets[@]}"
 }

@@ -16,7 +16,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using feedinventory::Kind;
 
 FeedCountsPanel::FeedCountsPanel(facilityui::TabContext context, QWidget* parent)
     : QWidget(parent), context_(std::move(context))
@@ -44,7 +43,7 @@ QWidget* FeedCountsPanel::buildKinds()
     for (int i = 0; i < 3; ++i) {
         kindOptions[i] = new QRadioButton(QString::fromLatin1(captions[i]), area);
         kindOptions[i]->setObjectName(QStringLiteral("optFeed(%1)").arg(i));
-        context_.window.onClicked(kindOptions[i], [this, i] { chooseKind(Kind(i)); });
+        context_.window.onClicked(kindOptions[i], [this, i] { chooseKind(feedinventory::Kind(i)); });
         column->addWidget(kindOptions[i]);
     }
     return area;
@@ -110,7 +109,7 @@ void FeedCountsPanel::setMeasuresVisible(bool hay, bool others)
     setVisible(notesBox, others);
 }
 
-void FeedCountsPanel::chooseKind(Kind kind)
+void FeedCountsPanel::chooseKind(feedinventory::Kind kind)
 {
     // A new count being entered keeps its kind and type until it is saved.
     if (adding_)
@@ -135,7 +134,7 @@ void FeedCountsPanel::chooseType()
     typeName_ = chosen->text();
     counts_ = feedinventory::counts(kind_, location_, typeName_);
     showLatest();
-    setMeasuresVisible(kind_ == Kind::Hay, true);
+    setMeasuresVisible(kind_ == feedinventory::Kind::Hay, true);
 }
 
 void FeedCountsPanel::showLatest()

@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "facilities/Events.h"
+#include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
@@ -13,15 +14,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+using namedwidgets::named;
 
-template <class W>
-W* named(const QString& name, QWidget* parent)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    return widget;
-}
+namespace {
 
 WindowKey windowOf(reminderkinds::Kind kind)
 {
@@ -33,20 +28,20 @@ WindowKey windowOf(reminderkinds::Kind kind)
 ReminderWindow::ReminderWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Schedule Reminder"))
 {
-    headingLabel = named<QLabel>(QStringLiteral("lbl1"), this);
+    headingLabel = named<QLabel>(this, QStringLiteral("lbl1"));
     headingLabel->setWordWrap(true);
-    dateCaption = named<QLabel>(QStringLiteral("lbl2"), this);
-    dateBox = named<QDateEdit>(QStringLiteral("txtinput"), this);
+    dateCaption = named<QLabel>(this, QStringLiteral("lbl2"));
+    dateBox = named<QDateEdit>(this, QStringLiteral("txtinput"));
     dateBox->setCalendarPopup(true);
     dateBox->setDisplayFormat(localeformat::shortDateFormat());
-    remindBox = named<QCheckBox>(QStringLiteral("Check1"), this);
+    remindBox = named<QCheckBox>(this, QStringLiteral("Check1"));
     remindBox->setText(QStringLiteral("Schedule Reminder"));
     remindBox->setChecked(true);
-    reminderCaption = named<QLabel>(QStringLiteral("lbl3"), this);
-    daysBox = named<QLineEdit>(QStringLiteral("txtReminder"), this);
-    scheduleButton = named<QPushButton>(QStringLiteral("cmdOK"), this);
+    reminderCaption = named<QLabel>(this, QStringLiteral("lbl3"));
+    daysBox = named<QLineEdit>(this, QStringLiteral("txtReminder"));
+    scheduleButton = named<QPushButton>(this, QStringLiteral("cmdOK"));
     scheduleButton->setText(QStringLiteral("Schedule !"));
-    cancelButton = named<QPushButton>(QStringLiteral("Command1"), this);
+    cancelButton = named<QPushButton>(this, QStringLiteral("Command1"));
     cancelButton->setText(QStringLiteral("Cancel"));
     layOutWindow();
 

@@ -1,5 +1,7 @@
 #include "health_performance/ui/CopyRecordDialog.h"
 
+#include "gui/NamedWidgets.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -8,17 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-template <class W>
-W* named(QWidget* parent, const QString& name)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-} // namespace
+using namedwidgets::named;
 
 CopyRecordDialog::CopyRecordDialog(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Apply Record To Other Horse")),

@@ -1,6 +1,7 @@
 #include "owners_horses/ui/OwnershipWindow.h"
 
 #include "common/General.h"
+#include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/NameCompare.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+using namedwidgets::button;
+using namedwidgets::named;
 using ownership::Share;
 
 namespace {
@@ -30,21 +33,6 @@ QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text, bo
         label->setFont(font);
     }
     return label;
-}
-
-template <class W>
-W* named(QWidget* parent, const QString& name)
-{
-    auto* widget = new W(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = named<QPushButton>(parent, name);
-    b->setText(caption);
-    return b;
 }
 
 } // namespace
