@@ -79,22 +79,41 @@ Row rowOf(const QSqlQuery& query)
 
 } // namespace
 
-Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range)
+int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take)
 {
     const Source source = sourceOf(kind);
     QVariantList values{locationOrHorse};
     if (range)
         values << db::toDbDate(range->first) << db::toDbDate(range->last.addDays(1));
     QSqlQuery query = db::run(statementOf(source, range.has_value()), values);
-    Selection selection;
+    int undated = 0;
     while (query.next()) {
-        Row row = rowOf(query);
+        const Row row = rowOf(query);
         if (kind != Kind::Stud && !row.date.isValid())
-            ++selection.undated;
-        else
-            selection.rows << std::move(row);
+            ++undated;
+        else if (!take(row))
+            break;
     }
+    return undated;
+}
+
+Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range)
+{
+    Selection selection;
+    selection.undated = forEachRow(kind, locationOrHorse, range, [&selection](const Row& row) {
+        selection.rows << row;
+        return true;
+    });
     return selection;
+}
+
+Rows rowsOf(const QList<Row>& rows)
+{
+    return [&rows](const RowTaker& take) {
+        for (const Row& row : rows)
+            if (!take(row))
+                return;
+    };
 }
 
 } // namespace exporting
