@@ -50,6 +50,10 @@ using Rows = std::function<void(const RowTaker&)>;
 // all taken. Returns the undated rows among those read. Throws db::DbError.
 int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take);
 
+// Whether the location or horse has a row to write; when it has none,
+// `undated` gets the rows left out for having no date. Throws db::DbError.
+bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated);
+
 // The same rows all at once, with the undated counted. Throws db::DbError.
 Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range);
 

@@ -208,14 +208,8 @@ void ExportWindow::exportRows()
         return;
     }
     const std::optional<exporting::DateRange> range = chosenRange();
-    // One row to write says there is a file to save; without one the reading
-    // ran to the end and counted every undated row.
-    bool anyRow = false;
-    const int undated = exporting::forEachRow(*kind_, locationOrHorse_, range, [&anyRow](const exporting::Row&) {
-        anyRow = true;
-        return false;
-    });
-    if (!anyRow) {
+    int undated = 0;
+    if (!exporting::anyRowToWrite(*kind_, locationOrHorse_, range, undated)) {
         services().dialogs.message(QStringLiteral("No Records To Export!"), dialogs::Buttons::Ok,
                                    dialogs::Icon::None, QStringLiteral("Done"));
         reportLeftOut(undated);
