@@ -228,8 +228,11 @@ void Run::openFarmWindows()
     openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses, expenseMonthReads(location, today));
     openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
     openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports,
-                 {{QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h, tblMultiOwner m "
-                                  "WHERE m.HorseID = h.HorseID ORDER BY h.HorseName ASC")}});
+                 {{QStringLiteral("SELECT count(*), max(length(m.OwnerID)) FROM tblHorseInfo h "
+                                  "CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID")},
+                  {QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h "
+                                  "CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID "
+                                  "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT 200 OFFSET 0")}});
     openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports,
                  {{QStringLiteral("SELECT LocationID, LocationName FROM tblLocation ORDER BY LocationID")}});
 }

@@ -34,12 +34,22 @@ public:
             order_.push_back(step);
         samples_[step].program.push_back(programMs);
         samples_[step].sqlite.push_back(sqliteMs);
+        // The step that raised the process's peak memory last.
+        const double peak = peakMemoryMegabytes();
+        if (peak > peak_) {
+            peak_ = peak;
+            peakStep_ = step;
+        }
+        if (qEnvironmentVariableIsSet("BENCH_TRACE_MEMORY"))
+            std::fprintf(stderr, "%s: peak %.0f MB, now %.0f MB\n", qPrintable(step), peak, currentMemoryMegabytes());
     }
     void print(const QString& folder, int runs) const;
 
 private:
     std::vector<QString> order_;
     std::map<QString, Samples> samples_;
+    double peak_ = 0;
+    QString peakStep_;
 };
 
 void Results::print(const QString& folder, int runs) const
@@ -56,7 +66,8 @@ void Results::print(const QString& folder, int runs) const
         else
             std::printf("- | - |\n");
     }
-    std::printf("\nPeak memory: %.0f MB\n", peakMemoryMegabytes());
+    std::printf("\nPeak memory: %.0f MB (reached in: %s)\n", peakMemoryMegabytes(),
+                peakStep_.isEmpty() ? "start-up" : qPrintable(peakStep_));
 }
 
 QVariant firstValue(const QString& sql, const QVariantList& values)

@@ -4,16 +4,10 @@
 #include "platform/NameCompare.h"
 #include "platform/Sql.h"
 
-namespace {
-
-// Rows read at a time: a few screens of a list.
-constexpr int PageSize = 200;
-
-} // namespace
-
 NameListModel::NameListModel(QString table, QString column, Order order, QObject* parent)
     : QAbstractListModel(parent), table_(std::move(table)), column_(std::move(column)),
-      quotedTable_(sql::quoteIdentifier(table_)), quotedColumn_(sql::quoteIdentifier(column_)), order_(order)
+      quotedTable_(sql::quoteIdentifier(table_)), quotedColumn_(sql::quoteIdentifier(column_)), order_(order),
+      rows_([this](int first, int count) { return readRows(first, count); })
 {
     reload();
 }
@@ -21,15 +15,14 @@ NameListModel::NameListModel(QString table, QString column, Order order, QObject
 void NameListModel::reload()
 {
     beginResetModel();
-    pages_.clear();
-    count_ = 0;
-    count_ = db::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable_)).toInt();
+    rows_.reset(0);   // none, should the count fail
+    rows_.reset(db::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable_)).toInt());
     endResetModel();
 }
 
 int NameListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : count_;
+    return parent.isValid() ? 0 : rows_.count();
 }
 
 QVariant NameListModel::data(const QModelIndex& index, int role) const
@@ -44,28 +37,20 @@ QString NameListModel::orderBy() const
     return order_ == Order::ByName ? QStringLiteral(" ORDER BY %1, rowid").arg(quotedColumn_) : QStringLiteral(" ORDER BY rowid");
 }
 
-const NameListModel::Row* NameListModel::rowAt(int row) const
+QList<NameListModel::Row> NameListModel::readRows(int first, int count) const
 {
-    if (row < 0 || row >= count_)
-        return nullptr;
-    const int page = row / PageSize;
-    auto found = pages_.find(page);
-    if (found == pages_.end()) {
-        QSqlQuery query = db::run(QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT ? OFFSET ?")
-                                      .arg(quotedColumn_, quotedTable_, orderBy()),
-                                  {PageSize, page * PageSize});
-        QList<Row> rows;
-        while (query.next())
-            rows.append({query.value(0).toLongLong(), query.value(1).toString()});
-        found = pages_.insert(page, rows);
-    }
-    const int inPage = row % PageSize;
-    return inPage < found->size() ? &found->at(inPage) : nullptr;
+    QSqlQuery query = db::run(QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT ? OFFSET ?")
+                                  .arg(quotedColumn_, quotedTable_, orderBy()),
+                              {count, first});
+    QList<Row> rows;
+    while (query.next())
+        rows.append({query.value(0).toLongLong(), query.value(1).toString()});
+    return rows;
 }
 
 QString NameListModel::nameAt(int row) const
 {
-    const Row* found = rowAt(row);
+    const Row* found = rows_.at(row);
     return found ? found->name : QString();
 }
 
@@ -122,7 +107,7 @@ QModelIndexList NameListModel::match(const QModelIndex& start, int role, const Q
 std::optional<int> NameListModel::firstStartingWith(const QString& prefix, int from) const
 {
     const auto begins = [&prefix](const QString& name) { return name.startsWith(prefix, Qt::CaseInsensitive); };
-    if (prefix.isEmpty() || from >= count_)
+    if (prefix.isEmpty() || from >= rows_.count())
         return std::nullopt;
     if (order_ == Order::ByName) {
         // The names that begin with the text stand together, from the
@@ -132,7 +117,7 @@ std::optional<int> NameListModel::firstStartingWith(const QString& prefix, int f
         const int first = rowOfRowid(-1, prefix);
         return first >= from && begins(nameAt(first)) ? std::optional<int>(first) : std::nullopt;
     }
-    const Row* fromRow = rowAt(from);
+    const Row* fromRow = rows_.at(from);
     // Every name from the text up to the text followed by the last
     // character there is.
     QSqlQuery query = db::run(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 >= ? AND %1 < ? AND rowid >= ? "

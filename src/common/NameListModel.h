@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/PagedRows.h"
+
 #include <QAbstractListModel>
-#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -42,7 +43,7 @@ private:
         qint64 rowid;
         QString name;
     };
-    const Row* rowAt(int row) const;
+    QList<Row> readRows(int first, int count) const;
     int rowOfRowid(qint64 rowid, const QString& name) const;
     std::optional<int> firstStartingWith(const QString& prefix, int from) const;
     QString orderBy() const;
@@ -52,6 +53,5 @@ private:
     QString quotedTable_;
     QString quotedColumn_;
     Order order_;
-    int count_ = 0;
-    mutable QHash<int, QList<Row>> pages_;
+    PagedRows<Row> rows_;
 };

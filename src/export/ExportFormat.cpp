@@ -17,7 +17,7 @@ SaveDialogTexts saveDialogOf(Format format)
     return {};
 }
 
-QString write(Format format, QIODevice& device, const QList<Row>& rows, const Context& context)
+QString write(Format format, QIODevice& device, const Rows& rows, const Context& context)
 {
     switch (format) {
     case Format::QuickBooks: return writeIif(device, rows, context);

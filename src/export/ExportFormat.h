@@ -18,6 +18,10 @@ struct SaveDialogTexts {
 SaveDialogTexts saveDialogOf(Format format);
 
 // Writes the rows in the format; returns why writing failed, or empty.
-QString write(Format format, QIODevice& device, const QList<Row>& rows, const Context& context);
+QString write(Format format, QIODevice& device, const Rows& rows, const Context& context);
+inline QString write(Format format, QIODevice& device, const QList<Row>& rows, const Context& context)
+{
+    return write(format, device, rowsOf(rows), context);
+}
 
 } // namespace exporting

@@ -55,14 +55,14 @@ Source sourceOf(Kind kind)
     return {};
 }
 
-QString statementOf(const Source& source, bool ranged)
+QString statementOf(const Source& source, bool ranged, bool newestFirst)
 {
     // Dates may carry a time of day, so the last day ends before the next one.
     const QString range = ranged ? QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(source.dateColumn))
                                  : QString();
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5 ORDER BY %6")
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5 ORDER BY %6%7")
         .arg(QLatin1String(source.columns), QLatin1String(source.table), QLatin1String(source.key), range,
-             source.condition, QLatin1String(source.order));
+             source.condition, QLatin1String(source.order), newestFirst ? QStringLiteral(" DESC") : QString());
 }
 
 Currency moneyOf(const QVariant& value)
@@ -77,24 +77,61 @@ Row rowOf(const QSqlQuery& query)
             moneyOf(query.value(6)),        moneyOf(query.value(7))};
 }
 
-} // namespace
-
-Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range)
+int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, bool newestFirst,
+             const RowTaker& take)
 {
     const Source source = sourceOf(kind);
     QVariantList values{locationOrHorse};
     if (range)
         values << db::toDbDate(range->first) << db::toDbDate(range->last.addDays(1));
-    QSqlQuery query = db::run(statementOf(source, range.has_value()), values);
-    Selection selection;
+    QSqlQuery query = db::run(statementOf(source, range.has_value(), newestFirst), values);
+    int undated = 0;
     while (query.next()) {
-        Row row = rowOf(query);
+        const Row row = rowOf(query);
         if (kind != Kind::Stud && !row.date.isValid())
-            ++selection.undated;
-        else
-            selection.rows << std::move(row);
+            ++undated;
+        else if (!take(row))
+            break;
     }
+    return undated;
+}
+
+} // namespace
+
+int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take)
+{
+    return readRows(kind, locationOrHorse, range, false, take);
+}
+
+bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated)
+{
+    // From the newest row back, where the rows of an export usually are:
+    // the first row to write ends the look.
+    bool found = false;
+    undated = readRows(kind, locationOrHorse, range, true, [&found](const Row&) {
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range)
+{
+    Selection selection;
+    selection.undated = forEachRow(kind, locationOrHorse, range, [&selection](const Row& row) {
+        selection.rows << row;
+        return true;
+    });
     return selection;
+}
+
+Rows rowsOf(const QList<Row>& rows)
+{
+    return [&rows](const RowTaker& take) {
+        for (const Row& row : rows)
+            if (!take(row))
+                return;
+    };
 }
 
 } // namespace exporting

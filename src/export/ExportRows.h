@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The rows an export writes, read from the farm's money and performance
@@ -36,10 +37,27 @@ struct Selection {
     int undated = 0;    // rows left out because they have no date
 };
 
-// The rows of the location or horse (by the kind), dated within the range
-// or all of them, in the order they were added. A row without a date cannot
-// be booked and is counted instead; a stud booking's fees carry dates of
-// their own, so its rows are all kept. Throws db::DbError.
+// Takes one row; false stops the reading.
+using RowTaker = std::function<bool(const Row&)>;
+// Hands rows to a taker one at a time, so that a year of a busy location
+// is written without being held whole.
+using Rows = std::function<void(const RowTaker&)>;
+
+// Hands the rows of the location or horse (by the kind), dated within the
+// range or all of them, to `take` in the order they were added, until it
+// returns false. A row without a date cannot be booked and is counted
+// instead; a stud booking's fees carry dates of their own, so its rows are
+// all taken. Returns the undated rows among those read. Throws db::DbError.
+int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take);
+
+// Whether the location or horse has a row to write; when it has none,
+// `undated` gets the rows left out for having no date. Throws db::DbError.
+bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated);
+
+// The same rows all at once, with the undated counted. Throws db::DbError.
 Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range);
+
+// The rows of a list, handed over as the writers take them.
+Rows rowsOf(const QList<Row>& rows);
 
 } // namespace exporting

@@ -110,16 +110,18 @@ void writeTransaction(LineWriter& out, const DateTexts& dates, const Transaction
 
 } // namespace
 
-QString writeIif(QIODevice& device, const QList<Row>& rows, const Context& context)
+QString writeIif(QIODevice& device, const Rows& rows, const Context& context)
 {
     LineWriter out(device, LineWriter::Encoding::Latin1);
     out.write(QStringLiteral("!TRNS\tDate\tACCNT\tName\tClass\tAMOUNT\tMemo"));
     out.write(QStringLiteral("!SPL\tDATE\tACCNT\tNAME\tAMOUNT\tMEMO"));
     out.write(QStringLiteral("!ENDTRNS"));
     const DateTexts dates;
-    for (const Row& row : rows)
+    rows([&](const Row& row) {
         for (const Transaction& transaction : transactionsOf(row, context))
             writeTransaction(out, dates, transaction);
+        return out.error().isEmpty();
+    });
     return out.error();
 }
 

@@ -11,6 +11,6 @@ namespace exporting {
 // movement as a TRNS line on the bank account, its SPL lines on the income
 // and expense accounts, and ENDTRNS; the amounts of each balance to zero.
 // Tab-separated, Latin-1, CR LF. Returns why writing failed, or empty.
-QString writeIif(QIODevice& device, const QList<Row>& rows, const Context& context);
+QString writeIif(QIODevice& device, const Rows& rows, const Context& context);
 
 } // namespace exporting

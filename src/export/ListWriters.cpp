@@ -50,18 +50,20 @@ QList<ListLine> linesOf(const Row& row, const Context& c)
 using TextValue = std::function<QString(const QString&)>;
 using AmountValue = std::function<QString(Currency)>;
 
-QString writeList(QIODevice& device, const QList<Row>& rows, const Context& context, const QString& separator,
+QString writeList(QIODevice& device, const Rows& rows, const Context& context, const QString& separator,
                   const TextValue& text, const AmountValue& amount)
 {
     LineWriter out(device, LineWriter::Encoding::Utf8);
     const DateTexts dates;
-    for (const Row& row : rows)
+    rows([&](const Row& row) {
         for (const ListLine& line : linesOf(row, context)) {
             QStringList values{dates(line.date), text(line.name), amount(line.amount)};
             if (line.description)
                 values << text(*line.description);
             out.write(values, separator);
         }
+        return out.error().isEmpty();
+    });
     return out.error();
 }
 
@@ -91,12 +93,12 @@ QString csvText(const QString& raw)
 
 } // namespace
 
-QString writeCsv(QIODevice& device, const QList<Row>& rows, const Context& context)
+QString writeCsv(QIODevice& device, const Rows& rows, const Context& context)
 {
     return writeList(device, rows, context, QStringLiteral(","), csvText, plainAmount);
 }
 
-QString writeText(QIODevice& device, const QList<Row>& rows, const Context& context)
+QString writeText(QIODevice& device, const Rows& rows, const Context& context)
 {
     return writeList(device, rows, context, QStringLiteral(", "), oneLine, localeformat::currencyText);
 }

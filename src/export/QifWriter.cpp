@@ -56,13 +56,15 @@ void writeEntry(LineWriter& out, const DateTexts& dates, const Entry& e)
 
 } // namespace
 
-QString writeQif(QIODevice& device, const QList<Row>& rows, const Context& context)
+QString writeQif(QIODevice& device, const Rows& rows, const Context& context)
 {
     LineWriter out(device, LineWriter::Encoding::Latin1);
     const DateTexts dates;
-    for (const Row& row : rows)
+    rows([&](const Row& row) {
         for (const Entry& entry : entriesOf(row, context, dates))
             writeEntry(out, dates, entry);
+        return out.error().isEmpty();
+    });
     return out.error();
 }
 

@@ -11,6 +11,6 @@ namespace exporting {
 // transaction with its date, amount (negative for money paid out), memo and
 // payee, each headed by "!Type:Cash". Latin-1, CR LF. Returns why writing
 // failed, or empty.
-QString writeQif(QIODevice& device, const QList<Row>& rows, const Context& context);
+QString writeQif(QIODevice& device, const Rows& rows, const Context& context);
 
 } // namespace exporting

@@ -6,9 +6,6 @@ namespace breeding {
 
 namespace {
 
-// Lines read at a time: a few screens of the list.
-constexpr int PageSize = 200;
-
 // Every share of a horse of one sex, in the list's order. The order runs
 // along the index on sex and name, so a page is read without sorting the
 // farm's horses.
@@ -18,22 +15,24 @@ const QString ListedShares = QStringLiteral(
 
 } // namespace
 
-HorseListModel::HorseListModel(QObject* parent) : QAbstractListModel(parent) {}
+HorseListModel::HorseListModel(QObject* parent)
+    : QAbstractListModel(parent), horses_([this](int first, int count) { return readHorses(first, count); })
+{
+}
 
 void HorseListModel::list(std::optional<Sex> sex)
 {
     beginResetModel();
     sex_ = sex;
-    pages_.clear();
-    count_ = 0;
+    horses_.reset(0);
     if (sex)
-        count_ = db::scalar(QStringLiteral("SELECT count(*) %1").arg(ListedShares), {sexText(*sex)}).toInt();
+        horses_.reset(db::scalar(QStringLiteral("SELECT count(*) %1").arg(ListedShares), {sexText(*sex)}).toInt());
     endResetModel();
 }
 
 int HorseListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : count_;
+    return parent.isValid() ? 0 : horses_.count();
 }
 
 QVariant HorseListModel::data(const QModelIndex& index, int role) const
@@ -44,34 +43,23 @@ QVariant HorseListModel::data(const QModelIndex& index, int role) const
     return horse ? horse->line() : QVariant();
 }
 
-const QList<ListedHorse>* HorseListModel::pageOf(int row) const
+QList<ListedHorse> HorseListModel::readHorses(int first, int count) const
 {
-    if (!sex_ || row < 0 || row >= count_)
-        return nullptr;
-    const int page = row / PageSize;
-    auto found = pages_.find(page);
-    if (found == pages_.end()) {
-        QSqlQuery query = db::run(
-            QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID %1 "
-                           "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid "
-                           "LIMIT ? OFFSET ?")
-                .arg(ListedShares),
-            {sexText(*sex_), PageSize, page * PageSize});
-        QList<ListedHorse> horses;
-        while (query.next())
-            horses.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
-        found = pages_.insert(page, horses);
-    }
-    return &*found;
+    QSqlQuery query = db::run(QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID %1 "
+                                             "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid "
+                                             "LIMIT ? OFFSET ?")
+                                  .arg(ListedShares),
+                              {sexText(*sex_), count, first});
+    QList<ListedHorse> horses;
+    while (query.next())
+        horses.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});
+    return horses;
 }
 
 std::optional<ListedHorse> HorseListModel::horseAt(int row) const
 {
-    const QList<ListedHorse>* page = pageOf(row);
-    const int inPage = row % PageSize;
-    if (!page || inPage >= page->size())
-        return std::nullopt;
-    return page->at(inPage);
+    const ListedHorse* horse = horses_.at(row);
+    return horse ? std::optional<ListedHorse>(*horse) : std::nullopt;
 }
 
 std::optional<int> HorseListModel::rowOf(qint64 horseId, const QString& ownerName) const
@@ -96,7 +84,7 @@ std::optional<int> HorseListModel::rowOf(qint64 horseId, const QString& ownerNam
 QStringList HorseListModel::firstLines(int count) const
 {
     QStringList lines;
-    for (int row = 0; row < qMin(count, count_); ++row)
+    for (int row = 0; row < qMin(count, horses_.count()); ++row)
         if (const std::optional<ListedHorse> horse = horseAt(row))
             lines << horse->line();
     return lines;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "feeding_breeding/Breeding.h"
+#include "platform/PagedRows.h"
 
 #include <QAbstractListModel>
-#include <QHash>
 #include <optional>
 
 namespace breeding {
@@ -31,11 +31,10 @@ public:
     QStringList firstLines(int count) const;
 
 private:
-    const QList<ListedHorse>* pageOf(int row) const;
+    QList<ListedHorse> readHorses(int first, int count) const;
 
     std::optional<Sex> sex_;
-    int count_ = 0;
-    mutable QHash<int, QList<ListedHorse>> pages_;
+    PagedRows<ListedHorse> horses_;
 };
 
 } // namespace breeding

@@ -2,34 +2,65 @@
 
 #include "platform/Database.h"
 
+#include <algorithm>
+
 namespace horsereports {
 
-QList<ShareLine> readShareLines()
+namespace {
+
+// Every share with its horse. The order runs along the index on the horse
+// name and the shares' index on the horse, so a page is read without
+// sorting the farm's shares.
+const QString Shares = QStringLiteral("FROM tblHorseInfo h CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID");
+
+// A farm from before shared ownership has no shares to list yet.
+bool hasShares()
 {
-    // A farm from before shared ownership has no shares to list yet.
-    if (!db::tableExists(QStringLiteral("tblMultiOwner")))
+    return db::tableExists(QStringLiteral("tblMultiOwner"));
+}
+
+// The letters of a name as SQLite's length() counts them: a letter written
+// as a surrogate pair counts once.
+qsizetype letters(const QString& name)
+{
+    return name.size() - std::count_if(name.cbegin(), name.cend(), [](QChar c) { return c.isHighSurrogate(); });
+}
+
+} // namespace
+
+QList<ShareLine> readShareLines(int first, int count)
+{
+    if (!hasShares())
         return {};
-    QSqlQuery rows = db::run(QStringLiteral(
-        "SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h, tblMultiOwner m "
-        "WHERE m.HorseID = h.HorseID ORDER BY h.HorseName ASC"));
+    QSqlQuery rows = db::run(QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID %1 "
+                                            "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ? OFFSET ?")
+                                 .arg(Shares),
+                             {count, first});
     QList<ShareLine> lines;
     while (rows.next())
         lines.append({rows.value(0).toInt(), rows.value(1).toString(), rows.value(3).toString(), rows.value(2).toString()});
     return lines;
 }
 
-int longestOwner(const QList<ShareLine>& lines)
+ShareLines::ShareLines() : lines_([](int first, int count) { return readShareLines(first, count); }) {}
+
+void ShareLines::reload()
 {
-    qsizetype longest = 0;
-    for (const ShareLine& line : lines)
-        longest = std::max(longest, line.owner.size());
-    return int(longest);
+    lines_.reset(0);
+    longest_ = 0;
+    if (!hasShares())
+        return;
+    QSqlQuery counted = db::run(QStringLiteral("SELECT count(*), max(length(m.OwnerID)) %1").arg(Shares));
+    if (!counted.next())
+        return;
+    lines_.reset(counted.value(0).toInt());
+    longest_ = counted.value(1).toInt();
 }
 
 QString lineText(const ShareLine& line, int longest, ListKind kind)
 {
     // The blanks come from the owner's name even where a marker replaces it.
-    const QString blanks(std::max<qsizetype>(0, longest - line.owner.size()), QLatin1Char(' '));
+    const QString blanks(std::max<qsizetype>(0, longest - letters(line.owner)), QLatin1Char(' '));
     QString tail = line.owner;
     if (kind == ListKind::Stallions && line.sex != QLatin1String("Stallion"))
         tail = QStringLiteral("NOT A STALLION");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PagedRows.h"
+
 #include <QList>
 #include <QString>
 
@@ -19,11 +21,29 @@ struct ShareLine {
 // horses of the other kinds.
 enum class ListKind { Plain, Stallions, Mares };
 
-// Every ownership share with its horse, ordered by horse name.
-QList<ShareLine> readShareLines();
+// The shares from line `first` on, up to `count` of them (all when -1), in
+// the lists' order: by horse name, a horse's shares together in the order
+// they were added. Throws db::DbError.
+QList<ShareLine> readShareLines(int first = 0, int count = -1);
 
-// The longest owner name among the lines (0 when there are none).
-int longestOwner(const QList<ShareLine>& lines);
+// The lines of the manager's lists, read a page at a time as they are
+// shown: a farm's tens of thousands of shares cost nothing to open.
+class ShareLines {
+public:
+    ShareLines();
+    // Counts the lines and finds the longest owner name; forgets the lines
+    // read. Throws db::DbError.
+    void reload();
+    int count() const { return lines_.count(); }
+    // The longest owner name among the lines, in letters (0 when none).
+    int longestOwner() const { return longest_; }
+    // The line, or nullptr past the ends. Throws db::DbError.
+    const ShareLine* at(int row) const { return lines_.at(row); }
+
+private:
+    PagedRows<ShareLine> lines_;
+    int longest_ = 0;
+};
 
 // "Star       -- Al": the horse, blanks making up the owner name's length to
 // the longest, " -- " and the owner or the list's marker.

@@ -281,6 +281,33 @@ private slots:
         QCOMPARE(written(Format::Text, kind, rows), lines);
     }
 
+    // The rows come as the file takes them; a file that takes no more
+    // stops the reading at once, with its reason.
+    void aFileThatFailsStopsTheReading_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::newRow("iif") << Format::QuickBooks;
+        QTest::newRow("qif") << Format::Quicken;
+        QTest::newRow("csv") << Format::Csv;
+        QTest::newRow("text") << Format::Text;
+    }
+    void aFileThatFailsStopsTheReading()
+    {
+        QFETCH(Format, format);
+        QBuffer readOnly;
+        readOnly.open(QIODevice::ReadOnly);
+        int handedOut = 0;
+        const exporting::Rows rows = [&handedOut](const exporting::RowTaker& take) {
+            for (const Row& row : {payment(), payment(), payment()}) {
+                ++handedOut;
+                if (!take(row))
+                    return;
+            }
+        };
+        QVERIFY(!exporting::write(format, readOnly, rows, contextFor(Kind::MainIncome)).isEmpty());
+        QCOMPARE(handedOut, 1);
+    }
+
     void amountsArePlainNumbers_data()
     {
         QTest::addColumn<qint64>("units");

@@ -14,7 +14,8 @@ namespace {
 // The steps of SQLite's plan for the statement, one line each.
 QStringList planOf(const QString& sql)
 {
-    QSqlQuery query = db::run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, {1});
+    const QVariantList values(sql.count(QLatin1Char('?')), 1);
+    QSqlQuery query = db::run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
     QStringList steps;
     while (query.next())
         steps << query.value(3).toString();
@@ -166,6 +167,12 @@ private slots:
         QTest::newRow("mares before a share") << "SELECT count(*) " + shares
                                                      + "AND (tblHorseInfo.HorseName, tblHorseInfo.HorseID, "
                                                        "tblMultiOwner.rowid) < ('Belle', 2, 3)";
+        QTest::newRow("a page of the report manager's shares")
+            << "SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h CROSS JOIN tblMultiOwner m "
+               "ON m.HorseID = h.HorseID ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ? OFFSET 400";
+        QTest::newRow("the report manager's shares counted")
+            << "SELECT count(*), max(length(m.OwnerID)) FROM tblHorseInfo h CROSS JOIN tblMultiOwner m "
+               "ON m.HorseID = h.HorseID";
         QTest::newRow("a month's events") << "SELECT EventID, EventText, EventDate FROM tblEvent "
                                              "WHERE EventDate >= ? AND EventDate < '2027-01-01' "
                                              "ORDER BY EventDate, EventID";

@@ -8,6 +8,7 @@
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Sql.h"
 #include "reports/BuiltReport.h"
+#include "reports/HorseReportLists.h"
 #include "reports/ReportBuild.h"
 #include "reports/ReportFill.h"
 
@@ -78,6 +79,53 @@ void addEveryRecord(int horse)
     }
 }
 
+// Lines enough for three pages: 150 horses of five names in mixed letter
+// case, three shares each, a horse's shares added apart from each other.
+// Returns the lines of the plain lists, in their order.
+QStringList addLongList()
+{
+    const QStringList names{"bolt", "Apollo", "BOLT", "zeus", "Comet"};
+    const auto nameOf = [&](int horse) { return names[(horse * 7) % names.size()]; };
+    // Two owner names have letters beyond the first plane, the longest
+    // and a short one: each such letter counts once, as on screen.
+    const QString longest = QStringLiteral("Zo\u00eb \U0001F40E\U0001F40E");
+    const auto ownerOf = [&](int i, int round) {
+        if (i == 7 && round == 0)
+            return QStringLiteral("\U0001F40E");
+        return i == 42 && round == 2 ? longest : QStringLiteral("O%1").arg(i * 3 + round);
+    };
+    const auto letters = [](const QString& owner) { return int(owner.toUcs4().size()); };
+    struct Line {
+        QString name;
+        int horse;
+        int share;
+        QString owner;
+    };
+    QList<int> horses;
+    QList<Line> lines;
+    db::Transaction transaction;
+    for (int horse = 0; horse < 150; ++horse)
+        horses << farmbuilder::addHorseRow({nameOf(horse), QStringLiteral("O%1").arg(horse)});
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < horses.size(); ++i) {
+            const int horse = (i * 61 + round) % int(horses.size());
+            const QString owner = ownerOf(i, round);
+            ownerhorse::addShare(owner, horses[horse], 30);
+            lines.append({nameOf(horse), horses[horse], int(lines.size()), owner});
+        }
+    }
+    transaction.commit();
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        const int byName = a.name.compare(b.name, Qt::CaseInsensitive);
+        return byName != 0 ? byName < 0 : std::pair(a.horse, a.share) < std::pair(b.horse, b.share);
+    });
+    QStringList texts;
+    for (const Line& line : lines)
+        texts << line.name + QString(letters(longest) - letters(line.owner), QLatin1Char(' ')) + QStringLiteral(" -- ")
+                     + line.owner;
+    return texts;
+}
+
 } // namespace
 
 class HorseReportsTest : public QObject {
@@ -115,6 +163,29 @@ private slots:
         QCOMPARE(control<QListView>(manager, QStringLiteral("lstHorse"))->font(), manager->font());
         QCOMPARE(control<QListView>(manager, QStringLiteral("lstFeeding"))->selectionMode(),
                  QAbstractItemView::SingleSelection);
+    }
+
+    // The lists read their lines a page at a time: the order holds across
+    // the pages, ties by horse and share, and a horse whose shares stand on
+    // two pages still takes part once.
+    void longListsKeepTheirOrderAcrossPages()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const QStringList expected = addLongList();
+        Form* manager = farm.open(Manager);
+        QCOMPARE(lineTexts(control<QListView>(manager, QStringLiteral("lstHorse"))), expected);
+        QCOMPARE(horsereports::readShareLines(199, 2).size(), 2);
+        QCOMPARE(horsereports::readShareLines(199, 2).first().horseId, horsereports::readShareLines(200, 1).first().horseId);
+
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        auto* lines = control<QListView>(manager, QStringLiteral("lstExp"));
+        clickRow(lines, 0);
+        clickRow(lines, 199);
+        clickRow(lines, 200);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"You already have a report for this horse selected."});
+        QCOMPARE(lines->selectionModel()->selectedRows().size(), 2);
+        QVERIFY(!lines->selectionModel()->isRowSelected(200));
     }
 
     void aHorseTakesPartOnceWhereTheDuplicateRuleHolds_data()

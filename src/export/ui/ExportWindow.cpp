@@ -207,24 +207,30 @@ void ExportWindow::exportRows()
                                    dialogs::Icon::None, QStringLiteral("Error"));
         return;
     }
-    const exporting::Selection selection = exporting::select(*kind_, locationOrHorse_, chosenRange());
-    if (selection.rows.isEmpty()) {
+    const std::optional<exporting::DateRange> range = chosenRange();
+    int undated = 0;
+    if (!exporting::anyRowToWrite(*kind_, locationOrHorse_, range, undated)) {
         services().dialogs.message(QStringLiteral("No Records To Export!"), dialogs::Buttons::Ok,
                                    dialogs::Icon::None, QStringLiteral("Done"));
-        reportLeftOut(selection.undated);
+        reportLeftOut(undated);
         unloadSelf();
         return;
     }
-    const bool saved = saveFile(selection);
+    // The rows go to the file as they are read: a year of a busy location
+    // is never held whole.
+    int leftOut = 0;
+    const bool saved = saveFile([&](const exporting::RowTaker& take) {
+        leftOut = exporting::forEachRow(*kind_, locationOrHorse_, range, take);
+    });
     // The names are kept whatever became of the file, a cancelled one too.
     if (format == Format::QuickBooks)
         systeminfo::writeExportAccounts(context_.accounts);
     if (saved)
-        reportLeftOut(selection.undated);
+        reportLeftOut(leftOut);
     unloadSelf();
 }
 
-bool ExportWindow::saveFile(const exporting::Selection& selection)
+bool ExportWindow::saveFile(const exporting::Rows& rows)
 {
     const Format format = chosenFormat();
     const exporting::SaveDialogTexts texts = exporting::saveDialogOf(format);
@@ -237,7 +243,7 @@ bool ExportWindow::saveFile(const exporting::Selection& selection)
         return false;
     state().ExportPath = path;
 
-    const QString error = writeFile(path, format, selection.rows);
+    const QString error = writeFile(path, format, rows);
     if (!error.isEmpty()) {
         services().dialogs.message(QStringLiteral("The file %1 could not be written: %2").arg(path, error),
                                    dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Export"));
@@ -247,7 +253,7 @@ bool ExportWindow::saveFile(const exporting::Selection& selection)
 }
 
 // Written whole or not at all: a file that fails keeps what it held before.
-QString ExportWindow::writeFile(const QString& path, Format format, const QList<exporting::Row>& rows) const
+QString ExportWindow::writeFile(const QString& path, Format format, const exporting::Rows& rows) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

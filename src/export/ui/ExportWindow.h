@@ -39,9 +39,9 @@ private:
     std::optional<exporting::DateRange> chosenRange() const;
     void exportRows();
     // Asks for the path and writes the file; false when the user cancelled.
-    bool saveFile(const exporting::Selection& selection);
+    bool saveFile(const exporting::Rows& rows);
     // Why the file could not be written, or empty.
-    QString writeFile(const QString& path, exporting::Format format, const QList<exporting::Row>& rows) const;
+    QString writeFile(const QString& path, exporting::Format format, const exporting::Rows& rows) const;
     void reportLeftOut(int undated);
 
     QLabel* messageLabel;

@@ -31,7 +31,8 @@ QList<ShareLine> HorseReportsWindow::selectedLines(QListView* list) const
         QModelIndexList rows = list->selectionModel()->selectedIndexes();
         std::sort(rows.begin(), rows.end());
         for (const QModelIndex& row : rows)
-            picked.append(lines_.at(row.row()));
+            if (const ShareLine* line = lines_.at(row.row()))
+                picked.append(*line);
     }
     return picked;
 }

@@ -18,6 +18,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -182,7 +183,7 @@ QWidget* HorseReportsWindow::buildStallTab()
 
 QListView* HorseReportsWindow::addList(const QString& name, ListKind kind, bool severalLines, bool duplicateRule)
 {
-    // Line i of every list is share i of lines_.
+    // Line i of every list is line i of lines_.
     auto* list = named<QListView>(nullptr, name);
     auto* model = new ShareLineModel(lines_, kind, list);
     list->setModel(model);
@@ -253,11 +254,17 @@ void HorseReportsWindow::resetToOpening()
 
 void HorseReportsWindow::fillLists()
 {
-    lines_ = horsereports::readShareLines();
-    for (int i = 0; i < lists_.size(); ++i) {
-        models_[i]->reload();
-        lists_[i]->selectionModel()->clear();
+    {
+        for (ShareLineModel* model : models_)
+            model->beginReload();
+        const auto reloaded = qScopeGuard([this] {
+            for (ShareLineModel* model : models_)
+                model->endReload();
+        });
+        lines_.reload();
     }
+    for (QListView* list : lists_)
+        list->selectionModel()->clear();
 }
 
 void HorseReportsWindow::clearOptions()
@@ -286,9 +293,9 @@ void HorseReportsWindow::listClicked(QListView* list, bool duplicateRule)
     QItemSelectionModel* selection = list->selectionModel();
     const QModelIndex clicked = list->currentIndex();
     if (duplicateRule && clicked.isValid() && selection->isSelected(clicked)) {
-        const int horse = lines_.at(clicked.row()).horseId;
+        const int horse = horseOf(clicked.row());
         for (const QModelIndex& other : selection->selectedIndexes()) {
-            if (other.row() != clicked.row() && lines_.at(other.row()).horseId == horse) {
+            if (other.row() != clicked.row() && horseOf(other.row()) == horse) {
                 services().dialogs.message(QStringLiteral("You already have a report for this horse selected."),
                                            dialogs::Buttons::Ok, dialogs::Icon::None,
                                            QStringLiteral("Horse already selected"));
@@ -301,6 +308,12 @@ void HorseReportsWindow::listClicked(QListView* list, bool duplicateRule)
     }
     if (selection->hasSelection())
         horseSelected_ = true;
+}
+
+int HorseReportsWindow::horseOf(int row) const
+{
+    const ShareLine* line = lines_.at(row);
+    return line ? line->horseId : 0;
 }
 
 void HorseReportsWindow::tabShown(int index)

@@ -52,6 +52,8 @@ private:
     void resetToOpening();
     void fillLists();
     void listClicked(QListView* list, bool duplicateRule);
+    // The horse of the line (0 past the ends).
+    int horseOf(int row) const;
     void tabShown(int index);
     void optionChosen(QAbstractButton* option);
     void clearOptions();
@@ -92,7 +94,7 @@ private:
     QRadioButton* fertilityOption_ = nullptr;
     QRadioButton* horseInfoOption_ = nullptr;
     QList<QPair<QRadioButton*, horsereports::GeneralReport>> reportOptions_;
-    QList<horsereports::ShareLine> lines_;
+    horsereports::ShareLines lines_;
     bool listsLoaded_ = false;
     bool horseSelected_ = false;
 };

@@ -4,34 +4,29 @@
 
 #include <QAbstractListModel>
 
-// The lines of one horse list of the report manager, written when shown:
-// a farm's thousands of shares in six lists cost nothing to open.
+// The lines of one horse list of the report manager, written when shown
+// from the manager's lines, which the six lists share.
 class ShareLineModel : public QAbstractListModel {
 public:
-    ShareLineModel(const QList<horsereports::ShareLine>& lines, horsereports::ListKind kind, QObject* parent)
+    ShareLineModel(const horsereports::ShareLines& lines, horsereports::ListKind kind, QObject* parent)
         : QAbstractListModel(parent), lines_(lines), kind_(kind)
     {
     }
 
-    // Call after the lines changed.
-    void reload()
-    {
-        beginResetModel();
-        longest_ = horsereports::longestOwner(lines_);
-        endResetModel();
-    }
+    // Around a reload of the lines.
+    void beginReload() { beginResetModel(); }
+    void endReload() { endResetModel(); }
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(lines_.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lines_.count(); }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= lines_.size())
-            return {};
-        return horsereports::lineText(lines_.at(index.row()), longest_, kind_);
+        const horsereports::ShareLine* line =
+            role == Qt::DisplayRole && index.isValid() ? lines_.at(index.row()) : nullptr;
+        return line ? horsereports::lineText(*line, lines_.longestOwner(), kind_) : QVariant();
     }
 
 private:
-    const QList<horsereports::ShareLine>& lines_;
+    const horsereports::ShareLines& lines_;
     horsereports::ListKind kind_;
-    int longest_ = 0;
 };
