@@ -3,6 +3,7 @@
 #include "gui/ErrorBoundary.h"
 #include "platform/Database.h"
 
+#include <QThread>
 #include <QTimer>
 
 #include <exception>
@@ -14,6 +15,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 void Application::showWaitCursor()
 {
+    // The cursor belongs to the windows' thread; a connection of another
+    // thread (an upgrade run beside the program's own) waits without it.
+    if (QThread::currentThread() != instance()->thread())
+        return;
     // The wait ends before the program is back in its event loop: the
     // cursor is restored there, once the action that waited is done.
     setOverrideCursor(Qt::WaitCursor);

@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/Form.h"
 #include "gui/WindowRegistry.h"
@@ -14,6 +15,7 @@
 #include <QtTest>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -254,6 +256,18 @@ private slots:
         // The program goes on: another item still works.
         control<QAction>(&farm.mainWindow(), QStringLiteral("mnuAddOwner"))->trigger();
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Owner));
+    }
+
+    void theWaitCursorIsShownOnlyForTheWindowsThread()
+    {
+        std::thread other([] { Application::showWaitCursor(); });
+        other.join();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+
+        Application::showWaitCursor();
+        QVERIFY(QGuiApplication::overrideCursor());
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QTRY_COMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void aFailureNoWindowCaughtIsReportedByTheApplication()
