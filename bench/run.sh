@@ -19,7 +19,7 @@ for scale in "${scaleList[@]}"; do
 done
 
 [ -f "$build/build.ninja" ] \
-  || cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  || cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build "$build" --target farm-generator farm-bench >/dev/null
 
 mkdir -p "$farms"
