@@ -4,8 +4,9 @@
 
 class Clock;
 
-// Edits a date cell in a date box with a calendar pop-up, in the locale's
-// short form. A cell without a date starts at today.
+// Edits a date cell in the kit's date box, in the locale's short form, its
+// text selected so that a typed date replaces it. A cell without a date
+// starts at today.
 class DateDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

@@ -421,7 +421,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Billable"));
             seen << control<QLineEdit>(dialog, QStringLiteral("txtService"))->text() + QLatin1Char('=')
                         + control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text();
-            QCOMPARE(control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->date(), FarmFixture::today());
+            QCOMPARE(control<DateBox>(dialog, QStringLiteral("DTPicker1"))->date(), FarmFixture::today());
             editor.click(QStringLiteral("cmdDone"), dialog);
         }
         QCOMPARE(seen, offered);
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(dialog);
         editor.click(QStringLiteral("cmdAdd"), dialog);
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
-        control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
+        control<DateBox>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
         editor.click(QStringLiteral("cmdAdd"), dialog);
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("N/A"));
         editor.click(QStringLiteral("cmdAdd"), dialog);
@@ -467,3 +467,4 @@ private slots:
 
 BRINDLEWICK_TEST_CLASS(InvoiceEditorTest)
 #include "tst_invoice_editor.moc"
+#include "gui/DateBox.h"

@@ -5,6 +5,7 @@
 #include "ManagerSteps.h"
 #include "ReportFixtures.h"
 
+#include "gui/DateBox.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Sql.h"
 #include "reports/BuiltReport.h"
@@ -13,7 +14,6 @@
 #include "reports/ReportFill.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QListView>
 #include <QPushButton>
@@ -264,8 +264,8 @@ private slots:
         Form* manager = farm.open(Manager);
         for (const char* box : {"chkAllDates", "chkExpAllDates", "chkStudAllDates", "chkMareAllDates"})
             QVERIFY(control<QCheckBox>(manager, QString::fromLatin1(box))->isChecked());
-        auto* start = control<QDateEdit>(manager, QStringLiteral("dateStart"));
-        auto* end = control<QDateEdit>(manager, QStringLiteral("DateExpEnd"));
+        auto* start = control<DateBox>(manager, QStringLiteral("dateStart"));
+        auto* end = control<DateBox>(manager, QStringLiteral("DateExpEnd"));
         QCOMPARE(start->date(), QDate(2026, 1, 1));
         QCOMPARE(end->date(), FarmFixture::today());
         QVERIFY(!start->isEnabled());
@@ -319,8 +319,8 @@ private slots:
         Form* manager = farm.open(Manager);
         if (!allDates)
             control<QCheckBox>(manager, QStringLiteral("chkAllDates"))->click();
-        control<QDateEdit>(manager, QStringLiteral("dateStart"))->setDate(start);
-        control<QDateEdit>(manager, QStringLiteral("dateEnd"))->setDate(end);
+        control<DateBox>(manager, QStringLiteral("dateStart"))->setDate(start);
+        control<DateBox>(manager, QStringLiteral("dateEnd"))->setDate(end);
         clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
         viewGeneral(manager, QStringLiteral("optVaccin"));
         QCOMPARE(column(QStringLiteral("SELECT Vaccination_Type FROM rptVaccination ORDER BY RowID")), types);

@@ -6,11 +6,11 @@
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
 
+#include "gui/DateBox.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QtTest>
 
 using namespace moneyfarm;
@@ -44,8 +44,8 @@ QString printedText(const FarmFixture& farm, const QString& file)
 void setRange(const Manager& manager, const QDate& start, const QDate& end)
 {
     control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->click();
-    control<QDateEdit>(manager.window, QStringLiteral("dateExpStart"))->setDate(start);
-    control<QDateEdit>(manager.window, QStringLiteral("DateExpEnd"))->setDate(end);
+    control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->setDate(start);
+    control<DateBox>(manager.window, QStringLiteral("DateExpEnd"))->setDate(end);
 }
 
 const QString NoRecords = QStringLiteral("NO RECORDS");
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), paid);
         // The window comes back with all dates, its pickers greyed.
         QVERIFY(control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->isChecked());
-        QVERIFY(!control<QDateEdit>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());
+        QVERIFY(!control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());
     }
 
     // A start after the end finds nothing: "NO RECORDS", except that "All

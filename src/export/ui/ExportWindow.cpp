@@ -4,12 +4,11 @@
 
 #include "common/Services.h"
 #include "common/SystemInfo.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
-#include "platform/LocaleFormat.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,14 +30,6 @@ const std::pair<Format, const char*> FormatOptions[] = {{Format::QuickBooks, "Qu
                                                         {Format::Quicken, "Quicken (*.qif)"},
                                                         {Format::Csv, "CSV"},
                                                         {Format::Text, "Text"}};
-
-QDateEdit* datePicker(QWidget* parent, const QString& name)
-{
-    auto* picker = named<QDateEdit>(parent, name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(localeformat::shortDateFormat());
-    return picker;
-}
 
 QString leftOutMessage(int undated)
 {
@@ -82,8 +73,8 @@ QWidget* ExportWindow::datesBox()
     allDatesOption->setText(QStringLiteral("All Dates"));
     fromOption = named<QRadioButton>(frame, QStringLiteral("ChkDates(1)"));
     fromOption->setText(QStringLiteral("From"));
-    firstDayPicker = datePicker(frame, QStringLiteral("DTPicker1"));
-    lastDayPicker = datePicker(frame, QStringLiteral("DTPicker2"));
+    firstDayPicker = namedwidgets::dateBox(frame, QStringLiteral("DTPicker1"), services());
+    lastDayPicker = namedwidgets::dateBox(frame, QStringLiteral("DTPicker2"), services());
     layout->addWidget(allDatesOption, 0, 0, 1, 4);
     layout->addWidget(fromOption, 1, 0);
     layout->addWidget(firstDayPicker, 1, 1);

@@ -7,7 +7,7 @@
 #include <optional>
 
 class QButtonGroup;
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,8 +48,8 @@ private:
     QButtonGroup* formatGroup;
     QRadioButton* allDatesOption;
     QRadioButton* fromOption;
-    QDateEdit* firstDayPicker;
-    QDateEdit* lastDayPicker;
+    DateBox* firstDayPicker;
+    DateBox* lastDayPicker;
     QLineEdit* bankBox;
     QLineEdit* expenseBox;
     QLineEdit* incomeBox;

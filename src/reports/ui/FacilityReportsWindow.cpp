@@ -1,6 +1,7 @@
 #include "reports/ui/FacilityReportsWindow.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "reports/ui/ManagerSteps.h"
@@ -8,7 +9,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

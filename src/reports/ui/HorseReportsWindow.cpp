@@ -1,6 +1,7 @@
 #include "reports/ui/HorseReportsWindow.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -10,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
