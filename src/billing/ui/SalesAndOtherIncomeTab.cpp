@@ -133,7 +133,9 @@ RecordsPanel* SalesAndOtherIncomeTab::addPanel(Form& window, Grid grid, QPushBut
 void SalesAndOtherIncomeTab::refresh(qint64 locationId)
 {
     for (RecordsPanel* panel : {otherIncome_, horseSales_}) {
-        panel->grid()->commitPendingEdit();
+        // A refused text stays in its cell, over the rows it belongs to.
+        if (!panel->grid()->commitPendingEdit())
+            continue;
         // The rows of the month shown before go at once: a month whose rows
         // cannot be read shows none rather than another month's.
         panel->setShown(locationId);
