@@ -9,8 +9,10 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <stdexcept>
 
 namespace {
@@ -42,7 +44,7 @@ WindowRegistry::WindowRegistry(QMdiArea& area, Services& services)
     // shrink so far is reached by scrolling.
     area_.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area_.viewport()->installEventFilter(this);
+    area_.installEventFilter(this);
     connect(&area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (window)
             if (auto* form = qobject_cast<Form*>(window->widget()))
@@ -195,11 +197,22 @@ QRect WindowRegistry::placeInside(const QRect& frame, const QSize& room, const Q
 
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == area_.viewport() && event->type() == QEvent::Resize)
-        for (QMdiSubWindow* frame : area_.subWindowList())
-            if (frame->isVisible() && !frame->isMaximized() && !frame->isMinimized())
-                keepInside(*frame);
+    // Only the main window shrinking moves windows: a window the user made
+    // larger than the area stays so, and the area scrolls to it.
+    if (watched == &area_ && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
+            // Once the area has laid out its new size.
+            QTimer::singleShot(0, this, &WindowRegistry::keepWindowsInside);
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void WindowRegistry::keepWindowsInside()
+{
+    for (QMdiSubWindow* frame : area_.subWindowList())
+        if (frame->isVisible() && !frame->isMaximized() && !frame->isMinimized())
+            keepInside(*frame);
 }
 
 void WindowRegistry::announceDataChanged()

@@ -79,7 +79,7 @@ public:
     QStringList loadedNames() const;
 
 protected:
-    // The area changed its size: its windows come back into view.
+    // The area shrank: its windows come back into view.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,6 +87,7 @@ private:
         Factory factory;
         Placement placement;
     };
+    void keepWindowsInside();
     void forget(WindowKey key);
     void place(Form* form, Placement placement);
     QWidget* frameOf(Form* form) const;
