@@ -9,6 +9,8 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 
 namespace {
@@ -190,6 +192,31 @@ private slots:
         QCOMPARE(wide->pos(), QPoint(0, wide->y()));
         QVERIFY(wide->width() > shrunk.width());
         QTRY_VERIFY(main.area().horizontalScrollBar()->maximum() > 0);
+    }
+
+    // A small dialog's frame is as wide as its whole title beside its button.
+    void aFrameShowsItsWholeTitle()
+    {
+        FarmFixture farm;
+        farm.mainWindow().resize(1024, 740);
+        farm.mainWindow().windows().add(WindowKey::About, [](WindowRegistry& r) {
+            auto* form = new ProbeWindow(r, WindowKey::About);
+            form->setWindowTitle(QStringLiteral("Service Provided to the horse"));
+            form->resize(60, 40);
+            return form;
+        });
+        auto* frame = qobject_cast<QMdiSubWindow*>(farm.open(WindowKey::About)->parentWidget());
+        QVERIFY(frame);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.titleBarFlags = frame->windowFlags();
+        bar.text = frame->windowTitle();
+        bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        QVERIFY2(label.width() >= QFontMetrics(font).horizontalAdvance(frame->windowTitle()),
+                 qPrintable(QStringLiteral("%1 wide").arg(frame->width())));
     }
 
     void aClosedOpenerIsOpenedAgain()
