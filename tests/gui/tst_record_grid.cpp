@@ -167,6 +167,18 @@ private slots:
         QCOMPARE(column.shownText(*value), shown);
     }
 
+    // A caption that is a stored column's name heads its column in words.
+    void headingsAreWords()
+    {
+        FarmFixture farm;
+        createProbe();
+        RecordGrid grid(farm.services, {Probe, QStringLiteral("ID"),
+                                        {GridColumn::text(QStringLiteral("Name"), QStringLiteral("Name_Of_Horse")),
+                                         GridColumn::date(QStringLiteral("Given"), QStringLiteral("Date Given"))}});
+        QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name Of Horse"));
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date Given"));
+    }
+
     void insertStampsTheRowAndShowsIt()
     {
         ProbeFarm probe;
