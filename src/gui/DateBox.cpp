@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 DateBox::DateBox(const Services& services, QWidget* parent) : DateBox(services.clock, parent)
 {
@@ -34,6 +36,16 @@ void DateBox::setDate(const QDate& date)
 {
     shown_ = date;
     setText(localeformat::shortDate(date));
+}
+
+QSize DateBox::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    const int widestDate = fontMetrics().horizontalAdvance(localeformat::shortDate(QDate(2000, 12, 28)));
+    const int button = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 12;
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    hint.setWidth(std::max(hint.width(), widestDate + button + frame + 8));
+    return hint;
 }
 
 void DateBox::showCalendar()

@@ -39,6 +39,9 @@ public:
     void showCalendar();
     QCalendarWidget* calendar() const { return calendar_; }
 
+    // Never narrower than a whole date beside the calendar button.
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -3,6 +3,9 @@
 #include "gui/DateBox.h"
 #include "platform/Clock.h"
 
+#include <QApplication>
+#include <QStyle>
+
 DateDelegate::DateDelegate(const Clock& clock, QObject* parent) : QStyledItemDelegate(parent), clock_(clock)
 {
 }
@@ -28,4 +31,13 @@ void DateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
     // The text as typed: the grid stores it as a date, or refuses it and
     // keeps the cell open with it.
     model->setData(index, static_cast<DateBox*>(editor)->text(), Qt::EditRole);
+}
+
+QSize DateDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QWidget* view = option.widget;
+    const QStyle* style = view ? view->style() : QApplication::style();
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.rwidth() += style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view) + 12;
+    return size;
 }

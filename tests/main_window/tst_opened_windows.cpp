@@ -8,6 +8,7 @@
 #include "owners_horses/OwnerHorseRecords.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -43,7 +44,8 @@ private slots:
 
     // On a main window of 1024 x 740 every child window opens whole inside
     // its area: none needs more room than the area has, so no button of
-    // it is out of reach.
+    // it is out of reach. None has a date box that takes typing section by
+    // section.
     void everyWindowFitsASmallMainWindow_data()
     {
         QTest::addColumn<WindowKey>("key");
@@ -74,6 +76,8 @@ private slots:
         QVERIFY2(area->rect().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(frame.x())
             .arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(area->width()).arg(area->height())));
         QVERIFY(window->size().expandedTo(window->minimumSizeHint()) == window->size());
+        // Dates are typed into the kit's date box, which takes a whole date.
+        QVERIFY(window->findChildren<QDateTimeEdit*>().isEmpty());
     }
 
     void facilityWindowReportsAMissingPicture()

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,10 +37,16 @@ DateStep addDateStep(Form& window, QVBoxLayout& step, const QString& box, const 
                    namedwidgets::dateBox(nullptr, end, window.services())};
     dates.allDates->setText(QStringLiteral("Report All Dates"));
     step.addWidget(dates.allDates);
+    // The two dates side by side, so that the lists above keep their lines
+    // on a small screen.
+    auto* row = new QHBoxLayout;
     for (const auto& [picker, caption] : {std::pair{dates.start, "Report Start Date:"}, {dates.end, "Report End Date:"}}) {
-        step.addWidget(new QLabel(QString::fromLatin1(caption)));
-        step.addWidget(picker);
+        row->addWidget(new QLabel(QString::fromLatin1(caption)));
+        row->addWidget(picker);
+        row->addSpacing(16);
     }
+    row->addStretch();
+    step.addLayout(row);
     QObject::connect(dates.allDates, &QCheckBox::toggled, &window, [dates](bool all) {
         dates.start->setEnabled(!all);
         dates.end->setEnabled(!all);

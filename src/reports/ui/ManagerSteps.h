@@ -23,8 +23,8 @@ struct DateStep {
     DateBox* start = nullptr;
     DateBox* end = nullptr;
 };
-// "Report All Dates" above "Report Start Date:" and "Report End Date:"; a
-// ticked box greys its pickers, as its report ignores them.
+// "Report All Dates" above "Report Start Date:" and "Report End Date:", side
+// by side; a ticked box greys its pickers, as its report ignores them.
 DateStep addDateStep(Form& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
 
 // The hint that a viewed report can be saved as PDF, and the Close button
