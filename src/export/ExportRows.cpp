@@ -88,9 +88,14 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
     int undated = 0;
     while (query.next()) {
         const Row row = rowOf(query);
-        if (kind != Kind::Stud && !row.date.isValid())
+        if (kind == Kind::Stud) {
+            if (!bookingFeePaid(row) && !studFeePaid(row))
+                continue;
+        } else if (!row.date.isValid()) {
             ++undated;
-        else if (!take(row))
+            continue;
+        }
+        if (!take(row))
             break;
     }
     return undated;

@@ -263,6 +263,10 @@ private slots:
             << QStringList{"Change Description|This Discription and Amount is already entered",
                            "Brindlewick|Amount must be Numeric", previous}
             << QStringList{Star, Blaze, "Hay=$12.00"};
+        QTest::newRow("a comma for a point, grouping out of place")
+            << QStringList{"charge Hay|12,34", "credit Refund|1,2,3"}
+            << QStringList{"Brindlewick|Amount must be Numeric", "Brindlewick|Amount must be Numeric"}
+            << QStringList{Star, Blaze};
         QTest::newRow("Edit Item with nothing selected, then on a credit")
             << QStringList{"edit", "credit Refund|25", "select 2", "edit", "charge (Credit) Refund|-25"}
             << QStringList{"Remove?|You must first select what you would like to remove."}
@@ -452,10 +456,13 @@ private slots:
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
         control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
         editor.click(QStringLiteral("cmdAdd"), dialog);
-        control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("N/A"));
-        editor.click(QStringLiteral("cmdAdd"), dialog);
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
+        for (const QString& fee : {QStringLiteral("N/A"), QStringLiteral("12,34")}) {
+            control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(fee);
+            editor.click(QStringLiteral("cmdAdd"), dialog);
+            QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
+            QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
+            QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text(), fee);
+        }
         QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "Lesson: 12/14/2026=$25.00", "Lesson: 12/31/2026=$30.00"}));
         QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$480.00"));
         // Closing the invoice closes the dialog, which adds to it alone.

@@ -147,15 +147,19 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("routing");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shownAmount");  // the payment box afterwards
         const QString noAmount = QStringLiteral("Enter the payment amount recieved; it may not be zero.");
-        QTest::newRow("empty") << "" << "" << "" << noAmount;
-        QTest::newRow("zero") << "0" << "" << "" << noAmount;
-        QTest::newRow("zero as money") << "$0.00" << "" << "" << noAmount;
-        QTest::newRow("no amount") << "ten" << "" << "" << "The payment must be an amount of money.";
+        const QString notMoney = QStringLiteral("The payment must be an amount of money.");
+        QTest::newRow("empty") << "" << "" << "" << noAmount << "";
+        QTest::newRow("zero") << "0" << "" << "" << noAmount << "$0.00";
+        QTest::newRow("zero as money") << "$0.00" << "" << "" << noAmount << "$0.00";
+        QTest::newRow("no amount") << "ten" << "" << "" << notMoney << "ten";
+        QTest::newRow("a comma for a point") << "12,34" << "" << "" << notMoney << "12,34";
+        QTest::newRow("too large to keep to the cent") << "1,000,000,000" << "" << "" << notMoney << "1,000,000,000";
         QTest::newRow("check number with letters") << "25" << "12a" << ""
-                                                   << "The check number may hold digits only.";
+                                                   << "The check number may hold digits only." << "$25.00";
         QTest::newRow("routing number with a dash") << "25" << "" << "0123-45678"
-                                                    << "The bank routing number may hold digits only.";
+                                                    << "The bank routing number may hold digits only." << "$25.00";
     }
     void paymentsThatCannotBeStoredAreRefused()
     {
@@ -176,6 +180,8 @@ private slots:
         // Still open, with what was typed.
         QVERIFY(payment.isOpen());
         QCOMPARE(payment.text(QStringLiteral("txtCheckNum")), check);
+        QFETCH(QString, shownAmount);
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), shownAmount);
     }
 
     void editingKeepsTheDateAndTheBank()
