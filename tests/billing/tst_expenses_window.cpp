@@ -67,6 +67,14 @@ struct ExpensesView {
     {
         return {qobject_cast<ExpensesWindow*>(farm.open(WindowKey::Expenses))};
     }
+    // The window on the farm's three locations, showing the entry tab.
+    static ExpensesView openOnEntryTab(FarmFixture& farm, const EntryNames& names)
+    {
+        addThreeLocations();
+        const ExpensesView view = open(farm);
+        view.showTab(names.tab);
+        return view;
+    }
     QString text(const QString& name) const
     {
         if (auto* label = window->findChild<QLabel*>(name))
@@ -271,9 +279,7 @@ private slots:
         QFETCH(qint64, storedUnits);
         const EntryNames names = entryNames(which);
         FarmFixture farm;
-        addThreeLocations();
-        const ExpensesView view = ExpensesView::open(farm);
-        view.showTab(names.tab);
+        const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
         view.typeAmount(names, typed);
         if (shown.isEmpty()) {
             QCOMPARE(farm.dialogs.shown().size(), 1);
@@ -324,9 +330,7 @@ private slots:
         QFETCH(QString, typed);
         const EntryNames names = entryNames(which);
         FarmFixture farm;
-        addThreeLocations();
-        const ExpensesView view = ExpensesView::open(farm);
-        view.showTab(names.tab);
+        const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
         view.fillEntry(names);
         view.typeAmount(names, typed, false);
         view.click(names.add);

@@ -34,10 +34,21 @@ savefile::Writer lineByLine(const QByteArray& content)
     };
 }
 
-QStringList filesIn(const QTemporaryDir& folder)
-{
-    return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
-}
+// A folder holding one file with what it held before.
+struct OldFile {
+    explicit OldFile(const QString& name = QStringLiteral("books.txt")) : path(folder.filePath(name))
+    {
+        writeBytes(path, OldContent);
+    }
+    // The file alone in its folder, no part of another left beside it.
+    bool isAlone() const
+    {
+        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden) == QStringList{QFileInfo(path).fileName()};
+    }
+
+    QTemporaryDir folder;
+    QString path;
+};
 
 } // namespace
 
@@ -47,12 +58,10 @@ class SaveFileTest : public QObject {
 private slots:
     void aWholeFileTakesTheOldOnesPlace()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("books.txt"));
-        writeBytes(path, OldContent);
-        QCOMPARE(savefile::write(path, lineByLine(hundredLines())), QString());
-        QCOMPARE(bytesOf(path), hundredLines());
-        QCOMPARE(filesIn(folder), QStringList{"books.txt"});
+        const OldFile file;
+        QCOMPARE(savefile::write(file.path, lineByLine(hundredLines())), QString());
+        QCOMPARE(bytesOf(file.path), hundredLines());
+        QVERIFY(file.isAlone());
     }
 
     // The disk fills up part-way: the old file stays byte for byte, the
@@ -68,41 +77,35 @@ private slots:
     void aFileCutShortLeavesTheOldOneWhole()
     {
         QFETCH(qint64, room);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("books.txt"));
-        writeBytes(path, OldContent);
+        const OldFile file;
         QString error;
         {
             const FileSizeLimit full{rlim_t(room)};
             QVERIFY(full.ok());
-            error = savefile::write(path, lineByLine(hundredLines()));
+            error = savefile::write(file.path, lineByLine(hundredLines()));
         }
         QCOMPARE(error, QStringLiteral("File too large"));
-        QCOMPARE(bytesOf(path), OldContent);
-        QCOMPARE(filesIn(folder), QStringList{"books.txt"});
+        QCOMPARE(bytesOf(file.path), OldContent);
+        QVERIFY(file.isAlone());
     }
 
     void aWriterThatFailsLeavesTheOldFile()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("books.txt"));
-        writeBytes(path, OldContent);
-        const QString error = savefile::write(path, [](QIODevice& device) {
+        const OldFile file;
+        const QString error = savefile::write(file.path, [](QIODevice& device) {
             device.write("half a line");
             return QStringLiteral("The rows could not be read.");
         });
         QCOMPARE(error, QStringLiteral("The rows could not be read."));
-        QCOMPARE(bytesOf(path), OldContent);
-        QCOMPARE(filesIn(folder), QStringList{"books.txt"});
+        QCOMPARE(bytesOf(file.path), OldContent);
+        QVERIFY(file.isAlone());
     }
 
     void aWorkbookThatCannotBeWrittenLeavesTheOldOne()
     {
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Star_BreedingChart.xlsx"));
-        writeBytes(path, OldContent);
-        const auto save = [&path] {
-            Workbook book(path, QStringLiteral("Sheet1"));
+        const OldFile file(QStringLiteral("Star_BreedingChart.xlsx"));
+        const auto save = [&file] {
+            Workbook book(file.path, QStringLiteral("Sheet1"));
             for (int row = 0; row < 200; ++row)
                 book.text(row, 0, QStringLiteral("Teased, showing, bred %1").arg(row));
             QString error;
@@ -115,12 +118,12 @@ private slots:
             error = save();
         }
         QVERIFY(!error.isEmpty());
-        QCOMPARE(bytesOf(path), OldContent);
-        QCOMPARE(filesIn(folder), QStringList{"Star_BreedingChart.xlsx"});
+        QCOMPARE(bytesOf(file.path), OldContent);
+        QVERIFY(file.isAlone());
 
         QCOMPARE(save(), QString());
-        QVERIFY(bytesOf(path).startsWith("PK"));
-        QCOMPARE(filesIn(folder), QStringList{"Star_BreedingChart.xlsx"});
+        QVERIFY(bytesOf(file.path).startsWith("PK"));
+        QVERIFY(file.isAlone());
     }
 };
 
