@@ -116,6 +116,24 @@ private slots:
         QCOMPARE(read, expected);
     }
 
+    // Every amount typed money may hold comes back from its column to the
+    // unit: the largest, and one with all four decimals.
+    void typedAmountsSurviveTheDataBase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("largest") << "999,999,999.99";
+        QTest::newRow("largest negative") << "-999,999,999.99";
+        QTest::newRow("four decimals") << "123,456,789.1234";
+    }
+    void typedAmountsSurviveTheDataBase()
+    {
+        QFETCH(QString, typed);
+        FarmFixture farm;
+        const Currency amount = *localeformat::parseCurrency(typed);
+        db::run(QStringLiteral("INSERT INTO tblExpenseMisc (Expense) VALUES (?)"), {amount.toDbValue()});
+        QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT Expense FROM tblExpenseMisc"))), amount);
+    }
+
     void currencyTextFormats_data()
     {
         QTest::addColumn<QString>("amount");
