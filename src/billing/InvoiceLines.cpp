@@ -60,11 +60,11 @@ InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
     QSqlQuery shares = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblMultiOwner.Percent "
-        "FROM (tblHorseInfo INNER JOIN tblMultiOwner ON tblHorseInfo.HorseID = tblMultiOwner.HorseID) "
+        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, s.Percent "
+        "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
         "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
-        "WHERE tblMultiOwner.OwnerID = ? AND tblLocation.LocationID = ? "
-        "ORDER BY tblHorseInfo.HorseID, tblMultiOwner.rowid"),
+        "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
+                                   .arg(books::ownerHorseShares()),
         {owner, locationId});
     QList<InvoiceLine> lines;
     while (shares.next())

@@ -33,7 +33,7 @@ struct InvoiceLine {
 // The line of one horse share: the fee times the owner's percent.
 InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent);
 // A boarding line for every share the owner holds in a horse kept at the
-// location, by horse and then share. Throws db::DbError.
+// location, by horse. Throws db::DbError.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 
 // The line of a service the add-service dialog adds: its name and the day
