@@ -6,6 +6,7 @@
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace billing {
@@ -151,10 +152,13 @@ BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& on
     return billed;
 }
 
-QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber)
+QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, const QList<InvoiceLine>& invoiceLines)
 {
     QList<InvoiceLine> lines;
     for (const CarePass& pass : passes()) {
+        if (std::none_of(invoiceLines.cbegin(), invoiceLines.cend(),
+                         [&](const InvoiceLine& line) { return line.description.startsWith(pass.prefix); }))
+            continue;
         QSqlQuery rows = sharedRecords(pass, owner, markedLike(invoiceNumber));
         while (rows.next()) {
             if (!books::marksInvoice(rows.value(3).toString(), invoiceNumber))

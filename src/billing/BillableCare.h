@@ -29,8 +29,9 @@ BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& on
 
 // The lines the records billed on the owner's invoice make now, each with
 // its record, so that an invoice read back knows which of its lines bill
-// which record. Throws db::DbError.
-QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber);
+// which record. Only the kinds of care the invoice's lines name are read:
+// an invoice without care lines costs no search. Throws db::DbError.
+QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, const QList<InvoiceLine>& invoiceLines);
 
 // Every record whose notes carry the invoice's mark, whoever's share it
 // billed. Throws db::DbError.

@@ -80,7 +80,7 @@ Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& tod
 void Invoice::linkBilledCare()
 {
     QList<InvoiceLine> lines = lines_.lines();
-    for (const InvoiceLine& billed : billedCareLines(account_.owner, number())) {
+    for (const InvoiceLine& billed : billedCareLines(account_.owner, number(), lines)) {
         for (InvoiceLine& line : lines) {
             if (!line.care && line.description == billed.description) {
                 line.care = billed.care;

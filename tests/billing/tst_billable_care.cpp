@@ -188,12 +188,18 @@ private slots:
                  (QList<books::CareRecord>{{"tblDetailedTrainingLog", "TrainingID", training},
                                            {"tblLegWatch", "LegID", leg}}));
         // Read back for Ann's invoice: each record's line at her share.
-        const QList<InvoiceLine> lines = billing::billedCareLines(QStringLiteral("Ann"), 1005);
+        const QList<InvoiceLine> stored = {{QStringLiteral("Training: 2/28/2026(12 * 50%)"), {}},
+                                           {QStringLiteral("Leg Watch: 2/28/2026(12 * 100%)"), {}}};
+        const QList<InvoiceLine> lines = billing::billedCareLines(QStringLiteral("Ann"), 1005, stored);
         QCOMPARE(lineRows(lines), (QStringList{"Training: 2/28/2026(12 * 50%)=$6.00",
                                                "Leg Watch: 2/28/2026(12 * 100%)=$12.00"}));
         QCOMPARE(lines.first().care->key, training);
-        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Bob"), 1005)),
+        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Bob"), 1005, stored)),
                  QStringList{"Training: 2/28/2026(12 * 50%)=$6.00"});
+        // Only the kinds of care the invoice's lines name are looked for.
+        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Ann"), 1005, stored.mid(1))),
+                 QStringList{"Leg Watch: 2/28/2026(12 * 100%)=$12.00"});
+        QVERIFY(billing::billedCareLines(QStringLiteral("Ann"), 1005, {}).isEmpty());
     }
 };
 
