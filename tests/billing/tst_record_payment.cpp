@@ -1,9 +1,11 @@
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
-#include "billing/Ledger.h"
+#include "books/Ledger.h"
+#include "export/ExportRows.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/LocaleFormat.h"
 
 #include <QDateEdit>
 #include <QtTest>
@@ -79,7 +81,7 @@ struct PaymentView {
     }
     QVariant stored(qint64 row, const char* column) const
     {
-        return ledger::readRow(row).value_or(QVariantMap{}).value(QLatin1String(column));
+        return books::readLedgerRow(row).value_or(QVariantMap{}).value(QLatin1String(column));
     }
 };
 
@@ -139,6 +141,74 @@ private slots:
         payment.click(QStringLiteral("cmdRecordPayment"));
         QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("$50.00"));
         QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), QStringLiteral("Credit"));
+    }
+
+    // Margaret's invoice 1001: 150.20 + 600 + 45 + 65 - 50 credit + 30.50.
+    void anInvoiceWithACreditIsOwedItsTotal_data()
+    {
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("credit");
+        QTest::newRow("840.70: settled") << "840.70" << "$0.00" << "";
+        QTest::newRow("900: a credit of 59.30") << "900" << "$59.30" << "Credit";
+    }
+    void anInvoiceWithACreditIsOwedItsTotal()
+    {
+        QFETCH(QString, paid);
+        QFETCH(QString, after);
+        QFETCH(QString, credit);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addThreeLocations();
+        const qint64 invoice = addInvoice(December, QStringLiteral("Margaret"), Home, QStringLiteral("$840.70"));
+        for (const char* amount : {"150.20", "600", "45", "65", "-50", "30.50"})
+            addLine(invoice, Home, QStringLiteral("Margaret"), Currency::fromDecimalText(amount)->toDbValue());
+        PaymentView payment{farm, IncomeView::open(farm)};
+        payment.income.showTab(1);
+        payment.income.chooseOwner(QStringLiteral("Margaret"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$840.70"));
+        payment.record();
+        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), QStringLiteral("-$840.70"));
+        payment.typeAmount(paid);
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), after);
+        payment.click(QStringLiteral("cmdRecordPayment"));
+
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), after);
+        QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), credit);
+        // What the payments report and the export memo print of the row.
+        QCOMPARE(*Currency::fromDbValue(payment.stored(1, "AmountDue")), *Currency::fromDecimalText("-840.70"));
+        QCOMPARE(localeformat::currencyText(*Currency::fromDbValue(payment.stored(1, "NewBalance"))), after);
+        const exporting::Selection exported = exporting::select(exporting::Kind::MainIncome, Home, std::nullopt);
+        QCOMPARE(exported.rows.size(), 1);
+        QCOMPARE(exported.rows.first().due, *Currency::fromDecimalText("-840.70"));
+    }
+
+    // The payment is typed first, over what the box held, and Enter stores it.
+    void thePaymentBoxTakesTheTyping_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("recording") << false;
+        QTest::newRow("editing") << true;
+    }
+    void thePaymentBoxTakesTheTyping()
+    {
+        QFETCH(bool, editing);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        if (editing)
+            payment.editRow(0);
+        else
+            payment.record();
+        QLineEdit* amount = payment.box(QStringLiteral("txtAmount"));
+        QCOMPARE(payment.window()->focusWidget(), amount);
+        QCOMPARE(amount->selectedText(), amount->text());
+        QCOMPARE(amount->text(), editing ? QStringLiteral("$200.00") : QString());
+        QTest::keyClicks(amount, QStringLiteral("900"));
+        QTest::keyClick(amount, Qt::Key_Return);
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(payment.stored(editing ? 1 : 2, "AmountPaid").toInt(), 900);
+        QCOMPARE(ledgerRows(), editing ? 1 : 2);
     }
 
     void paymentsThatCannotBeStoredAreRefused_data()
