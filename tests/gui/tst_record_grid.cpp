@@ -382,6 +382,8 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::newRow("money") << int(FeeColumn) << "abc" << "\"abc\" is not an amount of money." << "12.50"
                                << QVariant(12.5);
+        QTest::newRow("a comma for a point") << int(FeeColumn) << "12,34" << "\"12,34\" is not an amount of money."
+                                             << "12.34" << QVariant(12.34);
         QTest::newRow("date") << int(GivenColumn) << "2/30/2026" << "\"2/30/2026\" is not a date." << "2/28/2026"
                               << QVariant("2026-02-28");
     }

@@ -168,10 +168,11 @@ void ExpensesWindow::showTotals()
     grandTotal_->setText(localeformat::currencyText(totals.grandTotal()));
 }
 
-// Without a location there is nowhere to book the expense: nothing is added.
+// Without a location there is nowhere to book the expense, and an amount
+// that is no money would be lost: nothing is added.
 void ExpensesWindow::addExpense(ExpenseEntryTab& tab)
 {
-    if (!locationId_ || !settleGridEdits())
+    if (!locationId_ || !settleGridEdits() || !tab.acceptAmount())
         return;
     const expenses::Entry entry = tab.entry();
     if (tab.kind() == ExpenseEntryTab::Monthly)
