@@ -150,8 +150,9 @@ bool RecordGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
 
 void RecordGrid::commitData(QWidget* editor)
 {
-    // A text refused and not changed since would only be refused again.
-    if (committing_ || (editor == refused_ && editorValue(editor) == refusedText_))
+    // The user is told once for one action: the focus the cell lost and
+    // the window's own step that follows it do not both say it.
+    if (committing_ || (editor == refused_ && refusalTold_ && editorValue(editor) == refusedText_))
         return;
     const QScopedValueRollback busy(committing_, true);
     const int refusedBefore = records_->refusedEdits();
@@ -163,6 +164,8 @@ void RecordGrid::commitData(QWidget* editor)
     }
     refused_ = editor;
     refusedText_ = editorValue(editor);
+    refusalTold_ = true;
+    QTimer::singleShot(0, this, [this] { refusalTold_ = false; });
     QTimer::singleShot(0, this, &RecordGrid::showRefused);
 }
 

@@ -41,8 +41,8 @@ public:
     bool deleteCurrent(const QString& question, const QString& title = {}, const QString& failureText = {});
     // Hands what an open cell editor holds to the records, as leaving the
     // cell does; false when it was refused or could not be written, and the
-    // editor then stays open with the text as typed, brought into view. A
-    // text refused before and not changed since is not offered again.
+    // editor then stays open with the text as typed, brought into view.
+    // Within one action of the user a refused text is told once.
     bool commitPendingEdit();
     // Makes the cell current and opens it for typing.
     void editCell(const QModelIndex& cell);
@@ -73,6 +73,9 @@ private:
     QPersistentModelIndex editedCell_;
     QPointer<QWidget> refused_;
     QVariant refusedText_;
+    // Set from a refusal until the events of the action that made it are
+    // done.
+    bool refusalTold_ = false;
     // Set while an editor's value is handed over: the focus a message box
     // takes from the editor must neither commit nor close it a second time.
     bool committing_ = false;

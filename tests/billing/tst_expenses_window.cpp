@@ -381,13 +381,18 @@ private slots:
         QCOMPARE(grid->indexWidget(amount), editor);
         QCOMPARE(editor->text(), QStringLiteral("lots"));
 
-        // Leaving the tab for the summary would read the lists again.
+        // Leaving the tab for the summary would read the lists again; each
+        // attempt says why once.
+        QCoreApplication::processEvents();
         view.showTab(0);
         QTRY_COMPARE(control<QTabWidget>(view.window, QStringLiteral("SSTab1"))->currentIndex(), 1);
         QCOMPARE(grid->indexWidget(amount), editor);
+        QCOMPARE(farm.dialogs.shown().size(), 2);
+        QCoreApplication::processEvents();
         QVERIFY(!farm.mainWindow().windows().unload(WindowKey::Expenses));
         QCOMPARE(grid->indexWidget(amount), editor);
-        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QCOMPARE(farm.dialogs.shown().size(), 3);
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"lots\" is not an amount of money."));
 
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("12.5"));

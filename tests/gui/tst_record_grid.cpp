@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -371,8 +372,8 @@ private slots:
 
     // A typed text the grid refuses stays in its cell, open beside the
     // message, until it is corrected: the cursor does not leave it, the
-    // rows are not read again over it, and asking again shows no second
-    // message.
+    // rows are not read again over it, and each such attempt of the user
+    // says why once.
     void aRefusedTextStaysInItsCell_data()
     {
         QTest::addColumn<int>("column");
@@ -409,30 +410,37 @@ private slots:
         QCOMPARE(probe.grid->indexWidget(cell), box);
         QCOMPARE(box->text(), typed);
 
-        // Leaving the cell: in the grid, or for another widget.
-        probe.grid->setCurrentIndex(probe.cell(1, NameColumn));
-        QCOMPARE(probe.grid->currentIndex(), cell);
+        // Each attempt to leave it is one action of the user: it says why,
+        // once, and the text stays open in its cell.
+        const auto attempt = [&](const char* what, const std::function<bool()>& leave) {
+            QCoreApplication::processEvents();
+            const qsizetype told = probe.farm.dialogs.shown().size();
+            QVERIFY2(!leave(), what);
+            QCOMPARE(probe.farm.dialogs.shown().size(), told + 1);
+            QCOMPARE(probe.farm.dialogs.lastMessage()->text, message);
+            QCOMPARE(probe.grid->indexWidget(cell), box);
+            QCOMPARE(box->text(), typed);
+            QCOMPARE(probe.grid->currentIndex(), cell);
+        };
+        attempt("another cell", [&] {
+            probe.grid->setCurrentIndex(probe.cell(1, NameColumn));
+            return probe.grid->currentIndex() != cell;
+        });
+        attempt("reading the rows", [&] { return probe.records().reload(); });
+        attempt("emptying the grid", [&] { return probe.records().clear(); });
+        attempt("storing the cell", [&] { return probe.grid->commitPendingEdit(); });
         probe.grid->edit(probe.cell(1, NameColumn));
         QVERIFY(!probe.grid->indexWidget(probe.cell(1, NameColumn)));
-        box->clearFocus();
-        QCoreApplication::processEvents();
-        QCOMPARE(probe.grid->indexWidget(cell), box);
-        // What would read the rows again waits.
-        QVERIFY(!probe.records().reload());
-        QVERIFY(!probe.records().clear());
-        QVERIFY(!probe.grid->commitPendingEdit());
-        QCOMPARE(probe.grid->indexWidget(cell), box);
-        QCOMPARE(box->text(), typed);
         QCOMPARE(probe.records().rowCount(), 2);
-        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(storedIn(id, columnName), before);
 
         box->selectAll();
         QTest::keyClicks(box, corrected);
+        const qsizetype told = probe.farm.dialogs.shown().size();
         commit(*probe.grid, box, cell);
         QCOMPARE(storedIn(id, columnName), stored);
         QVERIFY(probe.records().reload());
-        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(probe.farm.dialogs.shown().size(), told);
     }
 
     void escapeLetsARefusedTextGo()

@@ -336,12 +336,13 @@ private slots:
         QVERIFY(f.farm.mainWindow().windows().isLoaded(WindowKey::Health));
         QCOMPARE(grid->indexWidget(cost), editor);
 
+        QCoreApplication::processEvents();
         f.pick("dCboHorse", QStringLiteral("Dusty"));
         QCOMPARE(control<QComboBox>(f.window, QStringLiteral("dCboHorse"))->currentText(), QStringLiteral("Star"));
         QCOMPARE(f.farm.state.CurHorseID, f.star);
         QCOMPARE(HealthFarm::shown(grid, QStringLiteral("Description")), QStringList{"Swelling"});
         QCOMPARE(editor->text(), QStringLiteral("ten dollars"));
-        QCOMPARE(f.farm.dialogs.shown().size(), 1);
+        QCOMPARE(f.farm.dialogs.shown().size(), 2);
 
         editor->selectAll();
         QTest::keyClicks(editor, QStringLiteral("10"));
