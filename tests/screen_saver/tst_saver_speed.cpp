@@ -1,11 +1,11 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "ScreenSaver/PictureShow.h"
-#include "ScreenSaver/SaverSettings.h"
-#include "ScreenSaver/ShowRules.h"
-#include "ScreenSaver/ui/SettingsWindow.h"
-#include "ScreenSaver/ui/ShowWindow.h"
+#include "screen_saver/PictureShow.h"
+#include "screen_saver/SaverSettings.h"
+#include "screen_saver/ShowRules.h"
+#include "screen_saver/ui/SettingsWindow.h"
+#include "screen_saver/ui/ShowWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
