@@ -6,6 +6,7 @@
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
 
+#include "gui/ErrorBoundary.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
 
@@ -274,6 +275,25 @@ private slots:
         // The window keeps the user's choice to try again.
         QCOMPARE(manager.tabs()->currentIndex(), 1);
         QVERIFY(control<QRadioButton>(manager.window, QStringLiteral("optMonthly"))->isChecked());
+    }
+
+    // The copy's own "Error, Try again." would hide why: a data base that
+    // can only be read is named, under the tab's title.
+    void aReportOnAFarmThatCanOnlyBeReadSaysSo()
+    {
+        FarmFixture farm;
+        buildFarm(farm);
+        db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
+        const Manager manager = Manager::open(farm);
+        manager.showTab(1);
+        manager.choose(QStringLiteral("optMonthly"));
+        manager.clickLocation(QStringLiteral("lstExp"), 0);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        manager.view(QStringLiteral("cmdExpView"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
+        QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), QStringList{"Old"});
+        QVERIFY(!previewShown(manager.window));
     }
 
     void aMissingStagingTableIsTheTabsError()
