@@ -10,12 +10,6 @@ QString paymentRowsOnly()
     return QStringLiteral("AmountPaid <> 0");
 }
 
-bool isPaymentRow(const QVariant& amountPaid)
-{
-    const std::optional<Currency> amount = Currency::fromDbValue(amountPaid);
-    return amount && *amount != Currency();
-}
-
 std::optional<QVariantMap> invoiceRow(const NewInvoice& invoice)
 {
     if (invoice.total <= Currency())

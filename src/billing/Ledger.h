@@ -25,7 +25,6 @@ inline const QString Key = QStringLiteral("PaymentID");
 
 // The SQL condition that keeps a query to payment rows.
 QString paymentRowsOnly();
-bool isPaymentRow(const QVariant& amountPaid);
 
 // A new invoice as the invoice editor saves it.
 struct NewInvoice {

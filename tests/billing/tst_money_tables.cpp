@@ -201,7 +201,6 @@ private slots:
         QCOMPARE(row.value("AmountDue").toInt(), -350);
         QCOMPARE(row.value("AmountPaid").toInt(), 0);
         QCOMPARE(row.value("NewBalance").toInt(), -450);
-        QVERIFY(!ledger::isPaymentRow(row.value("AmountPaid")));
         QCOMPARE(income::monthTotals(Home, December).services, Currency());
     }
 
