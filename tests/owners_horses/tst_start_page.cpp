@@ -419,10 +419,7 @@ private slots:
         FarmFixture farm;
         const Stable horses = stable(farm);
         StartView page = openStart(farm);
-        const QString picture = farm.path(QStringLiteral("dusty.png"));
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::darkYellow);
-        QVERIFY(image.save(picture));
+        const QString picture = savedPicture(farm, QStringLiteral("dusty.png"));
         farm.dialogs.queueFile(picture);
         farm.dialogs.queueInput(QStringLiteral("Dusty at the show"));
         db::run(QStringLiteral("PRAGMA query_only = ON"));
