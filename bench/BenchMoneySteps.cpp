@@ -6,6 +6,8 @@
 
 #include "billing/BillableCare.h"
 #include "billing/BillingPeriod.h"
+#include "books/BilledMarks.h"
+#include "books/InvoiceNumber.h"
 #include "common/Services.h"
 #include "gui/Form.h"
 #include "main_window/ui/MainWindow.h"
@@ -55,7 +57,7 @@ std::vector<Read> ownerAccountReads(const QVariant& location, const QString& per
     return {{QStringLiteral("SELECT SUM(AmountPaid) FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?"),
              {owner, location}},
             {QStringLiteral("SELECT SUM(FeeAmount) FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? "
-                            "AND FeeAmount > 0 AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)"),
+                            "AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)"),
              {owner, location, owner}},
             {QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" = ? AND \"2\" = ? AND \"3\" = ?"),
              {period, owner, location.toString()}},
@@ -88,7 +90,8 @@ std::vector<Read> newInvoiceReads(const QVariant& location, const QString& owner
 void forgetInvoice(qint64 id, const QString& owner)
 {
     db::Transaction transaction;
-    billing::unbillInvoice(int(billing::invoiceNumber(id)));
+    const qint64 number = books::invoiceNumber(id);
+    books::storeMarks(number, owner, {}, billing::recordsBilledOn(number));
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {QString::number(id)});
     db::run(QStringLiteral("DELETE FROM ZZZ WHERE ID = ?"), {id});
     db::run(QStringLiteral("DELETE FROM tblIncomeBoarding WHERE OwnerID = ? AND AmountPaid = 0"), {owner});
@@ -217,7 +220,7 @@ void Run::statement()
         return;
     income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     static_cast<SilentDialogs&>(main_.services().dialogs).inputText =
-        QString::number(billing::invoiceNumber(invoice.toLongLong()));
+        QString::number(books::invoiceNumber(invoice.toLongLong()));
     clickButton(income, QStringLiteral("cmdCreateBill(3)"));
     settle();
     measureReport(QStringLiteral("Statement: Print to preview"),

@@ -15,7 +15,7 @@
 // alone. The folder must not exist yet.
 
 #include "billing/BillingPeriod.h"
-#include "billing/Ledger.h"
+#include "books/Ledger.h"
 #include "common/SystemInfo.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
@@ -242,7 +242,7 @@ void addInvoices(const Counts& n)
         for (int line = 0; line < count; ++line)
             lines.add({QString::number(id), location, line, "Horse Boarding", LineAmount, owner, "$0.00"});
 
-        const QVariantMap row = *ledger::invoiceRow({period, location, owner, created, Currency(), total});
+        const QVariantMap row = *books::newInvoiceRow({period, location, owner, created, Currency(), total});
         QVariantList values;
         for (const QString& column : invoiceColumns)
             values << row.value(column);

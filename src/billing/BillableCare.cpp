@@ -1,12 +1,13 @@
 #include "billing/BillableCare.h"
 
-#include "health_performance/BillingMarker.h"
+#include "books/Shares.h"
 #include "health_performance/HealthTables.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <variant>
 
 namespace billing {
 
@@ -62,11 +63,11 @@ QString extraColumns(LineForm form)
 QString hoofServices(const QSqlQuery& row)
 {
     QString services;
-    if (serviceDone(row.value(5)))
+    if (health::serviceDone(row.value(5)))
         services += QStringLiteral("Trim: ");
-    if (serviceDone(row.value(6)))
+    if (health::serviceDone(row.value(6)))
         services += QStringLiteral("Reset: ");
-    if (serviceDone(row.value(7)))
+    if (health::serviceDone(row.value(7)))
         services += QStringLiteral("New Shoes: ");
     return services;
 }
@@ -86,60 +87,102 @@ QString description(const CarePass& pass, const QSqlQuery& row, const QString& c
     return pass.prefix + date + share;
 }
 
-void writeNotes(const CarePass& pass, const QList<std::pair<QVariant, QString>>& notesById)
+books::CareRecord recordOf(const CarePass& pass, const QVariant& key)
 {
-    const QString update = QStringLiteral("UPDATE %1 SET Notes = ? WHERE %2 = ?")
-                               .arg(sql::quoteIdentifier(pass.table), sql::quoteIdentifier(pass.key));
-    for (const auto& [id, notes] : notesById)
-        db::run(update, {notes, id});
+    return {pass.table, pass.key, key.toLongLong()};
 }
 
-void runPass(const CarePass& pass, const QString& owner, int invoiceNumber, BilledCare& billed)
+// The records of one pass whose notes are like the pattern, with the
+// owner's share of each: one row per record of a horse the owner shares.
+QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QString& notesLike)
 {
     using sql::quoteIdentifier;
-    // One row per share the owner holds in the record's horse.
-    QSqlQuery rows = db::run(
-        QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, m.Percent%4 FROM %5 AS t "
-                       "INNER JOIN tblMultiOwner AS m ON m.HorseID = t.HorseID "
-                       "WHERE t.Notes LIKE '%Billable%' AND m.OwnerID = ? ORDER BY t.%1, m.rowid")
-            .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn), quoteIdentifier(pass.costColumn),
-                 extraColumns(pass.form), quoteIdentifier(pass.table)),
-        {owner});
-    QList<std::pair<QVariant, QString>> marks;
-    while (rows.next()) {
-        const QString notes = rows.value(3).toString();
-        if (!isBillable(notes))
-            continue;
-        const std::optional<Currency> cost = Currency::fromDbValue(rows.value(2));
-        const double percent = rows.value(4).toDouble();
-        const QString percentText = QString::number(percent);
-        if (!cost) {
-            billed.leftOut << description(pass, rows, rows.value(2).toString(), percentText);
-            continue;
-        }
-        billed.lines << InvoiceLine{description(pass, rows, cost->toDecimalText(), percentText),
-                                    cost->times(percent / 100).roundedToCents()};
-        marks.append({rows.value(0), billedNotes(notes, invoiceNumber)});
-    }
-    rows.finish();
-    writeNotes(pass, marks);
+    return db::run(QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.Percent%4 FROM %5 AS t "
+                                  "INNER JOIN (%6) AS s ON s.HorseID = t.HorseID "
+                                  "WHERE t.Notes LIKE ? AND s.OwnerID = ? ORDER BY t.%1")
+                       .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn),
+                            quoteIdentifier(pass.costColumn), extraColumns(pass.form), quoteIdentifier(pass.table),
+                            books::ownerHorseShares()),
+                   {notesLike, owner});
 }
 
-QRegularExpression invoiceMark(int invoiceNumber)
+// The record's line at the owner's share, or its name when its cost is no
+// amount.
+std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQuery& row)
 {
-    return QRegularExpression(QStringLiteral("Billed: Invoice #%1(?!\\d)").arg(invoiceNumber));
+    const std::optional<Currency> cost = Currency::fromDbValue(row.value(2));
+    const double percent = row.value(4).toDouble();
+    const QString percentText = QString::number(percent);
+    if (!cost)
+        return description(pass, row, row.value(2).toString(), percentText);
+    return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText), books::shareOf(*cost, percent),
+                       recordOf(pass, row.value(0))};
+}
+
+void addBillable(const CarePass& pass, const QString& owner, const QList<books::CareRecord>& onInvoice,
+                 books::BilledOwners& owners, BilledCare& billed)
+{
+    QSqlQuery rows = sharedRecords(pass, owner, QStringLiteral("%Billable%"));
+    while (rows.next()) {
+        const QString notes = rows.value(3).toString();
+        if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(0)))
+            || owners.billedBy(notes, owner))
+            continue;
+        const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
+        if (const auto* made = std::get_if<InvoiceLine>(&line))
+            billed.lines << *made;
+        else
+            billed.leftOut << std::get<QString>(line);
+    }
+}
+
+QString markedLike(qint64 invoiceNumber)
+{
+    return QStringLiteral("%Billed: Invoice #%1%").arg(invoiceNumber);
 }
 
 } // namespace
 
-BilledCare billCare(const QString& owner, int invoiceNumber)
+BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& onInvoice)
 {
     BilledCare billed;
-    db::Transaction transaction;
+    books::BilledOwners owners;
     for (const CarePass& pass : passes())
-        runPass(pass, owner, invoiceNumber, billed);
-    transaction.commit();
+        addBillable(pass, owner, onInvoice, owners, billed);
     return billed;
+}
+
+QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, const QList<InvoiceLine>& invoiceLines)
+{
+    QList<InvoiceLine> lines;
+    for (const CarePass& pass : passes()) {
+        if (std::none_of(invoiceLines.cbegin(), invoiceLines.cend(),
+                         [&](const InvoiceLine& line) { return line.description.startsWith(pass.prefix); }))
+            continue;
+        QSqlQuery rows = sharedRecords(pass, owner, markedLike(invoiceNumber));
+        while (rows.next()) {
+            if (!books::marksInvoice(rows.value(3).toString(), invoiceNumber))
+                continue;
+            const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
+            if (const auto* made = std::get_if<InvoiceLine>(&line))
+                lines << *made;
+        }
+    }
+    return lines;
+}
+
+QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber)
+{
+    QList<books::CareRecord> records;
+    for (const CarePass& pass : passes()) {
+        QSqlQuery rows = db::run(QStringLiteral("SELECT %1, Notes FROM %2 WHERE Notes LIKE ?")
+                                     .arg(sql::quoteIdentifier(pass.key), sql::quoteIdentifier(pass.table)),
+                                 {markedLike(invoiceNumber)});
+        while (rows.next())
+            if (books::marksInvoice(rows.value(1).toString(), invoiceNumber))
+                records << recordOf(pass, rows.value(0));
+    }
+    return records;
 }
 
 QString leftOutMessage(const QStringList& leftOut)
@@ -149,30 +192,6 @@ QString leftOutMessage(const QStringList& leftOut)
     return QStringLiteral("These billable records have no cost and were not added to the invoice. "
                           "Enter their cost and add them again:\r\n")
            + leftOut.join(QStringLiteral("\r\n"));
-}
-
-QString unbilledNotes(const QString& notes, int invoiceNumber)
-{
-    QString restored = notes;
-    return restored.replace(invoiceMark(invoiceNumber), QStringLiteral("Billable"));
-}
-
-void unbillInvoice(int invoiceNumber)
-{
-    for (const CarePass& pass : passes()) {
-        QSqlQuery rows = db::run(QStringLiteral("SELECT %1, Notes FROM %2 WHERE Notes LIKE ?")
-                                     .arg(sql::quoteIdentifier(pass.key), sql::quoteIdentifier(pass.table)),
-                                 {QStringLiteral("%Billed: Invoice #%1%").arg(invoiceNumber)});
-        QList<std::pair<QVariant, QString>> restored;
-        while (rows.next()) {
-            const QString notes = rows.value(1).toString();
-            const QString unbilled = unbilledNotes(notes, invoiceNumber);
-            if (unbilled != notes)
-                restored.append({rows.value(0), unbilled});
-        }
-        rows.finish();
-        writeNotes(pass, restored);
-    }
 }
 
 } // namespace billing

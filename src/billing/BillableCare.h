@@ -1,15 +1,18 @@
 #pragma once
 
 #include "billing/InvoiceLines.h"
+#include "books/BilledMarks.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // Care and training records marked billable become invoice lines of the
-// owners who hold shares in the horse, each at the owner's share, and are
-// marked billed with the invoice's number so that no later invoice bills
-// them again.
+// owners who hold shares in the horse, each at the owner's share, in the
+// seven passes of the invoice editor: training, vaccination, worming, hoof
+// care, leg watch, general health and Coggins. Each line names the record
+// it bills; the invoice marks the records billed (books/BilledMarks.h)
+// when it stores its lines.
 namespace billing {
 
 struct BilledCare {
@@ -19,22 +22,23 @@ struct BilledCare {
     QStringList leftOut;
 };
 
-// Runs the seven passes (training, vaccination, worming, hoof care, leg
-// watch, general health, Coggins) for the owner's shares, marking each
-// record billed on that invoice, in one transaction. Throws db::DbError;
-// then nothing is marked.
-BilledCare billCare(const QString& owner, int invoiceNumber);
+// A line for every record still to be billed to the owner: billable, not
+// billed yet on one of the owner's invoices, and not among the records the
+// invoice's lines already bill. Writes nothing. Throws db::DbError.
+BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& onInvoice);
+
+// The lines the records billed on the owner's invoice make now, each with
+// its record, so that an invoice read back knows which of its lines bill
+// which record. Only the kinds of care the invoice's lines name are read:
+// an invoice without care lines costs no search. Throws db::DbError.
+QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, const QList<InvoiceLine>& invoiceLines);
+
+// Every record whose notes carry the invoice's mark, whoever's share it
+// billed. Throws db::DbError.
+QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber);
 
 // The message naming the records left out; empty when there are none.
 QString leftOutMessage(const QStringList& leftOut);
 inline const QString LeftOutTitle = QStringLiteral("Billable Services");
-
-// The notes of a record billed on that invoice, billable again: only that
-// whole number, so undoing invoice 1005 leaves a mark of 10050 alone.
-QString unbilledNotes(const QString& notes, int invoiceNumber);
-
-// Makes every record billed on that invoice billable again, when the
-// invoice is deleted. Throws db::DbError; the caller holds the transaction.
-void unbillInvoice(int invoiceNumber);
 
 } // namespace billing

@@ -37,13 +37,4 @@ std::optional<PeriodCaptions> splitPeriod(const QString& periodText)
     return PeriodCaptions{periodText.left(slash), periodText.mid(slash + 1)};
 }
 
-std::optional<qint64> invoiceIdOf(const QString& numberText)
-{
-    bool ok = false;
-    const qint64 number = numberText.trimmed().toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return invoiceId(number);
-}
-
 } // namespace billing

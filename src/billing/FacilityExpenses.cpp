@@ -64,9 +64,8 @@ QVariant textOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-QVariant amountOrNull(const QString& typed)
+QVariant amountOrNull(const std::optional<Currency>& amount)
 {
-    const std::optional<Currency> amount = localeformat::parseCurrency(typed.trimmed());
     return amount ? amount->toDbValue() : QVariant();
 }
 
@@ -75,6 +74,11 @@ QVariant amountOrNull(const QString& typed)
 MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month)
 {
     return {monthSum(miscTable(), locationId, month), monthSum(monthlyTable(), locationId, month)};
+}
+
+bool isAddableAmount(const QString& typed)
+{
+    return typed.trimmed().isEmpty() || localeformat::parseCurrency(typed).has_value();
 }
 
 std::optional<QString> leftAmountText(const QString& typed)

@@ -57,12 +57,16 @@ MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month);
 // included).
 std::optional<QString> leftAmountText(const QString& typed);
 
+// Whether an amount box's text can be added: money, or nothing typed (the
+// row is then stored without an amount).
+bool isAddableAmount(const QString& typed);
+
 // One expense as typed into the entry boxes. Empty texts are stored as
-// Null; an amount that does not read as money is left out of the row.
+// Null, and so is a missing amount.
 struct Entry {
     QDate date;
     QString description;   // the expense type of a monthly bill
-    QString amount;
+    std::optional<Currency> amount;
     QString note;          // the remaining balance or the supplier
 };
 // The new row's key.

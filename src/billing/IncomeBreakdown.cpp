@@ -2,9 +2,9 @@
 
 #include "billing/BillingPeriod.h"
 #include "billing/InvoiceLines.h"
+#include "books/InvoiceNumber.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
-#include "reports/ReportFill.h"
 
 #include <array>
 
@@ -62,7 +62,7 @@ int fill(const Request& request)
         if (written == 0)
             db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(LinesTable)));
         const QVariant description = lines.value(2);
-        db::run(insert, {billing::invoiceNumber(lines.value(0).toLongLong()), lines.value(1),
+        db::run(insert, {books::invoiceNumber(lines.value(0).toLongLong()), lines.value(1),
                          description.isNull() ? description : QVariant(categoryOf(description.toString())),
                          lines.value(3), lines.value(4), request.locationName, lines.value(5)});
         ++written;

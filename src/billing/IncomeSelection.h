@@ -1,6 +1,7 @@
 #pragma once
 
-#include "billing/BillingPeriod.h"
+#include "books/InvoiceNumber.h"
+#include "platform/Currency.h"
 
 #include <QString>
 #include <optional>
@@ -10,7 +11,7 @@
 struct IncomeSelection {
     QString owner;              // the selected owner account; empty when none
     QString period;             // the billing tab's period: "March/2026"
-    QString balanceText;        // the account balance as shown
+    Currency balance;           // the account balance shown
     QString invoiceNumberText;  // the selected entry of the invoice list
     QString ledgerRowText;      // the selected payment's ledger row
     qint64 locationId = 0;
@@ -19,7 +20,7 @@ struct IncomeSelection {
     bool hasOwner() const { return !owner.isEmpty(); }
     // The selected invoice's ID; nothing when the entry is no number
     // ("None This Month", or nothing selected).
-    std::optional<qint64> invoiceId() const { return billing::invoiceIdOf(invoiceNumberText); }
+    std::optional<qint64> invoiceId() const { return books::invoiceIdOf(invoiceNumberText); }
     std::optional<qint64> ledgerRow() const
     {
         bool ok = false;

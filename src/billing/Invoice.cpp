@@ -1,7 +1,6 @@
 #include "billing/Invoice.h"
 
 #include "billing/BillableCare.h"
-#include "billing/Ledger.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
@@ -27,6 +26,15 @@ QList<InvoiceLine> storedLines(qint64 id)
     while (rows.next())
         lines << InvoiceLine{rows.value(0).toString(), Currency::fromDbValue(rows.value(1)).value_or(Currency())};
     return lines;
+}
+
+QList<books::CareRecord> without(const QList<books::CareRecord>& records, const QList<books::CareRecord>& taken)
+{
+    QList<books::CareRecord> left;
+    for (const books::CareRecord& record : records)
+        if (!taken.contains(record))
+            left << record;
+    return left;
 }
 
 } // namespace
@@ -59,26 +67,51 @@ Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& tod
     const QDate due = db::fromDbDate(header.value(QStringLiteral("7")));
     invoice.created_ = {created.isValid() ? created : today, created.isValid()};
     invoice.due_ = {due.isValid() ? due : proposedDueDate(today), due.isValid()};
+    invoice.stored_ = {header.value(QStringLiteral("1")).toString(), account.locationId, account.owner,
+                       localeformat::parseCurrency(header.value(QStringLiteral("4")).toString()).value_or(Currency())};
     invoice.lines_.append(storedLines(id));
+    invoice.linkBilledCare();
     return invoice;
 }
 
-void Invoice::save(const QString& balanceText, const QDate& today)
+// Lines keep no key of their record: a record marked billed on this
+// invoice belongs to the stored line its share reads as. A record that no
+// line reads as (changed since, or its share gone) stays marked.
+void Invoice::linkBilledCare()
 {
-    lines_.restoreTaken();
-    db::Transaction transaction;
-    writeLines(balanceText);
-    writeHeader();
-    if (mode_ == Mode::Create) {
-        ledger::addInvoiceRow({account_.period, account_.locationId, account_.owner, today,
-                               localeformat::parseCurrency(balanceText).value_or(Currency()), lines_.total()});
+    QList<InvoiceLine> lines = lines_.lines();
+    for (const InvoiceLine& billed : billedCareLines(account_.owner, number(), lines)) {
+        for (InvoiceLine& line : lines) {
+            if (!line.care && line.description == billed.description) {
+                line.care = billed.care;
+                marked_ << *billed.care;
+                break;
+            }
+        }
     }
-    transaction.commit();
+    lines_ = InvoiceLines(lines);
 }
 
-void Invoice::writeLines(const QString& balanceText) const
+void Invoice::save(Currency balanceShown, const QDate& today)
+{
+    lines_.restoreTaken();
+    const QList<books::CareRecord> billing = lines_.careRecords();
+    db::Transaction transaction;
+    writeLines(balanceShown);
+    writeHeader();
+    writeLedgerRow(balanceShown, today);
+    books::storeMarks(number(), account_.owner, without(billing, marked_), without(marked_, billing));
+    transaction.commit();
+    // Stored, a new invoice is saved again as one read back.
+    mode_ = Mode::Edit;
+    stored_ = {account_.period, account_.locationId, account_.owner, lines_.total()};
+    marked_ = billing;
+}
+
+void Invoice::writeLines(Currency balanceShown) const
 {
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
+    const QString balanceText = localeformat::currencyText(balanceShown);
     const QList<InvoiceLine>& lines = lines_.lines();
     for (int i = 0; i < lines.size(); ++i) {
         sql::insert(QStringLiteral("tblIncomeFee"), {{QStringLiteral("LocationID"), account_.locationId},
@@ -102,12 +135,21 @@ void Invoice::writeHeader() const
     sql::update(Header, columns, {QStringLiteral("ID"), id_});
 }
 
+void Invoice::writeLedgerRow(Currency balanceShown, const QDate& today) const
+{
+    if (mode_ == Mode::Create)
+        books::addNewInvoiceRow(
+            {account_.period, account_.locationId, account_.owner, today, balanceShown, lines_.total()});
+    else
+        books::followInvoiceTotal(stored_, lines_.total());
+}
+
 void Invoice::remove()
 {
     db::Transaction transaction;
     sql::remove(Header, {QStringLiteral("ID"), id_});
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
-    unbillInvoice(int(number()));
+    books::storeMarks(number(), account_.owner, {}, recordsBilledOn(number()));
     transaction.commit();
 }
 

@@ -2,6 +2,8 @@
 
 #include "billing/BillingPeriod.h"
 #include "billing/InvoiceLines.h"
+#include "books/InvoiceNumber.h"
+#include "books/Ledger.h"
 
 #include <QDate>
 #include <QString>
@@ -10,7 +12,8 @@
 // One invoice as its editor holds it: created or read when the editor
 // opens, written back whole when it closes, or deleted. Its lines live in
 // the editor until then; the header row (ZZZ) exists from the moment a new
-// invoice is opened, so it has its number at once.
+// invoice is opened, so it has its number at once. The care its lines bill
+// is marked billed when the lines are stored, not before.
 namespace billing {
 
 // Whose invoice it is: the owner, the billing period and the location.
@@ -31,14 +34,14 @@ public:
     // lists a boarding line for each of the owner's shares at the location.
     // Throws db::DbError.
     static Invoice create(const InvoiceAccount& account, const QDate& today);
-    // Reads the invoice with that ID and its lines in line order. Dates it
-    // does not hold (an invoice made by the upgrade) are proposed as for a
-    // new invoice and stored only once changed. Throws db::DbError.
+    // Reads the invoice with that ID and its lines in line order, each care
+    // line knowing the record it bills. Dates it does not hold (an invoice
+    // made by the upgrade) are proposed as for a new invoice and stored only
+    // once changed. Throws db::DbError.
     static Invoice open(const InvoiceAccount& account, qint64 id, const QDate& today);
 
-    Mode mode() const { return mode_; }
     qint64 id() const { return id_; }
-    qint64 number() const { return invoiceNumber(id_); }
+    qint64 number() const { return books::invoiceNumber(id_); }
     const InvoiceAccount& account() const { return account_; }
     InvoiceLines& lines() { return lines_; }
     const InvoiceLines& lines() const { return lines_; }
@@ -50,14 +53,17 @@ public:
 
     // Writes the invoice in one transaction: its lines again at positions
     // 0, 1, 2 …, each with the balance shown; the header's total and dates;
-    // and, for a new invoice with a total above zero, its ledger row. A line
-    // still taken out by "Edit Item" goes back first. The lines are written
-    // even when the header was deleted meanwhile. Throws db::DbError; the
-    // data base is then as it was.
-    void save(const QString& balanceText, const QDate& today);
+    // for a new invoice with a total above zero its ledger row, and for one
+    // stored before the row its creation wrote, following the total; and
+    // the billed marks of the care its lines bill, taken from the records
+    // whose lines are gone. A line still taken out by "Edit Item" goes back
+    // first. The lines are written even when the header was deleted
+    // meanwhile. Throws db::DbError; the data base is then as it was.
+    void save(Currency balanceShown, const QDate& today);
 
     // Deletes the header and the lines, and makes the care records billed on
-    // this invoice billable again, in one transaction. Throws db::DbError.
+    // this invoice billable again, in one transaction. The ledger row its
+    // creation wrote stays. Throws db::DbError.
     void remove();
 
 private:
@@ -73,8 +79,10 @@ private:
     };
 
     Invoice(Mode mode, const InvoiceAccount& account, qint64 id) : mode_(mode), account_(account), id_(id) {}
-    void writeLines(const QString& balanceText) const;
+    void linkBilledCare();
+    void writeLines(Currency balanceShown) const;
     void writeHeader() const;
+    void writeLedgerRow(Currency balanceShown, const QDate& today) const;
 
     Mode mode_;
     InvoiceAccount account_;
@@ -82,6 +90,10 @@ private:
     InvoiceLines lines_;
     ShownDate created_;
     ShownDate due_;
+    // The invoice as last stored, as its ledger row knows it.
+    books::StoredInvoice stored_;
+    // The records the stored lines bill, marked billed on this invoice.
+    QList<books::CareRecord> marked_;
 };
 
 } // namespace billing

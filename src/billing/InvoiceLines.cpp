@@ -1,5 +1,6 @@
 #include "billing/InvoiceLines.h"
 
+#include "books/Shares.h"
 #include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -13,6 +14,11 @@ namespace billing {
 namespace {
 
 constexpr int MonthDays = 30;
+
+Currency sizeOf(Currency amount)
+{
+    return amount < Currency() ? -amount : amount;
+}
 const QString DaysSuffix = QStringLiteral(" Day(s)");
 // What "Horse Boarding: " and "Pro Rated Boarding: " take of a line.
 constexpr int BoardingHead = 16;
@@ -48,17 +54,17 @@ QString InvoiceLine::amountText() const
 InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
 {
     return {QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)").arg(horseName, fee.toDecimalText(), percentText(percent)),
-            fee.times(percent * 0.01).roundedToCents()};
+            books::shareOf(fee, percent)};
 }
 
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
     QSqlQuery shares = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblMultiOwner.Percent "
-        "FROM (tblHorseInfo INNER JOIN tblMultiOwner ON tblHorseInfo.HorseID = tblMultiOwner.HorseID) "
+        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, s.Percent "
+        "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
         "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
-        "WHERE tblMultiOwner.OwnerID = ? AND tblLocation.LocationID = ? "
-        "ORDER BY tblHorseInfo.HorseID, tblMultiOwner.rowid"),
+        "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
+                                   .arg(books::ownerHorseShares()),
         {owner, locationId});
     QList<InvoiceLine> lines;
     while (shares.next())
@@ -91,6 +97,17 @@ Currency InvoiceLines::total() const
     return sum;
 }
 
+QList<books::CareRecord> InvoiceLines::careRecords() const
+{
+    QList<books::CareRecord> records;
+    for (const InvoiceLine& line : lines_)
+        if (line.care)
+            records << *line.care;
+    if (taken_ && taken_->care)
+        records << *taken_->care;
+    return records;
+}
+
 bool InvoiceLines::isListed(const QString& description, const QString& amountText) const
 {
     return std::any_of(lines_.cbegin(), lines_.cend(), [&](const InvoiceLine& line) {
@@ -98,22 +115,44 @@ bool InvoiceLines::isListed(const QString& description, const QString& amountTex
     });
 }
 
+std::optional<InvoiceLine> InvoiceLines::typedLine(const QString& description, const QString& amount, Kind kind)
+{
+    const std::optional<Currency> typed = localeformat::parseCurrency(amount);
+    if (!typed)
+        return std::nullopt;
+    const Currency size = sizeOf(typed->roundedToCents());
+    if (kind == Kind::Charge)
+        return InvoiceLine{description, size};
+    return InvoiceLine{CreditPrefix + description, -size};
+}
+
 InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const QString& amount, Kind kind)
 {
     if (description == PreviousBalance)
         return AddResult::PreviousBalance;
-    const std::optional<Currency> typed = localeformat::parseCurrency(amount);
-    if (!typed)
+    std::optional<InvoiceLine> line = typedLine(description, amount, kind);
+    if (!line)
         return AddResult::NotNumeric;
-    const Currency value = typed->roundedToCents();
-    if (!description.isEmpty() && isListed(description, localeformat::currencyText(value)))
+    // As typed: a credit's listed line carries the prefix, so a credit
+    // entered twice is taken twice.
+    if (!description.isEmpty() && isListed(description, localeformat::currencyText(sizeOf(line->amount))))
         return AddResult::AlreadyEntered;
-    if (kind == Kind::Charge)
-        lines_ << InvoiceLine{description, value};
-    else
-        lines_ << InvoiceLine{CreditPrefix + description, -value};
+    // The line taken out, edited, still bills its record; a line of
+    // another description takes its place, and bills nothing.
+    if (taken_ && line->description == taken_->description)
+        line->care = taken_->care;
+    lines_ << *line;
     taken_.reset();
     return AddResult::Added;
+}
+
+InvoiceLines::Typed InvoiceLines::typedFormOf(const InvoiceLine& line)
+{
+    const bool prefixed = line.description.startsWith(CreditPrefix);
+    if (!prefixed && line.amount >= Currency())
+        return {line.description, line.amountText(), Kind::Charge};
+    return {prefixed ? line.description.mid(CreditPrefix.size()) : line.description,
+            localeformat::currencyText(sizeOf(line.amount)), Kind::Credit};
 }
 
 std::optional<InvoiceLine> InvoiceLines::takeForEdit(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/BilledMarks.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -10,7 +11,8 @@
 
 // The lines of one invoice while its editor is open: a description and an
 // amount each, in the order they were added. Amounts are money as listed,
-// rounded to cents, so the total is the sum of what the owner reads.
+// rounded to cents, so the total is the sum of what the owner reads. A
+// line of billable care names the record it bills.
 namespace billing {
 
 inline const QString BoardingPrefix = QStringLiteral("Horse Boarding");
@@ -23,6 +25,7 @@ inline const QString PreviousBalance = QStringLiteral("Previous Balance");
 struct InvoiceLine {
     QString description;
     Currency amount;
+    std::optional<books::CareRecord> care;
     QString amountText() const;
     bool operator==(const InvoiceLine&) const = default;
 };
@@ -30,7 +33,7 @@ struct InvoiceLine {
 // The line of one horse share: the fee times the owner's percent.
 InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent);
 // A boarding line for every share the owner holds in a horse kept at the
-// location, by horse and then share. Throws db::DbError.
+// location, by horse. Throws db::DbError.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 
 // The line of a service the add-service dialog adds: its name and the day
@@ -56,11 +59,30 @@ public:
     void append(const InvoiceLine& line) { lines_ << line; }
     void append(const QList<InvoiceLine>& lines) { lines_ << lines; }
     Currency total() const;
+    // The records the lines bill, the one of a line taken out included.
+    QList<books::CareRecord> careRecords() const;
 
-    // ">>>": a charge as typed, or a credit as its negative with the credit
-    // prefix, rounded to cents. The same description and amount as a line
-    // already there is refused, as is the previous balance.
+    // The line ">>>" makes of what was typed, rounded to cents: a charge is
+    // the amount's size, a credit minus its size with the credit prefix,
+    // whatever sign or brackets were typed. Nothing when the amount is no
+    // amount.
+    static std::optional<InvoiceLine> typedLine(const QString& description, const QString& amount, Kind kind);
+    // ">>>": adds the typed line. The same description and amount as a line
+    // already there is refused, as is the previous balance. A line that
+    // "Edit Item" took out and that comes back with its description, its
+    // amount changed or not, still bills its record; one added in its place
+    // under another description does not.
     AddResult addTyped(const QString& description, const QString& amount, Kind kind);
+
+    // What "Edit Item" puts back into the boxes, so that ">>>" gives the
+    // line again: the description without the credit prefix, the amount's
+    // size, and a credit for a line of the prefix or below zero.
+    struct Typed {
+        QString description;
+        QString amount;
+        Kind kind = Kind::Charge;
+    };
+    static Typed typedFormOf(const InvoiceLine& line);
 
     // "Edit Item": takes the line out for its texts to be changed and added
     // again; nothing when no line is at that index. A line taken out before

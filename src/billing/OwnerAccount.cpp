@@ -1,18 +1,13 @@
 #include "billing/OwnerAccount.h"
 
-#include "billing/Ledger.h"
+#include "books/Balance.h"
+#include "books/Ledger.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
-#include "platform/Sql.h"
 
 namespace account {
 
 namespace {
-
-Currency unitsOf(const QVariant& sum)
-{
-    return Currency::fromUnits(sum.toLongLong());
-}
 
 // LIKE with the period's own % and _ taken as letters, so the period
 // matches the invoices whose period text begins with it.
@@ -40,7 +35,7 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
     QSqlQuery query = db::run(QStringLiteral("SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding "
                                              "WHERE OwnerID = ? AND FeeID = ? AND LocationID = ? AND %1 "
                                              "ORDER BY PaymentID")
-                                  .arg(ledger::paymentRowsOnly()),
+                                  .arg(books::paymentRowsOnly()),
                               {owner, period, locationId});
     QList<PaymentEntry> payments;
     while (query.next()) {
@@ -54,24 +49,9 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
 
 } // namespace
 
-Currency balance(const QString& owner, qint64 locationId)
-{
-    const Currency paid = unitsOf(db::scalar(
-        QStringLiteral("SELECT %1 FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?")
-            .arg(sql::currencyUnitsSum(QStringLiteral("AmountPaid"))),
-        {owner, locationId}));
-    // A line belongs to the owner's account when its invoice names the owner too.
-    const Currency charged = unitsOf(db::scalar(
-        QStringLiteral("SELECT %1 FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? AND FeeAmount > 0 "
-                       "AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)")
-            .arg(sql::currencyUnitsSum(QStringLiteral("FeeAmount"))),
-        {owner, locationId, owner}));
-    return paid - charged;
-}
-
 MonthAccount read(const QString& owner, qint64 locationId, const QString& period)
 {
-    return {balance(owner, locationId), invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
+    return {books::balance(owner, locationId), invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
 }
 
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId)

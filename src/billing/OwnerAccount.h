@@ -6,13 +6,9 @@
 #include <QString>
 #include <optional>
 
-// An owner's account at a location: the balance over every period, and the
-// invoices and payments of one billing period.
+// An owner's account at a location: the balance over every period
+// (books/Balance.h), and the invoices and payments of one billing period.
 namespace account {
-
-// Every AmountPaid of the owner's ledger rows at the location, less the
-// positive lines of the owner's invoices there; above zero is a credit.
-Currency balance(const QString& owner, qint64 locationId);
 
 struct InvoiceEntry {
     qint64 id = 0;
@@ -26,7 +22,7 @@ struct PaymentEntry {
 };
 
 struct MonthAccount {
-    Currency balance;
+    Currency balance;   // above zero is a credit
     QList<InvoiceEntry> invoices;   // by invoice number
     QList<PaymentEntry> payments;   // payment rows only, as recorded
 };

@@ -22,25 +22,6 @@ Refusal notAnAmount(const QString& box)
     return {QStringLiteral("%1 must be an amount of money.").arg(box), PaymentTitle};
 }
 
-QString moneyText(const QVariant& value)
-{
-    const std::optional<Currency> amount = Currency::fromDbValue(value);
-    return amount ? localeformat::currencyText(*amount) : QString();
-}
-
-// Adds the box's amount to the columns; false when it holds text that is
-// no amount. An empty box adds nothing.
-bool addMoney(QVariantMap& columns, const QString& column, const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return true;
-    const std::optional<Currency> amount = localeformat::parseCurrency(text);
-    if (!amount)
-        return false;
-    columns.insert(column, amount->toDbValue());
-    return true;
-}
-
 void addText(QVariantMap& columns, const QString& column, const QString& text)
 {
     if (!text.trimmed().isEmpty())
@@ -58,7 +39,7 @@ std::optional<Refusal> checkNumbers(const Typed& typed)
 
 } // namespace
 
-std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Typed& typed)
+std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Before& before, const Typed& typed)
 {
     const std::optional<Currency> amount = localeformat::parseCurrency(typed.amount);
     if (typed.amount.trimmed().isEmpty() || (amount && *amount == Currency()))
@@ -72,14 +53,12 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Type
                         {QStringLiteral("LocationID"), account.locationId},
                         {QStringLiteral("OwnerID"), account.owner},
                         {QStringLiteral("DatePaid"), db::toDbDate(typed.datePaid)},
-                        {QStringLiteral("AmountPaid"), amount->toDbValue()}};
-    const QString lastInvoice = typed.lastInvoice.trimmed().isEmpty() ? QStringLiteral("0") : typed.lastInvoice;
-    if (!addMoney(columns, QStringLiteral("PreviousBalance"), lastInvoice))
-        return notAnAmount(QStringLiteral("The last invoice"));
-    if (!addMoney(columns, QStringLiteral("AmountDue"), typed.balance))
-        return notAnAmount(QStringLiteral("The account balance"));
-    if (!addMoney(columns, QStringLiteral("NewBalance"), typed.newBalance))
-        return notAnAmount(QStringLiteral("The new account balance"));
+                        {QStringLiteral("AmountPaid"), amount->toDbValue()},
+                        {QStringLiteral("PreviousBalance"), before.lastInvoice.value_or(Currency()).toDbValue()}};
+    if (before.balance) {
+        columns.insert(QStringLiteral("AmountDue"), before.balance->toDbValue());
+        columns.insert(QStringLiteral("NewBalance"), (*before.balance + *amount).toDbValue());
+    }
     // Kept as text, so a routing number's leading zeros survive.
     addText(columns, QStringLiteral("CheckNum"), typed.checkNumber);
     addText(columns, QStringLiteral("Bank"), typed.bank);
@@ -88,22 +67,25 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Type
     return columns;
 }
 
-std::optional<Currency> newBalance(const QString& amount, const QString& balance)
+std::optional<Currency> newBalance(const QString& amount, const std::optional<Currency>& balance)
 {
     const std::optional<Currency> paid = localeformat::parseCurrency(amount);
-    const std::optional<Currency> before = localeformat::parseCurrency(balance);
-    if (!paid || !before)
+    if (!paid || !balance)
         return std::nullopt;
-    return *before + *paid;
+    return *balance + *paid;
+}
+
+Before beforeFromRow(const QVariantMap& row)
+{
+    return {Currency::fromDbValue(row.value(QStringLiteral("PreviousBalance"))),
+            Currency::fromDbValue(row.value(QStringLiteral("AmountDue")))};
 }
 
 Typed typedFromRow(const QVariantMap& row)
 {
     const auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
-    return {moneyText(row.value(QStringLiteral("PreviousBalance"))),
-            moneyText(row.value(QStringLiteral("AmountDue"))),
-            moneyText(row.value(QStringLiteral("AmountPaid"))),
-            moneyText(row.value(QStringLiteral("NewBalance"))),
+    const std::optional<Currency> paid = Currency::fromDbValue(row.value(QStringLiteral("AmountPaid")));
+    return {paid ? localeformat::currencyText(*paid) : QString(),
             db::fromDbDate(row.value(QStringLiteral("DatePaid"))),
             text("CheckNum"),
             text("Bank"),

@@ -19,12 +19,17 @@ struct Account {
     qint64 locationId = 0;
 };
 
+// Where the account stood before the payment, as the window shows it: the
+// owner's last invoice and balance when recording, the stored figures when
+// editing; nothing where they are not known. Never read back from a box.
+struct Before {
+    std::optional<Currency> lastInvoice;   // "Last Invoce"
+    std::optional<Currency> balance;       // "Account Balance"
+};
+
 // The boxes as typed.
 struct Typed {
-    QString lastInvoice;    // "Last Invoce"
-    QString balance;        // "Account Balance"
     QString amount;         // "Payment"
-    QString newBalance;     // "New Account Balance"
     QDate datePaid;
     QString checkNumber;
     QString bank;
@@ -38,17 +43,19 @@ struct Refusal {
     QString title;
 };
 
-// The ledger columns to write. An empty optional box is left out, so an
-// edited row keeps what it held; an empty "Last Invoce" is stored as 0.
-// Refused: an empty or zero payment, money that is no amount, check or
-// routing numbers that are not digits.
-std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Typed& typed);
+// The ledger columns to write: the balance before and after the payment
+// where the balance is known (else an edited row keeps what it held), an
+// unknown last invoice as 0, and an empty optional box left out. Refused:
+// an empty or zero payment, money that is no amount, check or routing
+// numbers that are not digits.
+std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Before& before, const Typed& typed);
 
 // The new balance shown when the payment box is left: the payment added to
-// the balance; nothing when either is no amount.
-std::optional<Currency> newBalance(const QString& amount, const QString& balance);
+// the balance; nothing when the payment is no amount or the balance unknown.
+std::optional<Currency> newBalance(const QString& amount, const std::optional<Currency>& balance);
 
-// The boxes of a stored row, each as the window shows it.
+// A stored row as the window shows it.
+Before beforeFromRow(const QVariantMap& row);
 Typed typedFromRow(const QVariantMap& row);
 
 } // namespace payment

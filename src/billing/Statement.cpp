@@ -1,85 +1,91 @@
 #include "billing/Statement.h"
 
-#include "billing/BillingPeriod.h"
-#include "billing/Ledger.h"
+#include "books/InvoiceNumber.h"
+#include "books/Ledger.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
-#include "reports/ReportFill.h"
 
 namespace statement {
 
 namespace {
 
-// The location's name and address, as the header's first five columns.
-QVariantList letterHead(qint64 locationId)
+// A stored day as the owner reads it; Null stays Null.
+QVariant dayText(const QVariant& stored)
 {
-    QSqlQuery location = db::run(QStringLiteral("SELECT LocationName, LocationAddress1, LocationCity, LocationState, "
-                                                "LocationZip FROM tblLocation WHERE LocationID = ?"),
-                                 {locationId});
-    QVariantList values;
-    const bool found = location.next();
-    for (int i = 0; i < 5; ++i)
-        values << (found ? location.value(i) : QVariant());
+    const QDate day = db::fromDbDate(stored);
+    if (day.isValid())
+        return localeformat::shortDate(day);
+    return stored.isNull() ? QVariant() : QVariant(stored.toString());
+}
+
+// The location's name and address.
+QVariantMap letterHead(qint64 locationId)
+{
+    const QStringList columns = {QStringLiteral("LocationName"), QStringLiteral("LocationAddress1"),
+                                 QStringLiteral("LocationCity"), QStringLiteral("LocationState"),
+                                 QStringLiteral("LocationZip")};
+    const QVariantMap location = sql::selectRow(QStringLiteral("tblLocation"), {QStringLiteral("LocationID"), locationId});
+    QVariantMap values;
+    for (const QString& column : columns)
+        values.insert(column, location.value(column));
     return values;
 }
 
 // The owner's invoice at the location just before the printed one: its
 // number and total, else "NA" and 0.
-QVariantList previousInvoice(const Request& request)
+QVariantMap previousInvoice(const Request& request)
 {
     QSqlQuery previous = db::run(QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? AND ID < ? "
                                                 "ORDER BY ID DESC LIMIT 1"),
                                  {request.owner, QString::number(request.locationId), request.invoiceId});
-    if (!previous.next())
-        return {NotAvailable, 0};
-    return {QString::number(billing::invoiceNumber(previous.value(0).toLongLong())), previous.value(1)};
+    const bool found = previous.next();
+    return {{QStringLiteral("PrevInvoiceNum"),
+             found ? QString::number(books::invoiceNumber(previous.value(0).toLongLong())) : NotAvailable},
+            {QStringLiteral("PrevInvoiceTotal"), found ? previous.value(1) : QVariant(0)}};
 }
 
 // The owner's latest payment at the location by the day paid, whenever it
 // was made; invoice rows of the ledger are no payments.
-QVariantList lastPayment(const Request& request)
+QVariantMap lastPayment(const Request& request)
 {
     QSqlQuery payment = db::run(QStringLiteral("SELECT DatePaid, AmountPaid FROM tblIncomeBoarding "
                                                "WHERE OwnerID = ? AND LocationID = ? AND %1 "
                                                "ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1")
-                                    .arg(ledger::paymentRowsOnly()),
+                                    .arg(books::paymentRowsOnly()),
                                 {request.owner, request.locationId});
-    if (!payment.next())
-        return {NotAvailable, 0};
-    return {reports::textForm(payment.value(0)), payment.value(1)};
+    const bool found = payment.next();
+    return {{QStringLiteral("LastPaymentDate"), found ? dayText(payment.value(0)) : QVariant(NotAvailable)},
+            {QStringLiteral("LastPaymentAmount"), found ? payment.value(1) : QVariant(0)}};
 }
 
-// The printed invoice's date created and payment due, in the short date.
-QVariantList invoiceDates(qint64 invoiceId)
+// The printed invoice's date created and payment due.
+QVariantMap invoiceDates(qint64 invoiceId)
 {
-    QSqlQuery invoice = db::run(QStringLiteral("SELECT \"6\", \"7\" FROM ZZZ WHERE ID = ?"), {invoiceId});
-    if (!invoice.next())
-        return {QVariant(), QVariant()};
-    return {reports::textForm(invoice.value(0)), reports::textForm(invoice.value(1))};
+    const QVariantMap invoice = sql::selectRow(QStringLiteral("ZZZ"), {QStringLiteral("ID"), invoiceId});
+    return {{QStringLiteral("DateCreated"), dayText(invoice.value(QStringLiteral("6")))},
+            {QStringLiteral("PaymentDue"), dayText(invoice.value(QStringLiteral("7")))}};
 }
 
 void writeHeader(const Request& request)
 {
-    QVariantList values = letterHead(request.locationId);
-    values << previousInvoice(request) << lastPayment(request) << invoiceDates(request.invoiceId)
-           << request.balanceText;
+    QVariantMap values = letterHead(request.locationId);
+    values.insert(previousInvoice(request));
+    values.insert(lastPayment(request));
+    values.insert(invoiceDates(request.invoiceId));
+    values.insert(QStringLiteral("AccountBalance"), localeformat::currencyText(request.balance));
     db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(HeaderTable)));
-    db::run(reports::stagingInsert(HeaderTable, int(values.size())), values);
+    sql::insert(HeaderTable, values);
 }
 
 void writeLines(qint64 invoiceId)
 {
     db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(LinesTable)));
-    QSqlQuery lines = db::run(QStringLiteral("SELECT LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal "
-                                             "FROM tblIncomeFee WHERE FeeID = ? ORDER BY rowid"),
-                              {QString::number(invoiceId)});
-    const QString insert = reports::stagingInsert(LinesTable, 7);
-    while (lines.next()) {
-        QVariantList values{billing::invoiceNumber(invoiceId)};
-        for (int i = 0; i < 6; ++i)
-            values << lines.value(i);
-        db::run(insert, values);
-    }
+    db::run(QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal) "
+                           "SELECT ?, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal "
+                           "FROM tblIncomeFee WHERE FeeID = ? ORDER BY rowid")
+                .arg(sql::quoteIdentifier(LinesTable)),
+            {books::invoiceNumber(invoiceId), QString::number(invoiceId)});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Currency.h"
+
 #include <QString>
 
 // The account statement of one invoice: the location's letter head, the
@@ -17,7 +19,7 @@ struct Request {
     QString owner;
     qint64 invoiceId = 0;     // the printed invoice's ZZZ ID
     qint64 locationId = 0;
-    QString balanceText;      // the account balance as the window shows it
+    Currency balance;         // the account balance shown
 };
 
 // Writes the header row and the invoice's lines in one transaction; the

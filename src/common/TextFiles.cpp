@@ -1,11 +1,11 @@
 #include "common/TextFiles.h"
 
 #include "common/General.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -179,13 +179,10 @@ bool TextFileExists(const QString& path)
 
 bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
-    // Written aside and put in place at the end, so a failure leaves the old
-    // file as it was instead of half a file.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written && error)
-        *error = file.errorString();
-    return written;
+    const QString failure = savefile::write(path, bytes);
+    if (!failure.isEmpty() && error)
+        *error = failure;
+    return failure.isEmpty();
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error)

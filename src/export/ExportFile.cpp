@@ -1,6 +1,7 @@
 #include "export/ExportFile.h"
 
 #include "platform/LocaleFormat.h"
+#include "platform/SaveFile.h"
 
 #include <QIODevice>
 #include <cstdlib>
@@ -18,7 +19,11 @@ QString plainAmount(Currency amount)
     return cents < 0 ? QLatin1Char('-') + text : text;
 }
 
-DateTexts::DateTexts() : locale_(localeformat::locale()), format_(localeformat::shortDateFormat()) {}
+DateTexts::DateTexts(Form form)
+    : locale_(form == Form::Locale ? localeformat::locale() : QLocale::c()),
+      format_(form == Form::Locale ? localeformat::shortDateFormat() : QStringLiteral("M/d/yyyy"))
+{
+}
 
 QString DateTexts::operator()(const QDate& date) const
 {
@@ -35,24 +40,46 @@ QString oneLine(const QString& value)
     return line;
 }
 
-QByteArray LineWriter::encoded(const QString& text) const
+namespace {
+
+QStringEncoder windows1252Encoder()
 {
-    if (encoding_ == Encoding::Utf8)
-        return text.toUtf8();
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
-        bytes.append(c <= 0xFF ? char(c) : '?');
+    return QStringEncoder("windows-1252", QStringConverter::Flag::Stateless);
+}
+
+QByteArray encodedIn(QStringEncoder& encoder, const QString& text)
+{
+    if (!encoder.isValid()) {
+        QByteArray bytes;
+        bytes.reserve(text.size());
+        for (const char32_t c : text.toUcs4())
+            bytes.append(c <= 0xFF ? char(c) : '?');
+        return bytes;
+    }
+    // ICU writes its substitute (SUB, 0x1A) for a character the code page
+    // cannot hold.
+    QByteArray bytes = encoder.encode(text);
+    bytes.replace('\x1a', '?');
     return bytes;
+}
+
+} // namespace
+
+LineWriter::LineWriter(QIODevice& device, Encoding encoding)
+    : device_(device), encoding_(encoding), codePage_(windows1252Encoder())
+{
+}
+
+QByteArray LineWriter::encoded(const QString& text)
+{
+    return encoding_ == Encoding::Utf8 ? text.toUtf8() : encodedIn(codePage_, text);
 }
 
 void LineWriter::write(const QString& line)
 {
     if (!error_.isEmpty())
         return;
-    const QByteArray bytes = encoded(line) + "\r\n";
-    if (device_.write(bytes) != bytes.size())
-        error_ = device_.errorString();
+    savefile::writeAll(device_, encoded(line) + "\r\n", &error_);
 }
 
 } // namespace exporting

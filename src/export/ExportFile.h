@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 
 class QIODevice;
@@ -28,11 +29,14 @@ struct Context {
 // leading minus, nothing else ("50.00", "-300.00").
 QString plainAmount(Currency amount);
 
-// The locale's short date, empty for no date. The form is looked up once,
-// as a year's export writes tens of thousands of dates.
+// Dates as a file writes them, empty for no date: the accounting programs'
+// month/day/year (3/1/2026) whatever the locale, or the locale's short date
+// for the lists people read. The form is looked up once, as a year's export
+// writes tens of thousands of dates.
 class DateTexts {
 public:
-    DateTexts();
+    enum class Form { MonthDayYear, Locale };
+    explicit DateTexts(Form form);
     QString operator()(const QDate& date) const;
 
 private:
@@ -44,12 +48,13 @@ private:
 // becomes a blank.
 QString oneLine(const QString& value);
 
-// Writes lines ending in CR LF. Latin-1 is what the accounting programs
-// read; a character it cannot hold is written as "?".
+// Writes lines ending in CR LF, in UTF-8 or in Windows-1252, the code page
+// the accounting programs read (Latin-1 where Qt has no encoder for it); a
+// character the code page cannot hold is written as "?".
 class LineWriter {
 public:
-    enum class Encoding { Latin1, Utf8 };
-    LineWriter(QIODevice& device, Encoding encoding) : device_(device), encoding_(encoding) {}
+    enum class Encoding { Windows1252, Utf8 };
+    LineWriter(QIODevice& device, Encoding encoding);
 
     void write(const QString& line);
     void write(const QStringList& fields, const QString& separator) { write(fields.join(separator)); }
@@ -57,10 +62,11 @@ public:
     QString error() const { return error_; }
 
 private:
-    QByteArray encoded(const QString& text) const;
+    QByteArray encoded(const QString& text);
 
     QIODevice& device_;
     Encoding encoding_;
+    QStringEncoder codePage_;
     QString error_;
 };
 

@@ -1,6 +1,6 @@
 #include "export/ExportRows.h"
 
-#include "billing/Ledger.h"
+#include "books/Ledger.h"
 #include "platform/Database.h"
 
 #include <QSqlQuery>
@@ -28,7 +28,7 @@ Source sourceOf(Kind kind)
         // Only payments go to the books, never the invoices' own ledger rows.
         return {"tblIncomeBoarding", "LocationID", "DatePaid",
                 "DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL", "PaymentID",
-                QStringLiteral(" AND ") + ledger::paymentRowsOnly()};
+                QStringLiteral(" AND ") + books::paymentRowsOnly()};
     case Kind::HorseSale:
         return {"tblBreedingSales", "LocationID", "SaleDate",
                 "SaleDate, NULL, NewOwner, HorseSold, SoldFor, NULL, NULL, NULL", "PriKey", ""};
@@ -88,9 +88,14 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
     int undated = 0;
     while (query.next()) {
         const Row row = rowOf(query);
-        if (kind != Kind::Stud && !row.date.isValid())
+        if (kind == Kind::Stud) {
+            if (!bookingFeePaid(row) && !studFeePaid(row))
+                continue;
+        } else if (!row.date.isValid()) {
             ++undated;
-        else if (!take(row))
+            continue;
+        }
+        if (!take(row))
             break;
     }
     return undated;

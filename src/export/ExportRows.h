@@ -26,6 +26,11 @@ struct Row {
     Currency purse{};   // races: the jockey's purse
 };
 
+// A stud booking's fee has been received, and is written, once the day it
+// was paid is known; a booking with neither fee paid gives the file nothing.
+inline bool bookingFeePaid(const Row& row) { return row.date.isValid(); }
+inline bool studFeePaid(const Row& row) { return row.studFeeDate.isValid(); }
+
 // The first and last day of a range, both included.
 struct DateRange {
     QDate first;
@@ -47,7 +52,8 @@ using Rows = std::function<void(const RowTaker&)>;
 // range or all of them, to `take` in the order they were added, until it
 // returns false. A row without a date cannot be booked and is counted
 // instead; a stud booking's fees carry dates of their own, so its rows are
-// all taken. Returns the undated rows among those read. Throws db::DbError.
+// taken when a fee has been paid and passed over quietly when none has.
+// Returns the undated rows among those read. Throws db::DbError.
 int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take);
 
 // Whether the location or horse has a row to write; when it has none,

@@ -30,15 +30,14 @@ QString field(const QString& value)
 
 QList<Transaction> studTransactions(const Row& row, const Context& c)
 {
-    // A fee without its payment day has not been received yet.
     QList<Transaction> made;
     const auto& bank = c.accounts.bank;
     const auto& income = c.accounts.income;
-    if (row.date.isValid())
+    if (bookingFeePaid(row))
         made << Transaction{row.date, QStringLiteral("Booking Fee"),
                             {bank, row.party, row.amount, QStringLiteral("Booking Fee")},
                             {{income, row.party, -row.amount, QStringLiteral("Booking Fee ")}}};
-    if (row.studFeeDate.isValid())
+    if (studFeePaid(row))
         made << Transaction{row.studFeeDate, QStringLiteral("Stud Fee"),
                             {bank, row.party, row.fee, QStringLiteral("Stud Fee")},
                             {{income, row.party, -row.fee, QStringLiteral("Stud Fee")}}};
@@ -112,11 +111,11 @@ void writeTransaction(LineWriter& out, const DateTexts& dates, const Transaction
 
 QString writeIif(QIODevice& device, const Rows& rows, const Context& context)
 {
-    LineWriter out(device, LineWriter::Encoding::Latin1);
+    LineWriter out(device, LineWriter::Encoding::Windows1252);
     out.write(QStringLiteral("!TRNS\tDate\tACCNT\tName\tClass\tAMOUNT\tMemo"));
     out.write(QStringLiteral("!SPL\tDATE\tACCNT\tNAME\tAMOUNT\tMEMO"));
     out.write(QStringLiteral("!ENDTRNS"));
-    const DateTexts dates;
+    const DateTexts dates(DateTexts::Form::MonthDayYear);
     rows([&](const Row& row) {
         for (const Transaction& transaction : transactionsOf(row, context))
             writeTransaction(out, dates, transaction);

@@ -18,11 +18,10 @@ struct ListLine {
 
 QList<ListLine> studLines(const Row& row)
 {
-    // A fee without its payment day has not been received yet.
     QList<ListLine> made;
-    if (row.date.isValid())
+    if (bookingFeePaid(row))
         made << ListLine{row.date, row.party, row.amount, QStringLiteral("Booking Fee")};
-    if (row.studFeeDate.isValid())
+    if (studFeePaid(row))
         made << ListLine{row.studFeeDate, row.party, row.fee, QStringLiteral("Stud Fee")};
     return made;
 }
@@ -54,7 +53,7 @@ QString writeList(QIODevice& device, const Rows& rows, const Context& context, c
                   const TextValue& text, const AmountValue& amount)
 {
     LineWriter out(device, LineWriter::Encoding::Utf8);
-    const DateTexts dates;
+    const DateTexts dates(DateTexts::Form::Locale);
     rows([&](const Row& row) {
         for (const ListLine& line : linesOf(row, context)) {
             QStringList values{dates(line.date), text(line.name), amount(line.amount)};

@@ -13,11 +13,10 @@ struct Entry {
 
 QList<Entry> studEntries(const Row& row)
 {
-    // A fee without its payment day has not been received yet.
     QList<Entry> made;
-    if (row.date.isValid())
+    if (bookingFeePaid(row))
         made << Entry{row.date, row.amount, QStringLiteral("Booking Fee"), row.party};
-    if (row.studFeeDate.isValid())
+    if (studFeePaid(row))
         made << Entry{row.studFeeDate, row.fee, QStringLiteral("Stud Fee"), row.party};
     return made;
 }
@@ -58,8 +57,8 @@ void writeEntry(LineWriter& out, const DateTexts& dates, const Entry& e)
 
 QString writeQif(QIODevice& device, const Rows& rows, const Context& context)
 {
-    LineWriter out(device, LineWriter::Encoding::Latin1);
-    const DateTexts dates;
+    LineWriter out(device, LineWriter::Encoding::Windows1252);
+    const DateTexts dates(DateTexts::Form::MonthDayYear);
     rows([&](const Row& row) {
         for (const Entry& entry : entriesOf(row, context, dates))
             writeEntry(out, dates, entry);

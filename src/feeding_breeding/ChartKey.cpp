@@ -2,10 +2,10 @@
 
 #include "common/General.h"
 #include "platform/DialogService.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace chartkey {
@@ -44,11 +44,6 @@ QStringList itemsOf(const QString& line)
         ++at;
     }
     return items;
-}
-
-[[noreturn]] void fail(const QString& what, const QFileDevice& file)
-{
-    throw std::runtime_error(QStringLiteral("%1 %2: %3").arg(what, file.fileName(), file.errorString()).toStdString());
 }
 
 } // namespace
@@ -143,10 +138,9 @@ void report(const Refused& refused, dialogs::DialogService& dialogs)
 
 void write(const QString& folder, const QStringList& lines, TextFiles::Encoding encoding)
 {
-    QSaveFile file(filePath(folder));
-    const QByteArray bytes = encode(lines, encoding);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        fail(QStringLiteral("Cannot write"), file);
+    const QString path = filePath(folder);
+    if (const QString failure = savefile::write(path, encode(lines, encoding)); !failure.isEmpty())
+        throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, failure).toStdString());
 }
 
 } // namespace chartkey

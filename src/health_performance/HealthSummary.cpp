@@ -1,6 +1,5 @@
 #include "health_performance/HealthSummary.h"
 
-#include "health_performance/BillingMarker.h"
 #include "health_performance/HealthTables.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -81,9 +80,9 @@ HealthSummary HealthSummary::read(qint64 horseId, const QDate& today)
     const QSqlRecord hoof = latest(Kind::Hoof, horseId);
     summary.hoofDate = dateOf(hoof, "HoofDate");
     summary.hoofNotes = textOf(hoof, "Notes");
-    summary.trimmed = billing::serviceDone(valueOf(hoof, "Trim"));
-    summary.reset = billing::serviceDone(valueOf(hoof, "Reset"));
-    summary.newShoes = billing::serviceDone(valueOf(hoof, "NewShoes"));
+    summary.trimmed = health::serviceDone(valueOf(hoof, "Trim"));
+    summary.reset = health::serviceDone(valueOf(hoof, "Reset"));
+    summary.newShoes = health::serviceDone(valueOf(hoof, "NewShoes"));
 
     summary.vaccinationsThisYear = vaccinationsOfYear(horseId, today.year());
 

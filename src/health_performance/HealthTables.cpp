@@ -45,4 +45,9 @@ std::optional<Kind> kindOfTable(const QString& tableName)
     return std::nullopt;
 }
 
+bool serviceDone(const QVariant& value)
+{
+    return value.toString().compare(QStringLiteral("YES"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace health

@@ -32,4 +32,8 @@ QVariantMap newRecord(Kind kind, const QDate& today, const QString& vaccinationT
 // The kind whose table has that name, in any letter case.
 std::optional<Kind> kindOfTable(const QString& tableName);
 
+// Whether a hoof service column (Trim, Reset, NewShoes) says the service
+// was done: "Yes" in any letter case.
+bool serviceDone(const QVariant& value);
+
 } // namespace health

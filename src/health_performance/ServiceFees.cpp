@@ -1,6 +1,6 @@
 #include "health_performance/ServiceFees.h"
 
-#include "health_performance/BillingMarker.h"
+#include "books/BilledMarks.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
@@ -54,7 +54,7 @@ QVariantMap hoofVisitColumns(const HoofServices& services, const HoofFees& fees)
             total = total.value_or(Currency()) + *service.fee;
     }
     if (services.billable)
-        columns.insert(QStringLiteral("Notes"), billing::Marker);
+        columns.insert(QStringLiteral("Notes"), books::BillableMarker);
     if (total)
         columns.insert(QStringLiteral("Cost"), total->toDbValue());
     return columns;

@@ -3,6 +3,7 @@
 #include "common/General.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/SaveFile.h"
 #include "common/Services.h"
 
 #include <QDir>
@@ -10,8 +11,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QUuid>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -74,18 +73,6 @@ void vacuumInto(const QSqlDatabase& connection, const QString& path)
 {
     db::run(connection, QStringLiteral("VACUUM INTO ?"), {path});
     QFile::setPermissions(path, OwnerOnly);
-}
-
-// Moves the file over the target in one step, so the target is either the
-// old file or the new one, never a half-written one.
-bool moveOver(const QString& from, const QString& to, QString* error)
-{
-    std::error_code code;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
-                            std::filesystem::path(QFile::encodeName(to).toStdString()), code);
-    if (code && error)
-        *error = QString::fromStdString(code.message());
-    return !code;
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -172,7 +159,7 @@ bool DatabaseBackup::writeBackup(const QString& target, QString* error)
         *error = QString::fromUtf8(e.what());
         return false;
     }
-    if (!moveOver(scratch, target, error)) {
+    if (!savefile::moveOver(scratch, target, error)) {
         QFile::remove(scratch);
         return false;
     }
@@ -196,7 +183,7 @@ bool DatabaseBackup::replaceFarmDatabase(const QString& source)
     }
 
     db::close();
-    const bool replaced = moveOver(scratch, farm, nullptr);
+    const bool replaced = savefile::moveOver(scratch, farm, nullptr);
     if (replaced) {
         // Journal files left beside the old file must not be applied to the new one.
         for (const char* suffix : {"-journal", "-wal", "-shm"})

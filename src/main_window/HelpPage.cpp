@@ -2,11 +2,11 @@
 
 #include "common/DesktopOpen.h"
 #include "common/Services.h"
+#include "platform/SaveFile.h"
 #include "platform/Shell.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace helppage {
@@ -22,10 +22,7 @@ QString write(const QString& folder)
     if (folder.isEmpty() || !QDir().mkpath(folder) || !page.open(QIODevice::ReadOnly))
         return {};
     const QString path = QDir(folder).filePath(FileName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(page.readAll()) < 0 || !file.commit())
-        return {};
-    return path;
+    return savefile::write(path, page.readAll()).isEmpty() ? path : QString();
 }
 
 bool open(Services& services, const QString& folder)

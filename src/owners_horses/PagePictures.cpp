@@ -2,10 +2,10 @@
 
 #include "common/General.h"
 #include "common/TextFiles.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace pagepictures {
 
@@ -80,12 +80,11 @@ PagePicture pagePicture(const QString& folder, Page page)
 
 bool storePath(const QString& folder, Page page, const QString& path, QString* error)
 {
-    QSaveFile file(filePath(folder, page));
     const QByteArray record = QByteArray("\"") + path.toUtf8() + QByteArray("\"\r\n");
-    const bool stored = file.open(QIODevice::WriteOnly) && file.write(record) == record.size() && file.commit();
-    if (!stored && error)
-        *error = file.errorString();
-    return stored;
+    const QString failure = savefile::write(filePath(folder, page), record);
+    if (!failure.isEmpty() && error)
+        *error = failure;
+    return failure.isEmpty();
 }
 
 void removeAll(const QString& folder)

@@ -1,9 +1,10 @@
 #include "platform/Autostart.h"
 
+#include "platform/SaveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -56,9 +57,6 @@ bool Autostart::write(const QString& programPath, const QString& displayName, co
 {
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return false;
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=%1\n"
@@ -66,8 +64,7 @@ bool Autostart::write(const QString& programPath, const QString& displayName, co
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(displayName, execLine(programPath, environment));
-    file.write(entry.toUtf8());
-    return file.commit();
+    return savefile::write(path_, entry.toUtf8()).isEmpty();
 }
 
 bool Autostart::remove() const

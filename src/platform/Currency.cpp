@@ -21,7 +21,7 @@ std::optional<Currency> Currency::fromDecimalText(const QString& text)
     if (whole.size() > 14)
         return std::nullopt;
     std::int64_t units = whole.isEmpty() ? 0 : whole.toLongLong() * Scale;
-    // Four decimals are kept; the fifth rounds half to even.
+    // Four decimals are kept; the digits beyond them round half to even.
     const QString kept = (fraction + QStringLiteral("0000")).left(4);
     units += kept.toLongLong();
     if (fraction.size() > 4) {

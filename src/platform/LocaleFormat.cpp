@@ -1,5 +1,7 @@
 #include "platform/LocaleFormat.h"
 
+#include <algorithm>
+
 namespace localeformat {
 
 QLocale locale()
@@ -53,32 +55,92 @@ QString currencyText(Currency amount)
     return cents < Currency() ? loc.negativeSign() + magnitude : magnitude;
 }
 
+namespace {
+
+bool allDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The number's plain decimal text ("1,234.50" gives "1234.50"), or nothing
+// when it holds anything but digits, one decimal point and group separators
+// between the thousands of its whole part.
+std::optional<QString> ungrouped(QStringView number, QStringView group, QStringView point)
+{
+    const qsizetype pointAt = number.indexOf(point);
+    const QStringView whole = pointAt < 0 ? number : number.first(pointAt);
+    const QStringView fraction = pointAt < 0 ? QStringView() : number.sliced(pointAt + point.size());
+    if (!allDigits(fraction))
+        return std::nullopt;
+    QString digits;
+    const QList<QStringView> groups = group.isEmpty() ? QList<QStringView>{whole} : whole.split(group);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView part = groups.at(i);
+        const bool fits = groups.size() == 1 || (i == 0 ? !part.isEmpty() && part.size() <= 3 : part.size() == 3);
+        if (!fits || !allDigits(part))
+            return std::nullopt;
+        digits += part;
+    }
+    if (pointAt >= 0)
+        digits += QLatin1Char('.') + fraction.toString();
+    return digits;
+}
+
+// Takes a minus sign (the locale's or "-") off the front of the text.
+bool takeSign(QStringView& text, const QString& localeMinus)
+{
+    for (const QStringView sign : {QStringView(localeMinus), QStringView(u"-")}) {
+        if (!sign.isEmpty() && text.startsWith(sign)) {
+            text = text.sliced(sign.size()).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Takes the currency sign or code off the front or the back of the text.
+bool takeSymbol(QStringView& text, const QStringList& symbols, bool atFront)
+{
+    for (const QString& symbol : symbols) {
+        if (symbol.isEmpty())
+            continue;
+        if (atFront && text.startsWith(symbol)) {
+            text = text.sliced(symbol.size()).trimmed();
+            return true;
+        }
+        if (!atFront && text.endsWith(symbol)) {
+            text = text.first(text.size() - symbol.size()).trimmed();
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<Currency> parseCurrency(const QString& text)
 {
     const QLocale loc = locale();
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) {
-        negative = true;
-        t = t.mid(1, t.size() - 2).trimmed();
-    }
-    t.remove(loc.currencySymbol(QLocale::CurrencySymbol));
-    t.remove(loc.currencySymbol(QLocale::CurrencyIsoCode));
-    t = t.trimmed();
-    if (t.startsWith(loc.negativeSign()) || t.startsWith(QLatin1Char('-'))) {
-        if (negative)
-            return std::nullopt;
-        negative = true;
-        t = t.mid(1).trimmed();
-    }
-    t.remove(loc.groupSeparator());
-    t.replace(loc.decimalPoint(), QLatin1String("."));
-    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-')))
+    const QString minus = loc.negativeSign();
+    const QStringList symbols{loc.currencySymbol(QLocale::CurrencySymbol),
+                              loc.currencySymbol(QLocale::CurrencyIsoCode)};
+    QStringView t = QStringView(text).trimmed();
+    const bool bracketed = t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')');
+    if (bracketed)
+        t = t.sliced(1, t.size() - 2).trimmed();
+    // The minus stands before the currency sign or right after it: -$25, $-25.
+    bool minusSign = takeSign(t, minus);
+    if (takeSymbol(t, symbols, true))
+        minusSign = minusSign || takeSign(t, minus);
+    else
+        takeSymbol(t, symbols, false);
+    if (minusSign && bracketed)
         return std::nullopt;
-    const std::optional<Currency> amount = Currency::fromDecimalText(t);
-    if (!amount)
+    const std::optional<QString> plain = ungrouped(t, loc.groupSeparator(), loc.decimalPoint());
+    const std::optional<Currency> amount = plain ? Currency::fromDecimalText(*plain) : std::nullopt;
+    if (!amount || *amount > LargestAmount)
         return std::nullopt;
-    return negative ? -*amount : *amount;
+    return bracketed || minusSign ? -*amount : *amount;
 }
 
 } // namespace localeformat

@@ -25,8 +25,17 @@ QString timeText(const QTime& time);
 
 // Currency text as the locale writes it: $1,234.50 and -$25.00 in en_US.
 QString currencyText(Currency amount);
+
+// The largest amount the money columns hold to the cent: 999,999,999.99.
+inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (Currency::Scale / 100));
+
 // Reads money as a user types it: "350", "350.5", "$1,234.50", "-$25.00",
-// "($25.00)". Nothing for text that is not an amount.
+// "($25.00)". The one reader of typed money, strict so that no typing slip
+// turns into another amount: the locale's group separator only between
+// thousands of the whole part ("12,34" and "1,2,3" are no amounts), the
+// currency sign only before or after the number, digits beyond the fourth
+// decimal rounded half to even. Nothing for text that is not an amount, or
+// for an amount beyond LargestAmount.
 std::optional<Currency> parseCurrency(const QString& text);
 
 // Whether the text reads as a number, as the old program's numeric test did:

@@ -28,9 +28,14 @@ QString quoteIdentifier(const QString& name)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
+QString currencyUnits(const QString& expression)
+{
+    return QStringLiteral("CAST(ROUND((%1) * %2) AS INTEGER)").arg(expression).arg(Currency::Scale);
+}
+
 QString currencyUnitsSum(const QString& expression)
 {
-    return QStringLiteral("COALESCE(SUM(CAST(ROUND((%1) * %2) AS INTEGER)), 0)").arg(expression).arg(Currency::Scale);
+    return QStringLiteral("COALESCE(SUM(%1), 0)").arg(currencyUnits(expression));
 }
 
 QVariantMap selectRow(const QString& table, const Where& where)

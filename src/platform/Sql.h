@@ -13,6 +13,10 @@ namespace sql {
 // The name between double quotes, any double quote in it doubled.
 QString quoteIdentifier(const QString& name);
 
+// A money column (or expression) in ten-thousandths of the currency
+// (Currency units), as a whole number to compare or add exactly.
+QString currencyUnits(const QString& expression);
+
 // The exact sum of a money column (or sum of columns: "a + b") over the
 // rows, in ten-thousandths of the currency (Currency units): each amount is
 // made whole before it is added, so no binary rounding builds up however

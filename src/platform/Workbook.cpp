@@ -1,7 +1,9 @@
 #include "platform/Workbook.h"
 
 #include "platform/LocaleFormat.h"
+#include "platform/SaveFile.h"
 
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <xlsxwriter.h>
@@ -20,6 +22,12 @@ QString moneyFormatCode()
     return positive + QLatin1Char(';') + QLatin1Char('-') + positive;
 }
 
+// Where the workbook is written before it takes its place.
+QString partialPath(const QString& path)
+{
+    return path + QStringLiteral(".partial");
+}
+
 // A header section's text with its "&" doubled, so none starts a code.
 QString headerSection(const char* code, const QString& text)
 {
@@ -31,7 +39,7 @@ QString headerSection(const char* code, const QString& text)
 } // namespace
 
 Workbook::Workbook(const QString& path, const QString& sheetName)
-    : book_(workbook_new(path.toLocal8Bit().constData()))
+    : path_(path), book_(workbook_new(QFile::encodeName(partialPath(path)).constData()))
 {
     if (!book_) {
         error_ = QStringLiteral("The workbook could not be created.");
@@ -150,8 +158,12 @@ bool Workbook::save(QString* error)
             // system says why ("Is a directory", "Permission denied").
             if (result == LXW_ERROR_CREATING_XLSX_FILE && cause != 0)
                 error_ += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(cause)));
+            if (error_.isEmpty())
+                savefile::moveOver(partialPath(path_), path_, &error_);
         } else
             lxw_workbook_free(book_);
+        if (!error_.isEmpty())
+            QFile::remove(partialPath(path_));
     }
     if (!error_.isEmpty() && error)
         *error = error_;

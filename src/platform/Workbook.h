@@ -9,6 +9,8 @@ struct lxw_format;
 // A spreadsheet workbook of one sheet, written as .xlsx when saved. Cells are
 // named as the spreadsheet names them ("C14"). Formulas carry the result the
 // program computed, so a viewer that does not recalculate still shows it.
+// The file is written beside its place and put there only when whole, so a
+// failed save leaves the workbook that was there before.
 class Workbook {
 public:
     enum class Style { Plain, Heading, Money, Percent };
@@ -42,13 +44,15 @@ public:
     };
     void pageSetup(const PageSetup& setup);
 
-    // Writes the file. False with the reason in *error when any step failed.
+    // Writes the file. False with the reason in *error when any step failed;
+    // the old file, if any, then stays as it was.
     bool save(QString* error = nullptr);
 
 private:
     lxw_format* format(Style style);
     void note(int result);
 
+    QString path_;
     lxw_workbook* book_;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* heading_ = nullptr;

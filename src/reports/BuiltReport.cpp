@@ -1,8 +1,9 @@
 #include "reports/BuiltReport.h"
 
+#include "platform/SaveFile.h"
+
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace reports {
 
@@ -36,17 +37,16 @@ void BuiltReport::printOn(QPagedPaintDevice& device) const
 
 bool BuiltReport::writePdf(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    {
-        QPdfWriter writer(&file);
-        writer.setCreator(QStringLiteral("Brindlewick"));
-        writer.setTitle(pageSetup_.title());
-        writer.setResolution(DotsPerInch);
-        printOn(writer);
-    }
-    return file.commit();
+    return savefile::write(path, [this](QIODevice& file) {
+               // The writer ends the document as it goes.
+               QPdfWriter writer(&file);
+               writer.setCreator(QStringLiteral("Brindlewick"));
+               writer.setTitle(pageSetup_.title());
+               writer.setResolution(DotsPerInch);
+               printOn(writer);
+               return QString();
+           })
+        .isEmpty();
 }
 
 } // namespace reports

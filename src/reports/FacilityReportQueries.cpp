@@ -1,6 +1,6 @@
 #include "reports/FacilityReportQueries.h"
 
-#include "billing/Ledger.h"
+#include "books/Ledger.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
@@ -107,7 +107,7 @@ reports::ReportQuery queryOf(SourceIndex index, const QList<qint64>& locationIds
                     .arg(LocationColumns, QString::fromLatin1(source.columns), QString::fromLatin1(source.tables),
                          QString::fromLatin1(source.join));
     if (index == Payments)
-        query.sql += QStringLiteral(" AND ") + ledger::paymentRowsOnly();
+        query.sql += QStringLiteral(" AND ") + books::paymentRowsOnly();
     query.sql += locationList(locationIds, query.values);
     query.sql += dateClause(date, range, query.values);
     query.sql += QStringLiteral(" ORDER BY l.LocationID ASC") + (date.isEmpty() ? QString() : QStringLiteral(", ") + date + QStringLiteral(" ASC"))

@@ -1,11 +1,11 @@
 #include "screen_saver/SaverSettings.h"
 
 #include "screen_saver/SaverFolder.h"
+#include "platform/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 #include <cmath>
@@ -174,12 +174,10 @@ Settings read(const QString& folder)
 
 void write(const QString& folder, const Settings& settings)
 {
-    QSaveFile file(filePath(folder));
-    const QByteArray bytes = encode(settings);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    const QString path = filePath(folder);
+    if (const QString failure = savefile::write(path, encode(settings)); !failure.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(file.fileName()), file.errorString())
-                .toStdString());
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), failure).toStdString());
 }
 
 } // namespace saversettings

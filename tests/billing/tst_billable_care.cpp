@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "billing/BillableCare.h"
+#include "books/BilledMarks.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
@@ -93,16 +94,17 @@ private slots:
         CareFarm horses;
         columns.insert(QStringLiteral("Notes"), Billable);
         const qint64 id = addRecord(table, shared ? horses.blaze : horses.star, columns);
-        const billing::BilledCare billed = billing::billCare(QStringLiteral("Ann"), 1005);
+        const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
         QCOMPARE(lineRows(billed.lines), QStringList{line});
         QVERIFY(billed.leftOut.isEmpty());
-        QCOMPARE(notesOf(table, key, id), QStringLiteral("(Billed: Invoice #1005)"));
-        // Billed once: neither this owner's next invoice nor the other owner's takes it.
-        QVERIFY(billing::billCare(QStringLiteral("Ann"), 1006).lines.isEmpty());
-        QVERIFY(billing::billCare(QStringLiteral("Bob"), 1007).lines.isEmpty());
+        QCOMPARE(billed.lines.first().care, (std::optional<books::CareRecord>{{table, key, id}}));
+        // Finding it marks nothing: the invoice marks it as it stores it.
+        QCOMPARE(notesOf(table, key, id), Billable);
+        // Each owner with a share finds it, at their share.
+        QCOMPARE(billing::billableCare(QStringLiteral("Bob"), {}).lines.size(), shared ? 1 : 0);
     }
 
-    void passesRunInOrderAndBillOnce()
+    void passesRunInOrderOnceAnInvoice()
     {
         FarmFixture farm;
         farm.upgradeOwnership();
@@ -117,13 +119,33 @@ private slots:
                   {{"TrainingDate", "2026-12-01"}, {"Cost", 40}, {"Notes", Billable}});
         addRecord(QStringLiteral("tblVaccination"), addHorse(QStringLiteral("Duke"), QStringLiteral("Cy")),
                   {{"Date_Administered", "2026-03-05"}, {"Vaccination_Type", "Flu"}, {"Cost", 30}, {"Notes", Billable}});
-        const billing::BilledCare billed = billing::billCare(QStringLiteral("Ann"), 1005);
+        const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
         QCOMPARE(lineRows(billed.lines), (QStringList{"Training: 12/1/2026(40 * 50%)=$20.00",
                                                    "Vaccination: 3/5/2026 Flu (30 * 100%)=$30.00",
                                                    "Coggins Test: 4/1/2026(25 * 100%)=$25.00"}));
-        QCOMPARE(db::scalar(QStringLiteral("SELECT Notes FROM tblCoggins")).toString(),
-                 QStringLiteral("negative (Billed: Invoice #1005)"));
-        QVERIFY(billing::billCare(QStringLiteral("Ann"), 1005).lines.isEmpty());
+        // Asked again for the same invoice, the records its lines bill are
+        // not found twice.
+        QList<books::CareRecord> onInvoice;
+        for (const InvoiceLine& line : billed.lines)
+            onInvoice << *line.care;
+        QVERIFY(billing::billableCare(QStringLiteral("Ann"), onInvoice).lines.isEmpty());
+        QCOMPARE(billing::billableCare(QStringLiteral("Ann"), onInvoice.mid(1)).lines.size(), 1);
+    }
+
+    // A record the owner billed on one of their invoices is not found for
+    // them again; a co-owner still finds it.
+    void whatTheOwnerBilledIsFoundNoMore()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        CareFarm horses;
+        sql::insert(QStringLiteral("ZZZ"), {{QStringLiteral("1"), QStringLiteral("December/2026")},
+                                            {QStringLiteral("2"), QStringLiteral("ann")}});
+        addRecord(QStringLiteral("tblWorming"), horses.blaze,
+                  {{"Worm_Date", "2026-06-30"}, {"Cost", 20}, {"Notes", "(Billable) (Billed: Invoice #1001)"}});
+        QVERIFY(billing::billableCare(QStringLiteral("Ann"), {}).lines.isEmpty());
+        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Bob"), {}).lines),
+                 QStringList{"Worming: 6/30/2026(20 * 50%)=$10.00"});
     }
 
     void recordsWithoutACostStayBillable_data()
@@ -139,57 +161,45 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         CareFarm horses;
-        const qint64 id = addRecord(QStringLiteral("tblWorming"), horses.star,
-                                    {{"Worm_Date", "2026-06-30"}, {"Cost", cost}, {"Notes", Billable}});
+        addRecord(QStringLiteral("tblWorming"), horses.star, {{"Worm_Date", "2026-06-30"}, {"Cost", cost}, {"Notes", Billable}});
         addRecord(QStringLiteral("tblWorming"), horses.star, {{"Worm_Date", "2026-07-30"}, {"Cost", 9}, {"Notes", Billable}});
-        const billing::BilledCare billed = billing::billCare(QStringLiteral("Ann"), 1005);
+        const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
         QCOMPARE(lineRows(billed.lines), QStringList{"Worming: 7/30/2026(9 * 100%)=$9.00"});
         QCOMPARE(billed.leftOut, QStringList{"Worming: 6/30/2026(" + cost.toString() + " * 100%)"});
         QVERIFY(billing::leftOutMessage(billed.leftOut).endsWith(billed.leftOut.first()));
-        QCOMPARE(notesOf(QStringLiteral("tblWorming"), QStringLiteral("WormingID"), id), Billable);
         QVERIFY(billing::leftOutMessage({}).isEmpty());
     }
 
-    void deletingAnInvoiceMakesItsRecordsBillableAgain_data()
+    // Every record naming the invoice, in any table and for any owner; a
+    // mark of 10050 is another invoice's.
+    void theRecordsAnInvoiceBilled()
     {
-        QTest::addColumn<QString>("notes");
-        QTest::addColumn<int>("deleted");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("its own mark") << "(Billed: Invoice #1005)" << 1005 << "(Billable)";
-        QTest::newRow("10050 is another invoice") << "(Billed: Invoice #10050)" << 1005 << "(Billed: Invoice #10050)";
-        QTest::newRow("1005 is another invoice") << "(Billed: Invoice #1005)" << 10050 << "(Billed: Invoice #1005)";
-        QTest::newRow("the rest of the notes stays") << "sore (Billed: Invoice #1005) again Billed: Invoice #1005"
-                                                      << 1005 << "sore (Billable) again Billable";
-    }
-    void deletingAnInvoiceMakesItsRecordsBillableAgain()
-    {
-        QFETCH(QString, notes);
-        QFETCH(int, deleted);
-        QFETCH(QString, after);
-        QCOMPARE(billing::unbilledNotes(notes, deleted), after);
         FarmFixture farm;
         farm.upgradeOwnership();
         CareFarm horses;
         const qint64 leg = addRecord(QStringLiteral("tblLegWatch"), horses.star,
-                                     {{"Date", "2026-02-28"}, {"Cost", 12}, {"Notes", notes}});
-        const qint64 training = addRecord(QStringLiteral("tblDetailedTrainingLog"), horses.star,
-                                          {{"TrainingDate", "2026-02-28"}, {"Cost", 12}, {"Notes", notes}});
-        billing::unbillInvoice(deleted);
-        QCOMPARE(notesOf(QStringLiteral("tblLegWatch"), QStringLiteral("LegID"), leg), after);
-        QCOMPARE(notesOf(QStringLiteral("tblDetailedTrainingLog"), QStringLiteral("TrainingID"), training), after);
-    }
-
-    void aBilledAndUndoneRecordIsBilledAgain()
-    {
-        FarmFixture farm;
-        farm.upgradeOwnership();
-        CareFarm horses;
-        addRecord(QStringLiteral("tblHoofCare"), horses.blaze,
-                  {{"HoofDate", "2026-12-31"}, {"Trim", "Yes"}, {"Cost", 60}, {"Notes", Billable}});
-        QCOMPARE(billing::billCare(QStringLiteral("Bob"), 1005).lines.size(), 1);
-        billing::unbillInvoice(1005);
-        QCOMPARE(lineRows(billing::billCare(QStringLiteral("Ann"), 1006).lines),
-                 QStringList{"Hoof Care: Trim: 12/31/2026(60 * 50%)=$30.00"});
+                                     {{"Date", "2026-02-28"}, {"Cost", 12}, {"Notes", "(Billed: Invoice #1005)"}});
+        const qint64 training = addRecord(QStringLiteral("tblDetailedTrainingLog"), horses.blaze,
+                                          {{"TrainingDate", "2026-02-28"}, {"Cost", 12},
+                                           {"Notes", "(Billable) (Billed: Invoice #1005)"}});
+        addRecord(QStringLiteral("tblLegWatch"), horses.star,
+                  {{"Date", "2026-02-28"}, {"Cost", 12}, {"Notes", "(Billed: Invoice #10050)"}});
+        QCOMPARE(billing::recordsBilledOn(1005),
+                 (QList<books::CareRecord>{{"tblDetailedTrainingLog", "TrainingID", training},
+                                           {"tblLegWatch", "LegID", leg}}));
+        // Read back for Ann's invoice: each record's line at her share.
+        const QList<InvoiceLine> stored = {{QStringLiteral("Training: 2/28/2026(12 * 50%)"), {}},
+                                           {QStringLiteral("Leg Watch: 2/28/2026(12 * 100%)"), {}}};
+        const QList<InvoiceLine> lines = billing::billedCareLines(QStringLiteral("Ann"), 1005, stored);
+        QCOMPARE(lineRows(lines), (QStringList{"Training: 2/28/2026(12 * 50%)=$6.00",
+                                               "Leg Watch: 2/28/2026(12 * 100%)=$12.00"}));
+        QCOMPARE(lines.first().care->key, training);
+        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Bob"), 1005, stored)),
+                 QStringList{"Training: 2/28/2026(12 * 50%)=$6.00"});
+        // Only the kinds of care the invoice's lines name are looked for.
+        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Ann"), 1005, stored.mid(1))),
+                 QStringList{"Leg Watch: 2/28/2026(12 * 100%)=$12.00"});
+        QVERIFY(billing::billedCareLines(QStringLiteral("Ann"), 1005, {}).isEmpty());
     }
 };
 

@@ -67,6 +67,14 @@ struct ExpensesView {
     {
         return {qobject_cast<ExpensesWindow*>(farm.open(WindowKey::Expenses))};
     }
+    // The window on the farm's three locations, showing the entry tab.
+    static ExpensesView openOnEntryTab(FarmFixture& farm, const EntryNames& names)
+    {
+        addThreeLocations();
+        const ExpensesView view = open(farm);
+        view.showTab(names.tab);
+        return view;
+    }
     QString text(const QString& name) const
     {
         if (auto* label = window->findChild<QLabel*>(name))
@@ -101,14 +109,21 @@ struct ExpensesView {
             return box->currentText();
         return control<QLineEdit>(window, names.description)->text();
     }
-    // Types into the amount box and leaves it.
-    void typeAmount(const EntryNames& names, const QString& typed) const
+    // Types into the amount box and leaves it; the check of leaving it runs
+    // once the focus has settled.
+    void typeAmount(const EntryNames& names, const QString& typed, bool settle = true) const
     {
         auto* box = control<QLineEdit>(window, names.amount);
         box->setText(typed);
-        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+        QFocusEvent leave(QEvent::FocusOut, Qt::MouseFocusReason);
         QCoreApplication::sendEvent(box, &leave);
-        QCoreApplication::processEvents();
+        if (settle)
+            QCoreApplication::processEvents();
+    }
+    void fillEntry(const EntryNames& names) const
+    {
+        setDescription(names, QStringLiteral("Water"));
+        control<QLineEdit>(window, names.note)->setText(QStringLiteral("Paid in part"));
     }
 };
 
@@ -236,7 +251,8 @@ private slots:
     }
 
     // Leaving an amount box shows it as money or says that it is not; the
-    // added row stores what read as money, a single digit too.
+    // added row stores what read as money, a single digit too, and an
+    // empty box adds a row without an amount.
     void amountBoxes_data()
     {
         QTest::addColumn<QString>("which");
@@ -251,7 +267,6 @@ private slots:
             };
             *row("12") << which << "12" << "$12.00" << qint64(120000);
             *row("one digit") << which << "5" << "$5.00" << qint64(50000);
-            *row("letters") << which << "abc" << "" << qint64(-1);
             *row("empty") << which << "" << "" << qint64(-1);
             *row("money text") << which << "$1,234.50" << "$1,234.50" << qint64(12345000);
         }
@@ -264,9 +279,7 @@ private slots:
         QFETCH(qint64, storedUnits);
         const EntryNames names = entryNames(which);
         FarmFixture farm;
-        addThreeLocations();
-        const ExpensesView view = ExpensesView::open(farm);
-        view.showTab(names.tab);
+        const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
         view.typeAmount(names, typed);
         if (shown.isEmpty()) {
             QCOMPARE(farm.dialogs.shown().size(), 1);
@@ -279,8 +292,7 @@ private slots:
         }
         const QDate day(2026, 12, 2);
         control<QDateEdit>(view.window, names.date)->setDate(day);
-        view.setDescription(names, QStringLiteral("Water"));
-        control<QLineEdit>(view.window, names.note)->setText(QStringLiteral("Paid in part"));
+        view.fillEntry(names);
         view.click(names.add);
 
         const QVariant stored = db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(names.amountColumn, names.table));
@@ -298,6 +310,45 @@ private slots:
         QCOMPARE(view.text(names.amount), QString());
         QCOMPARE(view.text(names.note), QString());
         QCOMPARE(control<QDateEdit>(view.window, names.date)->date(), day);
+    }
+
+    // "Add Expense" pressed with text that is no money in the amount box
+    // (pressing it leaves the box) says so once, stores nothing and keeps
+    // every box as typed.
+    void aRefusedAmountAddsNothing_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        for (const char* which : {"misc", "monthly"}) {
+            for (const char* typed : {"abc", "12,34", "1,2,3", "1000000000"})
+                QTest::addRow("%s: %s", which, typed) << QString::fromLatin1(which) << QString::fromLatin1(typed);
+        }
+    }
+    void aRefusedAmountAddsNothing()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        const EntryNames names = entryNames(which);
+        FarmFixture farm;
+        const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
+        view.fillEntry(names);
+        view.typeAmount(names, typed, false);
+        view.click(names.add);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{names.refusal});
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(names.table)), 0);
+        QCOMPARE(view.description(names), QStringLiteral("Water"));
+        QCOMPARE(view.text(names.amount), typed);
+        QCOMPARE(view.text(names.note), QStringLiteral("Paid in part"));
+
+        // Corrected, the same boxes add the row.
+        control<QLineEdit>(view.window, names.amount)->setText(QStringLiteral("12.34"));
+        view.click(names.add);
+        QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(names.amountColumn, names.table)))
+                     ->units(),
+                 123400);
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
     }
 
     // An expense with nothing typed is still stored, dated and located.

@@ -166,7 +166,7 @@ private slots:
         const IncomeSelection selected = income.window->selection();
         QCOMPARE(selected.owner, QStringLiteral("Ann"));
         QCOMPARE(selected.period, December);
-        QCOMPARE(selected.balanceText, QStringLiteral("-$150.00"));
+        QCOMPARE(selected.balance, Currency::fromWhole(-150));
         QCOMPARE(selected.invoiceId(), std::optional<qint64>(1));
         QCOMPARE(selected.ledgerRow(), std::optional<qint64>(1));
         QCOMPARE(selected.locationName, QStringLiteral("Home Barn"));

@@ -1,10 +1,14 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
+#include "InvoiceLineRows.h"
 #include "TestMain.h"
 
+#include "billing/BillableCare.h"
 #include "billing/Invoice.h"
+#include "books/Balance.h"
 #include "main_window/Upgrade.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QtTest>
 
@@ -12,11 +16,60 @@ using billing::Invoice;
 
 namespace {
 
-const billing::InvoiceAccount Ann{QStringLiteral("Ann"), QStringLiteral("December/2026"), 1};
+const QString December = QStringLiteral("December/2026");
+const billing::InvoiceAccount Ann{QStringLiteral("Ann"), December, 1};
+const billing::InvoiceAccount Margaret{QStringLiteral("Margaret"), December, 1};
+const billing::InvoiceAccount Tom{QStringLiteral("Tom"), December, 1};
 
 int rows(const QString& sql)
 {
     return farmbuilder::count(sql);
+}
+
+Currency money(const QString& text)
+{
+    return *Currency::fromDecimalText(text);
+}
+
+// Silver Bell, Margaret's 40 % and Tom's 60 %, with care marked billable.
+struct SharedHorse {
+    int horse = 0;
+    SharedHorse()
+    {
+        upgrade::run();
+        horse = farmbuilder::addHorse(QStringLiteral("Silver Bell"), QStringLiteral("Margaret"));
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 40 WHERE HorseID = ?"), {horse});
+        db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES ('Tom', ?, 60)"), {horse});
+    }
+    qint64 add(const QString& table, const QVariantMap& columns) const
+    {
+        QVariantMap row = columns;
+        row.insert(QStringLiteral("HorseID"), horse);
+        row.insert(QStringLiteral("Notes"), QStringLiteral("(Billable)"));
+        return sql::insert(table, row);
+    }
+    qint64 worming(const QVariant& cost = 30) const
+    {
+        return add(QStringLiteral("tblWorming"), {{QStringLiteral("Worm_Date"), QStringLiteral("2026-12-01")},
+                                                   {QStringLiteral("Cost"), cost}});
+    }
+};
+
+QStringList notesOf(const QString& table)
+{
+    QSqlQuery rows = db::run(QStringLiteral("SELECT Notes FROM %1 ORDER BY rowid").arg(table));
+    QStringList notes;
+    while (rows.next())
+        notes << rows.value(0).toString();
+    return notes;
+}
+
+// A new invoice with every record still to be billed to its owner.
+Invoice billedInvoice(const billing::InvoiceAccount& account)
+{
+    Invoice invoice = Invoice::create(account, FarmFixture::today());
+    invoice.lines().append(billing::billableCare(account.owner, invoice.lines().careRecords()).lines);
+    return invoice;
 }
 
 } // namespace
@@ -51,7 +104,7 @@ private slots:
         QCOMPARE(invoice.number(), qint64(1001));
         invoice.lines().addTyped(QStringLiteral("Hay"), QStringLiteral("19.99"), billing::InvoiceLines::Kind::Charge);
         db::run(QStringLiteral("DELETE FROM ZZZ"));
-        invoice.save(QStringLiteral("$0.00"), FarmFixture::today());
+        invoice.save(Currency(), FarmFixture::today());
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 0);
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee WHERE FeeID = '1' AND PaymentID = 0")), 1);
     }
@@ -64,14 +117,180 @@ private slots:
         Invoice invoice = Invoice::create(Ann, FarmFixture::today());
         for (int i = 0; i < 100; ++i)
             invoice.lines().append({QStringLiteral("Hay %1").arg(i), Currency::fromUnits(199900)});
-        invoice.save(QStringLiteral("$0.00"), FarmFixture::today());
+        invoice.save(Currency(), FarmFixture::today());
+        invoice.save(Currency(), FarmFixture::today());
         Invoice reopened = Invoice::open(Ann, invoice.id(), FarmFixture::today());
         QCOMPARE(reopened.lines().total(), Currency::fromWhole(1999));
-        reopened.save(QStringLiteral("-$1,999.00"), FarmFixture::today());
+        reopened.save(Currency::fromWhole(-1999), FarmFixture::today());
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee")), 100);
         QCOMPARE(rows(QStringLiteral("SELECT MAX(PaymentID) FROM tblIncomeFee")), 99);
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT \"4\" FROM ZZZ")).toString(), QStringLiteral("$1,999.00"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT DISTINCT BillTotal FROM tblIncomeFee")).toString(),
+                 QStringLiteral("-$1,999.00"));
+    }
+
+    // Tom's invoice of 715.30 is edited to 700.30, then credited away.
+    void theLedgerRowFollowsAnEditedInvoice()
+    {
+        FarmFixture farm;
+        upgrade::run();
+        Invoice created = Invoice::create(Tom, FarmFixture::today());
+        created.lines().append({QStringLiteral("Horse Boarding"), money("715.30")});
+        created.save(money("-100"), FarmFixture::today());
+        const auto due = [] {
+            return *Currency::fromDbValue(db::scalar(QStringLiteral("SELECT AmountDue FROM tblIncomeBoarding")));
+        };
+        QCOMPARE(due(), money("-715.30"));
+
+        Invoice edited = Invoice::open(Tom, created.id(), FarmFixture::today());
+        edited.lines().addTyped(QStringLiteral("Discount"), QStringLiteral("15"), billing::InvoiceLines::Kind::Credit);
+        edited.save(money("-815.30"), FarmFixture::today());
+        QCOMPARE(due(), money("-700.30"));
+        QCOMPARE(*Currency::fromDbValue(db::scalar(QStringLiteral("SELECT NewBalance FROM tblIncomeBoarding"))),
+                 money("-800.30"));
+
+        Invoice credited = Invoice::open(Tom, created.id(), FarmFixture::today());
+        credited.lines().addTyped(QStringLiteral("Refund"), QStringLiteral("700.30"),
+                                  billing::InvoiceLines::Kind::Credit);
+        credited.save(money("-800.30"), FarmFixture::today());
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 0);
+        // Raised again, an invoice whose row is gone gets none.
+        Invoice raised = Invoice::open(Tom, created.id(), FarmFixture::today());
+        raised.lines().remove(2);
+        raised.save(Currency(), FarmFixture::today());
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 0);
+    }
+
+    // Each co-owner is billed their share once; the record stays billable
+    // until both are.
+    void aSharedHorsesCareIsBilledToEachOwner()
+    {
+        FarmFixture farm;
+        const SharedHorse bell;
+        bell.worming();
+        Invoice margaret = billedInvoice(Margaret);
+        QCOMPARE(lineRows(margaret.lines().lines()).last(), QStringLiteral("Worming: 12/1/2026(30 * 40%)=$12.00"));
+        margaret.save(Currency(), FarmFixture::today());
+        QCOMPARE(notesOf(QStringLiteral("tblWorming")), QStringList{"(Billable) (Billed: Invoice #1001)"});
+        QVERIFY(billing::billableCare(QStringLiteral("Margaret"), {}).lines.isEmpty());
+
+        Invoice tom = billedInvoice(Tom);
+        QCOMPARE(lineRows(tom.lines().lines()).last(), QStringLiteral("Worming: 12/1/2026(30 * 60%)=$18.00"));
+        tom.save(Currency(), FarmFixture::today());
+        QCOMPARE(notesOf(QStringLiteral("tblWorming")),
+                 QStringList{"(Billed: Invoice #1002) (Billed: Invoice #1001)"});
+        QVERIFY(billing::billableCare(QStringLiteral("Tom"), {}).lines.isEmpty());
+        QVERIFY(billing::billableCare(QStringLiteral("Margaret"), {}).lines.isEmpty());
+        // Together the two shares bill the whole 30.00.
+        QCOMPARE(margaret.lines().lines().last().amount + tom.lines().lines().last().amount, money("30"));
+    }
+
+    // The marks go with the lines: nothing before the invoice is stored,
+    // nothing when storing it fails part-way.
+    void marksAreStoredWithTheLinesOrNotAtAll()
+    {
+        FarmFixture farm;
+        const SharedHorse bell;
+        db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE OwnerID = 'Tom'"));
+        for (int i = 0; i < 300; ++i)
+            bell.add(QStringLiteral("tblVaccination"), {{QStringLiteral("Date_Administered"), QStringLiteral("2026-12-01")},
+                                                         {QStringLiteral("Vaccination_Type"), QStringLiteral("Flu")},
+                                                         {QStringLiteral("Cost"), 19.99}});
+        bell.add(QStringLiteral("tblCoggins"), {{QStringLiteral("CogginsDate"), QStringLiteral("2026-12-02")},
+                                                {QStringLiteral("Cost"), 25}});
+        Invoice invoice = billedInvoice(Margaret);
+        QCOMPARE(invoice.lines().lines().size(), 301);
+        // Added to the invoice, not yet stored: every record still billable.
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblVaccination WHERE Notes = '(Billable)'")), 300);
+
+        farmbuilder::refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("tblCoggins"));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, invoice.save(Currency(), FarmFixture::today()));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblVaccination WHERE Notes = '(Billable)'")), 300);
+        QCOMPARE(notesOf(QStringLiteral("tblCoggins")), QStringList{"(Billable)"});
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee")), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"4\" FROM ZZZ")).toString(), QStringLiteral("0"));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 0);
+
+        farmbuilder::allowWrites(QStringLiteral("tblCoggins"));
+        invoice.save(Currency(), FarmFixture::today());
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblVaccination WHERE Notes = '(Billed: Invoice #1001)'")),
+                 300);
+        QCOMPARE(notesOf(QStringLiteral("tblCoggins")), QStringList{"(Billed: Invoice #1001)"});
+    }
+
+    // A care line gone from the invoice makes its record billable again
+    // for the owner when the invoice is stored.
+    void aCareLineGoneUnbillsItsRecord_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("reopened");   // the lines stored before, or added now
+        QTest::newRow("Delete Item") << "delete" << false;
+        QTest::newRow("Edit Item not put back") << "edit" << false;
+        QTest::newRow("Delete Item, read back") << "delete" << true;
+        QTest::newRow("Edit Item not put back, read back") << "edit" << true;
+    }
+    void aCareLineGoneUnbillsItsRecord()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, reopened);
+        FarmFixture farm;
+        const SharedHorse bell;
+        bell.worming();
+        bell.worming(45);
+        std::optional<Invoice> invoice = billedInvoice(Margaret);
+        if (reopened) {
+            invoice->save(Currency(), FarmFixture::today());
+            invoice = Invoice::open(Margaret, invoice->id(), FarmFixture::today());
+        }
+        // Silver Bell is Margaret's 40 % alone of what is boarded here: no
+        // boarding line, so the two care lines are lines 0 and 1.
+        QCOMPARE(invoice->lines().careRecords().size(), 2);
+        if (how == QLatin1String("delete")) {
+            invoice->lines().remove(0);
+        } else {
+            invoice->lines().takeForEdit(0);
+            // Another line typed over it and added in its place.
+            invoice->lines().addTyped(QStringLiteral("Hay"), QStringLiteral("5"), billing::InvoiceLines::Kind::Charge);
+        }
+        invoice->save(Currency(), FarmFixture::today());
+        QCOMPARE(notesOf(QStringLiteral("tblWorming")),
+                 (QStringList{"(Billable)", "(Billable) (Billed: Invoice #1001)"}));
+        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Margaret"), {}).lines).size(), 1);
+    }
+
+    // A care line taken out by "Edit Item" and put back, its amount
+    // changed, still bills its record.
+    void aCareLinePutBackStaysBilled()
+    {
+        FarmFixture farm;
+        const SharedHorse bell;
+        bell.worming();
+        Invoice invoice = billedInvoice(Margaret);
+        invoice.save(Currency(), FarmFixture::today());
+        Invoice reopened = Invoice::open(Margaret, invoice.id(), FarmFixture::today());
+        const billing::InvoiceLine taken = *reopened.lines().takeForEdit(0);
+        reopened.lines().addTyped(taken.description, QStringLiteral("6"), billing::InvoiceLines::Kind::Charge);
+        // Another look for billable care finds nothing: the line bills it.
+        QVERIFY(billing::billableCare(QStringLiteral("Margaret"), reopened.lines().careRecords()).lines.isEmpty());
+        reopened.save(Currency(), FarmFixture::today());
+        QCOMPARE(notesOf(QStringLiteral("tblWorming")), QStringList{"(Billable) (Billed: Invoice #1001)"});
+    }
+
+    void deletingAnInvoiceUnbillsEveryRecordItBilled()
+    {
+        FarmFixture farm;
+        const SharedHorse bell;
+        bell.worming();
+        Invoice margaret = billedInvoice(Margaret);
+        margaret.save(Currency(), FarmFixture::today());
+        Invoice tom = billedInvoice(Tom);
+        tom.save(Currency(), FarmFixture::today());
+        margaret.remove();
+        QCOMPARE(notesOf(QStringLiteral("tblWorming")), QStringList{"(Billed: Invoice #1002) (Billable)"});
+        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Margaret"), {}).lines),
+                 QStringList{"Worming: 12/1/2026(30 * 40%)=$12.00"});
+        QVERIFY(billing::billableCare(QStringLiteral("Tom"), {}).lines.isEmpty());
     }
 };
 

@@ -185,8 +185,8 @@ private slots:
         QCOMPARE(header(id, "6").toString(), QStringLiteral("2026-12-01"));
         QCOMPARE(header(id, "7").toString(), QStringLiteral("2027-02-01"));
         QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore);
-        // Lines of 300, 50 and 19.99 against the 100 paid.
-        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$269.99"));
+        // Lines of 300, -25, 50 and 19.99 against the 100 paid.
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$244.99"));
     }
 
     void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged_data()
@@ -236,14 +236,17 @@ private slots:
         editor.create();
         if (billed) {
             editor.click(QStringLiteral("cmdBillable"));
+            editor.click(QStringLiteral("cmdCreate"));
             QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billed: Invoice #1005)"));
+            editor.edit(QStringLiteral("1005"));
         }
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         editor.click(QStringLiteral("cmdCancel"));
         QVERIFY(!editor.isOpen());
         QVERIFY(header(5, "ID").isNull());
         QVERIFY(storedLines(5).isEmpty());
-        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), 1);
+        // The ledger row of its creation stays, as deleting leaves it.
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), billed ? 2 : 1);
         QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billable)"));
         QCOMPARE(vaccinationNotes(other), QStringLiteral("(Billed: Invoice #10050)"));
         QCOMPARE(editor.income.lines(QStringLiteral("lstInvoice")), QStringList{"None This Month"});
@@ -263,10 +266,20 @@ private slots:
             << QStringList{"Change Description|This Discription and Amount is already entered",
                            "Brindlewick|Amount must be Numeric", previous}
             << QStringList{Star, Blaze, "Hay=$12.00"};
+        QTest::newRow("a comma for a point, grouping out of place")
+            << QStringList{"charge Hay|12,34", "credit Refund|1,2,3"}
+            << QStringList{"Brindlewick|Amount must be Numeric", "Brindlewick|Amount must be Numeric"}
+            << QStringList{Star, Blaze};
         QTest::newRow("Edit Item with nothing selected, then on a credit")
-            << QStringList{"edit", "credit Refund|25", "select 2", "edit", "charge (Credit) Refund|-25"}
+            << QStringList{"edit", "credit Refund|25", "select 2", "edit", "add"}
             << QStringList{"Remove?|You must first select what you would like to remove."}
             << QStringList{Star, Blaze, "(Credit) Refund=-$25.00"};
+        QTest::newRow("Edit Item on a charge after a credit")
+            << QStringList{"credit Refund|25", "select 0", "edit", "add"} << QStringList{}
+            << QStringList{Blaze, "(Credit) Refund=-$25.00", Star};
+        QTest::newRow("credits typed below zero, a charge too")
+            << QStringList{"credit Discount|(5.00)", "credit Rebate|$-5", "charge Hay|-5"} << QStringList{}
+            << QStringList{Star, Blaze, "(Credit) Discount=-$5.00", "(Credit) Rebate=-$5.00", "Hay=$5.00"};
         QTest::newRow("Delete Item down to No Charges")
             << QStringList{"select 0", "delete", "select 0", "delete"} << QStringList{}
             << QStringList{"No Charges=$0.00"};
@@ -313,6 +326,8 @@ private slots:
                 editor.select(what.toInt());
             else if (verb == QLatin1String("edit"))
                 editor.click(QStringLiteral("cmdRemove"));
+            else if (verb == QLatin1String("add"))
+                editor.click(QStringLiteral("cmdAdd"));
             else if (verb == QLatin1String("delete"))
                 editor.click(QStringLiteral("cmdDelete"));
             else if (verb == QLatin1String("late"))
@@ -379,10 +394,111 @@ private slots:
         QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Horse Boarding:  Star ($300 * 100%)"));
         QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("$300.00"));
         QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$125.00"));
+        farm.dialogs.forgetShown();
         editor.click(QStringLiteral("cmdCreate"));
+        // It goes back without a question.
+        QVERIFY(farm.dialogs.shown().isEmpty());
         QCOMPARE(storedLines(1), (QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00@0",
                                               "Horse Boarding:  Star ($300 * 100%)=$300.00@1"}));
         QCOMPARE(header(1, "4").toString(), QStringLiteral("$425.00"));
+    }
+
+    // ">>>" is the boxes' default button.
+    void enterInEitherBoxAddsTheLine_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("the fee box") << "txtAmount";
+        QTest::newRow("the description box") << "txtDesc";
+    }
+    void enterInEitherBoxAddsTheLine()
+    {
+        QFETCH(QString, box);
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.type(QStringLiteral("txtDesc"), QStringLiteral("Extra feed"));
+        editor.type(QStringLiteral("txtAmount"), QStringLiteral("25"));
+        QTest::keyClick(control<QLineEdit>(editor.window(), box), Qt::Key_Return);
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "Extra feed=$25.00"}));
+        QVERIFY(editor.text(QStringLiteral("txtDesc")).isEmpty());
+        QVERIFY(editor.text(QStringLiteral("txtAmount")).isEmpty());
+    }
+
+    // A line typed but not added is asked about as the invoice is stored.
+    void aTypedLineNotAddedIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("stored");   // empty: the editor stays open
+        const QString extraFeed = QStringLiteral("Add the line \"Extra feed\" $25.00 to the invoice?");
+        QTest::newRow("Save Invoice, Yes adds it") << "save" << false << int(dialogs::Answer::Yes) << extraFeed
+                                                   << QStringList{Star, Blaze, "Extra feed=$25.00"};
+        QTest::newRow("the close box, No drops it") << "close box" << false << int(dialogs::Answer::No) << extraFeed
+                                                    << QStringList{Star, Blaze};
+        QTest::newRow("Cancel keeps the editor open") << "save" << false << int(dialogs::Answer::Cancel) << extraFeed
+                                                      << QStringList{};
+        QTest::newRow("a credit, as it would be added") << "save" << true << int(dialogs::Answer::Yes)
+                                                        << "Add the line \"(Credit) Extra feed\" -$25.00 to the invoice?"
+                                                        << QStringList{Star, Blaze, "(Credit) Extra feed=-$25.00"};
+        QTest::newRow("Delete Invoice answered No") << "delete no" << false << int(dialogs::Answer::Yes) << extraFeed
+                                                    << QStringList{Star, Blaze, "Extra feed=$25.00"};
+    }
+    void aTypedLineNotAddedIsAskedAbout()
+    {
+        QFETCH(QString, close);
+        QFETCH(bool, credit);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QStringList, stored);
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        control<QRadioButton>(editor.window(), credit ? QStringLiteral("optCredit") : QStringLiteral("optCharge"))
+            ->setChecked(true);
+        editor.type(QStringLiteral("txtDesc"), QStringLiteral("Extra feed"));
+        editor.type(QStringLiteral("txtAmount"), QStringLiteral("25"));
+        if (close == QLatin1String("delete no"))
+            farm.dialogs.queueAnswer(dialogs::Answer::No);
+        farm.dialogs.queueAnswer(dialogs::Answer(answer));
+        if (close == QLatin1String("close box"))
+            editor.closeBox();
+        else
+            editor.click(close == QLatin1String("save") ? QStringLiteral("cmdCreate") : QStringLiteral("cmdCancel"));
+        const auto* asked = farm.dialogs.lastMessage();
+        QCOMPARE(asked->text, question);
+        QCOMPARE(asked->buttons, dialogs::Buttons::YesNoCancel);
+        if (stored.isEmpty()) {
+            QVERIFY(editor.isOpen());
+            QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Extra feed"));
+            QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("25"));
+            QVERIFY(storedLines(1).isEmpty());
+            return;
+        }
+        QVERIFY(!editor.isOpen());
+        QStringList lines;
+        for (const QString& line : storedLines(1))
+            lines << line.section(QLatin1Char('@'), 0, 0);
+        QCOMPARE(lines, stored);
+    }
+
+    // Answered Yes, a line the editor refuses keeps it open beside the message.
+    void aTypedLineRefusedKeepsTheEditorOpen()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.type(QStringLiteral("txtDesc"), QStringLiteral("Extra feed"));
+        editor.type(QStringLiteral("txtAmount"), QStringLiteral("abc"));
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Amount must be Numeric"));
+        QVERIFY(editor.isOpen());
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("abc"));
     }
 
     void billableCareThenTheFarmsOwnServices_data()
@@ -411,7 +527,10 @@ private slots:
         const QString vaccination = QStringLiteral("Vaccination: 3/5/2004 Rabies (45 * 50%)=$22.50");
         QCOMPARE(editor.lines(), (QStringList{Star, Blaze, vaccination}));
         QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$447.50"));
-        QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billed: Invoice #1005)"));
+        // Marked as the invoice is stored, not before: a program ended here
+        // leaves it to be billed again.
+        QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billable)"));
+        QVERIFY(storedLines(5).isEmpty());
         QCOMPARE(vaccinationNotes(noCost), QStringLiteral("(Billable)"));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Billable Services"));
         QVERIFY(farm.dialogs.lastMessage()->text.endsWith(QStringLiteral("Vaccination: 3/5/2004 Rabies ( * 100%)")));
@@ -436,6 +555,10 @@ private slots:
             QCOMPARE(editor.lines().size(), 3);
             QVERIFY(editor.addBill());
         }
+        // Stored with the lines: Ann's half billed, Bob's still to bill.
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billable) (Billed: Invoice #1005)"));
+        QCOMPARE(vaccinationNotes(noCost), QStringLiteral("(Billable)"));
     }
 
     void theAddServiceDialogAddsLinesToTheInvoice()
@@ -452,10 +575,13 @@ private slots:
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
         control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
         editor.click(QStringLiteral("cmdAdd"), dialog);
-        control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("N/A"));
-        editor.click(QStringLiteral("cmdAdd"), dialog);
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
+        for (const QString& fee : {QStringLiteral("N/A"), QStringLiteral("12,34")}) {
+            control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(fee);
+            editor.click(QStringLiteral("cmdAdd"), dialog);
+            QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
+            QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
+            QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text(), fee);
+        }
         QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "Lesson: 12/14/2026=$25.00", "Lesson: 12/31/2026=$30.00"}));
         QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$480.00"));
         // Closing the invoice closes the dialog, which adds to it alone.

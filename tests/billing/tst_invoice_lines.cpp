@@ -57,8 +57,12 @@ QString perform(InvoiceLines& lines, const QString& step)
     }
     if (verb == QLatin1String("edit")) {
         const std::optional<InvoiceLine> taken = lines.takeForEdit(what.toInt());
-        return taken ? QStringLiteral("took ") + taken->description + QLatin1Char('|') + taken->amountText()
-                     : QStringLiteral("nothing selected");
+        if (!taken)
+            return QStringLiteral("nothing selected");
+        const InvoiceLines::Typed typed = InvoiceLines::typedFormOf(*taken);
+        return QStringLiteral("took %1|%2 %3")
+            .arg(typed.description, typed.amount,
+                 typed.kind == InvoiceLines::Kind::Credit ? QStringLiteral("credit") : QStringLiteral("charge"));
     }
     if (verb == QLatin1String("delete")) {
         lines.remove(what.toInt());
@@ -146,6 +150,15 @@ private slots:
         QTest::newRow("abc and an empty amount") << QStringList{"charge Hay|abc", "charge Hay|"}
                                                  << QStringList{"not numeric", "not numeric"}
                                                  << QStringList{Star + "=$300.00"} << qint64(3000000);
+        QTest::newRow("a credit typed in brackets") << QStringList{"credit Discount|(5.00)"} << QStringList{"added"}
+                                                    << QStringList{Star + "=$300.00", "(Credit) Discount=-$5.00"}
+                                                    << qint64(2950000);
+        QTest::newRow("a credit typed below zero") << QStringList{"credit Discount|$-5"} << QStringList{"added"}
+                                                   << QStringList{Star + "=$300.00", "(Credit) Discount=-$5.00"}
+                                                   << qint64(2950000);
+        QTest::newRow("a charge typed below zero") << QStringList{"charge Hay|-5", "charge Hay|($5.00)"}
+                                                   << QStringList{"added", "already entered"}
+                                                   << QStringList{Star + "=$300.00", "Hay=$5.00"} << qint64(3050000);
         QTest::newRow("Previous Balance") << QStringList{"charge Previous Balance|10"}
                                           << QStringList{"previous balance"} << QStringList{Star + "=$300.00"}
                                           << qint64(3000000);
@@ -176,16 +189,20 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("outcomes");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("a credit taken out and added back as a charge")
-            << QStringList{"credit Refund|25", "edit 1", "charge (Credit) Refund|-$25.00"}
-            << QStringList{"added", "took (Credit) Refund|-$25.00", "added"}
+        QTest::newRow("a credit taken out comes back as a credit")
+            << QStringList{"credit Refund|25", "edit 1", "credit Refund|$25.00"}
+            << QStringList{"added", "took Refund|$25.00 credit", "added"}
             << QStringList{Star + "=$300.00", "(Credit) Refund=-$25.00"};
+        QTest::newRow("a charge after a credit is a charge")
+            << QStringList{"credit Refund|25", "edit 0", "charge " + Star + "|$300.00"}
+            << QStringList{"added", "took " + Star + "|$300.00 charge", "added"}
+            << QStringList{"(Credit) Refund=-$25.00", Star + "=$300.00"};
         QTest::newRow("nothing selected") << QStringList{"edit -1", "edit 1"}
                                           << QStringList{"nothing selected", "nothing selected"}
                                           << QStringList{Star + "=$300.00"};
         QTest::newRow("a second Edit Item puts the first back")
             << QStringList{"charge Hay|12", "edit 0", "edit 0", "charge Hay|14"}
-            << QStringList{"added", "took " + Star + "|$300.00", "took Hay|$12.00", "added"}
+            << QStringList{"added", "took " + Star + "|$300.00 charge", "took Hay|$12.00 charge", "added"}
             << QStringList{Star + "=$300.00", "Hay=$14.00"};
         QTest::newRow("Delete Item on the only line")
             << QStringList{"delete 0"} << QStringList{"deleted"} << QStringList{"No Charges=$0.00"};
@@ -200,6 +217,36 @@ private slots:
         InvoiceLines invoice({line(Star, 30000)});
         QCOMPARE(performAll(invoice, steps), outcomes);
         QCOMPARE(lineRows(invoice.lines()), lines);
+    }
+
+    // What "Edit Item" puts into the boxes gives the line back through ">>>".
+    void editItemTypesTheLineBack_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("typed");   // description|amount|kind
+        QTest::newRow("a charge") << "Hay" << qint64(120000) << "Hay|$12.00|charge";
+        QTest::newRow("a credit") << "(Credit) Refund" << qint64(-250000) << "Refund|$25.00|credit";
+        QTest::newRow("a credit stored with the wrong sign") << "(Credit) Discount" << qint64(50000)
+                                                             << "Discount|$5.00|credit";
+        QTest::newRow("a line below zero without the prefix") << "Pro Rated Boarding:  Star/-3 Day(s)"
+                                                               << qint64(-300000)
+                                                               << "Pro Rated Boarding:  Star/-3 Day(s)|$30.00|credit";
+        QTest::newRow("No Charges") << "No Charges" << qint64(0) << "No Charges|$0.00|charge";
+    }
+    void editItemTypesTheLineBack()
+    {
+        QFETCH(QString, description);
+        QFETCH(qint64, units);
+        QFETCH(QString, typed);
+        const InvoiceLine stored = line(description, units / 100);
+        const InvoiceLines::Typed form = InvoiceLines::typedFormOf(stored);
+        const bool credit = form.kind == InvoiceLines::Kind::Credit;
+        QCOMPARE(QStringLiteral("%1|%2|%3").arg(form.description, form.amount, credit ? "credit" : "charge"), typed);
+        const std::optional<InvoiceLine> back = InvoiceLines::typedLine(form.description, form.amount, form.kind);
+        QVERIFY(back);
+        QCOMPARE(back->amount.units(), credit ? -qAbs(units) : qAbs(units));
+        QVERIFY(!back->description.startsWith(QStringLiteral("(Credit) (Credit) ")));
     }
 
     void aLineTakenOutGoesBackBeforeSaving()
@@ -227,7 +274,7 @@ private slots:
                              << QStringList{Star + "=$300.00"};
         QTest::newRow("renamed through Edit Item")
             << "12.5" << QStringList{"late", "edit 1", "charge Late Fee March|12.50", "late"}
-            << QStringList{"added", "took Late Fee|$12.50", "added", "added"}
+            << QStringList{"added", "took Late Fee|$12.50 charge", "added", "added"}
             << QStringList{Star + "=$300.00", "Late Fee March=$12.50", "Late Fee=$12.50"};
     }
     void lateFee()

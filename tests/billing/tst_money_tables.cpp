@@ -3,8 +3,9 @@
 
 #include "billing/BillingPeriod.h"
 #include "billing/IncomeMonth.h"
-#include "billing/Ledger.h"
 #include "billing/OwnerAccount.h"
+#include "books/InvoiceNumber.h"
+#include "books/Ledger.h"
 
 #include <QtTest>
 
@@ -108,50 +109,10 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(qint64, id);
-        const std::optional<qint64> read = billing::invoiceIdOf(typed);
+        const std::optional<qint64> read = books::invoiceIdOf(typed);
         QCOMPARE(read.value_or(-1), id);
         if (read)
-            QCOMPARE(QString::number(billing::invoiceNumber(*read)), typed.trimmed());
-    }
-
-    void balanceSumsPaymentsLessPositiveLines_data()
-    {
-        QTest::addColumn<QString>("rows");
-        QTest::addColumn<qint64>("balanceUnits");
-        QTest::newRow("payments 200 against 300 and 50") << "" << qint64(-1500000);
-        QTest::newRow("a further 200: credit") << "further payment" << qint64(500000);
-        QTest::newRow("a credit line is ignored") << "credit line" << qint64(-1500000);
-        QTest::newRow("an invoice row adds nothing") << "invoice row" << qint64(-1500000);
-        QTest::newRow("another location's rows") << "elsewhere" << qint64(-1500000);
-        QTest::newRow("another owner's invoice lines") << "other owner" << qint64(-1500000);
-        QTest::newRow("0.10 and 0.20 paid") << "cents" << qint64(-1500000 + 3000);
-    }
-    void balanceSumsPaymentsLessPositiveLines()
-    {
-        QFETCH(QString, rows);
-        FarmFixture farm;
-        const qint64 invoice = annsInvoice();
-        addPayment(December, Home, QStringLiteral("Ann"), 120);
-        addPayment(QStringLiteral("November/2026"), Home, QStringLiteral("ann"), 80);
-        if (rows == QLatin1String("further payment"))
-            addPayment(December, Home, QStringLiteral("Ann"), 200);
-        if (rows == QLatin1String("credit line"))
-            addLine(invoice, Home, QStringLiteral("Ann"), -20);
-        if (rows == QLatin1String("invoice row"))
-            QVERIFY(ledger::addInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(),
-                                           money("-150"), money("350")}));
-        if (rows == QLatin1String("elsewhere")) {
-            addPayment(December, Pasture, QStringLiteral("Ann"), 500);
-            addLine(addInvoice(December, QStringLiteral("Ann"), Pasture), Pasture, QStringLiteral("Ann"), 75);
-        }
-        if (rows == QLatin1String("other owner"))
-            addLine(addInvoice(December, QStringLiteral("Bob"), Home), Home, QStringLiteral("Ann"), 75);
-        if (rows == QLatin1String("cents")) {
-            addPayment(December, Home, QStringLiteral("Ann"), 0.10);
-            addPayment(December, Home, QStringLiteral("Ann"), 0.20);
-        }
-        QFETCH(qint64, balanceUnits);
-        QCOMPARE(account::balance(QStringLiteral("Ann"), Home).units(), balanceUnits);
+            QCOMPARE(QString::number(books::invoiceNumber(*read)), typed.trimmed());
     }
 
     void theMonthsAccountListsInvoicesAndPaymentRowsOnly()
@@ -161,8 +122,8 @@ private slots:
         addInvoice(QStringLiteral("November/2026"), QStringLiteral("Ann"), Home);
         addInvoice(December, QStringLiteral("Ann"), Pasture);
         const qint64 paid = addPayment(December, Home, QStringLiteral("Ann"), 120, QDate(2026, 12, 1));
-        QVERIFY(ledger::addInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(), Currency(),
-                                       money("350")}));
+        QVERIFY(books::addNewInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(), Currency(),
+                                         money("350")}));
         addPayment(QStringLiteral("November/2026"), Home, QStringLiteral("Ann"), 80);
 
         const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
@@ -174,34 +135,6 @@ private slots:
         QCOMPARE(shown.payments.first().dateText, QStringLiteral("12/1/2026"));
         QCOMPARE(shown.payments.first().amount, money("120"));
         QCOMPARE(shown.balance, money("-150"));
-    }
-
-    void anInvoiceRowLowersTheShownBalanceByTheTotal_data()
-    {
-        QTest::addColumn<QString>("total");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("350") << "350" << true;
-        QTest::newRow("zero: no row") << "0" << false;
-        QTest::newRow("credits below zero: no row") << "-20" << false;
-    }
-    void anInvoiceRowLowersTheShownBalanceByTheTotal()
-    {
-        QFETCH(QString, total);
-        QFETCH(bool, written);
-        FarmFixture farm;
-        const ledger::NewInvoice invoice{December, Home, QStringLiteral("Ann"), FarmFixture::today(), money("-100"),
-                                         *Currency::fromDecimalText(total)};
-        QCOMPARE(ledger::addInvoiceRow(invoice), written);
-        QCOMPARE(ledgerRows(), written ? 1 : 0);
-        if (!written)
-            return;
-        const QVariantMap row = *ledger::readRow(1);
-        QCOMPARE(row.value("DatePaid").toString(), QStringLiteral("2026-12-14"));
-        QCOMPARE(row.value("PreviousBalance").toInt(), -100);
-        QCOMPARE(row.value("AmountDue").toInt(), -350);
-        QCOMPARE(row.value("AmountPaid").toInt(), 0);
-        QCOMPARE(row.value("NewBalance").toInt(), -450);
-        QCOMPARE(income::monthTotals(Home, December).services, Currency());
     }
 
     void monthTotalsAddExactly_data()
@@ -220,6 +153,9 @@ private slots:
         addPayment(December, Home, QStringLiteral("Ann"), 0.10);
         addPayment(December, Home, QStringLiteral("Bob"), 0.20);
         addPayment(December, Pasture, QStringLiteral("Ann"), 99);
+        // An invoice's own row of the ledger is no income.
+        QVERIFY(books::addNewInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(), Currency(),
+                                         money("350")}));
         const auto sale = [](const QVariant& price) {
             sql::insert(QStringLiteral("tblBreedingSales"), {{QStringLiteral("IncomeID"), December},
                                                              {QStringLiteral("LocationID"), Home},

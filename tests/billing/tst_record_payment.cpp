@@ -1,9 +1,11 @@
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
-#include "billing/Ledger.h"
+#include "books/Ledger.h"
+#include "export/ExportRows.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/LocaleFormat.h"
 
 #include <QDateEdit>
 #include <QtTest>
@@ -79,7 +81,7 @@ struct PaymentView {
     }
     QVariant stored(qint64 row, const char* column) const
     {
-        return ledger::readRow(row).value_or(QVariantMap{}).value(QLatin1String(column));
+        return books::readLedgerRow(row).value_or(QVariantMap{}).value(QLatin1String(column));
     }
 };
 
@@ -141,21 +143,93 @@ private slots:
         QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), QStringLiteral("Credit"));
     }
 
+    // Margaret's invoice 1001: 150.20 + 600 + 45 + 65 - 50 credit + 30.50.
+    void anInvoiceWithACreditIsOwedItsTotal_data()
+    {
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("credit");
+        QTest::newRow("840.70: settled") << "840.70" << "$0.00" << "";
+        QTest::newRow("900: a credit of 59.30") << "900" << "$59.30" << "Credit";
+    }
+    void anInvoiceWithACreditIsOwedItsTotal()
+    {
+        QFETCH(QString, paid);
+        QFETCH(QString, after);
+        QFETCH(QString, credit);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addThreeLocations();
+        const qint64 invoice = addInvoice(December, QStringLiteral("Margaret"), Home, QStringLiteral("$840.70"));
+        for (const char* amount : {"150.20", "600", "45", "65", "-50", "30.50"})
+            addLine(invoice, Home, QStringLiteral("Margaret"), Currency::fromDecimalText(amount)->toDbValue());
+        PaymentView payment{farm, IncomeView::open(farm)};
+        payment.income.showTab(1);
+        payment.income.chooseOwner(QStringLiteral("Margaret"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$840.70"));
+        payment.record();
+        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), QStringLiteral("-$840.70"));
+        payment.typeAmount(paid);
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), after);
+        payment.click(QStringLiteral("cmdRecordPayment"));
+
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), after);
+        QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), credit);
+        // What the payments report and the export memo print of the row.
+        QCOMPARE(*Currency::fromDbValue(payment.stored(1, "AmountDue")), *Currency::fromDecimalText("-840.70"));
+        QCOMPARE(localeformat::currencyText(*Currency::fromDbValue(payment.stored(1, "NewBalance"))), after);
+        const exporting::Selection exported = exporting::select(exporting::Kind::MainIncome, Home, std::nullopt);
+        QCOMPARE(exported.rows.size(), 1);
+        QCOMPARE(exported.rows.first().due, *Currency::fromDecimalText("-840.70"));
+    }
+
+    // The payment is typed first, over what the box held, and Enter stores it.
+    void thePaymentBoxTakesTheTyping_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("recording") << false;
+        QTest::newRow("editing") << true;
+    }
+    void thePaymentBoxTakesTheTyping()
+    {
+        QFETCH(bool, editing);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        if (editing)
+            payment.editRow(0);
+        else
+            payment.record();
+        QLineEdit* amount = payment.box(QStringLiteral("txtAmount"));
+        QCOMPARE(payment.window()->focusWidget(), amount);
+        QCOMPARE(amount->selectedText(), amount->text());
+        QCOMPARE(amount->text(), editing ? QStringLiteral("$200.00") : QString());
+        QTest::keyClicks(amount, QStringLiteral("900"));
+        QTest::keyClick(amount, Qt::Key_Return);
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(payment.stored(editing ? 1 : 2, "AmountPaid").toInt(), 900);
+        QCOMPARE(ledgerRows(), editing ? 1 : 2);
+    }
+
     void paymentsThatCannotBeStoredAreRefused_data()
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("routing");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shownAmount");  // the payment box afterwards
         const QString noAmount = QStringLiteral("Enter the payment amount recieved; it may not be zero.");
-        QTest::newRow("empty") << "" << "" << "" << noAmount;
-        QTest::newRow("zero") << "0" << "" << "" << noAmount;
-        QTest::newRow("zero as money") << "$0.00" << "" << "" << noAmount;
-        QTest::newRow("no amount") << "ten" << "" << "" << "The payment must be an amount of money.";
+        const QString notMoney = QStringLiteral("The payment must be an amount of money.");
+        QTest::newRow("empty") << "" << "" << "" << noAmount << "";
+        QTest::newRow("zero") << "0" << "" << "" << noAmount << "$0.00";
+        QTest::newRow("zero as money") << "$0.00" << "" << "" << noAmount << "$0.00";
+        QTest::newRow("no amount") << "ten" << "" << "" << notMoney << "ten";
+        QTest::newRow("a comma for a point") << "12,34" << "" << "" << notMoney << "12,34";
+        QTest::newRow("too large to keep to the cent") << "1,000,000,000" << "" << "" << notMoney << "1,000,000,000";
         QTest::newRow("check number with letters") << "25" << "12a" << ""
-                                                   << "The check number may hold digits only.";
+                                                   << "The check number may hold digits only." << "$25.00";
         QTest::newRow("routing number with a dash") << "25" << "" << "0123-45678"
-                                                    << "The bank routing number may hold digits only.";
+                                                    << "The bank routing number may hold digits only." << "$25.00";
     }
     void paymentsThatCannotBeStoredAreRefused()
     {
@@ -176,6 +250,8 @@ private slots:
         // Still open, with what was typed.
         QVERIFY(payment.isOpen());
         QCOMPARE(payment.text(QStringLiteral("txtCheckNum")), check);
+        QFETCH(QString, shownAmount);
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), shownAmount);
     }
 
     void editingKeepsTheDateAndTheBank()

@@ -96,7 +96,7 @@ private slots:
                                          {"bobSecond", money.bobSecond}, {"cleo", money.cleo}};
         // An earlier statement's header is replaced, never added to.
         db::run(QStringLiteral("INSERT INTO rptBillHeader (LocationName) VALUES ('Old'), ('Older')"));
-        statement::fill({owner, ids.value(invoice), Barn, QStringLiteral("-$12.34")});
+        statement::fill({owner, ids.value(invoice), Barn, Currency::fromUnits(-123400)});
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBillHeader")), 1);
         const QVariantList row = headerRow();
         QCOMPARE(row.mid(0, 5), (QVariantList{"Home Barn", "1 Barn Way", "Ocala", "FL", "34470"}));
@@ -112,7 +112,7 @@ private slots:
         FarmFixture farm;
         const StatementFarm money;
         db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
-        statement::fill({QStringLiteral("Bob"), money.bobSecond, Barn, QStringLiteral("$0.00")});
+        statement::fill({QStringLiteral("Bob"), money.bobSecond, Barn, Currency()});
         QSqlQuery lines = db::run(QStringLiteral("SELECT InvoiceNum, LocationID, FeeDesc, FeeAmount, OwnerID, "
                                                  "LocationName IS NULL FROM rptBilldetails ORDER BY rowid"));
         QStringList printed;
@@ -122,7 +122,7 @@ private slots:
                                                           lines.value(4).toString(), lines.value(5).toString());
         QCOMPARE(printed, (QStringList{"1004 1 Horse Boarding: Rex 100% 50 Bob 1", "1004 1 Worming: Ivermectin 10 Bob 1"}));
         // A statement of an invoice without lines empties them.
-        statement::fill({QStringLiteral("Ann"), money.ann, Barn, QStringLiteral("$0.00")});
+        statement::fill({QStringLiteral("Ann"), money.ann, Barn, Currency()});
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), 0);
     }
 

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace exportreaders {
@@ -21,6 +22,13 @@ inline QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Text of the accounting programs' code page, Windows-1252.
+inline QString fromWindows1252(const QByteArray& bytes)
+{
+    QStringDecoder decoder("windows-1252");
+    return decoder.isValid() ? QString(decoder.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
 // One transaction of an IIF file: its TRNS line and SPL lines, by field.
@@ -131,7 +139,7 @@ private:
                 fail(QStringLiteral("a CR inside a line"), i + 1);
                 return;
             }
-            const QString text = QString::fromLatin1(raw);
+            const QString text = fromWindows1252(raw);
             if (i < headers.size()) {
                 if (text != headers.at(i)) {
                     fail(QStringLiteral("header '%1'").arg(text), i + 1);
@@ -174,13 +182,13 @@ inline QList<QStringList> readWith(const QString& program, const QString& script
 
 // Every record of a QIF file as Finance::QIF reads it: header, date,
 // transaction, status, memo and payee ("<none>" when the record has none).
-// The file's bytes are taken as Latin-1, as the export writes it.
+// The file's bytes are read as Windows-1252, as the export writes them.
 inline QList<QStringList> readQif(const QString& path)
 {
     static const QString script = QStringLiteral(
-        "use Finance::QIF; use JSON::PP;"
+        "use Finance::QIF; use JSON::PP; use Encode;"
         "my $qif = Finance::QIF->new(file => $ARGV[0], autodetect => 1); my @records;"
-        "while (my $r = $qif->next) { push @records, [map { defined $r->{$_} ? $r->{$_} : '<none>' }"
+        "while (my $r = $qif->next) { push @records, [map { defined $r->{$_} ? decode('cp1252', $r->{$_}) : '<none>' }"
         " qw(header date transaction status memo payee)]; }"
         "print JSON::PP->new->utf8->encode(\\@records);");
     return readWith(QStringLiteral("perl"), QStringLiteral("-e"), script, path);

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 
 #include "export/ExportRows.h"
+#include "platform/Database.h"
 #include "platform/Sql.h"
 
 #include <QtTest>
@@ -142,6 +143,26 @@ private slots:
         QVERIFY(!selection.rows.first().date.isValid());
         QCOMPARE(selection.rows.first().studFeeDate, QDate(2026, 6, 1));
         QCOMPARE(selection.rows.first().fee, Currency::fromWhole(800));
+    }
+
+    // A booking whose fees were never paid gives the file nothing: it is
+    // neither written nor counted, and alone it is nothing to export.
+    void unpaidStudBookingsAreNoRowsToWrite()
+    {
+        FarmFixture farm;
+        sql::insert(QStringLiteral("tblStudBooking"),
+                    {{QStringLiteral("HorseID"), 1}, {QStringLiteral("Owner"), QStringLiteral("Ann")},
+                     {QStringLiteral("BreedDate"), QStringLiteral("2026-05-01")}, {QStringLiteral("BookingFee"), 250},
+                     {QStringLiteral("StudFee"), 800}});
+        int undated = -1;
+        QVERIFY(!exporting::anyRowToWrite(Kind::Stud, 1, std::nullopt, undated));
+        QCOMPARE(undated, 0);
+        const exporting::Selection selection = exporting::select(Kind::Stud, 1, std::nullopt);
+        QVERIFY(selection.rows.isEmpty());
+        QCOMPARE(selection.undated, 0);
+
+        db::run(QStringLiteral("UPDATE tblStudBooking SET DateBookingFeePaid = '2026-04-01'"));
+        QVERIFY(exporting::anyRowToWrite(Kind::Stud, 1, std::nullopt, undated));
     }
 
     void amountsAreReadInCentsAndMissingOnesAreZero()

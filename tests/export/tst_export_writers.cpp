@@ -136,21 +136,23 @@ private slots:
     }
 
     // A tab would open a field, a double quote confuses importers, and the
-    // accounting programs read Latin-1.
+    // accounting programs read Windows-1252: a letter it has is written in
+    // it, one it lacks as "?".
     void iifKeepsEveryValueInItsField()
     {
         Row row = payment();
-        row.party = QStringLiteral("Ren\u00e9e \"Ree\"\tSmith\r\nJr \u20ac");
+        row.party = QStringLiteral("Ren\u00e9e \"Ree\"\tSmith\r\nJr \u0141\U0001F40E");
         exporting::Context context = contextFor(Kind::MainIncome);
-        context.facility = QStringLiteral("Caf\u00e9 Barn");
+        context.facility = QStringLiteral("\u20ac5 M\u00fcller\u2019s Barn");
         const QByteArray bytes = written(Format::QuickBooks, {row}, context);
         const exportreaders::IifReader file(bytes);
         QVERIFY2(file.ok(), qPrintable(file.error()));
         QCOMPARE(file.transactions().size(), 1);
         const QStringList trns = file.transactions().first().trns;
-        QCOMPARE(trns.at(3), QStringLiteral("Ren\u00e9e 'Ree' Smith  Jr ?"));
-        QCOMPARE(trns.at(6), QStringLiteral("Caf\u00e9 Barn"));
-        QVERIFY(bytes.contains("Ren\xe9" "e 'Ree' Smith  Jr ?\t"));
+        QCOMPARE(trns.at(3), QStringLiteral("Ren\u00e9e 'Ree' Smith  Jr ??"));
+        QCOMPARE(trns.at(6), QStringLiteral("\u20ac5 M\u00fcller\u2019s Barn"));
+        QVERIFY(bytes.contains("Ren\xe9" "e 'Ree' Smith  Jr ??\t"));
+        QVERIFY(bytes.contains("\t\x80" "5 M\xfc" "ller\x92" "s Barn\r\n"));
     }
 
     void qifReadsBackWithFinanceQif_data()
@@ -198,13 +200,64 @@ private slots:
     void qifKeepsANameOnItsLine()
     {
         Row row = payment();
-        row.party = QStringLiteral("Ren\u00e9e, \"Ree\"\nSmith");
+        row.party = QStringLiteral("\u20ac5 M\u00fcller\u2019s, \"Ree\"\nSmith \u0141");
         QTemporaryDir folder;
         const QList<QStringList> read =
             exportreaders::readQif(writtenFile(folder, Format::Quicken, {row, payment()}, contextFor(Kind::MainIncome)));
         QCOMPARE(read.size(), 2);
-        QCOMPARE(read.first().at(5), QStringLiteral("Ren\u00e9e, \"Ree\" Smith"));
+        QCOMPARE(read.first().at(5), QStringLiteral("\u20ac5 M\u00fcller\u2019s, \"Ree\" Smith ?"));
         QCOMPARE(read.last().at(5), QStringLiteral("Smith"));
+    }
+
+    // The accounting programs read dates month/day/year and amounts with a
+    // point whatever language the computer speaks: the file is the same.
+    void accountingFilesAreTheSameInEveryLocale_data()
+    {
+        QTest::addColumn<Format>("format");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QByteArrayList>("holds");
+        Row payment = exportfixture::payment();
+        payment.date = QDate(2026, 12, 15);
+        payment.due = money(123450);
+        QTest::newRow("iif: invoice payment") << Format::QuickBooks << Kind::MainIncome << Rows{payment}
+                                              << QByteArrayList{"TRNS\t12/15/2026\t", "Amount Due -1234.50\r\n"};
+        QTest::newRow("iif: horse sale") << Format::QuickBooks << Kind::HorseSale << Rows{sale()}
+                                         << QByteArrayList{"SPL\t3/2/2026\t", "\t-1200.00\t"};
+        Row december = race(123456, 5000, 2550);
+        december.date = QDate(2026, 12, 15);
+        QTest::newRow("qif: race") << Format::Quicken << Kind::Racing << Rows{december}
+                                   << QByteArrayList{"D12/15/2026\r\n", "MEntry Fee: 12/15/2026\r\n", "T1234.56\r\n"};
+        QTest::newRow("qif: horse sale") << Format::Quicken << Kind::HorseSale << Rows{sale()}
+                                         << QByteArrayList{"D3/2/2026\r\n", "T1200.00\r\n"};
+    }
+    void accountingFilesAreTheSameInEveryLocale()
+    {
+        QFETCH(Format, format);
+        QFETCH(Kind, kind);
+        QFETCH(Rows, rows);
+        QFETCH(QByteArrayList, holds);
+        const QByteArray us = written(format, kind, rows);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QByteArray german = written(format, kind, rows);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(german, us);
+        for (const QByteArray& part : holds)
+            QVERIFY2(us.contains(part), part.constData());
+    }
+
+    // The lists are for people and spreadsheets of the computer's language:
+    // its dates; the comma-separated file keeps plain amounts.
+    void listsFollowTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QTemporaryDir folder;
+        const QList<QStringList> csv =
+            exportreaders::readCsv(writtenFile(folder, Format::Csv, {sale()}, contextFor(Kind::HorseSale)));
+        const QByteArray text = written(Format::Text, Kind::HorseSale, {sale()});
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(csv, (QList<QStringList>{{"02.03.2026", "Jones", "1200.00", "Horse Sale"}}));
+        QCOMPARE(text, QByteArray("02.03.2026, Jones, 1.200,00\xc2\xa0\xe2\x82\xac, Horse Sale\r\n"));
     }
 
     void csvReadsBackWithPythonsCsv_data()

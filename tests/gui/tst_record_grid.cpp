@@ -298,6 +298,8 @@ private slots:
         QTest::newRow("negative") << "(25)" << QVariant(-25) << "-$25.00" << QStringList{};
         QTest::newRow("not an amount") << "abc" << QVariant(40) << "$40.00"
                                        << QStringList{"\"abc\" is not an amount of money."};
+        QTest::newRow("a comma for a point") << "12,34" << QVariant(40) << "$40.00"
+                                             << QStringList{"\"12,34\" is not an amount of money."};
     }
     void moneyIsTypedAsText()
     {

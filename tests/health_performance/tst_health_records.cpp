@@ -2,9 +2,10 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "health_performance/BillingMarker.h"
+#include "books/BilledMarks.h"
 #include "health_performance/CarePicker.h"
 #include "health_performance/HealthSummary.h"
+#include "health_performance/HealthTables.h"
 #include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
@@ -40,31 +41,6 @@ class HealthRecordsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void billingMarkers_data()
-    {
-        QTest::addColumn<QString>("notes");
-        QTest::addColumn<bool>("billable");
-        QTest::addColumn<QString>("billed");
-        QTest::newRow("the marker") << "(Billable)" << true << "(Billed: Invoice #1001)";
-        QTest::newRow("text around it") << "Shod front (Billable) see vet" << true
-                                        << "Shod front (Billed: Invoice #1001) see vet";
-        QTest::newRow("typed in lower case") << "(billable)" << true << "(Billed: Invoice #1001)";
-        QTest::newRow("already billed") << "(Billed: Invoice #1001)" << false << "(Billed: Invoice #1001)";
-        QTest::newRow("plain notes") << "Cold hose daily" << false << "Cold hose daily";
-        QTest::newRow("empty") << "" << false << "";
-    }
-    void billingMarkers()
-    {
-        QFETCH(QString, notes);
-        QFETCH(bool, billable);
-        QFETCH(QString, billed);
-        QCOMPARE(billing::isBillable(notes), billable);
-        const QString afterBilling = billing::billedNotes(notes, 1001);
-        QCOMPARE(afterBilling, billed);
-        // Billed once, never again.
-        QVERIFY(!billing::isBillable(afterBilling));
-    }
-
     void hoofServicesReadYesInAnyCase_data()
     {
         QTest::addColumn<QVariant>("stored");
@@ -79,7 +55,7 @@ private slots:
     {
         QFETCH(QVariant, stored);
         QFETCH(bool, done);
-        QCOMPARE(billing::serviceDone(stored), done);
+        QCOMPARE(health::serviceDone(stored), done);
     }
 
     void serviceFees_data()
@@ -113,7 +89,7 @@ private slots:
         QTest::addColumn<QStringList>("yes");     // Trim, Reset, NewShoes as written
         QTest::addColumn<QVariant>("cost");
         QTest::addColumn<QVariant>("notes");
-        const QVariant billable = billing::Marker;
+        const QVariant billable = books::BillableMarker;
         QTest::newRow("all four ticked") << fees::HoofServices{true, true, true, true}
                                          << QStringList{"Yes", "Yes", "Yes"} << QVariant(55) << billable;
         QTest::newRow("only new shoes, which has no fee") << fees::HoofServices{false, false, true, false}

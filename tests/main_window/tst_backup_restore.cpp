@@ -95,9 +95,11 @@ private slots:
         const QString target = QDir(away.path()).filePath(QStringLiteral("farm-backup.db"));
         writeFile(target, "an older file of that name");
         farm.dialogs.queueFile(target);
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         choose(farm, "mnuBackup");
 
-        QCOMPARE(farm.dialogs.messageTexts(), (QStringList{BackupPrompt, BackupDone}));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 (QStringList{BackupPrompt, ScriptedDialogs::replaceQuestion(target), BackupDone}));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("IMPORTANT"));
         QCOMPARE(farm.dialogs.shown().at(0).title, QStringLiteral("Brindlewick"));
         QCOMPARE(farm.dialogs.shown().at(1).kind, ScriptedDialogs::Shown::Kind::SaveFile);
@@ -145,8 +147,11 @@ private slots:
         addOwner(QStringLiteral("Ann"));
         const QByteArray before = checksum(farm.state.ConnStr);
         farm.dialogs.queueFile(ownFile ? farm.state.ConnStr : farm.path(QStringLiteral("missing/backup.db")));
+        // The save dialog asks before it replaces a file.
+        if (ownFile)
+            farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         choose(farm, "mnuBackup");
-        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+        QCOMPARE(farm.dialogs.messageTexts().size(), ownFile ? 3 : 2);
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The backup could not be written")));
         QVERIFY(!farm.dialogs.messageTexts().contains(BackupDone));
         QCOMPARE(checksum(farm.state.ConnStr), before);

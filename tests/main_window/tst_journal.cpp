@@ -79,14 +79,19 @@ private slots:
         QCOMPARE(j.window->windowTitle(), path);
 
         farm.dialogs.queueFile(path);
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         j.save->click();
-        const auto& dialog = farm.dialogs.shown().constLast();
+        // The save dialog, then its question before it replaces the file.
+        QCOMPARE(farm.dialogs.shown().size(), 2);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{ScriptedDialogs::replaceQuestion(path)});
+        const auto& dialog = farm.dialogs.shown().constFirst();
         QCOMPARE(dialog.text, QStringLiteral("Save Text File"));
         QCOMPARE(dialog.fileName, QStringLiteral("GeneralNotes.txt"));
         QCOMPARE(contents(path), QByteArray("one\r\ntwo\r\nthree\r\n") + EntryLine.toLatin1() + "\r\n\r\n");
         QCOMPARE(j.size->text(), QStringLiteral("42 Bytes"));
 
         // Saved once: closing asks nothing, though the text changed since.
+        farm.dialogs.forgetShown();
         j.text->appendPlainText(QStringLiteral("more"));
         j.close->click();
         QVERIFY(!isOpen(farm));

@@ -41,7 +41,6 @@ private slots:
         QTest::newRow("half up to even") << "2.355" << "2.36";
         QTest::newRow("above half") << "2.3451" << "2.35";
         QTest::newRow("negative") << "-2.355" << "-2.36";
-        QTest::newRow("fifth decimal") << "0.00005" << "0";
     }
     void currencyRoundsHalfToEven()
     {
@@ -50,32 +49,89 @@ private slots:
         QCOMPARE(Currency::fromDecimalText(amount)->roundedToCents().toDecimalText(), cents);
     }
 
+    // Typed money is read strictly: a slip of the finger is refused, never
+    // turned into another amount.
     void currencyTextParses_data()
     {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         QTest::addColumn<std::optional<Currency>>("expected");
         const auto units = [](std::int64_t u) { return std::optional<Currency>(Currency::fromUnits(u)); };
-        QTest::newRow("whole") << "350" << units(3500000);
-        QTest::newRow("money text") << "$350.00" << units(3500000);
-        QTest::newRow("one decimal") << "350.5" << units(3505000);
-        QTest::newRow("grouped") << "$1,234.50" << units(12345000);
-        QTest::newRow("minus sign") << "-$25.00" << units(-250000);
-        QTest::newRow("parentheses") << "($25.00)" << units(-250000);
-        QTest::newRow("blanks around") << "  $12  " << units(120000);
-        QTest::newRow("cents only") << ".75" << units(7500);
-        QTest::newRow("empty") << "" << std::optional<Currency>();
-        QTest::newRow("word") << "abc" << std::optional<Currency>();
-        QTest::newRow("symbol only") << "$" << std::optional<Currency>();
-        QTest::newRow("two points") << "1.2.3" << std::optional<Currency>();
-        QTest::newRow("double minus") << "--5" << std::optional<Currency>();
-        QTest::newRow("minus in parentheses") << "(-5)" << std::optional<Currency>();
-        QTest::newRow("trailing word") << "12 dollars" << std::optional<Currency>();
+        const std::optional<Currency> refused;
+        const auto us = [](const char* tag) -> QTestData& { return QTest::newRow(tag) << QStringLiteral("en_US"); };
+        us("whole") << "350" << units(3500000);
+        us("money text") << "$350.00" << units(3500000);
+        us("one decimal") << "350.5" << units(3505000);
+        us("grouped") << "$1,234.50" << units(12345000);
+        us("grouped millions") << "1,234,567.5" << units(12345675000);
+        us("minus sign") << "-$25.00" << units(-250000);
+        us("minus after the sign") << "$-25.00" << units(-250000);
+        us("parentheses") << "($25.00)" << units(-250000);
+        us("blanks around") << "  $12  " << units(120000);
+        us("sign after") << "12 $" << units(120000);
+        us("cents only") << ".75" << units(7500);
+        us("point last") << "12." << units(120000);
+        us("empty") << "" << refused;
+        us("word") << "abc" << refused;
+        us("symbol only") << "$" << refused;
+        us("two points") << "1.2.3" << refused;
+        us("double minus") << "--5" << refused;
+        us("plus") << "+5" << refused;
+        us("minus in parentheses") << "(-5)" << refused;
+        us("trailing word") << "12 dollars" << refused;
+        us("sign in the middle") << "1$2" << refused;
+        us("sign twice") << "$12$" << refused;
+        us("comma as a point") << "12,34" << refused;
+        us("a comma in every gap") << "1,2,3" << refused;
+        us("lakh grouping") << "1,23,456" << refused;
+        us("four before a comma") << "1234,567" << refused;
+        us("comma first") << ",500" << refused;
+        us("comma last") << "500," << refused;
+        us("comma in the decimals") << "1.234,5" << refused;
+        // Digits beyond the fourth decimal round half to even, on all of them.
+        us("fifth decimal half, even stays") << "2.34505" << units(23450);
+        us("fifth decimal half, odd goes up") << "0.00015" << units(2);
+        us("fifth decimal half of nothing") << "0.00005" << units(0);
+        us("a digit beyond the half") << "2.345051" << units(23451);
+        us("negative half goes to even") << "-2.34515" << units(-23452);
+        us("just below half") << "2.3450499" << units(23450);
+        us("largest amount") << "$999,999,999.99" << units(9999999999900);
+        us("largest negative") << "-999999999.99" << units(-9999999999900);
+        us("a cent more") << "1,000,000,000.00" << refused;
+        us("a fraction of a cent more") << "999999999.991" << refused;
+        us("fourteen digits") << "12345678901234" << refused;
+        QTest::newRow("de: grouped") << "de_DE" << "1.234,50 \u20ac" << units(12345000);
+        QTest::newRow("de: comma is the point") << "de_DE" << "12,34" << units(123400);
+        QTest::newRow("de: point as a comma") << "de_DE" << "12.34" << refused;
+        QTest::newRow("de: negative") << "de_DE" << "-25,00 \u20ac" << units(-250000);
     }
     void currencyTextParses()
     {
+        QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(std::optional<Currency>, expected);
-        QCOMPARE(localeformat::parseCurrency(text), expected);
+        QLocale::setDefault(QLocale(locale));
+        const std::optional<Currency> read = localeformat::parseCurrency(text);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(read, expected);
+    }
+
+    // Every amount typed money may hold comes back from its column to the
+    // unit: the largest, and one with all four decimals.
+    void typedAmountsSurviveTheDataBase_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("largest") << "999,999,999.99";
+        QTest::newRow("largest negative") << "-999,999,999.99";
+        QTest::newRow("four decimals") << "123,456,789.1234";
+    }
+    void typedAmountsSurviveTheDataBase()
+    {
+        QFETCH(QString, typed);
+        FarmFixture farm;
+        const Currency amount = *localeformat::parseCurrency(typed);
+        db::run(QStringLiteral("INSERT INTO tblExpenseMisc (Expense) VALUES (?)"), {amount.toDbValue()});
+        QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT Expense FROM tblExpenseMisc"))), amount);
     }
 
     void currencyTextFormats_data()

@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace dialogs;
@@ -108,7 +109,26 @@ QString ScriptedDialogs::openFile(const FileChoice& choice)
     return nextFile(Shown::Kind::OpenFile, choice);
 }
 
+QString ScriptedDialogs::replaceQuestion(const QString& path)
+{
+    return QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName());
+}
+
 QString ScriptedDialogs::saveFile(const FileChoice& choice)
 {
-    return nextFile(Shown::Kind::SaveFile, choice);
+    return confirmedSavePath(choice, nextFile(Shown::Kind::SaveFile, choice));
+}
+
+QString ScriptedDialogs::confirmedSavePath(const FileChoice& choice, QString path)
+{
+    while (!choice.replaceWithoutAsking && !path.isEmpty() && QFileInfo::exists(path)) {
+        if (showMessage({replaceQuestion(path), choice.title, Buttons::YesNo, Icon::Exclamation, {}}) == Answer::Yes)
+            break;
+        if (files_.isEmpty()) {
+            unexpected(choice.title);
+            return {};
+        }
+        path = files_.dequeue();
+    }
+    return path;
 }

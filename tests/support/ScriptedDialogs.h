@@ -10,6 +10,9 @@
 // A message box with only an OK button is answered OK by itself and takes
 // nothing from the queue, so each queued answer goes to a real question;
 // any other question that finds no queued answer fails the running test.
+// A save dialog that asks before it replaces a file asks, as the platform's
+// does, when the queued path exists: Yes takes it, No goes back to the
+// dialog, which returns the next queued path.
 class ScriptedDialogs : public dialogs::DialogService {
 public:
     struct Shown {
@@ -33,6 +36,8 @@ public:
     const QList<Shown>& shown() const { return shown_; }
     QStringList messageTexts() const;
     const Shown* lastMessage() const;
+    // The question a save dialog asks before it replaces the file.
+    static QString replaceQuestion(const QString& path);
     bool allAnswersUsed() const { return answers_.isEmpty() && inputs_.isEmpty() && files_.isEmpty(); }
     // What is still queued, each named: answer Yes, input "Bob", file "".
     QStringList unusedAnswers() const;
@@ -50,6 +55,8 @@ private:
     Shown& record(Shown::Kind kind, const QString& text, const QString& title);
     QString nextFile(Shown::Kind kind, const dialogs::FileChoice& choice);
     static void unexpected(const QString& what);
+
+    QString confirmedSavePath(const dialogs::FileChoice& choice, QString path);
 
     QQueue<dialogs::Answer> answers_;
     QQueue<QString> inputs_;

@@ -1,6 +1,6 @@
 #include "billing/ui/BillingTab.h"
 
-#include "billing/BillingPeriod.h"
+#include "books/InvoiceNumber.h"
 #include "billing/ui/MonthBar.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
@@ -208,7 +208,7 @@ void BillingTab::showAccount(const account::MonthAccount& account)
 
     QStringList numbers, totals;
     for (const account::InvoiceEntry& invoice : account.invoices) {
-        numbers << QString::number(billing::invoiceNumber(invoice.id));
+        numbers << QString::number(books::invoiceNumber(invoice.id));
         totals << invoice.totalText;
     }
     fill(invoices_, numbers.isEmpty() ? QStringList{NoInvoice} : numbers);
@@ -226,11 +226,6 @@ void BillingTab::showAccount(const account::MonthAccount& account)
 
     invoices_->setCurrentRow(0);
     paymentDates_->setCurrentRow(0);
-}
-
-QString BillingTab::balanceText() const
-{
-    return balance_->text();
 }
 
 QString BillingTab::selectedInvoiceText() const

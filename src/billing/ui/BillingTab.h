@@ -39,7 +39,6 @@ public:
 
     // The account, its first invoice and first payment selected.
     void showAccount(const account::MonthAccount& account);
-    QString balanceText() const;
     QString selectedInvoiceText() const;
     QString selectedLedgerRowText() const;
     // Selects the invoice listed with exactly that text.

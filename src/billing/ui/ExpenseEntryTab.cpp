@@ -87,8 +87,11 @@ GridSource sourceOf(ExpenseEntryTab::Kind kind)
 } // namespace
 
 ExpenseEntryTab::ExpenseEntryTab(Form& window, Kind kind, QWidget* parent)
-    : QWidget(parent), window_(window), kind_(kind)
+    : QWidget(parent), window_(window), kind_(kind), leaveCheck_(new QTimer(this))
 {
+    leaveCheck_->setSingleShot(true);
+    leaveCheck_->setInterval(0);
+    connect(leaveCheck_, &QTimer::timeout, this, [this] { checkLeftAmount(); });
     const Names& names = namesOf(kind);
     monthBar_ = new MonthBar(names.index, this);
     grid_ = new RecordGrid(window.services(), sourceOf(kind), this);
@@ -165,10 +168,23 @@ void ExpenseEntryTab::showMonth(std::optional<qint64> locationId, const billing:
     records.reload();
 }
 
+bool ExpenseEntryTab::acceptAmount()
+{
+    // Pressing "Add Expense" leaves the box: this check takes the place of
+    // that one, so the user hears of the amount once.
+    const bool leaving = leaveCheck_->isActive();
+    leaveCheck_->stop();
+    const QString typed = amountBox_->text();
+    const bool addable = expenses::isAddableAmount(typed);
+    if (!addable || (leaving && typed.trimmed().isEmpty()))
+        refuseAmount();
+    return addable;
+}
+
 expenses::Entry ExpenseEntryTab::entry() const
 {
-    return {dateBox_->date(), typeBox_ ? typeBox_->currentText() : descriptionBox_->text(), amountBox_->text(),
-            noteBox_->text()};
+    return {dateBox_->date(), typeBox_ ? typeBox_->currentText() : descriptionBox_->text(),
+            localeformat::parseCurrency(amountBox_->text()), noteBox_->text()};
 }
 
 void ExpenseEntryTab::clearEntry()
@@ -194,16 +210,17 @@ bool ExpenseEntryTab::eventFilter(QObject* watched, QEvent* event)
         // Focus that goes to another program, a message box or a pop-up
         // comes back by itself: the user has not left the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !checking_) {
-            checking_ = true;
-            // Checked once the focus has settled, not in the middle of its move.
-            QTimer::singleShot(0, this, [this] {
-                window_.guard(QStringLiteral("Amount"), [this] { checkAmount(); });
-                checking_ = false;
-            });
-        }
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !checking_)
+            leaveCheck_->start();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ExpenseEntryTab::checkLeftAmount()
+{
+    checking_ = true;
+    window_.guard(QStringLiteral("Amount"), [this] { checkAmount(); });
+    checking_ = false;
 }
 
 // A valid amount is shown as money, so that what is added is what was seen.
@@ -212,5 +229,10 @@ void ExpenseEntryTab::checkAmount()
     if (const std::optional<QString> money = expenses::leftAmountText(amountBox_->text()))
         amountBox_->setText(*money);
     else
-        window_.services().dialogs.message(namesOf(kind_).amountRefusal);
+        refuseAmount();
+}
+
+void ExpenseEntryTab::refuseAmount()
+{
+    window_.services().dialogs.message(namesOf(kind_).amountRefusal);
 }

@@ -12,6 +12,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class RecordGrid;
 
 // A page of the expense window that lists one kind of expense of the
@@ -35,6 +36,10 @@ public:
     // Lists the location's expenses of the month, newest first; without a
     // location, none.
     void showMonth(std::optional<qint64> locationId, const billing::MonthOfYear& month);
+    // Whether the amount box holds an amount that can be added; when it
+    // holds text that is no money, says so (once, in place of the check of
+    // leaving the box) and keeps every box as typed.
+    bool acceptAmount();
     // What the entry boxes hold.
     expenses::Entry entry() const;
     // Empties the entry boxes; the date stays for the next expense.
@@ -46,7 +51,9 @@ protected:
 
 private:
     QWidget* buildEntryBoxes();
+    void checkLeftAmount();
     void checkAmount();
+    void refuseAmount();
 
     Form& window_;
     Kind kind_;
@@ -61,7 +68,9 @@ private:
     QPushButton* addButton_ = nullptr;
     QPushButton* deleteButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
-    // Set from leaving the amount box until its check has run, so the
-    // message box taking the focus does not check it twice.
+    // The check of leaving the amount box, run once the focus has settled.
+    QTimer* leaveCheck_;
+    // Set while that check runs, so the message box taking the focus does
+    // not check it twice.
     bool checking_ = false;
 };

@@ -164,10 +164,11 @@ void ExpensesWindow::showTotals()
     grandTotal_->setText(localeformat::currencyText(totals.grandTotal()));
 }
 
-// Without a location there is nowhere to book the expense: nothing is added.
+// Without a location there is nowhere to book the expense, and an amount
+// that is no money would be lost: nothing is added.
 void ExpensesWindow::addExpense(ExpenseEntryTab& tab)
 {
-    if (!locationId_)
+    if (!locationId_ || !tab.acceptAmount())
         return;
     const expenses::Entry entry = tab.entry();
     if (tab.kind() == ExpenseEntryTab::Monthly)

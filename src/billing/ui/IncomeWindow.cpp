@@ -92,7 +92,7 @@ void IncomeWindow::activate()
 
 IncomeSelection IncomeWindow::selection() const
 {
-    return {billing_->selectedOwner(),      billing_->monthBar().periodText(), billing_->balanceText(),
+    return {billing_->selectedOwner(),      billing_->monthBar().periodText(), balance_,
             billing_->selectedInvoiceText(), billing_->selectedLedgerRowText(), locationId_,
             locationBar_->locationName()};
 }
@@ -100,9 +100,10 @@ IncomeSelection IncomeWindow::selection() const
 void IncomeWindow::getBill()
 {
     const QString owner = billing_->selectedOwner();
-    billing_->showAccount(owner.isEmpty()
-                              ? account::MonthAccount{}
-                              : account::read(owner, locationId_, billing_->monthBar().periodText()));
+    const account::MonthAccount shown =
+        owner.isEmpty() ? account::MonthAccount{} : account::read(owner, locationId_, billing_->monthBar().periodText());
+    balance_ = shown.balance;
+    billing_->showAccount(shown);
 }
 
 void IncomeWindow::listOwners()

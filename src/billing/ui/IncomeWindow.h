@@ -66,6 +66,9 @@ private:
     BillingTab* billing_;
     SalesAndOtherIncomeTab* otherIncome_;
     billing::MonthOfYear month_;
+    // The balance of the account shown, as the windows opened from here
+    // take it over.
+    Currency balance_;
     // The location the tabs act on: the one shown, or, when the farm has
     // none, the one handed over.
     qint64 locationId_ = 0;

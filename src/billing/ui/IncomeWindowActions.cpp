@@ -85,7 +85,7 @@ void IncomeWindow::searchInvoice()
         QStringLiteral("Enter the invoice number you would like to find."), QStringLiteral("Seach For Invoice"));
     if (!localeformat::isNumeric(typed))
         return;
-    const std::optional<qint64> id = billing::invoiceIdOf(typed);
+    const std::optional<qint64> id = books::invoiceIdOf(typed);
     const std::optional<income::FoundInvoice> found = id ? income::findInvoice(*id, locationId_) : std::nullopt;
     if (!found) {
         services().dialogs.message(

@@ -19,7 +19,7 @@ void IncomeWindow::printStatement()
     if (!selected.hasOwner() || !invoice)
         return;
     state().CurOwnerName = selected.owner;
-    statement::fill({selected.owner, *invoice, locationId_, selected.balanceText});
+    statement::fill({selected.owner, *invoice, locationId_, selected.balance});
     runReportAndReturn(statement::Template);
 }
 

@@ -54,11 +54,15 @@ void InvoiceEditorWindow::tell(const QString& text, const QString& title, bool c
                                title);
 }
 
+InvoiceLines::Kind InvoiceEditorWindow::chosenKind() const
+{
+    return credit_->isChecked() ? InvoiceLines::Kind::Credit : InvoiceLines::Kind::Charge;
+}
+
 void InvoiceEditorWindow::addTyped()
 {
     using Result = InvoiceLines::AddResult;
-    const auto kind = credit_->isChecked() ? InvoiceLines::Kind::Credit : InvoiceLines::Kind::Charge;
-    switch (lines().addTyped(description_->text(), amount_->text(), kind)) {
+    switch (lines().addTyped(description_->text(), amount_->text(), chosenKind())) {
     case Result::PreviousBalance:
         tell(QStringLiteral("Edit the Previous Balance Value by Selecting it and then click remove."),
              QStringLiteral("Change Previous Balance Value"));
@@ -87,8 +91,10 @@ void InvoiceEditorWindow::editItem()
         tell(QStringLiteral("You must first select what you would like to remove."), QStringLiteral("Remove?"));
         return;
     }
-    description_->setText(taken->description);
-    amount_->setText(taken->amountText());
+    const InvoiceLines::Typed typed = InvoiceLines::typedFormOf(*taken);
+    description_->setText(typed.description);
+    amount_->setText(typed.amount);
+    (typed.kind == InvoiceLines::Kind::Credit ? credit_ : charge_)->setChecked(true);
     showLines();
 }
 
@@ -145,9 +151,35 @@ void InvoiceEditorWindow::prorate()
     descriptions_->setCurrentRow(index);
 }
 
+bool InvoiceEditorWindow::settleTypedLine()
+{
+    // A line "Edit Item" took out goes back as it was when the invoice is
+    // stored, without a question.
+    if (lines().taken() || (description_->text().trimmed().isEmpty() && amount_->text().trimmed().isEmpty()))
+        return true;
+    const std::optional<billing::InvoiceLine> line =
+        InvoiceLines::typedLine(description_->text(), amount_->text(), chosenKind());
+    const QString question = QStringLiteral("Add the line \"%1\" %2 to the invoice?")
+                                 .arg(line ? line->description : description_->text(),
+                                      line ? line->amountText() : amount_->text());
+    switch (services().dialogs.message(question, dialogs::Buttons::YesNoCancel, dialogs::Icon::Question,
+                                       QStringLiteral("Save Invoice"))) {
+    case dialogs::Answer::Yes:
+        addTyped();
+        // Refused, the line stays in the boxes beside its message.
+        return description_->text().isEmpty() && amount_->text().isEmpty();
+    case dialogs::Answer::No:
+        description_->clear();
+        amount_->clear();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void InvoiceEditorWindow::addBillableCare()
 {
-    const billing::BilledCare billed = billing::billCare(invoice().account().owner, int(invoice().number()));
+    const billing::BilledCare billed = billing::billableCare(invoice().account().owner, lines().careRecords());
     lines().append(billed.lines);
     showLines();
     if (!billed.leftOut.isEmpty())

@@ -102,6 +102,10 @@ QWidget* InvoiceEditorWindow::buildChargeFrame()
     grid->addWidget(credit_, 2, 2);
     QPushButton* add = button(frame, QStringLiteral("cmdAdd"), QStringLiteral(">>>"));
     onClicked(add, [this] { addTyped(); });
+    // ">>>" is the boxes' default button: Enter in either adds the line.
+    add->setDefault(true);
+    for (QLineEdit* box : {description_, amount_})
+        connect(box, &QLineEdit::returnPressed, add, &QPushButton::click);
     grid->addWidget(add, 2, 3);
     grid->setColumnStretch(0, 4);
     grid->setColumnStretch(1, 1);
@@ -147,7 +151,7 @@ void InvoiceEditorWindow::load()
     if (!income)
         throw std::logic_error("The invoice editor bills the account the income window shows.");
     const IncomeSelection selected = income->selection();
-    balanceText_ = selected.balanceText;
+    balance_ = selected.balance;
     const billing::InvoiceAccount account{selected.owner, selected.period, state().CurLocationID};
     const QDate today = services().clock.today();
     if (state().ModeStr == OpenMode::Edit)
@@ -162,6 +166,11 @@ void InvoiceEditorWindow::load()
     showLines();
 }
 
+bool InvoiceEditorWindow::queryUnload()
+{
+    return !invoice_ || deleted_ || settleTypedLine();
+}
+
 void InvoiceEditorWindow::unload()
 {
     // The dialog adds to this invoice only.
@@ -174,7 +183,7 @@ void InvoiceEditorWindow::unload()
     showLines();
     invoice_->setCreated(created_->date());
     invoice_->setDueBy(dueBy_->date());
-    invoice_->save(balanceText_, services().clock.today());
+    invoice_->save(balance_, services().clock.today());
 }
 
 void InvoiceEditorWindow::deleteInvoice()

@@ -14,8 +14,9 @@ class QRadioButton;
 // "Create Bill": one owner's invoice for the income window's billing period
 // and location, opened from the income window with it disabled behind. A
 // new invoice is stored, with its number, as the window opens; the lines
-// change only in the window and the whole invoice is written when it
-// closes, whatever way it is closed. "Delete Invoice" removes it instead.
+// change only in the window and the whole invoice, with the billed marks
+// of its care, is written when it closes, whatever way it is closed.
+// "Delete Invoice" removes it instead.
 class InvoiceEditorWindow : public Form {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
     explicit InvoiceEditorWindow(WindowRegistry& windows);
 
     void load() override;
+    bool queryUnload() override;
     void unload() override;
 
     // A line the add-service dialog made, added at the end.
@@ -40,6 +42,10 @@ private:
     billing::Invoice& invoice();
     billing::InvoiceLines& lines() { return invoice().lines(); }
     void tell(const QString& text, const QString& title, bool critical = false) const;
+    billing::InvoiceLines::Kind chosenKind() const;
+    // A line typed but not added is asked about as the invoice is stored;
+    // false keeps the window open.
+    bool settleTypedLine();
 
     // The line operations.
     void addTyped();
@@ -68,6 +74,6 @@ private:
     std::optional<billing::Invoice> invoice_;
     // The income window's balance as it was shown when the window opened:
     // the income window stays disabled, so it is what it shows at closing.
-    QString balanceText_;
+    Currency balance_;
     bool deleted_ = false;
 };

@@ -1,7 +1,7 @@
 #include "billing/ui/RecordPaymentWindow.h"
 
-#include "billing/Ledger.h"
 #include "billing/OwnerAccount.h"
+#include "books/Ledger.h"
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
 #include "gui/FieldBinder.h"
@@ -48,6 +48,8 @@ RecordPaymentWindow::RecordPaymentWindow(WindowRegistry& windows)
     page->addWidget(buildCheckFrame());
     page->addWidget(instructions_);
     page->addLayout(buttons);
+    // Enter in the payment box stores it, as the button would.
+    connect(amount_, &QLineEdit::returnPressed, saveButton, &QPushButton::click);
     useCloseOnlyFrame();
     resize(420, 440);
 }
@@ -109,25 +111,36 @@ void RecordPaymentWindow::load()
     if (state().ModeStr != OpenMode::Edit) {
         editedRow_.reset();
         instructions_->setText(CreateInstructions);
-        if (const std::optional<Currency> total = account::latestInvoiceTotal(account_.owner, account_.locationId))
-            lastInvoice_->setText(localeformat::currencyText(*total));
-        balance_->setText(selected.balanceText);
-        return;
+        showBefore({account::latestInvoiceTotal(account_.owner, account_.locationId), selected.balance});
+    } else {
+        // No row has key 0: a save or delete then reports the row missing.
+        editedRow_ = selected.ledgerRow().value_or(0);
+        instructions_->setText(EditInstructions);
+        if (const std::optional<QVariantMap> row = editedRow_ ? books::readLedgerRow(*editedRow_) : std::nullopt) {
+            showBefore(payment::beforeFromRow(*row));
+            showRow(payment::typedFromRow(*row));
+            if (const std::optional<Currency> after = Currency::fromDbValue(row->value(QStringLiteral("NewBalance"))))
+                newBalance_->setText(localeformat::currencyText(*after));
+        }
     }
-    // No row has key 0: a save or delete then reports the row missing.
-    editedRow_ = selected.ledgerRow().value_or(0);
-    instructions_->setText(EditInstructions);
-    if (const std::optional<QVariantMap> row = editedRow_ ? ledger::readRow(*editedRow_) : std::nullopt)
-        showRow(payment::typedFromRow(*row));
+    // The payment is what is typed first, over what the box holds.
+    amount_->setFocus();
+    amount_->selectAll();
+}
+
+void RecordPaymentWindow::showBefore(const payment::Before& before)
+{
+    before_ = before;
+    const auto money = [](const std::optional<Currency>& amount) {
+        return amount ? localeformat::currencyText(*amount) : QString();
+    };
+    lastInvoice_->setText(money(before.lastInvoice));
+    balance_->setText(money(before.balance));
 }
 
 void RecordPaymentWindow::showRow(const payment::Typed& shown)
 {
     amount_->setText(shown.amount);
-    amount_->setSelection(0, 20);
-    lastInvoice_->setText(shown.lastInvoice);
-    balance_->setText(shown.balance);
-    newBalance_->setText(shown.newBalance);
     accountName_->setText(shown.accountName);
     checkNumber_->setText(shown.checkNumber);
     bank_->setText(shown.bank);
@@ -138,13 +151,13 @@ void RecordPaymentWindow::showRow(const payment::Typed& shown)
 
 payment::Typed RecordPaymentWindow::typed() const
 {
-    return {lastInvoice_->text(), balance_->text(), amount_->text(),        newBalance_->text(), datePaid_->date(),
-            checkNumber_->text(), bank_->text(),    routingNumber_->text(), accountName_->text()};
+    return {amount_->text(),      datePaid_->date(),       checkNumber_->text(),
+            bank_->text(),        routingNumber_->text(),  accountName_->text()};
 }
 
 void RecordPaymentWindow::amountLeft()
 {
-    const std::optional<Currency> after = payment::newBalance(amount_->text(), balance_->text());
+    const std::optional<Currency> after = payment::newBalance(amount_->text(), before_.balance);
     if (!after)
         return;
     FieldBinder::showAmountAsCurrency(*amount_);
@@ -155,19 +168,19 @@ void RecordPaymentWindow::save()
 {
     // The new balance follows the payment even when the box was not left.
     amountLeft();
-    const std::variant<QVariantMap, payment::Refusal> columns = payment::columnsFor(account_, typed());
+    const std::variant<QVariantMap, payment::Refusal> columns = payment::columnsFor(account_, before_, typed());
     if (const auto* refused = std::get_if<payment::Refusal>(&columns)) {
         services().dialogs.message(refused->text, dialogs::Buttons::Ok, dialogs::Icon::Exclamation, refused->title);
         return;
     }
     const QVariantMap& row = std::get<QVariantMap>(columns);
     if (editedRow_) {
-        if (!ledger::updateRow(*editedRow_, row)) {
+        if (!books::updateLedgerRow(*editedRow_, row)) {
             reportMissingRow(QStringLiteral("Nothing was saved."));
             return;
         }
     } else {
-        ledger::insertRow(row);
+        books::insertLedgerRow(row);
     }
     unloadSelf();
 }
@@ -183,7 +196,7 @@ void RecordPaymentWindow::deletePayment()
                                    dialogs::Buttons::YesNo, dialogs::Icon::Question, QStringLiteral("Delete?"))
         != dialogs::Answer::Yes)
         return;
-    if (!ledger::deleteRow(*editedRow_))
+    if (!books::deleteLedgerRow(*editedRow_))
         reportMissingRow(QString());
     unloadSelf();
 }

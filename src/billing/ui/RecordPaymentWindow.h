@@ -25,6 +25,7 @@ private:
     QLineEdit* box(const QString& name);
     QWidget* buildAmounts();
     QWidget* buildCheckFrame();
+    void showBefore(const payment::Before& before);
     void showRow(const payment::Typed& shown);
     payment::Typed typed() const;
     // The payment box as money text, and the new balance with it.
@@ -45,6 +46,7 @@ private:
     QLabel* instructions_;
 
     payment::Account account_;
+    payment::Before before_;
     // The ledger row being edited; none when recording a new payment.
     std::optional<qint64> editedRow_;
 };

@@ -7,6 +7,7 @@
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
+#include "platform/SaveFile.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -18,7 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 using namespace namedwidgets;
@@ -235,9 +235,10 @@ bool ExportWindow::saveFile(const exporting::Rows& rows)
     const Format format = chosenFormat();
     const exporting::SaveDialogTexts texts = exporting::saveDialogOf(format);
     const QFileInfo last(state().ExportPath);
-    dialogs::FileChoice choice{texts.title, texts.filter, state().ExportPath.isEmpty() ? QString() : last.path(),
-                               last.fileName()};
-    choice.replaceWithoutAsking = true;
+    // The dialog asks before it replaces a file: one picked by mistake
+    // would otherwise be lost.
+    const dialogs::FileChoice choice{texts.title, texts.filter,
+                                     state().ExportPath.isEmpty() ? QString() : last.path(), last.fileName()};
     const QString path = services().dialogs.saveFile(choice);
     if (path.isEmpty())
         return false;
@@ -255,12 +256,7 @@ bool ExportWindow::saveFile(const exporting::Rows& rows)
 // Written whole or not at all: a file that fails keeps what it held before.
 QString ExportWindow::writeFile(const QString& path, Format format, const exporting::Rows& rows) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (const QString error = exporting::write(format, file, rows, context_); !error.isEmpty())
-        return error;
-    return file.commit() ? QString() : file.errorString();
+    return savefile::write(path, [&](QIODevice& file) { return exporting::write(format, file, rows, context_); });
 }
 
 void ExportWindow::reportLeftOut(int undated)

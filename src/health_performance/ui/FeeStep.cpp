@@ -1,6 +1,6 @@
 #include "health_performance/ui/FeeStep.h"
 
-#include "health_performance/BillingMarker.h"
+#include "books/BilledMarks.h"
 #include "platform/DialogService.h"
 
 namespace feestep {
@@ -14,7 +14,7 @@ void chargeFee(dialogs::DialogService& dialogs, const std::optional<Currency>& f
         dialogs.message(QStringLiteral("Is this billable?\r\nIn other words, will you want it to apear on an Invoice?"),
                         dialogs::Buttons::YesNo, dialogs::Icon::None, QStringLiteral("Billable?"));
     if (answer == dialogs::Answer::Yes)
-        row.insert(QStringLiteral("Notes"), billing::Marker);
+        row.insert(QStringLiteral("Notes"), books::BillableMarker);
     row.insert(costColumn, fee->toDbValue());
 }
 

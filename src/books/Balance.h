@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QString>
+
+// What an owner owes at a location, the one figure the income window,
+// the payment window, the statement and, through the payment rows that
+// keep it, the payments report and the exports show.
+namespace books {
+
+// Every payment of the owner at the location, of every period, less every
+// line of the owner's invoices there, credits included, so that an invoice
+// lowers the balance by exactly its total. Above zero is a credit.
+// Throws db::DbError.
+Currency balance(const QString& owner, qint64 locationId);
+
+} // namespace books

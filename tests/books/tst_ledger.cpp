@@ -1,0 +1,126 @@
+#include "../billing/IncomeFarm.h"
+#include "TestMain.h"
+
+#include "books/Ledger.h"
+
+#include <QtTest>
+
+using namespace incomefarm;
+
+namespace {
+
+const QString December = QStringLiteral("December/2026");
+constexpr qint64 Home = 2;
+
+Currency money(const QString& text)
+{
+    return *Currency::fromDecimalText(text);
+}
+
+// Tom's invoice row as its creation wrote it: the balance before was -100.
+qint64 tomsInvoiceRow(const QString& total)
+{
+    books::addNewInvoiceRow({December, Home, QStringLiteral("Tom"), FarmFixture::today(), money("-100"), money(total)});
+    return db::scalar(QStringLiteral("SELECT MAX(PaymentID) FROM tblIncomeBoarding")).toLongLong();
+}
+
+Currency column(qint64 row, const char* name)
+{
+    return *Currency::fromDbValue(books::readLedgerRow(row)->value(QLatin1String(name)));
+}
+
+} // namespace
+
+class LedgerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aNewInvoiceWithATotalGetsItsRow_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("350") << "350" << true;
+        QTest::newRow("zero: no row") << "0" << false;
+        QTest::newRow("credits below zero: no row") << "-20" << false;
+    }
+    void aNewInvoiceWithATotalGetsItsRow()
+    {
+        QFETCH(QString, total);
+        QFETCH(bool, written);
+        FarmFixture farm;
+        const books::NewInvoice invoice{December, Home, QStringLiteral("Ann"), FarmFixture::today(), money("-100"),
+                                        money(total)};
+        QCOMPARE(books::addNewInvoiceRow(invoice), written);
+        QCOMPARE(ledgerRows(), written ? 1 : 0);
+        if (!written)
+            return;
+        const QVariantMap row = *books::readLedgerRow(1);
+        QCOMPARE(row.value("DatePaid").toString(), QStringLiteral("2026-12-14"));
+        QCOMPARE(column(1, "PreviousBalance"), money("-100"));
+        QCOMPARE(column(1, "AmountDue"), money("-350"));
+        QCOMPARE(column(1, "AmountPaid"), Currency());
+        QCOMPARE(column(1, "NewBalance"), money("-450"));
+        // No payment: no list of payments takes it.
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding WHERE %1")
+                                        .arg(books::paymentRowsOnly())),
+                 0);
+    }
+
+    // Tom's invoice of 715.30, stored again with another total.
+    void theRowFollowsTheInvoicesTotal_data()
+    {
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("edited to 700.30") << "700.30" << true;
+        QTest::newRow("raised by a cent") << "715.31" << true;
+        QTest::newRow("credited to zero: removed") << "0" << false;
+        QTest::newRow("credited below zero: removed") << "-5" << false;
+    }
+    void theRowFollowsTheInvoicesTotal()
+    {
+        QFETCH(QString, total);
+        QFETCH(bool, kept);
+        FarmFixture farm;
+        const qint64 row = tomsInvoiceRow(QStringLiteral("715.30"));
+        const qint64 payment = addPayment(December, Home, QStringLiteral("Tom"), 715.30);
+        const books::StoredInvoice tom{December, Home, QStringLiteral("Tom"), money("715.30")};
+        QCOMPARE(books::findInvoiceRow(tom), std::optional<qint64>(row));
+        books::followInvoiceTotal(tom, money(total));
+        QCOMPARE(books::readLedgerRow(row).has_value(), kept);
+        if (kept) {
+            QCOMPARE(column(row, "AmountDue"), -money(total));
+            QCOMPARE(column(row, "NewBalance"), money("-100") - money(total));
+            QCOMPARE(column(row, "PreviousBalance"), money("-100"));
+            QCOMPARE(column(row, "AmountPaid"), Currency());
+        }
+        // The payment row, though of the same amount, is no invoice's row.
+        QCOMPARE(column(payment, "AmountPaid"), money("715.30"));
+        QCOMPARE(ledgerRows(), kept ? 2 : 1);
+    }
+
+    // Only the row the invoice's own creation wrote follows it.
+    void anInvoiceWithoutARowGetsNone_data()
+    {
+        QTest::addColumn<QString>("stored");   // the invoice as last stored
+        QTest::newRow("created at zero") << "0|December/2026|Tom";
+        QTest::newRow("another total") << "700|December/2026|Tom";
+        QTest::newRow("another period") << "715.30|November/2026|Tom";
+        QTest::newRow("another owner") << "715.30|December/2026|Ann";
+    }
+    void anInvoiceWithoutARowGetsNone()
+    {
+        QFETCH(QString, stored);
+        FarmFixture farm;
+        const qint64 row = tomsInvoiceRow(QStringLiteral("715.30"));
+        const books::StoredInvoice invoice{stored.section('|', 1, 1), Home, stored.section('|', 2, 2),
+                                           money(stored.section('|', 0, 0))};
+        QVERIFY(!books::findInvoiceRow(invoice));
+        books::followInvoiceTotal(invoice, money("10"));
+        books::followInvoiceTotal(invoice, money("0"));
+        QCOMPARE(ledgerRows(), 1);
+        QCOMPARE(column(row, "AmountDue"), money("-715.30"));
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(LedgerTest)
+#include "tst_ledger.moc"
