@@ -115,7 +115,8 @@ private slots:
         window.start();
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(window.caption(), QStringLiteral("Photograph %1").arg(i));
-            QCOMPARE(window.shown().image.size(), QSize(1440, 1080));
+            // Read at the size shown: the 4:3 photograph fits above the caption.
+            QCOMPARE(window.shown().image.size(), QSize(1360, 1020));
             window.grab();
             window.tick();
         }
