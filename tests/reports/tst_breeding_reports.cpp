@@ -3,6 +3,7 @@
 #include "StableSteps.h"
 
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
@@ -145,29 +146,36 @@ private slots:
                  (QStringList{"Apollo X Bella Mary Field", "Bolt Y Cora Mary Field"}));
     }
 
-    void aFailureToStageSaysSoWithItsTabsOwnWords_data()
+    void aFailureToStageNamesWhatKeptTheDataBaseFromIt_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("busy");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stud") << int(StudTab) << "optFertility" << "Error Contact Brindlewick";
-        QTest::newRow("mare") << int(MareTab) << "" << "Error, Contact Brindlewick";
+        QTest::newRow("stud, busy") << int(StudTab) << "optFertility" << true << errorboundary::BusyText;
+        QTest::newRow("mare, busy") << int(MareTab) << "" << true << errorboundary::BusyText;
+        QTest::newRow("stud, read-only") << int(StudTab) << "optBooking" << false << errorboundary::ReadOnlyText;
     }
-    void aFailureToStageSaysSoWithItsTabsOwnWords()
+    void aFailureToStageNamesWhatKeptTheDataBaseFromIt()
     {
         QFETCH(int, tab);
         QFETCH(QString, option);
+        QFETCH(bool, busy);
         QFETCH(QString, message);
         FarmFixture farm;
         farm.upgradeOwnership();
         addHorse(QStringLiteral("Zeus"), QStringLiteral("Ann"));
         Form* manager = openOnTab(farm, tab);
         clickLine(listOf(manager, tab), QStringLiteral("Zeus"));
-        // Another program holds the data base's write lock past our wait.
+        // Another program holds the data base's write lock past our wait,
+        // or the data base may only be read.
         db::run(QStringLiteral("PRAGMA busy_timeout = 50"));
         db::SideConnection other(appfolder::databasePath(farm.folder()), db::SideConnection::Mode::ReadWrite);
         QSqlQuery hold(other.connection());
-        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        if (busy)
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        else
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
         if (!option.isEmpty())
             control<QRadioButton>(manager, option)->click();
         control<QPushButton>(manager, tab == StudTab ? QStringLiteral("cmdStudView") : QStringLiteral("chkMareView"))
@@ -176,6 +184,7 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(farm.dialogs.lastMessage()->details.startsWith(QLatin1String("The farm data base reported:")));
         QVERIFY(!previewOpen(manager));
     }
 };

@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "reports/ui/ManagerSteps.h"
@@ -179,8 +180,9 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
     try {
         result = facilityreports::fillReport(report, locations, rangeOf(tab), services().dialogs);
-    } catch (const db::DbError&) {
-        showError(tab);
+    } catch (const db::DbError& e) {
+        // The tab's own words, unless the data base was busy or read-only.
+        errorboundary::report(services().dialogs, tab.errorText, e, QStringLiteral("Error"));
         return;
     }
     if (result == facilityreports::FillResult::NoRows)
