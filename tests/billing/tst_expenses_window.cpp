@@ -90,7 +90,14 @@ struct ExpensesView {
     }
     void click(const QString& name) const { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
     void showTab(int tab) const { control<QTabWidget>(window, QStringLiteral("SSTab1"))->setCurrentIndex(tab); }
-    int rows(const QString& grid) const { return control<RecordGrid>(window, grid)->records().rowCount(); }
+    RecordGrid* grid(const QString& name) const { return control<RecordGrid>(window, name); }
+    int rows(const QString& name) const { return grid(name)->records().rowCount(); }
+    // The cell of a grid's row in the named column.
+    QModelIndex cell(const QString& name, int row, const QString& column) const
+    {
+        const RecordGridModel& records = grid(name)->records();
+        return records.index(row, records.columnIndex(column));
+    }
     QString period(int bar) const
     {
         return text(QStringLiteral("lblMonth(%1)").arg(bar)) + QLatin1Char('/')
@@ -367,8 +374,8 @@ private slots:
         addMisc(Home, QStringLiteral("2026-12-01"), 10);
         const ExpensesView view = ExpensesView::open(farm);
         view.showTab(1);
-        auto* grid = control<RecordGrid>(view.window, QStringLiteral("dbMisExpense"));
-        const QModelIndex amount = grid->records().index(0, grid->records().columnIndex(QStringLiteral("Expense")));
+        RecordGrid* grid = view.grid(QStringLiteral("dbMisExpense"));
+        const QModelIndex amount = view.cell(QStringLiteral("dbMisExpense"), 0, QStringLiteral("Expense"));
         grid->editCell(amount);
         auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(amount));
         QVERIFY(editor);
@@ -506,9 +513,9 @@ private slots:
         addMonthly(Home, QStringLiteral("2026-12-01"), 25);
         const ExpensesView view = ExpensesView::open(farm);
         view.showTab(2);
-        auto* grid = control<RecordGrid>(view.window, QStringLiteral("DataGrid1"));
+        RecordGrid* grid = view.grid(QStringLiteral("DataGrid1"));
         RecordGridModel& records = grid->records();
-        QVERIFY(records.setData(records.index(0, records.columnIndex(QStringLiteral("AmountPaid"))),
+        QVERIFY(records.setData(view.cell(QStringLiteral("DataGrid1"), 0, QStringLiteral("AmountPaid")),
                                 QStringLiteral("$30.10")));
         QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), QStringLiteral("$30.10"));
         grid->setCurrentIndex(records.index(0, 2));
