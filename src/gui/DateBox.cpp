@@ -5,6 +5,7 @@
 #include "platform/LocaleFormat.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -42,10 +43,16 @@ QSize DateBox::minimumSizeHint() const
 {
     QSize hint = QLineEdit::minimumSizeHint();
     const int widestDate = fontMetrics().horizontalAdvance(localeformat::shortDate(QDate(2000, 12, 28)));
-    const int button = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this) + 12;
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    hint.setWidth(std::max(hint.width(), widestDate + button + frame + 8));
+    hint.setWidth(std::max(hint.width(), widestDate + buttonRoom(this) + frame + 8));
     return hint;
+}
+
+int DateBox::buttonRoom(const QWidget* widget)
+{
+    // The icon and the margins a line edit leaves around its buttons.
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget) + 12;
 }
 
 void DateBox::showCalendar()

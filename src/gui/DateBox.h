@@ -41,6 +41,8 @@ public:
 
     // Never narrower than a whole date beside the calendar button.
     QSize minimumSizeHint() const override;
+    // The width the calendar button takes beside the text.
+    static int buttonRoom(const QWidget* widget);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

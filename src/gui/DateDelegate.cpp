@@ -3,9 +3,6 @@
 #include "gui/DateBox.h"
 #include "platform/Clock.h"
 
-#include <QApplication>
-#include <QStyle>
-
 DateDelegate::DateDelegate(const Clock& clock, QObject* parent) : QStyledItemDelegate(parent), clock_(clock)
 {
 }
@@ -35,9 +32,7 @@ void DateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 
 QSize DateDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QWidget* view = option.widget;
-    const QStyle* style = view ? view->style() : QApplication::style();
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    size.rwidth() += style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view) + 12;
+    size.rwidth() += DateBox::buttonRoom(option.widget);
     return size;
 }
