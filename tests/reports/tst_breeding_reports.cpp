@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), records ? QStringList{} : QStringList{"NO RECORDS"});
         QCOMPARE(previewOpen(manager), records);
         QCOMPARE(control<QTabWidget>(manager, QStringLiteral("SSTab1"))->currentIndex(), tab);
-        if (records && tab == StudTab)
-            QVERIFY(control<QRadioButton>(manager, option)->isChecked());
+        // After a run the manager is back freshly opened: no stud report chosen.
+        if (tab == StudTab)
+            QCOMPARE(control<QRadioButton>(manager, option)->isChecked(), !records);
     }
 
     void noStudReportChosenDoesNothing()
@@ -145,34 +146,46 @@ private slots:
                  (QStringList{"Apollo X Bella Mary Field", "Bolt Y Cora Mary Field"}));
     }
 
+    // The data base locked by another program, or refusing the report's
+    // query: the tab says so in its own words and stages nothing.
     void aFailureToStageSaysSoWithItsTabsOwnWords_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("refusedTable");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stud") << int(StudTab) << "optFertility" << "Error Contact Brindlewick";
-        QTest::newRow("mare") << int(MareTab) << "" << "Error, Contact Brindlewick";
+        QTest::newRow("stud: locked") << int(StudTab) << "optFertility" << "" << "Error Contact Brindlewick";
+        QTest::newRow("stud: refused") << int(StudTab) << "optBooking" << "tblStudBooking" << "Error Contact Brindlewick";
+        QTest::newRow("mare: locked") << int(MareTab) << "" << "" << "Error, Contact Brindlewick";
+        QTest::newRow("mare: refused") << int(MareTab) << "" << "tblFoalInfo" << "Error, Contact Brindlewick";
     }
     void aFailureToStageSaysSoWithItsTabsOwnWords()
     {
         QFETCH(int, tab);
         QFETCH(QString, option);
+        QFETCH(QString, refusedTable);
         QFETCH(QString, message);
         FarmFixture farm;
         farm.upgradeOwnership();
         addHorse(QStringLiteral("Zeus"), QStringLiteral("Ann"));
+        const QString staging = tab == StudTab ? QStringLiteral("rptStudBooking") : QStringLiteral("rptFoal");
+        db::run(QStringLiteral("INSERT INTO %1 (HorseName) VALUES ('an earlier run')").arg(staging));
+        if (!refusedTable.isEmpty())
+            db::run(QStringLiteral("DROP TABLE %1").arg(refusedTable));
         Form* manager = openOnTab(farm, tab);
         clickLine(listOf(manager, tab), QStringLiteral("Zeus"));
         // Another program holds the data base's write lock past our wait.
         db::run(QStringLiteral("PRAGMA busy_timeout = 50"));
         db::SideConnection other(appfolder::databasePath(farm.folder()), db::SideConnection::Mode::ReadWrite);
         QSqlQuery hold(other.connection());
-        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        if (refusedTable.isEmpty())
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
         if (!option.isEmpty())
             control<QRadioButton>(manager, option)->click();
         control<QPushButton>(manager, tab == StudTab ? QStringLiteral("cmdStudView") : QStringLiteral("chkMareView"))
             ->click();
         hold.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(stagedRows(staging), 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);

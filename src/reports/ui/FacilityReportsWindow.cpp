@@ -176,9 +176,10 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
         showError(tab);
         return;
     }
+    const facilityreports::DateRange range = rangeOf(tab);
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
     try {
-        result = facilityreports::fillReport(report, locations, rangeOf(tab), services().dialogs);
+        result = facilityreports::fillReport(report, locations, range, services().dialogs);
     } catch (const db::DbError&) {
         showError(tab);
         return;
@@ -192,7 +193,8 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     resetToOpening();
     tabs_->setCurrentIndex(tab.index);
     listClicked_ = false;
-    reports::RunReport(facilityreports::filesOf(report).templateFile, services(), window());
+    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(range), services(),
+                       window());
 }
 
 void FacilityReportsWindow::showError(const ReportTab& tab)
