@@ -6,6 +6,7 @@
 #include "main_window/ui/MainWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
+#include "platform/ProgramArguments.h"
 #include "platform/Shell.h"
 
 #include <QIcon>
@@ -15,6 +16,12 @@ int main(int argc, char* argv[])
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Brindlewick"));
     Application::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs a horse boarding and breeding farm. The farm's files live in $BRINDLEWICK_HOME when it is set, "
+        "else in ~/.local/share/Brindlewick."));
+    if (const auto code = programarguments::endingCode(parser, Application::arguments()))
+        return *code;
 
     QtDialogService dialogs;
     DesktopShell shell;

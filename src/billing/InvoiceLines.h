@@ -25,7 +25,7 @@ inline const QString PreviousBalance = QStringLiteral("Previous Balance");
 struct InvoiceLine {
     QString description;
     Currency amount;
-    std::optional<books::CareRecord> care;
+    std::optional<books::CareRecord> care = std::nullopt;
     QString amountText() const;
     bool operator==(const InvoiceLine&) const = default;
 };

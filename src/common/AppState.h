@@ -23,7 +23,6 @@ struct AppState {
     bool FoundFlag = false;
     bool NewOwnerFlag = false;
     bool NewHorseFlag = false;
-    bool ChartChangedFlag = false;
     QDate ChartDate;          // the teasing chart day picked
     QString ReminderVaccine;  // the vaccine a reminder from the health window is for
     qint64 BatchRecordID = 0;

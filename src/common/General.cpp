@@ -49,12 +49,6 @@ bool FileExists(const QString& path)
     });
 }
 
-QString FileNameOf(const QString& path)
-{
-    const qsizetype last = path.lastIndexOf(QDir::separator());
-    return last < 0 ? path : path.mid(last + 1);
-}
-
 QString FixQuotes(const QString& text)
 {
     QString result = text;

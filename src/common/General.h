@@ -10,11 +10,10 @@ namespace General {
 // ordinary file matches.
 bool FileExists(const QString& path);
 
-// The part of the path after its last separator; the whole text when it has
-// none, the empty text when it ends with one.
-QString FileNameOf(const QString& path);
-
 // Doubles every apostrophe, ready to stand between apostrophes in SQL text.
+// Nothing in the program calls it, since every value is bound to its
+// statement; it is kept, with its test, as one of module General's shared
+// procedures that DESIGN.md keeps whole.
 QString FixQuotes(const QString& text);
 
 } // namespace General

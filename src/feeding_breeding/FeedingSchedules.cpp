@@ -51,14 +51,6 @@ QString mealCode(int mealIndex)
     return mealIndex == 0 || mealIndex == 1 ? Codes[mealIndex] : Codes[2];
 }
 
-std::optional<int> mealIndexOf(const QString& code)
-{
-    for (int meal = 0; meal < MealCount; ++meal)
-        if (Codes[meal] == code)
-            return meal;
-    return std::nullopt;
-}
-
 QString lineText(const FeedLine& line)
 {
     return line.feed + QStringLiteral(" -- ") + line.amount;

@@ -16,8 +16,6 @@ namespace feeding {
 constexpr int MealCount = 3;   // morning, afternoon, evening
 // The code of a meal: "A", "B", and "C" for any other index.
 QString mealCode(int mealIndex);
-// The index of a meal code, or none for a code of no meal.
-std::optional<int> mealIndexOf(const QString& code);
 
 // The time text of a feed time the user has not set yet.
 inline const QString UnsetFeedTime = QStringLiteral("Insert Time");

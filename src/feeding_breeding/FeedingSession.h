@@ -35,7 +35,6 @@ public:
 
     // Set once a schedule was made since the horse was last shown, so a
     // meal button does not begin another.
-    bool scheduleCreated() const { return scheduleCreated_; }
     void setScheduleCreated() { scheduleCreated_ = true; }
 
     enum class MealStep { AskNewSchedule, OpenEditor };

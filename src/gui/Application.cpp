@@ -10,6 +10,8 @@
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The build's project version, for --version and the about box.
+    setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
     db::setWaitNotice(showWaitCursor);
 }
 

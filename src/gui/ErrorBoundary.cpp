@@ -15,13 +15,13 @@ dialogs::DialogService* fallback = nullptr;
 // A failure shown while another is being shown would stack boxes without end.
 bool reporting = false;
 
-void report(dialogs::DialogService* dialogs, const QString& text, const QString& reason)
+void report(dialogs::DialogService* dialogs, const QString& text, const QString& reason, const QString& title = {})
 {
     qWarning("%s %s", qPrintable(text.simplified()), qPrintable(reason));
     if (!dialogs || reporting)
         return;
     reporting = true;
-    dialogs->failure(text, reason);
+    dialogs->failure(text, reason, title);
     reporting = false;
 }
 
@@ -49,9 +49,9 @@ QString reasonOf(const db::DbError& error)
 
 } // namespace
 
-void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error)
+void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title)
 {
-    report(&dialogs, shownFor(error, text), reasonOf(error));
+    report(&dialogs, shownFor(error, text), reasonOf(error), title);
 }
 
 QString actionName(const QString& caption)

@@ -31,8 +31,9 @@ QString actionName(const QString& caption);
 
 // A data base failure that a handler answers itself: the busy or read-only
 // message when that was the cause, else the handler's text; the data base's
-// own words go behind the details button.
-void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error);
+// own words (and the statement refused) go behind the details button. The
+// box has the program's title unless `title` names another.
+void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title = {});
 
 // The message for a failure of `what` (a button's caption, "Opening Owner
 // Information", ...) that stored nothing.

@@ -176,6 +176,8 @@ bool DatabaseBackup::replaceFarmDatabase(const QString& source)
             return false;
         vacuumInto(backup.connection(), scratch);
     } catch (const db::DbError&) {
+        // The copy failed before the farm was touched: the caller shows the
+        // restore's failure message.
         QFile::remove(scratch);
         return false;
     }

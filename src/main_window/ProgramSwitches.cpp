@@ -9,7 +9,6 @@ using systeminfo::Switch;
 
 SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
 {
-    // A data base failure ends the change quietly; what was done stays done.
     try {
         if (ticks.startAtLogin) {
             ticks.startAtLogin = false;
@@ -25,7 +24,6 @@ SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
         StartUp::AddToRunKey();
         services_.dialogs.message(QStringLiteral("Done"), dialogs::Buttons::Ok, dialogs::Icon::None,
                                   QStringLiteral("Startup"));
-    } catch (const db::DbError&) {
     } catch (const StartUp::RunKeyError&) {
         services_.dialogs.message(QStringLiteral("The tray program could not be set to start at login: "
                                                  "the autostart entry %1 could not be written.")
@@ -37,30 +35,25 @@ SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
 
 SwitchTicks ProgramSwitches::toggleTray(SwitchTicks ticks)
 {
-    try {
-        if (ticks.trayOn) {
-            // Both switches go off together, before the message: one is
-            // never stored without the other.
-            {
-                db::Transaction both;
-                systeminfo::setSwitch(Switch::Tray, false);
-                systeminfo::setSwitch(Switch::StartWithLogin, false);
-                both.commit();
-            }
-            ticks.trayOn = false;
-            ticks.startAtLogin = false;
-            services_.dialogs.message(QStringLiteral("Brindlewick System Tray will no longer be displayed."),
-                                      dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("System Tray"));
-            StartUp::RemoveFromRunKey();
-            return ticks;
+    if (ticks.trayOn) {
+        // Both switches go off together, before the message: one is never
+        // stored without the other.
+        {
+            db::Transaction both;
+            systeminfo::setSwitch(Switch::Tray, false);
+            systeminfo::setSwitch(Switch::StartWithLogin, false);
+            both.commit();
         }
-        ticks.trayOn = true;
-        systeminfo::setSwitch(Switch::Tray, true);
-        startTray();
-    } catch (const db::DbError&) {
-        services_.dialogs.message(QStringLiteral("The switch could not be stored in the data base."),
-                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("System Tray"));
+        ticks.trayOn = false;
+        ticks.startAtLogin = false;
+        services_.dialogs.message(QStringLiteral("Brindlewick System Tray will no longer be displayed."),
+                                  dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("System Tray"));
+        StartUp::RemoveFromRunKey();
+        return ticks;
     }
+    systeminfo::setSwitch(Switch::Tray, true);
+    ticks.trayOn = true;
+    startTray();
     return ticks;
 }
 

@@ -15,7 +15,8 @@ public:
     explicit ProgramSwitches(Services& services) : services_(services) {}
 
     // Each takes the ticks as the menu shows them and returns them as the
-    // menu must show them afterwards.
+    // menu must show them afterwards. A switch the data base does not take
+    // throws db::DbError: nothing was stored and the ticks stay as they were.
     SwitchTicks toggleStartAtLogin(SwitchTicks ticks);
     SwitchTicks toggleTray(SwitchTicks ticks);
 

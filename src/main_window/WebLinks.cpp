@@ -46,12 +46,7 @@ bool isWebAddress(const QString& text)
 
 void open(Services& services, int position)
 {
-    QString text;
-    try {
-        text = address(position);
-    } catch (const db::DbError&) {
-        return;
-    }
+    const QString text = address(position);
     if (isWebAddress(text))
         desktop::open(services, text.trimmed());
 }

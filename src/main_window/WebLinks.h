@@ -29,7 +29,7 @@ QString address(int position);
 bool isWebAddress(const QString& text);
 
 // Opens the address at the position in the browser. An address that is not
-// a web page, and a failure to read it, open nothing and say nothing.
+// a web page opens nothing and says nothing. Throws db::DbError.
 void open(Services& services, int position);
 
 // The supplier's online help.

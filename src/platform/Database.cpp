@@ -303,21 +303,4 @@ QDate fromDbDate(const QVariant& value)
     return QDate::fromString(text.left(10), Qt::ISODate);
 }
 
-QVariant toDbDateTime(const QDateTime& dateTime)
-{
-    return dateTime.isValid() ? QVariant(dateTime.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                              : QVariant();
-}
-
-QDateTime fromDbDateTime(const QVariant& value)
-{
-    if (value.isNull())
-        return {};
-    const QString text = value.toString();
-    QDateTime parsed = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!parsed.isValid())
-        parsed = QDateTime(QDate::fromString(text.left(10), Qt::ISODate), QTime(0, 0));
-    return parsed;
-}
-
 } // namespace db

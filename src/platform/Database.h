@@ -122,7 +122,5 @@ inline bool fromYesNo(const QVariant& value) { return !value.isNull() && value.t
 // Dates are ISO text; an invalid date is Null.
 QVariant toDbDate(const QDate& date);
 QDate fromDbDate(const QVariant& value);
-QVariant toDbDateTime(const QDateTime& dateTime);
-QDateTime fromDbDateTime(const QVariant& value);
 
 } // namespace db

@@ -132,6 +132,8 @@ bool ensure(const QSqlDatabase& connection)
         create(connection);
         transaction.commit();
     } catch (const db::DbError& e) {
+        // A farm that can only be read is read without them; start-up says
+        // it can only be read.
         if (e.kind() == db::DbError::Kind::ReadOnly)
             return false;
         throw;

@@ -139,7 +139,10 @@ reports::FillOutcome copyRows(const reports::ReportQuery& query, const QString& 
             db::run(insert, values);
             ++rows;
         }
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // A busy or read-only data base is its caller's to name.
+        if (e.isAccessProblem())
+            throw;
         dialogs.message(CopyErrorText, dialogs::Buttons::Ok, dialogs::Icon::None, CopyErrorTitle);
         return {rows, true};
     }

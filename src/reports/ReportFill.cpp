@@ -126,7 +126,10 @@ FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& 
                     throw;
             }
         }
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // A busy or read-only data base is its caller's to name.
+        if (e.isAccessProblem())
+            throw;
         dialogs.message(FillErrorText);
         return {rows, true};
     }

@@ -41,7 +41,8 @@ struct FillOutcome {
 // Empties the staging table first when asked, then appends the query's rows.
 // Returns the number of rows the query gave. A staging table that cannot be
 // opened or emptied, or a first row that does not fit it, shows the fill's
-// message once and ends the fill; later rows that fail are passed over.
+// message once and ends the fill; later rows that fail are passed over. A
+// busy or read-only data base throws its db::DbError instead.
 int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
                     dialogs::DialogService& dialogs);
 // The same fill, telling also whether it failed, so that a caller filling

@@ -117,7 +117,11 @@ StallResult fillStallCards(const QList<ShareLine>& selected)
                 break;
             }
         }
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
+        // A busy or read-only data base is the caller's to name; the card
+        // message would blame the schedules.
+        if (e.isAccessProblem())
+            throw;
         result = StallResult::NoCard;
     }
     // The table stays emptied, and the cards staged before a refusal stay.

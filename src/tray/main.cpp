@@ -1,6 +1,7 @@
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "gui/QtDialogService.h"
+#include "platform/ProgramArguments.h"
 #include "platform/Shell.h"
 #include "tray/ui/TrayProgram.h"
 
@@ -14,6 +15,11 @@ int main(int argc, char* argv[])
 {
     Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wicktray"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows the day's reminders of the Brindlewick farm from the notification area."));
+    if (const auto code = programarguments::endingCode(parser, QApplication::arguments()))
+        return *code;
     // The reminder box is the only window; closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

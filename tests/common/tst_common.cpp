@@ -38,23 +38,6 @@ private slots:
         QCOMPARE(General::FixQuotes(text), fixed);
     }
 
-    void fileNameOfTakesTheLastPart_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("file in folder") << "/home/farm/Brindlewick/GeneralNotes.txt" << "GeneralNotes.txt";
-        QTest::newRow("ends with separator") << "/home/farm/" << "";
-        QTest::newRow("no separator") << " Open / Save Text File" << " Save Text File";
-        QTest::newRow("plain title") << "Journal" << "Journal";
-        QTest::newRow("backslash is a letter") << "C:\\Notes.txt" << "C:\\Notes.txt";
-    }
-    void fileNameOfTakesTheLastPart()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, name);
-        QCOMPARE(General::FileNameOf(path), name);
-    }
-
     void fileExistsFindsOrdinaryFilesOnly()
     {
         QTemporaryDir dir;

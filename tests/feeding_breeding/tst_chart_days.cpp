@@ -129,7 +129,6 @@ private slots:
 
         QVERIFY(!chart.dayDialog());
         QVERIFY(chart.window->isEnabled());
-        QVERIFY(!farm.state.ChartChangedFlag);
         QCOMPARE(rowsOf(chart.belle), 3);
         QCOMPARE(chart.cell(1, 30), QStringLiteral("H"));
         QCOMPARE(chart.cell(1, 31), QStringLiteral("H"));

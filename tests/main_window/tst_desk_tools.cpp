@@ -224,11 +224,24 @@ private slots:
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::WebLinks));
     }
 
+    void linksEditorSaysWhenItCannotReadTheLinks()
+    {
+        FarmFixture farm;
+        db::run(QStringLiteral("DROP TABLE tblLinks"));
+        Form* editor = farm.open(WindowKey::WebLinks);
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Opening Change Links")));
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(QLatin1String("tblLinks")));
+        QCOMPARE(boxTexts(editor), QStringList(5, QString()));
+    }
+
     void aboutBoxOpensTheSuppliersPage()
     {
         FarmFixture farm;
         Form* about = farm.open(WindowKey::About);
         QCOMPARE(about->windowTitle(), QStringLiteral("About Brindlewick"));
+        QCOMPARE(control<QLabel>(about, QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Brindlewick Version %1").arg(QStringLiteral(PROJECT_VERSION_TEXT)));
         QCOMPARE(about->parentWidget()->pos(), QPoint(0, 0));
         QVERIFY(!control<QLabel>(about, QStringLiteral("Label2"))->text().isEmpty());
         QTest::mouseClick(control<QLabel>(about, QStringLiteral("Label3")), Qt::LeftButton);

@@ -230,6 +230,35 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Startup"));
     }
 
+    void aSwitchOnAFarmThatCanOnlyBeReadSaysSo_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("login");
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("start at login, turning on") << "mnuStartup" << false << true;
+        QTest::newRow("start at login, turning off") << "mnuStartup" << true << true;
+        QTest::newRow("tray, turning on") << "mnuSystem" << false << false;
+        QTest::newRow("tray, turning off") << "mnuSystem" << true << true;
+    }
+    void aSwitchOnAFarmThatCanOnlyBeReadSaysSo()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, login);
+        QFETCH(bool, tray);
+        FarmFixture farm;
+        setSwitches(farm, login, tray);
+        const QStringList before = systeminfo::row(1);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        choose(farm, item);
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QCOMPARE(systeminfo::row(1), before);
+        QCOMPARE(farm.mainWindow().switchTicks().startAtLogin, login);
+        QCOMPARE(farm.mainWindow().switchTicks().trayOn, tray);
+        QCOMPARE(StartUp::trayEntry().exists(), login);
+        QVERIFY(farm.shell.started.isEmpty());
+    }
+
     void otherSettingsStayAsTheyWere()
     {
         FarmFixture farm;

@@ -30,10 +30,8 @@ private slots:
         addHorse({.name = QStringLiteral("Duke"), .creator = QStringLiteral("Bob"), .sex = QStringLiteral("Stallion")});
         farm.state.CurOwnerName = QStringLiteral("Bob");
         farm.state.CurHorseName = QStringLiteral("Star");
-        farm.state.ChartChangedFlag = true;
         Form* breeding = farm.open(WindowKey::Breeding);
         QCOMPARE(farm.state.CurHorseID, star);
-        QVERIFY(!farm.state.ChartChangedFlag);
         QVERIFY(control<QRadioButton>(breeding, QStringLiteral("optSex(1)"))->isChecked());
         auto* list = control<QListView>(breeding, QStringLiteral("lstHorses"));
         QCOMPARE(list->model()->rowCount(), 2);

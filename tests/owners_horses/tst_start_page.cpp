@@ -12,6 +12,7 @@
 #include "owners_horses/ui/OwnerWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "owners_horses/ui/HorseWindow.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -411,6 +412,24 @@ private slots:
                      .toString(), QString());
         QVERIFY(page.value(QStringLiteral("Label10")).isEmpty());
         QVERIFY(shows(page.picture(), picture));
+    }
+
+    void aPictureTheDataBaseDoesNotTakeIsNotShown()
+    {
+        FarmFixture farm;
+        const Stable horses = stable(farm);
+        StartView page = openStart(farm);
+        const QString picture = savedPicture(farm, QStringLiteral("dusty.png"));
+        farm.dialogs.queueFile(picture);
+        farm.dialogs.queueInput(QStringLiteral("Dusty at the show"));
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        click(page.button(StartPage::EnterPicture));
+
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::ReadOnlyText);
+        QVERIFY(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo WHERE HorseID = ?"), {horses.dusty})
+                    .isNull());
+        QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));
+        QVERIFY(!shows(page.picture(), picture));
     }
 
     void enterPictureCancelledChangesNothing()

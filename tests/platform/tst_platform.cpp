@@ -180,8 +180,6 @@ private slots:
         QVERIFY(db::toDbDate(QDate()).isNull());
         QCOMPARE(db::fromDbDate(QStringLiteral("2026-03-09 10:15:00")), QDate(2026, 3, 9));
         QVERIFY(!db::fromDbDate(QVariant()).isValid());
-        const QDateTime when(QDate(2026, 3, 9), QTime(10, 15, 30));
-        QCOMPARE(db::fromDbDateTime(db::toDbDateTime(when)), when);
     }
 
     void boundValuesAndTransactions()

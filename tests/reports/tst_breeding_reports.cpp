@@ -2,6 +2,7 @@
 // fertility tests and foals they stage, and what they say when they cannot.
 #include "StableSteps.h"
 
+#include "gui/ErrorBoundary.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
@@ -146,49 +147,56 @@ private slots:
                  (QStringList{"Apollo X Bella Mary Field", "Bolt Y Cora Mary Field"}));
     }
 
-    // The data base locked by another program, or refusing the report's
-    // query: the tab says so in its own words and stages nothing.
-    void aFailureToStageSaysSoWithItsTabsOwnWords_data()
+    // The data base busy with another program, read-only, or refusing the
+    // report's query: the tab names the cause, else says so in its own
+    // words, and stages nothing.
+    void aFailureToStageNamesWhatKeptTheDataBaseFromIt_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("refusedTable");
+        QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stud: locked") << int(StudTab) << "optFertility" << "" << "Error Contact Brindlewick";
-        QTest::newRow("stud: refused") << int(StudTab) << "optBooking" << "tblStudBooking" << "Error Contact Brindlewick";
-        QTest::newRow("mare: locked") << int(MareTab) << "" << "" << "Error, Contact Brindlewick";
-        QTest::newRow("mare: refused") << int(MareTab) << "" << "tblFoalInfo" << "Error, Contact Brindlewick";
+        QTest::newRow("stud, busy") << int(StudTab) << "optFertility" << "busy" << errorboundary::BusyText;
+        QTest::newRow("mare, busy") << int(MareTab) << "" << "busy" << errorboundary::BusyText;
+        QTest::newRow("stud, read-only") << int(StudTab) << "optBooking" << "read-only" << errorboundary::ReadOnlyText;
+        QTest::newRow("stud, refused") << int(StudTab) << "optBooking" << "tblStudBooking" << "Error Contact Brindlewick";
+        QTest::newRow("mare, refused") << int(MareTab) << "" << "tblFoalInfo" << "Error, Contact Brindlewick";
     }
-    void aFailureToStageSaysSoWithItsTabsOwnWords()
+    void aFailureToStageNamesWhatKeptTheDataBaseFromIt()
     {
         QFETCH(int, tab);
         QFETCH(QString, option);
-        QFETCH(QString, refusedTable);
+        QFETCH(QString, cause);
         QFETCH(QString, message);
         FarmFixture farm;
         farm.upgradeOwnership();
         addHorse(QStringLiteral("Zeus"), QStringLiteral("Ann"));
         const QString staging = tab == StudTab ? QStringLiteral("rptStudBooking") : QStringLiteral("rptFoal");
         db::run(QStringLiteral("INSERT INTO %1 (HorseName) VALUES ('an earlier run')").arg(staging));
-        if (!refusedTable.isEmpty())
-            db::run(QStringLiteral("DROP TABLE %1").arg(refusedTable));
+        if (cause.startsWith(QLatin1String("tbl")))
+            db::run(QStringLiteral("DROP TABLE %1").arg(cause));
         Form* manager = openOnTab(farm, tab);
         clickLine(listOf(manager, tab), QStringLiteral("Zeus"));
-        // Another program holds the data base's write lock past our wait.
+        // Another program holds the data base's write lock past our wait,
+        // or the data base may only be read.
         db::run(QStringLiteral("PRAGMA busy_timeout = 50"));
         db::SideConnection other(appfolder::databasePath(farm.folder()), db::SideConnection::Mode::ReadWrite);
         QSqlQuery hold(other.connection());
-        if (refusedTable.isEmpty())
+        if (cause == QLatin1String("busy"))
             QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        else if (cause == QLatin1String("read-only"))
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
         if (!option.isEmpty())
             control<QRadioButton>(manager, option)->click();
         control<QPushButton>(manager, tab == StudTab ? QStringLiteral("cmdStudView") : QStringLiteral("chkMareView"))
             ->click();
         hold.exec(QStringLiteral("ROLLBACK"));
+        db::run(QStringLiteral("PRAGMA query_only = OFF"));
         QCOMPARE(stagedRows(staging), 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(farm.dialogs.lastMessage()->details.startsWith(QLatin1String("The farm data base reported:")));
         QVERIFY(!previewOpen(manager));
     }
 };

@@ -5,6 +5,7 @@
 #include "ManagerSteps.h"
 #include "ReportFixtures.h"
 
+#include "gui/ErrorBoundary.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Sql.h"
 #include "reports/BuiltReport.h"
@@ -460,6 +461,22 @@ private slots:
                  QStringList{"An error has occured, try again. Contact Brindlewick if it continues"});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(column(QStringLiteral("SELECT Activity FROM rptHorseExp")), QStringList{"Old"});
+        QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+    }
+
+    // The fill's own message would say the report has wrong data: a data
+    // base that can only be read is named instead.
+    void anExpenseReportOnAFarmThatCanOnlyBeReadSaysSo()
+    {
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        Form* manager = farm.open(Manager);
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Bolt"));
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
     }
 

@@ -6,6 +6,7 @@
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
 
+#include "gui/ErrorBoundary.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
 #include "widgets/ReportPreview.h"
@@ -261,20 +262,33 @@ private slots:
             QVERIFY(printedText(farm, QStringLiteral("expense.rpt")).contains(QStringLiteral("Facility Expenses")));
     }
 
-    void aCopyFailingHalfWayLeavesTheTableAsItWas()
+    // A row refused half-way is the copy's own "Error, Try again."; a data
+    // base that can only be read is named as such, under the same title.
+    void aFailedCopyLeavesTheTableAsItWas_data()
     {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a row refused half-way")
+            << "CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Farm Mortgage' "
+               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+            << facilityreports::CopyErrorText;
+        QTest::newRow("a data base that can only be read") << "PRAGMA query_only = ON" << errorboundary::ReadOnlyText;
+    }
+    void aFailedCopyLeavesTheTableAsItWas()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
         FarmFixture farm;
         buildFarm(farm);
         db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
-        db::run(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Farm Mortgage' "
-                               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         const Manager manager = Manager::open(farm);
         manager.showTab(1);
         manager.choose(QStringLiteral("optMonthly"));
         manager.clickLocation(QStringLiteral("lstExp"), 0);
         manager.clickLocation(QStringLiteral("lstExp"), 1);
+        db::run(fault);
         manager.view(QStringLiteral("cmdExpView"));
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{facilityreports::CopyErrorText});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), QStringList{"Old"});
         QVERIFY(!previewShown(manager.window));

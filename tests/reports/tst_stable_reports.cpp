@@ -2,6 +2,7 @@
 // what every stable and breeding report prints.
 #include "StableSteps.h"
 
+#include "gui/ErrorBoundary.h"
 #include "owners_horses/OwnerHorseRecords.h"
 
 #include <QtTest>
@@ -92,6 +93,23 @@ private slots:
         QVERIFY(!previewOpen(manager));
         // The cards before the refused one stay staged, as a refused click leaves them.
         QCOMPARE(column(QStringLiteral("SELECT DISTINCT HorseName FROM rptStall")), QStringList{"Apple"});
+    }
+
+    // The card message would blame the schedules: a data base that can only
+    // be read is named instead, and the earlier cards stay as they were.
+    void stallCardsOnAFarmThatCanOnlyBeReadSaySo()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addSchedule(addHorse(QStringLiteral("Apple"), QStringLiteral("Ann")), QStringLiteral("2026-06-01"),
+                    feedsOf(QStringLiteral("Apple"), 3));
+        db::run(QStringLiteral("INSERT INTO rptStall (Feed_Type) VALUES ('an earlier run')"));
+        Form* manager = openOnTab(farm, StallTab);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        clickView(manager, StallTab, {"Apple"});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QVERIFY(!previewOpen(manager));
+        QCOMPARE(stagedRows(QStringLiteral("rptStall")), 1);
     }
 
     void stallCardsAreNumberedAcrossTheirLines()

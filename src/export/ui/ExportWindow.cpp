@@ -51,24 +51,24 @@ QString leftOutMessage(int undated)
 ExportWindow::ExportWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Export"))
 {
-    messageLabel = named<QLabel>(this, QStringLiteral("lblMessage"));
-    messageLabel->setWordWrap(true);
-    exportButton = button(this, QStringLiteral("cmdSave"), QStringLiteral("Export"));
-    closeButton = button(this, QStringLiteral("Command1"), QStringLiteral("Close"));
+    messageLabel_ = named<QLabel>(this, QStringLiteral("lblMessage"));
+    messageLabel_->setWordWrap(true);
+    exportButton_ = button(this, QStringLiteral("cmdSave"), QStringLiteral("Export"));
+    closeButton_ = button(this, QStringLiteral("Command1"), QStringLiteral("Close"));
     layOutWindow();
-    onClicked(exportButton, [this] { exportRows(); });
-    onClicked(closeButton, [this] { unloadSelf(); });
+    onClicked(exportButton_, [this] { exportRows(); });
+    onClicked(closeButton_, [this] { unloadSelf(); });
 }
 
 QWidget* ExportWindow::formatBox()
 {
     auto* box = new QGroupBox(QStringLiteral("Select File Format"), this);
     auto* layout = new QVBoxLayout(box);
-    formatGroup = new QButtonGroup(box);
+    formatGroup_ = new QButtonGroup(box);
     for (const auto& [format, caption] : FormatOptions) {
         auto* option = named<QRadioButton>(box, QStringLiteral("optExport(%1)").arg(int(format)));
         option->setText(QString::fromLatin1(caption));
-        formatGroup->addButton(option, int(format));
+        formatGroup_->addButton(option, int(format));
         layout->addWidget(option);
     }
     return box;
@@ -78,17 +78,17 @@ QWidget* ExportWindow::datesBox()
 {
     auto* frame = named<QGroupBox>(this, QStringLiteral("Frame1"));
     auto* layout = new QGridLayout(frame);
-    allDatesOption = named<QRadioButton>(frame, QStringLiteral("ChkDates(0)"));
-    allDatesOption->setText(QStringLiteral("All Dates"));
-    fromOption = named<QRadioButton>(frame, QStringLiteral("ChkDates(1)"));
-    fromOption->setText(QStringLiteral("From"));
-    firstDayPicker = datePicker(frame, QStringLiteral("DTPicker1"));
-    lastDayPicker = datePicker(frame, QStringLiteral("DTPicker2"));
-    layout->addWidget(allDatesOption, 0, 0, 1, 4);
-    layout->addWidget(fromOption, 1, 0);
-    layout->addWidget(firstDayPicker, 1, 1);
+    allDatesOption_ = named<QRadioButton>(frame, QStringLiteral("ChkDates(0)"));
+    allDatesOption_->setText(QStringLiteral("All Dates"));
+    fromOption_ = named<QRadioButton>(frame, QStringLiteral("ChkDates(1)"));
+    fromOption_->setText(QStringLiteral("From"));
+    firstDayPicker_ = datePicker(frame, QStringLiteral("DTPicker1"));
+    lastDayPicker_ = datePicker(frame, QStringLiteral("DTPicker2"));
+    layout->addWidget(allDatesOption_, 0, 0, 1, 4);
+    layout->addWidget(fromOption_, 1, 0);
+    layout->addWidget(firstDayPicker_, 1, 1);
     layout->addWidget(new QLabel(QStringLiteral("To"), frame), 1, 2);
-    layout->addWidget(lastDayPicker, 1, 3);
+    layout->addWidget(lastDayPicker_, 1, 3);
     return frame;
 }
 
@@ -103,16 +103,16 @@ QWidget* ExportWindow::accountsBox()
         layout->addWidget(edit, row, 1);
         return edit;
     };
-    bankBox = addBox(QStringLiteral("txtBank"), QStringLiteral("Bank Account Name"));
-    expenseBox = addBox(QStringLiteral("txtExpense"), QStringLiteral("Expense Account Name"));
-    incomeBox = addBox(QStringLiteral("txtIncome"), QStringLiteral("Income Account Name"));
+    bankBox_ = addBox(QStringLiteral("txtBank"), QStringLiteral("Bank Account Name"));
+    expenseBox_ = addBox(QStringLiteral("txtExpense"), QStringLiteral("Expense Account Name"));
+    incomeBox_ = addBox(QStringLiteral("txtIncome"), QStringLiteral("Income Account Name"));
     return box;
 }
 
 void ExportWindow::layOutWindow()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(messageLabel);
+    layout->addWidget(messageLabel_);
     auto* choices = new QHBoxLayout;
     choices->addWidget(formatBox());
     choices->addWidget(datesBox(), 1);
@@ -120,8 +120,8 @@ void ExportWindow::layOutWindow()
     layout->addWidget(accountsBox());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(exportButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(exportButton_);
+    buttons->addWidget(closeButton_);
     layout->addLayout(buttons);
     resize(520, 340);
 }
@@ -147,27 +147,27 @@ std::optional<WindowKey> ExportWindow::openerFor(OpenMode mode)
 void ExportWindow::load()
 {
     centreAcross(0);
-    formatGroup->button(int(Format::QuickBooks))->setChecked(true);
-    allDatesOption->setChecked(true);
-    firstDayPicker->setDate(services().clock.today());
-    lastDayPicker->setDate(services().clock.today());
+    formatGroup_->button(int(Format::QuickBooks))->setChecked(true);
+    allDatesOption_->setChecked(true);
+    firstDayPicker_->setDate(services().clock.today());
+    lastDayPicker_->setDate(services().clock.today());
 
     kind_ = exporting::kindFor(state().ModeStr);
     // Only its openers open it, each with a kind of its own.
-    exportButton->setEnabled(kind_.has_value());
+    exportButton_->setEnabled(kind_.has_value());
     if (const std::optional<WindowKey> opener = openerFor(state().ModeStr))
         windows().attachOpener(*this, *opener);
     if (kind_) {
         context_.kind = *kind_;
         locationOrHorse_ = exporting::isOfLocation(*kind_) ? state().CurLocationID : state().CurHorseID;
         takeOverOpenerTexts();
-        messageLabel->setText(exporting::headingOf(*kind_, context_.facility, state().CurHorseName));
+        messageLabel_->setText(exporting::headingOf(*kind_, context_.facility, state().CurHorseName));
     }
     // Names read last: a farm whose settings cannot be read still exports.
     if (const std::optional<systeminfo::ExportAccounts> accounts = systeminfo::readExportAccounts()) {
-        bankBox->setText(accounts->bank);
-        expenseBox->setText(accounts->expense);
-        incomeBox->setText(accounts->income);
+        bankBox_->setText(accounts->bank);
+        expenseBox_->setText(accounts->expense);
+        incomeBox_->setText(accounts->income);
     }
 }
 
@@ -188,20 +188,20 @@ void ExportWindow::takeOverOpenerTexts()
 
 Format ExportWindow::chosenFormat() const
 {
-    return Format(formatGroup->checkedId());
+    return Format(formatGroup_->checkedId());
 }
 
 std::optional<exporting::DateRange> ExportWindow::chosenRange() const
 {
-    if (!fromOption->isChecked())
+    if (!fromOption_->isChecked())
         return std::nullopt;
-    return exporting::DateRange{firstDayPicker->date(), lastDayPicker->date()};
+    return exporting::DateRange{firstDayPicker_->date(), lastDayPicker_->date()};
 }
 
 void ExportWindow::exportRows()
 {
     const Format format = chosenFormat();
-    context_.accounts = {bankBox->text(), expenseBox->text(), incomeBox->text()};
+    context_.accounts = {bankBox_->text(), expenseBox_->text(), incomeBox_->text()};
     if (format == Format::QuickBooks && context_.accounts == systeminfo::ExportAccounts{}) {
         services().dialogs.message(QStringLiteral("Error with selections"), dialogs::Buttons::Ok,
                                    dialogs::Icon::None, QStringLiteral("Error"));

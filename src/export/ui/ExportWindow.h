@@ -44,17 +44,17 @@ private:
     QString writeFile(const QString& path, exporting::Format format, const exporting::Rows& rows) const;
     void reportLeftOut(int undated);
 
-    QLabel* messageLabel;
-    QButtonGroup* formatGroup;
-    QRadioButton* allDatesOption;
-    QRadioButton* fromOption;
-    QDateEdit* firstDayPicker;
-    QDateEdit* lastDayPicker;
-    QLineEdit* bankBox;
-    QLineEdit* expenseBox;
-    QLineEdit* incomeBox;
-    QPushButton* exportButton;
-    QPushButton* closeButton;
+    QLabel* messageLabel_;
+    QButtonGroup* formatGroup_;
+    QRadioButton* allDatesOption_;
+    QRadioButton* fromOption_;
+    QDateEdit* firstDayPicker_;
+    QDateEdit* lastDayPicker_;
+    QLineEdit* bankBox_;
+    QLineEdit* expenseBox_;
+    QLineEdit* incomeBox_;
+    QPushButton* exportButton_;
+    QPushButton* closeButton_;
 
     std::optional<exporting::Kind> kind_;
     qint64 locationOrHorse_ = 0;

@@ -109,7 +109,6 @@ void BreedingWindow::buildTabs()
 void BreedingWindow::load()
 {
     centreAcross(0);
-    state().ChartChangedFlag = false;
     const std::optional<breeding::HandedOver> horse =
         breeding::findHandedOver(state().CurOwnerName, state().CurHorseName);
     if (horse)

@@ -31,9 +31,8 @@ public:
     void activate() override;
     void dialogClosed(Form& dialog) override;
 
-    // The horse of the selected line, and the sex listed.
+    // The horse of the selected line.
     std::optional<breeding::ListedHorse> shownHorse() const { return shown_; }
-    std::optional<breeding::Sex> listedSex() const { return listedSex_; }
     // Shows everything again for the selected line, and hands its horse and
     // owner on to the dialogs opened from here.
     void showSelectedHorse();

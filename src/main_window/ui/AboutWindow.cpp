@@ -3,6 +3,7 @@
 #include "common/DesktopOpen.h"
 #include "common/Services.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ AboutWindow::AboutWindow(WindowRegistry& windows)
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/brindlewick.png")));
     picture->setScaledContents(true);
     picture->setFixedSize(96, 96);
-    titleLabel = new QLabel(QStringLiteral("Brindlewick Version 2.1"), this);
+    titleLabel = new QLabel(QStringLiteral("Brindlewick Version %1").arg(QCoreApplication::applicationVersion()), this);
     titleLabel->setObjectName(QStringLiteral("Label1"));
     QFont heading = titleLabel->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.5);

@@ -30,13 +30,11 @@ WebLinksEditor::WebLinksEditor(WindowRegistry& windows)
 
 void WebLinksEditor::load()
 {
-    // Without a readable row the boxes stay empty and a save adds the first.
-    try {
-        const weblinks::Links links = weblinks::current();
-        for (int i = 0; i < weblinks::Count; ++i)
-            addressBoxes[i]->setText(links[i]);
-    } catch (const db::DbError&) {
-    }
+    // Without a row the boxes stay empty and a save adds the first. A failed
+    // read goes to the window's boundary, which says so.
+    const weblinks::Links links = weblinks::current();
+    for (int i = 0; i < weblinks::Count; ++i)
+        addressBoxes[i]->setText(links[i]);
 }
 
 void WebLinksEditor::save()

@@ -54,16 +54,16 @@ EmergencyContactWindow::EmergencyContactWindow(WindowRegistry& windows)
 {
     auto* page = new QVBoxLayout(this);
     auto* owner = new QHBoxLayout;
-    ownerNameBox = new QLineEdit(this);
-    ownerNameBox->setObjectName(QStringLiteral("Text1"));
-    ownerNameBox->setReadOnly(true);
-    ownerNameBox->setAlignment(Qt::AlignCenter);
-    QFont bold = ownerNameBox->font();
+    ownerNameBox_ = new QLineEdit(this);
+    ownerNameBox_->setObjectName(QStringLiteral("Text1"));
+    ownerNameBox_->setReadOnly(true);
+    ownerNameBox_->setAlignment(Qt::AlignCenter);
+    QFont bold = ownerNameBox_->font();
     bold.setBold(true);
-    ownerNameBox->setFont(bold);
-    fields_.bind(ownerNameBox, owners::NameColumn);
+    ownerNameBox_->setFont(bold);
+    fields_.bind(ownerNameBox_, owners::NameColumn);
     owner->addWidget(new QLabel(QStringLiteral("Horse Owner"), this));
-    owner->addWidget(ownerNameBox, 1);
+    owner->addWidget(ownerNameBox_, 1);
     page->addLayout(owner);
 
     // One label width for all groups, so their boxes line up.
@@ -89,16 +89,16 @@ EmergencyContactWindow::EmergencyContactWindow(WindowRegistry& windows)
     page->addWidget(notes);
 
     auto* buttons = new QHBoxLayout;
-    saveButton = new QPushButton(QStringLiteral("Save/Update  Information"), this);
-    saveButton->setObjectName(QStringLiteral("cmdSave"));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
-    closeButton->setObjectName(QStringLiteral("cmdClose"));
+    saveButton_ = new QPushButton(QStringLiteral("Save/Update  Information"), this);
+    saveButton_->setObjectName(QStringLiteral("cmdSave"));
+    closeButton_ = new QPushButton(QStringLiteral("Close"), this);
+    closeButton_->setObjectName(QStringLiteral("cmdClose"));
     buttons->addStretch();
-    buttons->addWidget(saveButton);
-    buttons->addWidget(closeButton);
+    buttons->addWidget(saveButton_);
+    buttons->addWidget(closeButton_);
     page->addLayout(buttons);
-    onClicked(saveButton, [this] { save(); });
-    onClicked(closeButton, [this] { unloadSelf(); });
+    onClicked(saveButton_, [this] { save(); });
+    onClicked(closeButton_, [this] { unloadSelf(); });
     resize(460, 600);
 }
 

@@ -22,8 +22,6 @@ public:
     // drops them).
     static EmergencyContactWindow* showFor(WindowRegistry& windows, const QString& ownerName);
 
-    QString ownerShown() const { return ownerName_; }
-
 private:
     QLineEdit* addBox(const QString& name, const QString& column);
     void openOwner(const QString& ownerName);
@@ -33,7 +31,7 @@ private:
     QString ownerName_;
     std::optional<qint64> row_;   // datOwner's one row, when the owner exists
 
-    QLineEdit* ownerNameBox;
-    QPushButton* saveButton;
-    QPushButton* closeButton;
+    QLineEdit* ownerNameBox_;
+    QPushButton* saveButton_;
+    QPushButton* closeButton_;
 };

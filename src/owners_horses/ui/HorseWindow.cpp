@@ -397,13 +397,3 @@ void HorseWindow::openAsDialog(WindowKey dialog)
     state().CurHorseID = entry->horseId();
     windows().showAsDialog(dialog, Key);
 }
-
-namespace General {
-
-void NewHorseRecord(WindowRegistry& windows)
-{
-    if (HorseWindow* window = windows.find<HorseWindow>())
-        window->beginNewHorse();
-}
-
-} // namespace General

@@ -110,10 +110,3 @@ private:
     // Entries changed in another window: read again as it next comes forward.
     bool entriesChanged_ = false;
 };
-
-namespace General {
-
-// Begins a new horse on the open horse window.
-void NewHorseRecord(WindowRegistry& windows);
-
-} // namespace General

@@ -9,7 +9,6 @@
 #include "owners_horses/ui/EmergencyContactWindow.h"
 #include "owners_horses/ui/HorseWindowHandOver.h"
 #include "owners_horses/ui/OwnerWindow.h"
-#include "platform/Database.h"
 #include "widgets/PictureBoxes.h"
 
 #include <QLabel>
@@ -96,14 +95,12 @@ void StartPage::enterPicture()
     if (path.isEmpty())
         return;
     const QString description = dialogs.input(horsepictures::DescriptionPrompt);
-    try {
-        horsepictures::storePicture(horse_->horseId, path, description);
-        // An open horse window reads its entries again when it next comes
-        // forward, so it shows the new picture; a closed one reads them at load.
-        windows().announceDataChanged();
-    } catch (const db::DbError&) {
-        // Ignored: the picture is shown all the same.
-    }
+    // A picture the data base does not take is not shown: the button's
+    // boundary says why.
+    horsepictures::storePicture(horse_->horseId, path, description);
+    // An open horse window reads its entries again when it next comes
+    // forward, so it shows the new picture; a closed one reads them at load.
+    windows().announceDataChanged();
     horse_->picture = path;
     horse_->picDesc = description;
     pictureDescriptionLabel->setText(description);

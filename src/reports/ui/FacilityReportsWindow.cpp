@@ -1,6 +1,7 @@
 #include "reports/ui/FacilityReportsWindow.h"
 
 #include "common/Services.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "reports/ui/ManagerSteps.h"
@@ -180,8 +181,9 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
     try {
         result = facilityreports::fillReport(report, locations, range, services().dialogs);
-    } catch (const db::DbError&) {
-        showError(tab);
+    } catch (const db::DbError& e) {
+        // The tab's own words, unless the data base was busy or read-only.
+        errorboundary::report(services().dialogs, tab.errorText, e, QStringLiteral("Error"));
         return;
     }
     if (result == facilityreports::FillResult::NoRows)

@@ -3,6 +3,7 @@
 #include "reports/ui/HorseReportsWindow.h"
 
 #include "common/Services.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/Database.h"
 #include "reports/BreedingReports.h"
 #include "reports/StableReports.h"
@@ -35,6 +36,13 @@ QList<ShareLine> HorseReportsWindow::selectedLines(QListView* list) const
                 picked.append(*line);
     }
     return picked;
+}
+
+void HorseReportsWindow::reportFailure(const QString& text, const db::DbError& error)
+{
+    // A busy or read-only data base is named as such; any other failure by
+    // the report's own words, with the statement refused behind them.
+    errorboundary::report(services().dialogs, text, error, QStringLiteral("Error"));
 }
 
 void HorseReportsWindow::askForAHorse()
@@ -81,9 +89,8 @@ void HorseReportsWindow::viewExpenseReport()
     FillResult result = FillResult::Failed;
     try {
         result = horsereports::fillExpenseReport(picked, expenseDates_.range(), services().dialogs);
-    } catch (const db::DbError&) {
-        services().dialogs.message(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"),
-                                   dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Error"));
+    } catch (const db::DbError& e) {
+        reportFailure(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"), e);
         return;
     }
     if (result == FillResult::NoRows)
@@ -161,8 +168,8 @@ bool HorseReportsWindow::viewBreedingReport(BreedingReport report, const QList<S
     FillResult result = FillResult::Failed;
     try {
         result = horsereports::fillBreedingReport(report, picked, range, services().dialogs);
-    } catch (const db::DbError&) {
-        services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Error"));
+    } catch (const db::DbError& e) {
+        reportFailure(failure, e);
         return false;
     }
     if (result == FillResult::NoRows)

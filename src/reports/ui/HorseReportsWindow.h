@@ -16,6 +16,9 @@ class ShareLineModel;
 class QRadioButton;
 class QTabWidget;
 class QVBoxLayout;
+namespace db {
+class DbError;
+}
 
 // The horse report manager: a tab per family of horse reports, each with
 // its list of ownership shares, its dates and its "View Report".
@@ -64,6 +67,9 @@ private:
     // The same, saying "Select A Horse!" when there is nothing.
     QList<horsereports::ShareLine> pickedLines(QListView* list);
     void askForAHorse();
+    // A report that could not be staged: its own words, or what kept the
+    // data base from it.
+    void reportFailure(const QString& text, const db::DbError& error);
     void viewGeneralReport();
     void viewExpenseReport();
     void viewFeedingSchedule();

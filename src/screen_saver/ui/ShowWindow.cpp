@@ -1,4 +1,4 @@
-#include "ScreenSaver/ui/ShowWindow.h"
+#include "screen_saver/ui/ShowWindow.h"
 
 #include "gui/NamedWidgets.h"
 
@@ -10,9 +10,6 @@
 
 namespace {
 
-// The caption stands 60 pixels above the screen's bottom edge, 49 high.
-constexpr int CaptionRise = 60;
-constexpr int CaptionHeight = 49;
 constexpr int CaptionPoints = 24;
 
 void applyColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
@@ -88,7 +85,7 @@ void ShowWindow::reload()
 
 void ShowWindow::placeCaption()
 {
-    caption_->setGeometry(0, height() - CaptionRise, width(), CaptionHeight);
+    caption_->setGeometry(picturelayout::captionArea(size()));
 }
 
 void ShowWindow::paintEvent(QPaintEvent*)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScreenSaver/PictureLayout.h"
-#include "ScreenSaver/PictureShow.h"
+#include "screen_saver/PictureLayout.h"
+#include "screen_saver/PictureShow.h"
 
 #include <QColor>
 #include <QTimer>

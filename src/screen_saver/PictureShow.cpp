@@ -1,4 +1,4 @@
-#include "ScreenSaver/PictureShow.h"
+#include "screen_saver/PictureShow.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>

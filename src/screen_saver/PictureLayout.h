@@ -5,13 +5,18 @@
 #include <QSize>
 #include <QString>
 
-// Where the show places a picture: three quarters of the screen's width
-// for a picture wider than 1.33 to 1, three quarters of its height for a
-// narrower one, centred.
+// Where the show places a picture and its caption. The caption runs across
+// the screen near its bottom edge; the picture takes three quarters of the
+// screen's width when wider than 1.33 to 1, three quarters of its height when
+// narrower, and is brought down, keeping its shape, to fit the space above
+// the caption, centred there, so the caption never covers it.
 namespace picturelayout {
 
+// The caption's place on a screen of that size (pixels).
+QRect captionArea(QSize screen);
+
 // The picture's place on a screen of that size (pixels); an empty rectangle
-// for a picture of no size.
+// for a picture of no size or a screen with no room above the caption.
 QRect pictureArea(QSize picture, QSize screen);
 
 struct ShownPicture {

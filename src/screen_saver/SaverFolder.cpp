@@ -1,6 +1,6 @@
-#include "ScreenSaver/SaverFolder.h"
+#include "screen_saver/SaverFolder.h"
 
-#include "ScreenSaver/SaverSettings.h"
+#include "screen_saver/SaverSettings.h"
 
 #include <QDir>
 #include <QFile>

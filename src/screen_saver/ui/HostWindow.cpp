@@ -1,4 +1,4 @@
-#include "ScreenSaver/ui/HostWindow.h"
+#include "screen_saver/ui/HostWindow.h"
 
 #include <QGuiApplication>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 #include "FileBytes.h"
 #include "TestMain.h"
 
-#include "ScreenSaver/SaverFolder.h"
-#include "ScreenSaver/SaverSettings.h"
-#include "ScreenSaver/ui/SettingsWindow.h"
+#include "screen_saver/SaverFolder.h"
+#include "screen_saver/SaverSettings.h"
+#include "screen_saver/ui/SettingsWindow.h"
 
 #include <QFile>
 #include <QImageReader>

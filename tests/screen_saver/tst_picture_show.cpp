@@ -1,15 +1,15 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "ScreenSaver/CommandLine.h"
-#include "ScreenSaver/PictureLayout.h"
-#include "ScreenSaver/PictureShow.h"
-#include "ScreenSaver/SaverFolder.h"
-#include "ScreenSaver/SaverSettings.h"
-#include "ScreenSaver/ShowRules.h"
-#include "ScreenSaver/ui/SaverProgram.h"
-#include "ScreenSaver/ui/SettingsWindow.h"
-#include "ScreenSaver/ui/ShowWindow.h"
+#include "screen_saver/CommandLine.h"
+#include "screen_saver/PictureLayout.h"
+#include "screen_saver/PictureShow.h"
+#include "screen_saver/SaverFolder.h"
+#include "screen_saver/SaverSettings.h"
+#include "screen_saver/ShowRules.h"
+#include "screen_saver/ui/SaverProgram.h"
+#include "screen_saver/ui/SettingsWindow.h"
+#include "screen_saver/ui/ShowWindow.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QImage>
@@ -179,30 +179,36 @@ private slots:
         QCOMPARE(run(show, 10), expected);
     }
 
-    void picturesTakeThreeQuartersOfTheScreen_data()
+    void picturesTakeThreeQuartersOfTheScreenAboveTheCaption_data()
     {
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QRect>("area");
         // 800 x 600 is 1.3333, wider than 1.33: the width sets the size.
-        QTest::newRow("800 x 600") << QSize(800, 600) << QSize(1024, 768) << QRect(128, 96, 768, 576);
-        QTest::newRow("800 x 600, wide screen") << QSize(800, 600) << QSize(1920, 1080) << QRect(240, 0, 1440, 1080);
+        QTest::newRow("800 x 600") << QSize(800, 600) << QSize(1024, 768) << QRect(128, 66, 768, 576);
+        // Three quarters of the width would be the screen's whole height:
+        // brought down to the 1,020 pixels above the caption.
+        QTest::newRow("4:3 on a 16:9 screen") << QSize(800, 600) << QSize(1920, 1080) << QRect(280, 0, 1360, 1020);
         QTest::newRow("600 x 800, width rounded to even")
-            << QSize(600, 800) << QSize(1920, 1080) << QRect(656, 135, 608, 810);
-        QTest::newRow("exactly 4 x 3") << QSize(4, 3) << QSize(1920, 1080) << QRect(240, 0, 1440, 1080);
+            << QSize(600, 800) << QSize(1920, 1080) << QRect(656, 105, 608, 810);
+        QTest::newRow("exactly 4 x 3") << QSize(4, 3) << QSize(1920, 1080) << QRect(280, 0, 1360, 1020);
         // 133 x 100 is 1.33 itself: three quarters of both.
-        QTest::newRow("exactly 1.33") << QSize(133, 100) << QSize(1920, 1080) << QRect(240, 135, 1440, 810);
-        QTest::newRow("16,000 pixels wide") << QSize(800, 600) << QSize(16000, 9000) << QRect(2000, 0, 12000, 9000);
+        QTest::newRow("exactly 1.33") << QSize(133, 100) << QSize(1920, 1080) << QRect(240, 105, 1440, 810);
+        QTest::newRow("16,000 pixels wide") << QSize(800, 600) << QSize(16000, 9000)
+                                            << QRect(2040, 0, 11920, 8940);
         QTest::newRow("taller than a very wide screen")
-            << QSize(800, 600) << QSize(2560, 1080) << QRect(560, 0, 1440, 1080);
+            << QSize(800, 600) << QSize(2560, 1080) << QRect(600, 0, 1360, 1020);
         QTest::newRow("no picture") << QSize(0, 0) << QSize(1920, 1080) << QRect();
+        QTest::newRow("no room above the caption") << QSize(800, 600) << QSize(400, 60) << QRect();
     }
-    void picturesTakeThreeQuartersOfTheScreen()
+    void picturesTakeThreeQuartersOfTheScreenAboveTheCaption()
     {
         QFETCH(QSize, picture);
         QFETCH(QSize, screen);
         QFETCH(QRect, area);
-        QCOMPARE(picturelayout::pictureArea(picture, screen), area);
+        const QRect placed = picturelayout::pictureArea(picture, screen);
+        QCOMPARE(placed, area);
+        QVERIFY(!placed.intersects(picturelayout::captionArea(screen)));
     }
 
     void theShowDrawsThePictureAndCaptionOnTheBackground()
@@ -211,7 +217,7 @@ private slots:
         const QString path = savePicture(farm.folder(), QStringLiteral("white.png"), {400, 300}, Qt::white);
         const auto window = showWindow({{path, QStringLiteral("Duchess")}});
 
-        QCOMPARE(window->shown().area, QRect(100, 75, 600, 450));
+        QCOMPARE(window->shown().area, QRect(100, 45, 600, 450));
         QCOMPARE(window->shown().image.size(), QSize(600, 450));
         const QImage screen = window->grab().toImage();
         QCOMPARE(screen.pixelColor(10, 10), QColor(128, 0, 0));

@@ -1,4 +1,4 @@
-#include "ScreenSaver/PictureLayout.h"
+#include "screen_saver/PictureLayout.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -12,27 +12,37 @@ namespace {
 constexpr float WideRatio = 1.33f;
 constexpr double Share = 0.75;
 
+// The caption stands 60 pixels above the screen's bottom edge, 49 high.
+constexpr int CaptionRise = 60;
+constexpr int CaptionHeight = 49;
+
 int rounded(double value)
 {
     return static_cast<int>(std::nearbyint(value));  // halves to even
 }
 
-// The rule above makes a picture wider than the screen's own shape taller
-// than the screen (a 4:3 picture on a 21:9 screen); such a size is brought
-// down to fit the screen, keeping its shape.
-QSize withinScreen(QSize size, QSize screen)
+// The rule above makes a picture wider than the screen's own shape as tall
+// as the screen or taller (a 4:3 picture on a 16:9 screen); such a size is
+// brought down to fit the space, keeping its shape.
+QSize within(QSize size, QSize space)
 {
-    if (size.width() <= screen.width() && size.height() <= screen.height())
+    if (size.width() <= space.width() && size.height() <= space.height())
         return size;
-    const double factor = std::min(double(screen.width()) / size.width(), double(screen.height()) / size.height());
+    const double factor = std::min(double(space.width()) / size.width(), double(space.height()) / size.height());
     return {rounded(size.width() * factor), rounded(size.height() * factor)};
 }
 
 } // namespace
 
+QRect captionArea(QSize screen)
+{
+    return {0, screen.height() - CaptionRise, screen.width(), CaptionHeight};
+}
+
 QRect pictureArea(QSize picture, QSize screen)
 {
-    if (picture.width() <= 0 || picture.height() <= 0 || screen.isEmpty())
+    const QSize aboveCaption(screen.width(), captionArea(screen).top());
+    if (picture.width() <= 0 || picture.height() <= 0 || aboveCaption.isEmpty())
         return {};
     const float ratio = float(picture.width()) / float(picture.height());
     const double width = screen.width();
@@ -44,8 +54,8 @@ QRect pictureArea(QSize picture, QSize screen)
         size = {rounded(height * ratio * Share), rounded(height * Share)};
     else
         size = {rounded(width * Share), rounded(height * Share)};
-    size = withinScreen(size, screen);
-    return {QPoint((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2), size};
+    size = within(size, aboveCaption);
+    return {QPoint((aboveCaption.width() - size.width()) / 2, (aboveCaption.height() - size.height()) / 2), size};
 }
 
 ShownPicture load(const QString& path, QSize screen)

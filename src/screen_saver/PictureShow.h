@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenSaver/SaverSettings.h"
+#include "screen_saver/SaverSettings.h"
 
 #include <QList>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "ScreenSaver/ui/SettingsWindow.h"
+#include "screen_saver/ui/SettingsWindow.h"
 
-#include "ScreenSaver/ShowRules.h"
-#include "ScreenSaver/ui/KeepAbove.h"
+#include "screen_saver/ShowRules.h"
+#include "screen_saver/ui/KeepAbove.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "platform/DialogService.h"

@@ -1,6 +1,6 @@
-#include "ScreenSaver/SaverSettings.h"
+#include "screen_saver/SaverSettings.h"
 
-#include "ScreenSaver/SaverFolder.h"
+#include "screen_saver/SaverFolder.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>

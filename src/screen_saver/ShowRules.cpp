@@ -1,4 +1,4 @@
-#include "ScreenSaver/ShowRules.h"
+#include "screen_saver/ShowRules.h"
 
 #include <QLocale>
 #include <climits>

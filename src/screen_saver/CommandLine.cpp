@@ -1,4 +1,4 @@
-#include "ScreenSaver/CommandLine.h"
+#include "screen_saver/CommandLine.h"
 
 namespace commandline {
 

@@ -1,11 +1,11 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
-#include "ScreenSaver/PictureShow.h"
-#include "ScreenSaver/SaverSettings.h"
-#include "ScreenSaver/ShowRules.h"
-#include "ScreenSaver/ui/SettingsWindow.h"
-#include "ScreenSaver/ui/ShowWindow.h"
+#include "screen_saver/PictureShow.h"
+#include "screen_saver/SaverSettings.h"
+#include "screen_saver/ShowRules.h"
+#include "screen_saver/ui/SettingsWindow.h"
+#include "screen_saver/ui/ShowWindow.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -115,7 +115,8 @@ private slots:
         window.start();
         for (int i = 0; i < 20; ++i) {
             QCOMPARE(window.caption(), QStringLiteral("Photograph %1").arg(i));
-            QCOMPARE(window.shown().image.size(), QSize(1440, 1080));
+            // Read at the size shown: the 4:3 photograph fits above the caption.
+            QCOMPARE(window.shown().image.size(), QSize(1360, 1020));
             window.grab();
             window.tick();
         }

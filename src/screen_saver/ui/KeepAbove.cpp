@@ -1,4 +1,4 @@
-#include "ScreenSaver/ui/KeepAbove.h"
+#include "screen_saver/ui/KeepAbove.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
-#include "ScreenSaver/ui/SaverProgram.h"
+#include "screen_saver/ui/SaverProgram.h"
 
-#include "ScreenSaver/SaverFolder.h"
-#include "ScreenSaver/SaverSettings.h"
-#include "ScreenSaver/ShowRules.h"
-#include "ScreenSaver/ui/HostWindow.h"
-#include "ScreenSaver/ui/SettingsWindow.h"
-#include "ScreenSaver/ui/ShowWindow.h"
+#include "screen_saver/SaverFolder.h"
+#include "screen_saver/SaverSettings.h"
+#include "screen_saver/ShowRules.h"
+#include "screen_saver/ui/HostWindow.h"
+#include "screen_saver/ui/SettingsWindow.h"
+#include "screen_saver/ui/ShowWindow.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScreenSaver/CommandLine.h"
-#include "ScreenSaver/PictureShow.h"
+#include "screen_saver/CommandLine.h"
+#include "screen_saver/PictureShow.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QObject>

@@ -1,0 +1,168 @@
+// The three programs' command lines, each run as a process in a home of its
+// own: what they print, how they end, and that a program asked only for its
+// usage or version touches no farm.
+#include "TestMain.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString MainProgram = QStringLiteral(MAIN_PROGRAM);
+const QString TrayProgram = QStringLiteral(TRAY_PROGRAM);
+const QString SaverProgram = QStringLiteral(SAVER_PROGRAM);
+const QString Version = QStringLiteral(PROJECT_VERSION_TEXT);
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Everything below the folder, so that a test names what a program made.
+QStringList contentsOf(const QString& folder)
+{
+    QStringList found;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext())
+        found << QDir(folder).relativeFilePath(entries.next());
+    return found;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir temp_;
+
+    QString home() const { return temp_.filePath(QStringLiteral("home")); }
+
+    // The program in a fresh home: no farm folder set, the configuration
+    // inside the home (where an autostart entry would show), Qt's caches
+    // and run-time files outside it.
+    Run run(const QString& program, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"BRINDLEWICK_HOME", "BRINDLEWICK_SCREENSAVER_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                 "XSCREENSAVER_WINDOW"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), temp_.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_.filePath(QStringLiteral("runtime")));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            testmain::endTest(QStringLiteral("%1 %2 did not end: it started instead of answering")
+                                  .arg(QFileInfo(program).fileName(), arguments.join(QLatin1Char(' '))));
+        }
+        if (process.exitStatus() != QProcess::NormalExit)
+            testmain::endTest(QStringLiteral("%1 crashed").arg(QFileInfo(program).fileName()));
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(temp_.isValid());
+        QDir(home()).removeRecursively();
+        for (const char* folder : {"home", "cache", "runtime"})
+            QVERIFY(QDir(temp_.path()).mkpath(QString::fromLatin1(folder)));
+        QFile::setPermissions(temp_.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A usage begins "Usage: " and mentions an option; a version is its
+    // whole line.
+    void helpAndVersionAnswerWithoutAFarm_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("printed");
+        QTest::addColumn<QString>("mentioned");
+        const QString usage = QStringLiteral("Usage: ");
+        const auto version = [](const char* name) {
+            return QStringLiteral("%1 %2\n").arg(QLatin1String(name), Version);
+        };
+        QTest::newRow("brindlewick --help") << MainProgram << QStringList{"--help"} << usage << "--version";
+        QTest::newRow("brindlewick -h") << MainProgram << QStringList{"-h"} << usage << "--version";
+        // Qt's own options are listed by the long help only.
+        QTest::newRow("brindlewick --help-all") << MainProgram << QStringList{"--help-all"} << usage << "-platform";
+        QTest::newRow("brindlewick --version")
+            << MainProgram << QStringList{"--version"} << version("Brindlewick") << "";
+        // Qt's own options are Qt's, not unknown ones.
+        QTest::newRow("brindlewick -platform offscreen --version")
+            << MainProgram << QStringList{"-platform", "offscreen", "--version"} << version("Brindlewick") << "";
+        QTest::newRow("wicktray --help") << TrayProgram << QStringList{"--help"} << usage << "--version";
+        QTest::newRow("wicktray --version") << TrayProgram << QStringList{"--version"} << version("wicktray") << "";
+        QTest::newRow("screen saver --help") << SaverProgram << QStringList{"--help"} << usage << "/s | /p | /c";
+        QTest::newRow("screen saver --version")
+            << SaverProgram << QStringList{"--version"} << version("Brindlewick Screen Saver") << "";
+        // Its host's switch is its own.
+        QTest::newRow("screen saver -root --version")
+            << SaverProgram << QStringList{"-root", "--version"} << version("Brindlewick Screen Saver") << "";
+    }
+    void helpAndVersionAnswerWithoutAFarm()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, printed);
+        QFETCH(QString, mentioned);
+        const Run ran = run(program, arguments);
+        QCOMPARE(ran.exitCode, 0);
+        if (mentioned.isEmpty())
+            QCOMPARE(ran.out, printed);
+        else
+            QVERIFY2(ran.out.startsWith(printed) && ran.out.contains(mentioned), qPrintable(ran.out));
+        QCOMPARE(contentsOf(home()), QStringList());
+    }
+
+    void anUnknownOptionPrintsTheUsage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("brindlewick") << MainProgram << QStringList{"--frobnicate"}
+                                     << QStringLiteral("Unknown option 'frobnicate'.");
+        QTest::newRow("brindlewick, an argument")
+            << MainProgram << QStringList{"farm.db"} << QStringLiteral("Unexpected argument 'farm.db'.");
+        QTest::newRow("brindlewick, help too")
+            << MainProgram << QStringList{"--help", "--frobnicate"} << QStringLiteral("Unknown option 'frobnicate'.");
+        QTest::newRow("wicktray") << TrayProgram << QStringList{"-x"} << QStringLiteral("Unknown option 'x'.");
+        QTest::newRow("screen saver") << SaverProgram << QStringList{"/s", "-window"}
+                                      << QStringLiteral("Unknown option 'window'.");
+    }
+    void anUnknownOptionPrintsTheUsage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const Run ran = run(program, arguments);
+        QCOMPARE(ran.exitCode, 2);
+        QCOMPARE(ran.out, QString());
+        QVERIFY2(ran.err.contains(error) && ran.err.contains(QLatin1String("Usage: ")), qPrintable(ran.err));
+        QCOMPARE(contentsOf(home()), QStringList());
+    }
+
+    // "/p" is the screen saver's own switch, never an unknown argument: it
+    // ends at once, without its folder.
+    void theScreenSaverStillEndsOnItsPreviewSwitch()
+    {
+        const Run ran = run(SaverProgram, {QStringLiteral("/p"), QStringLiteral("1234")});
+        QCOMPARE(ran.exitCode, 0);
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(contentsOf(home()), QStringList());
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(CommandLineTest)
+#include "tst_command_line.moc"
