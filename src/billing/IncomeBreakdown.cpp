@@ -50,6 +50,12 @@ QString categoryOf(const QString& description)
     return description;
 }
 
+QString periodText(const Request& request)
+{
+    return request.monthOnly ? request.monthCaption + QLatin1Char(' ') + request.yearCaption
+                             : QStringLiteral("Year ") + request.yearCaption;
+}
+
 int fill(const Request& request)
 {
     db::Transaction transaction;

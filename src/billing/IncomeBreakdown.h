@@ -22,6 +22,10 @@ struct Request {
     bool monthOnly = true;    // else every period that holds the year
 };
 
+// The period the request covers, printed under the report's title: "March
+// 2026" for the month, "Year 2026" for the whole year.
+QString periodText(const Request& request);
+
 // Refills rptBilldetails in one transaction and returns the lines written;
 // with none found the table is left as it was. Throws db::DbError, and then
 // nothing is changed.

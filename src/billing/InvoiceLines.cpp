@@ -13,6 +13,9 @@ namespace billing {
 
 namespace {
 
+// Between a service line's service and the day it was given.
+const QString ServiceDaySeparator = QStringLiteral(": ");
+
 constexpr int MonthDays = 30;
 
 Currency sizeOf(Currency amount)
@@ -78,7 +81,18 @@ std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fe
     const std::optional<Currency> amount = localeformat::parseCurrency(fee);
     if (!amount)
         return std::nullopt;
-    return InvoiceLine{service + QStringLiteral(": ") + localeformat::shortDate(date), amount->roundedToCents()};
+    return InvoiceLine{service + ServiceDaySeparator + localeformat::shortDate(date), amount->roundedToCents()};
+}
+
+ServiceAndDay serviceAndDay(const QString& description)
+{
+    const qsizetype separator = description.lastIndexOf(ServiceDaySeparator);
+    if (separator < 0)
+        return {description, {}};
+    const QDate day = localeformat::parseShortDate(description.mid(separator + ServiceDaySeparator.size()));
+    if (!day.isValid())
+        return {description, {}};
+    return {description.left(separator), day};
 }
 
 std::optional<int> wholeDays(const QString& answer)

@@ -40,6 +40,14 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 // it was given, at the fee typed; nothing when the fee is not an amount.
 std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date);
 
+// A description read back: a service line's as its service and day; any
+// other as itself, without a day.
+struct ServiceAndDay {
+    QString service;
+    QDate day;
+};
+ServiceAndDay serviceAndDay(const QString& description);
+
 // Whole days as typed in answer to the prorating question: nothing for
 // anything else (a fraction, a sign, a word, nothing at all).
 std::optional<int> wholeDays(const QString& answer);

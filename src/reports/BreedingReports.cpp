@@ -49,9 +49,9 @@ reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>
     reports::ReportQuery query;
     // The values are bound in the order the clauses are written. The stud
     // records of one stallion keep the order they were entered in.
-    query.sql = QStringLiteral("SELECT %1, m.OwnerID, h.HorseName FROM %2 r, tblHorseInfo h, tblMultiOwner m"
+    query.sql = QStringLiteral("SELECT %1, m.OwnerID, h.HorseName FROM %2 r, tblHorseInfo h, %3"
                                " WHERE m.HorseID = h.HorseID AND r.HorseID = h.HorseID")
-                    .arg(breeding.columns, breeding.table);
+                    .arg(breeding.columns, breeding.table, ownerShares());
     query.sql += sharesOf(selected, query.values);
     query.sql += dateClause(breeding.dateColumn, range, query.values);
     query.sql += QStringLiteral(" ORDER BY h.OwnerName ASC, h.HorseName ASC, h.HorseID, %1").arg(breeding.withinHorse);
@@ -61,7 +61,9 @@ reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>
 FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range,
                               dialogs::DialogService& dialogs)
 {
-    return fillInTransaction(breedingQuery(report, selected, range), filesOf(report).stagingTable, dialogs);
+    const reports::ReportQuery query = breedingQuery(report, selected, range);
+    checkQuery(query);
+    return fillInTransaction(query, filesOf(report).stagingTable, dialogs);
 }
 
 } // namespace horsereports

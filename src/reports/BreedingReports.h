@@ -17,7 +17,8 @@ ReportFiles filesOf(BreedingReport report);
 // horse's name, foals also by date of birth.
 reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range);
 
-// Stages the report in one transaction (see fillInTransaction).
+// Stages the report in one transaction (see fillInTransaction). Throws
+// db::DbError when the data base refuses the query or the transaction.
 FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range,
                               dialogs::DialogService& dialogs);
 

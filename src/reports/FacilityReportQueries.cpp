@@ -2,6 +2,7 @@
 
 #include "books/Ledger.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
 #include <QSqlRecord>
@@ -157,6 +158,13 @@ QList<Location> locations()
     while (rows.next())
         found.append({rows.value(0).toLongLong(), rows.value(1).toString()});
     return found;
+}
+
+QString periodText(const DateRange& range)
+{
+    if (range.allDates)
+        return QStringLiteral("All Dates");
+    return QStringLiteral("From %1 to %2").arg(localeformat::shortDate(range.start), localeformat::shortDate(range.end));
 }
 
 ReportFiles filesOf(Report report)

@@ -33,6 +33,10 @@ struct DateRange {
     QDate end;
 };
 
+// The period a report covers, printed under its title: "From 1/1/2026 to
+// 6/30/2026", or "All Dates" (inventories, which have no dates, too).
+QString periodText(const DateRange& range);
+
 struct ReportFiles {
     QString stagingTable;
     QString templateFile;

@@ -4,7 +4,9 @@ namespace reports {
 
 namespace {
 
-// A care report: its records per share owner and horse, the costs totalled.
+// A care report: its records per share owner and horse, the costs totalled
+// per horse, per owner (that owner's horses) and overall, where a co-owned
+// horse printed under each of its owners is counted once.
 ReportEntry careReport(const char* file, const char* title, const char* table, QList<ReportColumn> columns,
                        const char* summed, QPageLayout::Orientation orientation = QPageLayout::Portrait)
 {
@@ -14,7 +16,8 @@ ReportEntry careReport(const char* file, const char* title, const char* table, Q
             .tables = {{QString::fromLatin1(table), std::move(columns)}},
             .groups = {{QStringLiteral("OwnerID"), QStringLiteral("Owner")},
                        {QStringLiteral("HorseName"), QStringLiteral("Horse")}},
-            .sums = {QString::fromLatin1(summed)}};
+            .sums = {QString::fromLatin1(summed)},
+            .countOnceBy = QStringLiteral("HorseID")};
 }
 
 ReportEntry horseInformation()
@@ -42,7 +45,9 @@ ReportEntry horseExpenses()
                         {textColumn("ExpDate", "Date"), textColumn("Activity", "Activity", 3), moneyColumn("Cost", "Cost")}}},
             .groups = {{QStringLiteral("OwnerID"), QStringLiteral("Owner")},
                        {QStringLiteral("HorseName"), QStringLiteral("Horse")}},
-            .sums = {QStringLiteral("Cost")}};
+            .sums = {QStringLiteral("Cost")},
+            // The rows come kind by kind; a horse's costs read by date.
+            .rowOrder = QStringLiteral("ExpDate")};
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "reports/HorseReportQueries.h"
 
+#include "books/Shares.h"
 #include "platform/Database.h"
 
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace horsereports {
 
@@ -110,33 +113,6 @@ const QList<ExpenseQuery>& expenseKinds()
     return kinds;
 }
 
-QString marks(qsizetype count)
-{
-    QStringList all;
-    for (qsizetype i = 0; i < count; ++i)
-        all << QStringLiteral("?");
-    return all.join(QStringLiteral(", "));
-}
-
-// " AND m.OwnerID IN (?, ?) AND r.HorseID IN (?, ?)": the selected lines'
-// owners and horses, each once.
-QString ownersAndHorses(const QString& horseColumn, const QList<ShareLine>& selected, QVariantList& values)
-{
-    QStringList owners;
-    QList<int> horses;
-    for (const ShareLine& line : selected) {
-        if (!owners.contains(line.owner))
-            owners << line.owner;
-        if (!horses.contains(line.horseId))
-            horses << line.horseId;
-    }
-    for (const QString& owner : owners)
-        values << owner;
-    for (int horse : horses)
-        values << horse;
-    return QStringLiteral(" AND m.OwnerID IN (%1) AND %2 IN (%3)").arg(marks(owners.size()), horseColumn, marks(horses.size()));
-}
-
 QString sortedBy(const QString& dateColumn)
 {
     return QStringLiteral(" ORDER BY h.OwnerName ASC, h.HorseName ASC, %1 ASC").arg(dateColumn);
@@ -144,18 +120,24 @@ QString sortedBy(const QString& dateColumn)
 
 const QString ShareJoin = QStringLiteral(" WHERE m.HorseID = h.HorseID AND h.HorseID = r.HorseID");
 
+// A page per selected line: its horse with the line's owner.
 reports::ReportQuery horseInfoQuery(const QList<ShareLine>& selected)
 {
     reports::ReportQuery query;
-    const QString lines = ownersAndHorses(QStringLiteral("h.HorseID"), selected, query.values);
-    query.sql = QStringLiteral("SELECT %1 FROM tblHorseOwners o, tblHorseInfo h, tblMultiOwner m"
-                               " WHERE o.OwnersName = m.OwnerID AND m.HorseID = h.HorseID%2")
-                    .arg(HorseInfoColumns, lines);
+    query.sql = QStringLiteral("SELECT %1 FROM tblHorseOwners o, tblHorseInfo h, %2"
+                               " WHERE o.OwnersName = m.OwnerID AND m.HorseID = h.HorseID")
+                    .arg(HorseInfoColumns, ownerShares());
+    query.sql += sharesOf(selected, query.values);
     query.yesNoColumns = horseInfoYesNoColumns();
     return query;
 }
 
 } // namespace
+
+QString ownerShares()
+{
+    return QStringLiteral("(%1) m").arg(books::ownerHorseShares());
+}
 
 QString sharesOf(const QList<ShareLine>& selected, QVariantList& values)
 {
@@ -179,6 +161,13 @@ QString dateClause(const QString& column, const DateRange& range, QVariantList& 
         return {};
     values << db::toDbDate(range.start) << db::toDbDate(range.end.addDays(1));
     return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+}
+
+void checkQuery(const reports::ReportQuery& query)
+{
+    QSqlQuery statement(QSqlDatabase::database());
+    if (!statement.prepare(query.sql))
+        throw db::DbError("the data base refuses the report query: " + statement.lastError().text().toStdString());
 }
 
 FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
@@ -206,8 +195,9 @@ reports::ReportQuery generalQuery(GeneralReport report, const QList<ShareLine>& 
     const CareQuery& care = careQuery(report);
     reports::ReportQuery query;
     // One step at a time: the values are bound in the order the clauses are written.
-    query.sql = QStringLiteral("SELECT %1 FROM %2 r, tblHorseInfo h, tblMultiOwner m").arg(care.columns, care.table) + ShareJoin;
-    query.sql += ownersAndHorses(QStringLiteral("r.HorseID"), selected, query.values);
+    query.sql = QStringLiteral("SELECT %1 FROM %2 r, tblHorseInfo h, %3").arg(care.columns, care.table, ownerShares())
+        + ShareJoin;
+    query.sql += sharesOf(selected, query.values);
     query.sql += dateClause(care.dateColumn, range, query.values);
     query.sql += sortedBy(care.dateColumn);
     return query;
@@ -224,8 +214,8 @@ QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, con
             query.values << kind.activityLabel;
         }
         const QString dated = QStringLiteral("r.") + kind.dateColumn;
-        query.sql = QStringLiteral("SELECT %1, r.%2, %3, m.OwnerID, h.HorseName FROM %4 r, tblHorseInfo h, tblMultiOwner m")
-                        .arg(activity, kind.costColumn, dated, kind.table)
+        query.sql = QStringLiteral("SELECT %1, r.%2, %3, m.OwnerID, h.HorseName FROM %4 r, tblHorseInfo h, %5")
+                        .arg(activity, kind.costColumn, dated, kind.table, ownerShares())
             + ShareJoin;
         query.sql += sharesOf(selected, query.values);
         query.sql += dateClause(dated, range, query.values);
@@ -243,10 +233,13 @@ FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selec
 
 FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range, dialogs::DialogService& dialogs)
 {
+    const QList<reports::ReportQuery> queries = expenseQueries(selected, range);
+    for (const reports::ReportQuery& query : queries)
+        checkQuery(query);
     db::Transaction transaction;
     int rows = 0;
     bool first = true;
-    for (const reports::ReportQuery& query : expenseQueries(selected, range)) {
+    for (const reports::ReportQuery& query : queries) {
         const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, ExpenseTable, first, dialogs);
         if (outcome.failed)
             return FillResult::Failed;

@@ -30,9 +30,9 @@ struct ReportFiles {
 };
 ReportFiles filesOf(GeneralReport report);
 
-// The query of a general report: the records of the selected horses found
-// through the shares of the selected lines' owners, owner and horse tested
-// apart, so a co-owned horse's records come once per such owner.
+// The query of a general report: each selected line brings its horse's
+// records through its own share, so a co-owned horse's records come under
+// each of its owners whose line is selected, and under no other.
 reports::ReportQuery generalQuery(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range);
 
 // The nine expense queries, in the order their rows are appended: each
@@ -44,8 +44,17 @@ inline const QString ExpenseTemplate = QStringLiteral("allhorseexpenses.rpt");
 
 enum class FillResult { Filled, NoRows, Failed };
 
-// " AND (m.OwnerID, m.HorseID) IN (VALUES (?, ?), ...)": each selected line
-// brings its own horse through its own share only (tblMultiOwner as m).
+// Throws db::DbError when the data base refuses the query (a table or
+// column it does not know), before anything is staged; runs nothing.
+void checkQuery(const reports::ReportQuery& query);
+
+// The one owner-horse rule of every horse report. The shares as the books
+// keep them, as the table m (OwnerID, HorseID, Percent) to join a horse's
+// records to their owners:
+QString ownerShares();
+// and " AND (m.OwnerID, m.HorseID) IN (VALUES (?, ?), ...)", which keeps
+// them to the selected lines: each line brings its own horse's records
+// through its own share only.
 QString sharesOf(const QList<ShareLine>& selected, QVariantList& values);
 
 // " AND column >= ? AND column < ?" for the range, both days included;
@@ -60,7 +69,8 @@ FillResult fillInTransaction(const reports::ReportQuery& query, const QString& s
 
 // Each fill is one transaction: a failure shows the fill's message once and
 // leaves the staging table as it was. Throws db::DbError when the
-// transaction itself cannot be started or committed.
+// transaction itself cannot be started or committed, and the expense fill
+// also when the data base refuses one of its queries.
 FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range,
                              dialogs::DialogService& dialogs);
 FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range,

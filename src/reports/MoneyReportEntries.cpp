@@ -1,5 +1,8 @@
 #include "reports/MoneyReportEntries.h"
 
+#include "billing/InvoiceLines.h"
+#include "platform/LocaleFormat.h"
+
 namespace reports {
 
 namespace {
@@ -29,14 +32,27 @@ ReportEntry accountStatement()
             .sums = {QStringLiteral("FeeAmount")}};
 }
 
+// The breakdown's lines by service: a service line's day ("Riding Lesson:
+// 12/15/2026") goes on its row, so that the service's lines of every day
+// come under one heading.
 ReportEntry incomeBreakdown()
 {
+    const auto service = [](const QVariant& description) -> QVariant {
+        return description.isNull() ? description : QVariant(billing::serviceAndDay(description.toString()).service);
+    };
+    const auto day = [](const QVariant& description) -> QVariant {
+        const QDate given = billing::serviceAndDay(description.toString()).day;
+        return given.isValid() ? QVariant(localeformat::shortDate(given)) : QVariant();
+    };
     return {.file = QStringLiteral("Incomebreakdown.rpt"),
             .title = QStringLiteral("Income Breakdown"),
             .tables = {{QStringLiteral("rptBilldetails"),
-                        {textColumn("InvoiceNum", "Invoice #", 0.7), textColumn("BillingPeriod", "Period", 1.1),
-                         textColumn("OwnerID", "Owner", 2), moneyColumn("FeeAmount", "Amount")}}},
-            .groups = {{QStringLiteral("FeeDesc"), QStringLiteral("Service")}},
+                        {dateColumn("ServiceDay", "Date"), textColumn("InvoiceNum", "Invoice #", 0.7),
+                         textColumn("BillingPeriod", "Period", 1.1), textColumn("OwnerID", "Owner", 2),
+                         moneyColumn("FeeAmount", "Amount")},
+                        {{QStringLiteral("Service"), QStringLiteral("FeeDesc"), service},
+                         {QStringLiteral("ServiceDay"), QStringLiteral("FeeDesc"), day}}}},
+            .groups = {{QStringLiteral("Service"), QStringLiteral("Service")}},
             .sums = {QStringLiteral("FeeAmount")}};
 }
 
@@ -52,19 +68,23 @@ QList<ReportEntry> moneyReportEntries()
                        {dateColumn("DateEdited", "Date"), textColumn("ItemType", "Type", 1.6), textColumn("Amount", "Amount", 0.8),
                         textColumn("Grade", "Grade", 0.8), textColumn("Note", "Note", 2.2)},
                        none),
+        // Quantities of unlike things are not added up; their values are.
         facilityReport("tackinventory.rpt", "Equipment Inventory", "rptTackInv",
                        {textColumn("ItemDesc", "Item", 3), {QStringLiteral("TackQuantity"), QStringLiteral("Quantity"),
                                                       ColumnKind::Number, 0.8},
                         moneyColumn("Value", "Value")},
-                       {QStringLiteral("TackQuantity")}),
+                       {QStringLiteral("Value")}),
         facilityReport("expense.rpt", "Facility Expenses", "rptExpenses",
                        {dateColumn("ExpenseDate", "Date"), textColumn("ExpenseFor", "Paid To / For", 2.4), moneyColumn("Amount", "Amount"),
                         textColumn("BalanceOrSupplier", "Balance / Supplier", 1.6)},
                        {QStringLiteral("Amount")}),
+        // A payment row keeps the last invoice's total in PreviousBalance and
+        // the balance before the payment in AmountDue: each row reads
+        // balance before + paid = balance after.
         facilityReport("BoardingIncome.rpt", "Billing System Payments", "rptBoardInc",
                        {dateColumn("DatePaid", "Date Paid"), textColumn("OwnerID", "Owner", 1.8), textColumn("FeeID", "Period", 1.1),
-                        {QStringLiteral("PreviousBalance"), QStringLiteral("Previous Balance"), ColumnKind::Money, 1.2}, moneyColumn("AmountDue", "Amount Due"),
-                        moneyColumn("AmountPaid", "Amount Paid"), moneyColumn("NewBalance", "New Balance")},
+                        moneyColumn("PreviousBalance", "Last Invoice"), moneyColumn("AmountDue", "Balance Before"),
+                        moneyColumn("AmountPaid", "Paid"), moneyColumn("NewBalance", "Balance After")},
                        {QStringLiteral("AmountPaid")}, QPageLayout::Landscape),
         facilityReport("Income.rpt", "Facility Income", "rptIncome",
                        {dateColumn("IncomeDate", "Date"), textColumn("IncomeSource", "Service / Track / Show", 2.2),

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double MarginMm = 12.7;
 constexpr double HeadHeight = 0.45 * DotsPerInch;
+constexpr double PeriodPoints = 9;
 constexpr double FootHeight = 0.3 * DotsPerInch;
 constexpr double Rule = DotsPerInch / 144.0;
 
@@ -34,11 +35,18 @@ QFont reportFont(double points, bool bold)
 }
 
 PageSetup::PageSetup(const QPageSize& paper, QPageLayout::Orientation orientation, const QString& title,
-                     const QDate& printed)
+                     const QDate& printed, const QString& period)
     : layout_(paper, orientation, QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter),
       title_(title),
-      printed_(printed)
+      printed_(printed),
+      period_(period)
 {
+}
+
+double PageSetup::headHeight() const
+{
+    // The period takes a line of its own under the title.
+    return period_.isEmpty() ? HeadHeight : HeadHeight + dotsOfPoints(PeriodPoints * 1.5);
 }
 
 QSizeF PageSetup::printableSize() const
@@ -50,7 +58,7 @@ QSizeF PageSetup::printableSize() const
 QRectF PageSetup::body() const
 {
     const QSizeF size = printableSize();
-    return {0, HeadHeight, size.width(), size.height() - HeadHeight - FootHeight};
+    return {0, headHeight(), size.width(), size.height() - headHeight() - FootHeight};
 }
 
 QString PageSetup::pageText(int page, int pageCount)
@@ -69,7 +77,14 @@ void PageSetup::paintHeadAndFoot(QPainter& painter, int page, int pageCount) con
     painter.setFont(reportFont(8));
     painter.drawText(head, Qt::AlignRight | Qt::AlignBottom | Qt::TextSingleLine,
                      QStringLiteral("Printed %1").arg(localeformat::shortDate(printed_)));
-    painter.fillRect(QRectF(0, head.bottom() + Rule, size.width(), Rule), Qt::black);
+    double rule = head.bottom() + Rule;
+    if (!period_.isEmpty()) {
+        const QRectF below(0, head.bottom() + dotsOfPoints(2), size.width(), dotsOfPoints(PeriodPoints * 1.3));
+        painter.setFont(reportFont(PeriodPoints));
+        painter.drawText(below, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, period_);
+        rule = below.bottom() + Rule;
+    }
+    painter.fillRect(QRectF(0, rule, size.width(), Rule), Qt::black);
     const QRectF foot(0, size.height() - FootHeight + dotsOfPoints(4), size.width(), FootHeight - dotsOfPoints(4));
     painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, pageText(page, pageCount));
     painter.restore();

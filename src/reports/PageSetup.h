@@ -11,7 +11,8 @@ class QPainter;
 
 // One page set-up for the preview, printing and the PDF: the paper, the
 // report's orientation, the margins, and on every page the report's title
-// and printing date at the head and "Page n of m" at the foot.
+// (with the period it covers beneath, when it has one) and printing date at
+// the head and "Page n of m" at the foot.
 //
 // Pages are laid out and painted in dots of 1/1200 inch, with the origin at
 // the top left of the printable area (inside the margins); whoever paints a
@@ -29,7 +30,8 @@ QFont reportFont(double points, bool bold = false);
 
 class PageSetup {
 public:
-    PageSetup(const QPageSize& paper, QPageLayout::Orientation orientation, const QString& title, const QDate& printed);
+    PageSetup(const QPageSize& paper, QPageLayout::Orientation orientation, const QString& title, const QDate& printed,
+              const QString& period = {});
 
     // For the PDF writer and the printer.
     QPageLayout pageLayout() const { return layout_; }
@@ -40,6 +42,7 @@ public:
 
     QString title() const { return title_; }
     QDate printed() const { return printed_; }
+    QString period() const { return period_; }
 
     // The head and foot of page `page` (from 1) of `pageCount`.
     void paintHeadAndFoot(QPainter& painter, int page, int pageCount) const;
@@ -48,8 +51,11 @@ public:
 
 private:
     QPageLayout layout_;
+    double headHeight() const;
+
     QString title_;
     QDate printed_;
+    QString period_;
 };
 
 } // namespace reports

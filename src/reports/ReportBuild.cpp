@@ -42,8 +42,10 @@ ReportSource readReport(const QString& name, const ReportParameters& parameters)
         throw ReportError("the report template " + name.toStdString() + " is missing");
     checkTemplate(*view);
     ReportSource source{*entry, std::move(*view), {}};
-    for (const ReportTable& table : entry->tables)
+    for (const ReportTable& table : entry->tables) {
         source.tables.push_back(readStagingTable(table.name));
+        addDerivedColumns(source.tables.back(), table.derived);
+    }
     return source;
 }
 
@@ -56,17 +58,19 @@ std::unique_ptr<BuiltReport> layOutReport(const ReportSource& source, const Repo
     for (size_t i = 0; i < source.tables.size(); ++i) {
         const bool first = i == 0;
         tables.push_back(shapeTable(source.tables[i], entry.tables[i].columns, first ? entry.groups : QList<ReportGroup>{},
-                                    first ? entry.sums : QStringList{}, first ? steps.step(0) : nullptr));
+                                    first ? entry.sums : QStringList{},
+                                    first ? RowRules{entry.rowOrder, entry.countOnceBy} : RowRules{},
+                                    first ? steps.step(0) : nullptr));
         if (progress && !progress(50))
             return nullptr;
     }
-    const PageSetup pageSetup(parameters.paper, entry.orientation, entry.title, parameters.printed);
+    const PageSetup pageSetup(parameters.paper, entry.orientation, entry.title, parameters.printed, parameters.period);
     const bool table = entry.layout == ReportLayout::Table && !tables.empty();
     const QString html = renderHtml(source.view, {entry.title, parameters.printed, &tables, !table});
     if (!table)
         return std::make_unique<FreeReport>(pageSetup, html);
     const QList<ReportColumn> columns = entry.tables.front().columns;
-    return TableReport::layOut(pageSetup, std::move(tables.front()), columns, html, steps.step(50));
+    return TableReport::layOut(pageSetup, std::move(tables.front()), columns, html, entry.tablePoints, steps.step(50));
 }
 
 std::unique_ptr<BuiltReport> buildReport(const QString& name, const ReportParameters& parameters,

@@ -25,6 +25,7 @@ struct ReportParameters {
     QDate printed;                    // the printing date at the head of every page
     QPageSize paper = QPageSize(QPageSize::Letter);
     const ReportCatalogue* catalogue = &ReportCatalogue::program();
+    QString period{};                 // what the report covers, under the title on every page; empty for none
 };
 
 // Called now and then with the share done, 0 to 100; returns false to stop.

@@ -4,6 +4,8 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 
 // The printed reports the program knows, one entry per template. Adding a
 // report is one entry here (ReportCatalogue::program() in the .cpp), one
@@ -43,9 +45,20 @@ inline ReportColumn moneyColumn(const char* field, const char* heading = "")
     return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Money, 0.9};
 }
 
+// A column made from a staging column as the table is read, for a value
+// the staging text holds inside another ("Riding Lesson: 12/15/2026" holds
+// a service and a date). It follows the staging columns and is printed,
+// grouped and read by templates like them.
+struct DerivedColumn {
+    QString field;             // the new column's name
+    QString from;              // the staging column it is made from
+    std::function<QVariant(const QVariant&)> value;
+};
+
 struct ReportTable {
     QString name;              // the staging table, read whole in stored order
     QList<ReportColumn> columns{};
+    QList<DerivedColumn> derived{};
 };
 
 // A group break: rows with the same value of the field go together, in the
@@ -72,6 +85,18 @@ struct ReportEntry {
     QList<ReportTable> tables{}; // the first is the one grouped, summed and printed as the table
     QList<ReportGroup> groups{}; // outermost first
     QStringList sums{};        // Money or Number fields of the first table totalled per group and overall
+    // A Date field of the first table that orders the rows of each innermost
+    // group, undated rows first and rows of one date as stored; empty keeps
+    // the stored order.
+    QString rowOrder{};
+    // The field naming whose records a row holds (a horse) where those rows
+    // may be printed under several outermost groups (each of its owners):
+    // the grand total counts them once, under the first. Empty: every row
+    // counts.
+    QString countOnceBy{};
+    // The size in points of a table's rows and headings: smaller where a
+    // table has many columns to fit across the page.
+    double tablePoints = 8.5;
 };
 
 class ReportCatalogue {

@@ -6,6 +6,7 @@
 #include "reports/ReportError.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QSqlRecord>
 
 namespace reports {
@@ -39,50 +40,106 @@ QString numberTotalText(Currency total)
     return total.toDecimalText().replace(QLatin1Char('.'), localeformat::locale().decimalPoint());
 }
 
+// The day a staged date falls on, for ordering; an invalid date for none.
+QDate dayOf(const QVariant& value)
+{
+    const QString datePart = value.toString().section(QLatin1Char(' '), 0, 0);
+    const QDate date = localeformat::parseShortDate(datePart);
+    return date.isValid() ? date : QDate::fromString(datePart, Qt::ISODate);
+}
+
+// Orders the rows of each innermost group by day, undated rows first, rows
+// of one day as they were stored.
+void orderRows(ShapedGroup& group, const StagingTable& staging, int field)
+{
+    for (ShapedGroup& child : group.groups)
+        orderRows(child, staging, field);
+    std::stable_sort(group.rows.begin(), group.rows.end(), [&](int a, int b) {
+        const QDate first = dayOf(staging.rows[a].value(field));
+        const QDate second = dayOf(staging.rows[b].value(field));
+        return second.isValid() && (!first.isValid() || first < second);
+    });
+}
+
 // Builds the group tree of one table: each row joins a group at every level
-// (made when its value first appears) and adds to the totals of them all.
+// (made when its value first appears) and adds to the totals of them all,
+// the grand total excepted where the row was counted under another group.
 class Grouper {
 public:
-    Grouper(ShapedTable& table, const QList<ReportGroup>& groups) : table_(table), groups_(groups)
+    Grouper(ShapedTable& table, const QList<ReportGroup>& groups, const QString& countOnceBy)
+        : table_(table), groups_(groups), onceField_(table.fieldIndex(countOnceBy))
     {
         for (const ReportGroup& group : groups)
             groupFields_ << table.fieldIndex(group.field);
         for (const QString& field : table.sums)
             sumFields_ << table.fieldIndex(field);
-        table.all.totals.assign(sumFields_.size(), Currency());
+        startTotals(table.all);
         index_.resize(groups.size());
     }
 
     void add(int row, const QVariantList& values)
     {
-        const std::vector<Currency> amounts = amountsOf(values);
+        const Amounts amounts = amountsOf(values);
         ShapedGroup* group = &table_.all;
         QString path;
-        addTo(*group, amounts);
+        ++group->rowCount;
+        if (countsInGrandTotal(row, values))
+            addTo(*group, amounts);
         for (int level = 0; level < groupFields_.size(); ++level) {
             const QString value = table_.rows[row].value(groupFields_[level]);
             path += value + QChar(0x1f);
             group = &childOf(*group, level, path, value);
+            ++group->rowCount;
             addTo(*group, amounts);
         }
         group->rows.push_back(row);
     }
 
 private:
-    std::vector<Currency> amountsOf(const QVariantList& values) const
+    using Amounts = std::vector<std::optional<Currency>>;
+
+    Amounts amountsOf(const QVariantList& values) const
     {
-        std::vector<Currency> amounts;
+        Amounts amounts;
         amounts.reserve(sumFields_.size());
         for (int field : sumFields_)
-            amounts.push_back(moneyValue(values.value(field)).value_or(Currency()));
+            amounts.push_back(moneyValue(values.value(field)));
         return amounts;
     }
 
-    static void addTo(ShapedGroup& group, const std::vector<Currency>& amounts)
+    void startTotals(ShapedGroup& group) const
     {
-        ++group.rowCount;
-        for (size_t i = 0; i < amounts.size(); ++i)
-            group.totals[i] += amounts[i];
+        group.totals.assign(sumFields_.size(), Currency());
+        group.amounts.assign(sumFields_.size(), 0);
+    }
+
+    static void addTo(ShapedGroup& group, const Amounts& amounts)
+    {
+        for (size_t i = 0; i < amounts.size(); ++i) {
+            if (!amounts[i])
+                continue;
+            group.totals[i] += *amounts[i];
+            ++group.amounts[i];
+        }
+    }
+
+    // A row whose records were first listed under another outermost group
+    // is printed again but not counted again.
+    bool countsInGrandTotal(int row, const QVariantList& values)
+    {
+        if (onceField_ < 0 || groupFields_.isEmpty() || values.value(onceField_).isNull())
+            return true;
+        const QString outer = table_.rows[row].value(groupFields_.front());
+        const QString records = values.value(onceField_).toString();
+        const auto first = firstOuter_.constFind(records);
+        if (first == firstOuter_.constEnd()) {
+            firstOuter_.insert(records, outer);
+            return true;
+        }
+        if (*first == outer)
+            return true;
+        table_.countedOnce = true;
+        return false;
     }
 
     ShapedGroup& childOf(ShapedGroup& parent, int level, const QString& path, const QString& value)
@@ -96,16 +153,18 @@ private:
         child.caption = groups_[level].caption;
         child.value = value;
         child.level = level + 1;
-        child.totals.assign(sumFields_.size(), Currency());
+        startTotals(child);
         parent.groups.push_back(std::move(child));
         return parent.groups.back();
     }
 
     ShapedTable& table_;
     const QList<ReportGroup>& groups_;
+    const int onceField_;
     QList<int> groupFields_;
     QList<int> sumFields_;
     std::vector<QHash<QString, int>> index_;
+    QHash<QString, QString> firstOuter_;
 };
 
 } // namespace
@@ -127,6 +186,19 @@ StagingTable readStagingTable(const QString& name)
         table.rows.push_back(std::move(values));
     }
     return table;
+}
+
+void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived)
+{
+    for (const DerivedColumn& column : derived) {
+        const int from = table.fields.indexOf(column.from);
+        if (from < 0)
+            throw ReportError("the report's table " + table.name.toStdString() + " has no column "
+                              + column.from.toStdString());
+        table.fields << column.field;
+        for (QVariantList& row : table.rows)
+            row << column.value(row.value(from));
+    }
 }
 
 std::optional<Currency> moneyValue(const QVariant& value)
@@ -162,12 +234,22 @@ QString ShapedTable::totalText(const ShapedGroup& group, const QString& field) c
     const int sum = sums.indexOf(field);
     if (sum < 0 || sum >= int(group.totals.size()))
         return {};
+    if (group.rowCount > 0 && group.amounts[sum] == 0)
+        return {};
     const Currency total = group.totals[sum];
     return kinds[fieldIndex(field)] == ColumnKind::Money ? localeformat::currencyText(total) : numberTotalText(total);
 }
 
+bool ShapedTable::hasTotals(const ShapedGroup& group) const
+{
+    for (const QString& field : sums)
+        if (!totalText(group, field).isEmpty())
+            return true;
+    return false;
+}
+
 ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& columns,
-                       const QList<ReportGroup>& groups, const QStringList& sums,
+                       const QList<ReportGroup>& groups, const QStringList& sums, const RowRules& rules,
                        const std::function<bool(int)>& progress)
 {
     ShapedTable table;
@@ -184,12 +266,18 @@ ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& c
     for (const QString& field : sums)
         if (table.fieldIndex(field) >= 0)
             table.sums << field;
+    QStringList named;
     for (const ReportGroup& group : groups)
-        if (table.fieldIndex(group.field) < 0)
+        named << group.field;
+    for (const QString& field : {rules.rowOrder, rules.countOnceBy})
+        if (!field.isEmpty())
+            named << field;
+    for (const QString& field : named)
+        if (table.fieldIndex(field) < 0)
             throw ReportError("the report's table " + staging.name.toStdString() + " has no column "
-                              + group.field.toStdString());
+                              + field.toStdString());
 
-    Grouper grouper(table, groups);
+    Grouper grouper(table, groups, rules.countOnceBy);
     table.rows.reserve(staging.rows.size());
     for (const QVariantList& values : staging.rows) {
         QStringList texts;
@@ -199,8 +287,10 @@ ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& c
         table.rows.push_back(std::move(texts));
         grouper.add(int(table.rows.size()) - 1, values);
         if (progress && table.rows.size() % 512 == 0 && !progress(int(table.rows.size())))
-            break;
+            return table;
     }
+    if (!rules.rowOrder.isEmpty())
+        orderRows(table.all, staging, table.fieldIndex(rules.rowOrder));
     return table;
 }
 

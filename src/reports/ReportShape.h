@@ -24,6 +24,11 @@ struct StagingTable {
 // Reads the staging table whole. Throws ReportError when it does not exist.
 StagingTable readStagingTable(const QString& name);
 
+// Appends the derived columns to the table, each row's value made from its
+// staging value. Throws ReportError when the table lacks a column they are
+// made from.
+void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived);
+
 // One group: a header value with the groups of the next level beneath it,
 // or, at the innermost level, its detail rows. The root of a table is the
 // group of all rows, without header, holding the grand totals.
@@ -34,6 +39,7 @@ struct ShapedGroup {
     std::vector<ShapedGroup> groups; // the next level, in order of first appearance
     std::vector<int> rows;           // detail rows (indexes into ShapedTable::rows), innermost level only
     std::vector<Currency> totals;    // one per summed field, Null and unreadable cells left out
+    std::vector<int> amounts;        // one per summed field: how many cells its total adds
     int rowCount = 0;
 };
 
@@ -44,11 +50,17 @@ struct ShapedTable {
     std::vector<QStringList> rows;   // each row's values, formatted; a Null is empty
     QStringList sums;                // the summed fields, in the order of ShapedGroup::totals
     ShapedGroup all;
+    // The grand total left out rows already counted under an earlier
+    // outermost group (a co-owned horse's records under its second owner).
+    bool countedOnce = false;
 
     int fieldIndex(const QString& field) const { return fields.indexOf(field); }
     // A group's total of the summed field, formatted as its column; empty
-    // when the field is not summed.
+    // when the field is not summed, or when the group has rows and none of
+    // them holds an amount there: nothing is added up that is not there.
     QString totalText(const ShapedGroup& group, const QString& field) const;
+    // Whether the group has a total to print in any summed field.
+    bool hasTotals(const ShapedGroup& group) const;
 };
 
 // The text of one staging value in its kind's printed form: money as
@@ -58,12 +70,19 @@ QString formatValue(const QVariant& value, ColumnKind kind);
 // The staging value as money, for totals; nothing for Null or unreadable text.
 std::optional<Currency> moneyValue(const QVariant& value);
 
-// Shapes the table. Groups and sums apply to the first table of a report;
-// pass none for the others. The progress callback, when given, is called
-// now and then with the rows done and returns false to stop the shaping
-// (the result is then incomplete and is to be dropped).
+// How the rows of a grouped table are ordered and counted (ReportEntry's
+// rowOrder and countOnceBy).
+struct RowRules {
+    QString rowOrder;
+    QString countOnceBy;
+};
+
+// Shapes the table. Groups, sums and row rules apply to the first table of
+// a report; pass none for the others. The progress callback, when given, is
+// called now and then with the rows done and returns false to stop the
+// shaping (the result is then incomplete and is to be dropped).
 ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& columns,
                        const QList<ReportGroup>& groups = {}, const QStringList& sums = {},
-                       const std::function<bool(int)>& progress = {});
+                       const RowRules& rules = {}, const std::function<bool(int)>& progress = {});
 
 } // namespace reports

@@ -40,23 +40,29 @@ ReportEntry stallCards()
             .groups = {group("OwnersName", "Owner"), group("HorseName", "Horse"), group("Code", "Feed Time")}};
 }
 
+// Seventeen columns across a landscape page: in a smaller type, each
+// column as wide as its dates and amounts need, names and notes wrapping.
 ReportEntry studBookings()
 {
     return {.file = QStringLiteral("studbooking.rpt"),
             .title = QStringLiteral("Stud Bookings"),
             .orientation = QPageLayout::Landscape,
             .tables = {{QStringLiteral("rptStudBooking"),
-                        {column("BookingDate", "Booked", ColumnKind::Date, 0.95),
-                         column("BreedDate", "Bred", ColumnKind::Date, 0.95), column("Mare", "Mare"),
-                         column("Owner", "Mare's Owner", ColumnKind::Text, 1.4), column("Breed", "Breed", ColumnKind::Text, 0.8),
-                         column("Age", "Age", ColumnKind::Number, 0.4), column("Maiden", "Maiden", ColumnKind::Text, 0.75),
-                         column("Terms", "Terms", ColumnKind::Text, 0.95), column("Service", "Service", ColumnKind::Text, 0.85),
-                         column("BookingFee", "Booking Fee", ColumnKind::Money, 1.2),
-                         column("DateBookingFeePaid", "Paid", ColumnKind::Date, 0.95),
-                         column("StudFee", "Stud Fee", ColumnKind::Money, 1.2),
-                         column("DateStudFeesPaid", "Paid", ColumnKind::Date, 0.95), column("Note", "Note", ColumnKind::Text, 0.9)}}},
+                        {column("BookingDate", "Booked", ColumnKind::Date, 4.6),
+                         column("BreedDate", "Bred", ColumnKind::Date, 4.6), column("Mare", "Mare", ColumnKind::Text, 4.4),
+                         column("Owner", "Mare Owner", ColumnKind::Text, 5.2), column("Sire", "Sire", ColumnKind::Text, 4.6),
+                         column("Dam", "Dam", ColumnKind::Text, 4.6), column("Breed", "Breed", ColumnKind::Text, 4),
+                         column("Age", "Age", ColumnKind::Number, 2), column("Maiden", "Maiden", ColumnKind::Text, 3.6),
+                         column("LastFoaled", "Last Foaled", ColumnKind::Text, 4.2),
+                         column("Terms", "Terms", ColumnKind::Text, 4.2), column("Service", "Service", ColumnKind::Text, 4.2),
+                         column("BookingFee", "Booking Fee", ColumnKind::Money, 4.8),
+                         column("DateBookingFeePaid", "Paid", ColumnKind::Date, 4.6),
+                         column("StudFee", "Stud Fee", ColumnKind::Money, 4.6),
+                         column("DateStudFeesPaid", "Paid", ColumnKind::Date, 4.6),
+                         column("Note", "Note", ColumnKind::Text, 4)}}},
             .groups = byOwnerAnd("Stallion"),
-            .sums = {QStringLiteral("BookingFee"), QStringLiteral("StudFee")}};
+            .sums = {QStringLiteral("BookingFee"), QStringLiteral("StudFee")},
+            .tablePoints = 7};
 }
 
 ReportEntry studFertility()

@@ -9,13 +9,19 @@ namespace horsereports {
 
 namespace {
 
-// The horse's feed lines of its schedules started on the day, with its
-// shares (m) and its row (h); the horse and the day are bound in this order.
-const QString FeedTables = QStringLiteral(
-    " FROM tblFeedingHorse Fh, tblFeedingScheduleTime Fs, tblFeedingDetails Fd, tblHorseInfo h, tblMultiOwner m");
-const QString FeedLinesOfTheDay = QStringLiteral(
-    " m.HorseID = h.HorseID AND h.HorseID = Fh.HorseID AND Fh.HorseID = ?"
-    " AND Fh.ScheduleID = Fs.ScheduleID AND date(Fh.Start_Date) = date(?) AND Fs.TimeID = Fd.TimeID");
+// The feed lines of the line's horse from its schedules started on the day,
+// with the line's share (m), the horse's row (h) and any further tables;
+// the day is bound first, then the line's owner and horse.
+QString feedLinesOfTheDay(const ShareLine& line, const QVariant& startDate, const QString& furtherTables,
+                          QVariantList& values)
+{
+    values << startDate;
+    return QStringLiteral(" FROM tblFeedingHorse Fh, tblFeedingScheduleTime Fs, tblFeedingDetails Fd, tblHorseInfo h, ")
+        + ownerShares() + furtherTables
+        + QStringLiteral(" WHERE m.HorseID = h.HorseID AND h.HorseID = Fh.HorseID AND Fh.ScheduleID = Fs.ScheduleID"
+                         " AND date(Fh.Start_Date) = date(?) AND Fs.TimeID = Fd.TimeID")
+        + sharesOf({line}, values);
+}
 
 // By feed time code and line order; lines that tie keep their feed time's order.
 const QString ByFeedTime = QStringLiteral(" ORDER BY Fs.Code, Fd.Orderby, Fs.TimeID");
@@ -60,24 +66,24 @@ QVariant latestStartDate(int horseId)
     return db::scalar(QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {horseId});
 }
 
-reports::ReportQuery feedingScheduleQuery(int horseId, const QVariant& startDate)
+reports::ReportQuery feedingScheduleQuery(const ShareLine& line, const QVariant& startDate)
 {
-    return {QStringLiteral("SELECT Fh.HorseID, Fh.ScheduleID, Fh.Start_Date, Fs.FeedTime, Fs.Code, Fd.Feed_Type, "
-                           "Fd.Amount, Fd.Orderby, m.OwnerID, h.HorseName")
-                + FeedTables + QStringLiteral(" WHERE") + FeedLinesOfTheDay + ByFeedTime + QStringLiteral(", m.OwnerID"),
-            {horseId, startDate},
-            {}};
+    reports::ReportQuery query;
+    query.sql = QStringLiteral("SELECT Fh.HorseID, Fh.ScheduleID, Fh.Start_Date, Fs.FeedTime, Fs.Code, Fd.Feed_Type, "
+                               "Fd.Amount, Fd.Orderby, m.OwnerID, h.HorseName")
+        + feedLinesOfTheDay(line, startDate, {}, query.values) + ByFeedTime;
+    return query;
 }
 
 reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& startDate)
 {
-    return {QStringLiteral("SELECT ho.OwnersName, ho.PhoneNumber, ho.MobilePhone, ho.PrimaryVet, ho.VetDayPhone, "
-                           "h.HorseName, ho.EmergContact, ho.EmergDayPhone, Fs.Code, Fs.FeedTime, Fd.Feed_Type, "
-                           "Fd.Amount")
-                + FeedTables + QStringLiteral(", tblHorseOwners ho WHERE ho.OwnersName = ? AND m.OwnerID = ho.OwnersName AND")
-                + FeedLinesOfTheDay + ByFeedTime,
-            {line.owner, line.horseId, startDate},
-            {}};
+    reports::ReportQuery query;
+    query.sql = QStringLiteral("SELECT ho.OwnersName, ho.PhoneNumber, ho.MobilePhone, ho.PrimaryVet, ho.VetDayPhone, "
+                               "h.HorseName, ho.EmergContact, ho.EmergDayPhone, Fs.Code, Fs.FeedTime, Fd.Feed_Type, "
+                               "Fd.Amount")
+        + feedLinesOfTheDay(line, startDate, QStringLiteral(", tblHorseOwners ho"), query.values)
+        + QStringLiteral(" AND ho.OwnersName = m.OwnerID") + ByFeedTime;
+    return query;
 }
 
 ScheduleResult fillFeedingSchedule(const ShareLine& line, dialogs::DialogService& dialogs)
@@ -85,7 +91,7 @@ ScheduleResult fillFeedingSchedule(const ShareLine& line, dialogs::DialogService
     const QVariant start = latestStartDate(line.horseId);
     if (start.isNull())
         return ScheduleResult::NoSchedule;
-    switch (fillInTransaction(feedingScheduleQuery(line.horseId, start), FeedingTable, dialogs)) {
+    switch (fillInTransaction(feedingScheduleQuery(line, start), FeedingTable, dialogs)) {
     case FillResult::Filled:
         return ScheduleResult::Filled;
     case FillResult::NoRows:

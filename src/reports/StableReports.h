@@ -22,12 +22,12 @@ inline const QString StallTemplate = QStringLiteral("stallcard.rpt");
 // horse has no schedule.
 QVariant latestStartDate(int horseId);
 
-// The feed lines of the horse's schedules of that start day, by feed time
-// code and line order, once per ownership share of the horse.
-reports::ReportQuery feedingScheduleQuery(int horseId, const QVariant& startDate);
+// The feed lines of the line's horse's schedules of that start day, by feed
+// time code and line order, under the line's owner.
+reports::ReportQuery feedingScheduleQuery(const ShareLine& line, const QVariant& startDate);
 
-// The horse's feed lines of that start day for the owner alone, with the
-// owner's phones, vet and emergency contact on every line.
+// The same lines for the stall card, with the line's owner's phones, vet
+// and emergency contact on every line.
 reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& startDate);
 
 enum class ScheduleResult { Filled, NoSchedule, NoLines, Failed };

@@ -20,10 +20,10 @@ bool rightAligned(ColumnKind kind)
 
 } // namespace
 
-TableReport::TableReport(const PageSetup& pageSetup)
+TableReport::TableReport(const PageSetup& pageSetup, double points)
     : BuiltReport(pageSetup),
-      rowFont_(reportFont(8.5)),
-      boldFont_(reportFont(8.5, true)),
+      rowFont_(reportFont(points)),
+      boldFont_(reportFont(points, true)),
       groupFont_(reportFont(10, true)),
       lineHeight_(QFontMetricsF(rowFont_).lineSpacing()),
       padding_(2 * Points)
@@ -34,9 +34,9 @@ TableReport::~TableReport() = default;
 
 std::unique_ptr<TableReport> TableReport::layOut(const PageSetup& pageSetup, ShapedTable table,
                                                  const QList<ReportColumn>& columns, const QString& head,
-                                                 const std::function<bool(int)>& progress)
+                                                 double points, const std::function<bool(int)>& progress)
 {
-    std::unique_ptr<TableReport> report(new TableReport(pageSetup));
+    std::unique_ptr<TableReport> report(new TableReport(pageSetup, points));
     report->table_ = std::move(table);
     report->placeColumns(columns);
     if (!head.trimmed().isEmpty())
@@ -44,7 +44,7 @@ std::unique_ptr<TableReport> TableReport::layOut(const PageSetup& pageSetup, Sha
     report->startPage();
     if (!report->layOutGroup(report->table_.all, progress))
         return nullptr;
-    if (!report->table_.sums.isEmpty())
+    if (report->table_.hasTotals(report->table_.all))
         report->place({BandKind::GrandTotal, 0, report->bandHeight(BandKind::GrandTotal), -1, &report->table_.all});
     return report;
 }
@@ -62,11 +62,25 @@ void TableReport::placeColumns(const QList<ReportColumn>& columns)
         columns_.push_back({field, column.heading, rightAligned(table_.kinds[field]), x, w});
         x += w;
     }
+    // A heading wider than its column wraps, like the column's cells.
+    headingsHeight_ = cellsHeight(headingTexts(), boldFont_);
+}
+
+QStringList TableReport::headingTexts() const
+{
+    QStringList headings;
+    for (int i = 0; i < table_.fields.size(); ++i)
+        headings << QString();
+    for (const Column& column : columns_)
+        headings[column.field] = column.heading;
+    return headings;
 }
 
 double TableReport::bandHeight(BandKind kind) const
 {
     switch (kind) {
+    case BandKind::Headings:
+        return headingsHeight_;
     case BandKind::GroupHead:
         return QFontMetricsF(groupFont_).lineSpacing() + 3 * padding_;
     case BandKind::GrandTotal:
@@ -78,8 +92,12 @@ double TableReport::bandHeight(BandKind kind) const
 
 double TableReport::rowHeight(int row) const
 {
-    const QFontMetricsF metrics(rowFont_);
-    const QStringList& texts = table_.rows[row];
+    return cellsHeight(table_.rows[row], rowFont_);
+}
+
+double TableReport::cellsHeight(const QStringList& texts, const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
     double lines = 1;
     for (const Column& column : columns_) {
         const QString& text = texts.at(column.field);
@@ -133,7 +151,7 @@ bool TableReport::layOutGroup(const ShapedGroup& group, const std::function<bool
         if (progress && ++rowsDone_ % 512 == 0 && !progress(rowsDone_))
             return false;
     }
-    if (group.level > 0 && !table_.sums.isEmpty())
+    if (group.level > 0 && table_.hasTotals(group))
         place({BandKind::GroupFoot, 0, bandHeight(BandKind::GroupFoot), -1, &group});
     return true;
 }
@@ -154,13 +172,8 @@ void TableReport::paintBand(QPainter& painter, const Band& band) const
         break;
     case BandKind::Headings: {
         painter.fillRect(QRectF(0, band.y, width, band.height), HeadingShade);
-        QStringList headings;
-        for (int i = 0; i < table_.fields.size(); ++i)
-            headings << QString();
-        for (const Column& column : columns_)
-            headings[column.field] = column.heading;
         painter.setFont(boldFont_);
-        paintCells(painter, band.y, band.height, headings);
+        paintCells(painter, band.y, band.height, headingTexts());
         break;
     }
     case BandKind::GroupHead: {
@@ -182,7 +195,9 @@ void TableReport::paintBand(QPainter& painter, const Band& band) const
         break;
     case BandKind::GrandTotal:
         painter.fillRect(QRectF(0, band.y + padding_, width, Points / 2), Qt::black);
-        paintTotals(painter, band, QStringLiteral("Grand Total"));
+        // A co-owned horse printed under each owner is counted once.
+        paintTotals(painter, band, table_.countedOnce ? QStringLiteral("Grand Total (each record once)")
+                                                      : QStringLiteral("Grand Total"));
         break;
     }
 }

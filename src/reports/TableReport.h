@@ -18,11 +18,11 @@ namespace reports {
 // painted straight from the shaped table, page by page as asked.
 class TableReport : public BuiltReport {
 public:
-    // `head` is HTML printed once above the table; empty for none. The
-    // progress callback gets the rows laid out and returns false to stop,
-    // and the result is then null.
+    // `head` is HTML printed once above the table; empty for none; `points`
+    // the size of the rows and headings. The progress callback gets the
+    // rows laid out and returns false to stop, and the result is then null.
     static std::unique_ptr<TableReport> layOut(const PageSetup& pageSetup, ShapedTable table,
-                                               const QList<ReportColumn>& columns, const QString& head,
+                                               const QList<ReportColumn>& columns, const QString& head, double points,
                                                const std::function<bool(int)>& progress = {});
     ~TableReport() override;
 
@@ -48,12 +48,15 @@ private:
         double width;
     };
 
-    explicit TableReport(const PageSetup& pageSetup);
+    TableReport(const PageSetup& pageSetup, double points);
     void placeColumns(const QList<ReportColumn>& columns);
     bool layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress);
     void place(Band band, double keepWithNext = 0);
     void startPage();
     double rowHeight(int row) const;
+    // The height of a band of cells: its tallest cell, wrapped in its column.
+    double cellsHeight(const QStringList& texts, const QFont& font) const;
+    QStringList headingTexts() const;
     double bandHeight(BandKind kind) const;
 
     void paintBand(QPainter& painter, const Band& band) const;
@@ -66,6 +69,7 @@ private:
     QFont rowFont_, boldFont_, groupFont_;
     double lineHeight_ = 0;
     double padding_ = 0;
+    double headingsHeight_ = 0;
     std::vector<std::vector<Band>> pages_;
     double y_ = 0;
     int rowsDone_ = 0;

@@ -20,12 +20,8 @@ QPageSize defaultPaper()
     return paperForLocale(localeformat::locale());
 }
 
-} // namespace
-
-ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
-                         const ReportCatalogue& catalogue)
+ReportPreview* run(const QString& templateFile, ReportParameters parameters, Services& services, QWidget* parent)
 {
-    ReportParameters parameters{services.appFolder, services.clock.today(), defaultPaper(), &catalogue};
     try {
         ReportSource source = readReport(templateFile, parameters);
         auto* preview = new ReportPreview(std::move(source), std::move(parameters), services, parent);
@@ -35,6 +31,21 @@ ReportPreview* RunReport(const QString& templateFile, Services& services, QWidge
         reportFailure(services, templateFile, QString::fromUtf8(e.what()));
         return nullptr;
     }
+}
+
+} // namespace
+
+ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
+                         const ReportCatalogue& catalogue)
+{
+    return run(templateFile, {services.appFolder, services.clock.today(), defaultPaper(), &catalogue}, services, parent);
+}
+
+ReportPreview* RunReport(const QString& templateFile, const QString& period, Services& services, QWidget* parent)
+{
+    ReportParameters parameters{services.appFolder, services.clock.today(), defaultPaper()};
+    parameters.period = period;
+    return run(templateFile, std::move(parameters), services, parent);
 }
 
 } // namespace reports

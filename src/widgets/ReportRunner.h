@@ -18,5 +18,7 @@ class ReportPreview;
 // or broken, staging table missing) is reported and gives null.
 ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
                          const ReportCatalogue& catalogue = ReportCatalogue::program());
+// The same for a report of a period, printed under its title ("March 2026").
+ReportPreview* RunReport(const QString& templateFile, const QString& period, Services& services, QWidget* parent);
 
 } // namespace reports

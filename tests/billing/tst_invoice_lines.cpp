@@ -332,6 +332,32 @@ private slots:
         QCOMPARE(made ? lineRows({*made}).first() : QString(), line);
     }
 
+    // A service line reads back as its service and day; any other line is
+    // its own service, without a day.
+    void aDescriptionReadsBackAsServiceAndDay_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("service line") << "Riding Lesson (1 hr): 12/15/2026" << "Riding Lesson (1 hr)" << QDate(2026, 12, 15);
+        QTest::newRow("a colon in the service") << "Tack: clean: 1/1/2000" << "Tack: clean" << QDate(2000, 1, 1);
+        QTest::newRow("not a day after it") << "Farrier: extra visit" << "Farrier: extra visit" << QDate();
+        QTest::newRow("no day at all") << "Late Fee" << "Late Fee" << QDate();
+        QTest::newRow("empty") << "" << "" << QDate();
+    }
+    void aDescriptionReadsBackAsServiceAndDay()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, service);
+        QFETCH(QDate, day);
+        const billing::ServiceAndDay read = billing::serviceAndDay(description);
+        QCOMPARE(read.service, service);
+        QCOMPARE(read.day, day);
+        const std::optional<InvoiceLine> made = billing::serviceLine(QStringLiteral("Lesson"), QStringLiteral("5"), day);
+        if (day.isValid())
+            QCOMPARE(billing::serviceAndDay(made->description).day, day);
+    }
+
     void prorating_data()
     {
         QTest::addColumn<QString>("description");

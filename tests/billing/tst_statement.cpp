@@ -147,26 +147,30 @@ private slots:
     }
 
     // The month takes that period only; the year every period holding it,
-    // at the location alone.
+    // at the location alone. The report says which it is under its title.
     void breakdownTakesTheMonthOrTheYear_data()
     {
         QTest::addColumn<bool>("monthOnly");
         QTest::addColumn<QStringList>("periods");
-        QTest::newRow("this month only") << true << QStringList{"December/2026", "December/2026"};
-        QTest::newRow("entire year") << false << QStringList{"December/2026", "December/2026", "October/2026"};
+        QTest::addColumn<QString>("printedPeriod");
+        QTest::newRow("this month only") << true << QStringList{"December/2026", "December/2026"} << "December 2026";
+        QTest::newRow("entire year") << false << QStringList{"December/2026", "December/2026", "October/2026"}
+                                     << "Year 2026";
     }
     void breakdownTakesTheMonthOrTheYear()
     {
         QFETCH(bool, monthOnly);
         QFETCH(QStringList, periods);
+        QFETCH(QString, printedPeriod);
         FarmFixture farm;
         const StatementFarm money;
         addLineOf(money.bobFirst, Barn, "Bob", "Training: lunging", 40);
         addLineOf(money.bobPasture, Pasture, "Bob", "Horse Boarding: Rex", 999);
         addLineOf(money.cleo, Barn, "Cleo", "Horse Boarding: Old", 20);
-        const int lines = breakdown::fill({Barn, QStringLiteral("Home Barn"), QStringLiteral("December"),
-                                           QStringLiteral("2026"), monthOnly});
-        QCOMPARE(lines, periods.size());
+        const breakdown::Request request{Barn, QStringLiteral("Home Barn"), QStringLiteral("December"),
+                                         QStringLiteral("2026"), monthOnly};
+        QCOMPARE(breakdown::fill(request), periods.size());
+        QCOMPARE(breakdown::periodText(request), printedPeriod);
         QSqlQuery rows = db::run(QStringLiteral("SELECT BillingPeriod, LocationName, PaymentID IS NULL, BillTotal IS NULL "
                                                 "FROM rptBilldetails ORDER BY rowid"));
         QStringList found;

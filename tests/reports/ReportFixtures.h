@@ -3,6 +3,8 @@
 #include "FarmFixture.h"
 
 #include "platform/Database.h"
+#include "reports/BuiltReport.h"
+#include "reports/ReportBuild.h"
 #include "reports/ReportCatalogue.h"
 
 #include <QFile>
@@ -64,6 +66,17 @@ inline QString pdfText(const QString& path)
     if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
         return QStringLiteral("pdftotext failed: ") + QString::fromUtf8(reader.readAllStandardError());
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+// The report of the program built from its staging tables, as printed in a
+// PDF and read back.
+inline QString printedText(const FarmFixture& farm, const QString& file)
+{
+    const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
+    const QString pdf = farm.path(QStringLiteral("report.pdf"));
+    if (!report || !report->writePdf(pdf))
+        return QStringLiteral("no report");
+    return pdfText(pdf);
 }
 
 } // namespace reporttest

@@ -145,14 +145,4 @@ inline int stagedRows(const QString& table)
     return farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
 }
 
-// The report as printed in a PDF and read back.
-inline QString printed(const FarmFixture& farm, const QString& file)
-{
-    const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
-    const QString pdf = farm.path(QStringLiteral("report.pdf"));
-    if (!report || !report->writePdf(pdf))
-        return QStringLiteral("no report");
-    return pdfText(pdf);
-}
-
 } // namespace reporttest

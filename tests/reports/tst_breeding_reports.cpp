@@ -113,8 +113,9 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), records ? QStringList{} : QStringList{"NO RECORDS"});
         QCOMPARE(previewOpen(manager), records);
         QCOMPARE(control<QTabWidget>(manager, QStringLiteral("SSTab1"))->currentIndex(), tab);
-        if (records && tab == StudTab)
-            QVERIFY(control<QRadioButton>(manager, option)->isChecked());
+        // After a run the manager is back freshly opened: no stud report chosen.
+        if (tab == StudTab)
+            QCOMPARE(control<QRadioButton>(manager, option)->isChecked(), !records);
     }
 
     void noStudReportChosenDoesNothing()
@@ -146,25 +147,34 @@ private slots:
                  (QStringList{"Apollo X Bella Mary Field", "Bolt Y Cora Mary Field"}));
     }
 
+    // The data base busy with another program, read-only, or refusing the
+    // report's query: the tab names the cause, else says so in its own
+    // words, and stages nothing.
     void aFailureToStageNamesWhatKeptTheDataBaseFromIt_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("option");
-        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("message");
-        QTest::newRow("stud, busy") << int(StudTab) << "optFertility" << true << errorboundary::BusyText;
-        QTest::newRow("mare, busy") << int(MareTab) << "" << true << errorboundary::BusyText;
-        QTest::newRow("stud, read-only") << int(StudTab) << "optBooking" << false << errorboundary::ReadOnlyText;
+        QTest::newRow("stud, busy") << int(StudTab) << "optFertility" << "busy" << errorboundary::BusyText;
+        QTest::newRow("mare, busy") << int(MareTab) << "" << "busy" << errorboundary::BusyText;
+        QTest::newRow("stud, read-only") << int(StudTab) << "optBooking" << "read-only" << errorboundary::ReadOnlyText;
+        QTest::newRow("stud, refused") << int(StudTab) << "optBooking" << "tblStudBooking" << "Error Contact Brindlewick";
+        QTest::newRow("mare, refused") << int(MareTab) << "" << "tblFoalInfo" << "Error, Contact Brindlewick";
     }
     void aFailureToStageNamesWhatKeptTheDataBaseFromIt()
     {
         QFETCH(int, tab);
         QFETCH(QString, option);
-        QFETCH(bool, busy);
+        QFETCH(QString, cause);
         QFETCH(QString, message);
         FarmFixture farm;
         farm.upgradeOwnership();
         addHorse(QStringLiteral("Zeus"), QStringLiteral("Ann"));
+        const QString staging = tab == StudTab ? QStringLiteral("rptStudBooking") : QStringLiteral("rptFoal");
+        db::run(QStringLiteral("INSERT INTO %1 (HorseName) VALUES ('an earlier run')").arg(staging));
+        if (cause.startsWith(QLatin1String("tbl")))
+            db::run(QStringLiteral("DROP TABLE %1").arg(cause));
         Form* manager = openOnTab(farm, tab);
         clickLine(listOf(manager, tab), QStringLiteral("Zeus"));
         // Another program holds the data base's write lock past our wait,
@@ -172,15 +182,17 @@ private slots:
         db::run(QStringLiteral("PRAGMA busy_timeout = 50"));
         db::SideConnection other(appfolder::databasePath(farm.folder()), db::SideConnection::Mode::ReadWrite);
         QSqlQuery hold(other.connection());
-        if (busy)
+        if (cause == QLatin1String("busy"))
             QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
-        else
+        else if (cause == QLatin1String("read-only"))
             db::run(QStringLiteral("PRAGMA query_only = ON"));
         if (!option.isEmpty())
             control<QRadioButton>(manager, option)->click();
         control<QPushButton>(manager, tab == StudTab ? QStringLiteral("cmdStudView") : QStringLiteral("chkMareView"))
             ->click();
         hold.exec(QStringLiteral("ROLLBACK"));
+        db::run(QStringLiteral("PRAGMA query_only = OFF"));
+        QCOMPARE(stagedRows(staging), 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);

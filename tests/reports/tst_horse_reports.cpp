@@ -36,6 +36,21 @@ void addVaccination(int horse, const QVariant& date, const QString& type, double
                                                   {QStringLiteral("Cost"), cost}});
 }
 
+// A $100 record of every kind for the horse, each in its cost column.
+void addHundredOfEveryKind(int horse)
+{
+    const QList<std::tuple<const char*, const char*, const char*>> kinds{
+        {"tblCoggins", "CogginsDate", "Cost"},          {"tblDetailedTrainingLog", "TrainingDate", "Cost"},
+        {"tblPerformance", "PerformanceDate", "EntryFee"}, {"tblRaceRecords", "RaceDate", "EntryFee"},
+        {"tblGeneralHealth", "HealthDate", "Costs"},    {"tblVaccination", "Date_Administered", "Cost"},
+        {"tblWorming", "Worm_Date", "Cost"},            {"tblHoofCare", "HoofDate", "Cost"},
+        {"tblLegWatch", "Date", "Cost"}};
+    for (const auto& [table, date, cost] : kinds)
+        sql::insert(QString::fromLatin1(table), {{QStringLiteral("HorseID"), horse},
+                                                 {QString::fromLatin1(date), QStringLiteral("2026-03-01")},
+                                                 {QString::fromLatin1(cost), 100}});
+}
+
 void viewGeneral(Form* manager, const QString& option)
 {
     control<QRadioButton>(manager, option)->click();
@@ -365,18 +380,25 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), types.isEmpty() ? QStringList{"No Records"} : QStringList{});
     }
 
-    void generalReportsTakeOwnersAndHorsesApart_data()
+    // Each selected line brings its horse through its own share: Y's line
+    // of Bolt does not bring Apollo under Y as well.
+    void generalReportsTakeEachLinesOwnShare_data()
     {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("both shares of a horse")
-            << QStringList{"Apollo -- X", "Apollo -- Y"} << QStringList{"Apollo X", "Apollo Y"};
-        // Y's line brings Apollo's records under Y as well.
-        QTest::newRow("the cross") << QStringList{"Apollo -- X", "Bolt"}
-                                   << QStringList{"Apollo X", "Apollo Y", "Bolt Y"};
+        for (const auto& [option, table] : {std::pair{"optVaccin", "rptVaccination"}, {"optHorseInfo", "rptHorseInfo"}}) {
+            QTest::addRow("%s: both shares of a horse", option)
+                << option << table << QStringList{"Apollo -- X", "Apollo -- Y"} << QStringList{"Apollo X", "Apollo Y"};
+            QTest::addRow("%s: a line of each owner", option)
+                << option << table << QStringList{"Apollo -- X", "Bolt"} << QStringList{"Apollo X", "Bolt Y"};
+        }
     }
-    void generalReportsTakeOwnersAndHorsesApart()
+    void generalReportsTakeEachLinesOwnShare()
     {
+        QFETCH(QString, option);
+        QFETCH(QString, table);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, rows);
         FarmFixture farm;
@@ -384,10 +406,50 @@ private slots:
         Form* manager = farm.open(Manager);
         for (const QString& line : lines)
             clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), line);
-        viewGeneral(manager, QStringLiteral("optVaccin"));
-        QStringList found = column(QStringLiteral("SELECT HorseName || ' ' || OwnerID FROM rptVaccination"));
+        viewGeneral(manager, option);
+        QStringList found = column(QStringLiteral("SELECT HorseName || ' ' || OwnerID FROM %1").arg(table));
         found.sort();
         QCOMPARE(found, rows);
+    }
+
+    // Every line of the co-owned farm chosen, a $100 record of the kind for
+    // each horse: X's total is Apollo's, Y's Apollo's and Bolt's, and the
+    // grand total counts Apollo once.
+    void careReportsCountEachRecordOnce_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("coggins") << "optCoggins" << "coggins.rpt";
+        QTest::newRow("training") << "optTraining" << "training.rpt";
+        QTest::newRow("shows") << "optPerformance" << "performance.rpt";
+        QTest::newRow("racing") << "optRacing" << "racing.rpt";
+        QTest::newRow("general health") << "optGenHealth" << "generalhealth.rpt";
+        QTest::newRow("vaccinations") << "optVaccin" << "vaccinations.rpt";
+        QTest::newRow("worming") << "optWorming" << "worming.rpt";
+        QTest::newRow("hoof care") << "optHoofCare" << "hoofcare.rpt";
+        QTest::newRow("leg watch") << "optLegWatch" << "LegWatch.rpt";
+    }
+    void careReportsCountEachRecordOnce()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int apollo = addHorse(QStringLiteral("Apollo"), QStringLiteral("X"));
+        const int bolt = addHorse(QStringLiteral("Bolt"), QStringLiteral("Y"));
+        ownerhorse::addShare(QStringLiteral("Y"), apollo, 50);
+        for (int horse : {apollo, bolt})
+            addHundredOfEveryKind(horse);
+        Form* manager = farm.open(Manager);
+        for (const char* line : {"Apollo -- X", "Apollo -- Y", "Bolt"})
+            clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QString::fromLatin1(line));
+        viewGeneral(manager, option);
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+        const QString printed = printedText(farm, file);
+        for (const char* total : {R"(Total for X +\$100\.00)", R"(Total for Y +\$200\.00)",
+                                  R"(Grand Total \(each record once\) +\$200\.00)"})
+            QVERIFY2(QRegularExpression(QString::fromLatin1(total)).match(printed).hasMatch(),
+                     qPrintable(QString::fromLatin1(total) + QStringLiteral(" missing from\n") + printed));
     }
 
     void theExpenseReportTakesEachLinesOwnShare()
@@ -420,7 +482,9 @@ private slots:
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptHorseExp")), 0);
     }
 
-    void aFailedExpenseFillLeavesTheTableAsItWas()
+    // A query the data base refuses ends the run with the tab's own words,
+    // before anything is staged.
+    void aRefusedExpenseQueryLeavesTheTableAsItWas()
     {
         FarmFixture farm;
         CrossFarm cross(farm);
@@ -430,7 +494,9 @@ private slots:
         control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
         clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Bolt"));
         control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::FillErrorText});
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{"An error has occured, try again. Contact Brindlewick if it continues"});
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
         QCOMPARE(column(QStringLiteral("SELECT Activity FROM rptHorseExp")), QStringList{"Old"});
         QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
     }
@@ -492,11 +558,7 @@ private slots:
             QCOMPARE(control<QTabWidget>(manager, QStringLiteral("SSTab1"))->currentIndex(), 0);
         }
         QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
-        const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
-        QVERIFY(report);
-        const QString pdf = farm.path(QStringLiteral("report.pdf"));
-        report->writePdf(pdf);
-        const QString text = pdfText(pdf);
+        const QString text = printedText(farm, file);
         QVERIFY2(text.contains(QStringLiteral("Ann O'Hara")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Rex")));
         for (const QString& expected : printed)

@@ -10,6 +10,7 @@
 #include "gui/ErrorBoundary.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
+#include "widgets/ReportPreview.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -33,13 +34,13 @@ bool previewShown(const Form* window)
     return window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")) != nullptr;
 }
 
-QString printedText(const FarmFixture& farm, const QString& file)
+// The period the preview prints under the report's title, once it is built.
+QString previewPeriod(const Form* window)
 {
-    const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
-    const QString pdf = farm.path(QStringLiteral("report.pdf"));
-    if (!report || !report->writePdf(pdf))
+    auto* preview = window->window()->findChild<reports::ReportPreview*>(QStringLiteral("reportPreview"));
+    if (!preview || !QTest::qWaitFor([preview] { return preview->report() != nullptr; }))
         return QStringLiteral("no report");
-    return pdfText(pdf);
+    return preview->report()->pageSetup().period();
 }
 
 void setRange(const Manager& manager, const QDate& start, const QDate& end)
@@ -66,42 +67,44 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("printed");
         QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("period");
         QTest::newRow("statement") << -1 << "" << "cmdCreateBill(2)" << "statement.rpt"
                                    << QStringList{"Willow Creek Farm", "12 Mill Road", "Lexington, KY 40511",
                                                   "Ann O'Hara", "Horse Boarding: Star 100%", "$19.99",
                                                   "Grand Total", "$469.99", "12/2/2026", "$350.00",
                                                   "-$119.99", "12/31/2026"}
-                                   << QStringList{};
+                                   << QStringList{} << "";
         QTest::newRow("breakdown") << -1 << "" << "cmdPrint" << "Incomebreakdown.rpt"
                                    << QStringList{"Willow Creek Farm", "Service: Horse Boarding", "$450.00",
                                                   "Service: Vaccination", "$469.99"}
-                                   << QStringList{"Pro Rated"};
+                                   << QStringList{"Pro Rated"} << "December 2026";
         QTest::newRow("hay") << 0 << "optHay" << "cmdInvenView" << "inventory.rpt"
                              << QStringList{"Facility: Willow Creek Farm", "Timothy", "12.5", "12/1/2026"}
-                             << QStringList{};
+                             << QStringList{} << "All Dates";
         QTest::newRow("equipment") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt"
-                                   << QStringList{"Western saddle", "$1,200.00"} << QStringList{};
+                                   << QStringList{"Western saddle", "$1,200.00"} << QStringList{} << "All Dates";
         QTest::newRow("all expenses") << 1 << "optAll" << "cmdExpView" << "expense.rpt"
                                       << QStringList{"Kentucky Power", "$210.50", "Fence boards", "Lumber Yard",
                                                      "Total for Willow Creek Farm", "$230.49"}
-                                      << QStringList{"Farm Mortgage"};
+                                      << QStringList{"Farm Mortgage"} << "All Dates";
         QTest::newRow("payments") << 2 << "optBoardInc" << "cmdIncView" << "BoardingIncome.rpt"
                                   << QStringList{"Ann O'Hara", "12/2/2026", "$350.00", "-$119.99"}
-                                  << QStringList{"12/1/2026"};
+                                  << QStringList{"12/1/2026"} << "All Dates";
         QTest::newRow("other income") << 2 << "optBreedInc" << "cmdIncView" << "Income.rpt"
-                                      << QStringList{"6/1/2026", "Riding lesson", "$45.00"} << QStringList{};
+                                      << QStringList{"6/1/2026", "Riding lesson", "$45.00"} << QStringList{}
+                                      << "All Dates";
         QTest::newRow("racing") << 2 << "optRaceInc" << "cmdIncView" << "Income.rpt"
                                 << QStringList{"7/4/2026", "Keeneland", "$750.00", "Star", "Churchill Downs", "$100.00",
                                                "$850.00"}
-                                << QStringList{};
+                                << QStringList{} << "All Dates";
         QTest::newRow("shows") << 2 << "optPerformInc" << "cmdIncView" << "Income.rpt"
-                               << QStringList{"Spring Classic", "$455.00"} << QStringList{};
+                               << QStringList{"Spring Classic", "$455.00"} << QStringList{} << "All Dates";
         QTest::newRow("horse sales") << 2 << "optOtherInc" << "cmdIncView" << "horsesales.rpt"
                                      << QStringList{"5/15/2026", "Moonlight", "Carl Hay", "$3,500.00"}
-                                     << QStringList{};
+                                     << QStringList{} << "All Dates";
         QTest::newRow("breeding income") << 2 << "optBreedIncome" << "cmdIncView" << "breedincome.rpt"
                                          << QStringList{"Thunder", "Eve Park", "2/1/2026", "$500.00", "$1,500.00"}
-                                         << QStringList{};
+                                         << QStringList{} << "All Dates";
     }
     void everyReportPrintsFromItsWindow()
     {
@@ -111,6 +114,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QStringList, printed);
         QFETCH(QStringList, absent);
+        QFETCH(QString, period);
         FarmFixture farm;
         buildFarm(farm);
         addAnnsInvoice();
@@ -136,6 +140,7 @@ private slots:
         }
         QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
         QVERIFY(previewShown(window));
+        QCOMPARE(previewPeriod(window), period);
         const QString text = printedText(farm, file);
         for (const QString& expected : printed)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
@@ -219,6 +224,8 @@ private slots:
         setRange(manager, start, end);
         manager.view(QStringLiteral("cmdExpView"));
         QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), paid);
+        QCOMPARE(previewPeriod(manager.window),
+                 QStringLiteral("From %1 to %2").arg(start.toString("M/d/yyyy"), end.toString("M/d/yyyy")));
         // The window comes back with all dates, its pickers greyed.
         QVERIFY(control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->isChecked());
         QVERIFY(!control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());

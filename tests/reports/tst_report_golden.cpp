@@ -1,12 +1,17 @@
 // Every report of the catalogue, built from a small farm and read back from
 // its PDF, must print what its golden text says. A report's farm is
-// golden/<template>.sql (statements filling its staging tables), its text
-// golden/<template>.txt. After a wanted change of a report, run this test
-// with BRINDLEWICK_WRITE_GOLDEN=1 to write the texts anew, and read the diff;
-// it also leaves each PDF in the working folder, to be looked at as a picture.
+// golden/<template>.sql (statements filling its staging tables, and a
+// "-- period: " line for a report of a period), its text
+// golden/<template>.txt. The horse reports are also printed from the
+// co-owned farm through their manager, as golden/<template>.coowned.txt.
+// After a wanted change of a report, run this test with
+// BRINDLEWICK_WRITE_GOLDEN=1 to write the texts anew, and read the diff; it
+// also leaves each PDF in the working folder, to be looked at as a picture.
 #include "ReportFixtures.h"
+#include "StableSteps.h"
 #include "TestMain.h"
 
+#include "owners_horses/OwnerHorseRecords.h"
 #include "reports/ReportBuild.h"
 
 #include <QDir>
@@ -17,16 +22,24 @@ namespace {
 
 const QString GoldenFolder = QStringLiteral(GOLDEN_DIR);
 
-void runStatements(const QString& path)
+const QString PeriodLine = QStringLiteral("-- period: ");
+
+// Runs the farm's statements and returns its period, if it names one.
+QString runStatements(const QString& path)
 {
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path + QStringLiteral(" is missing")));
-    // One statement a line; blank lines and -- comments are passed over.
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // One statement a line; blank lines and other -- comments are passed over.
+    QString period;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QString statement = line.trimmed();
-        if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))
+        if (statement.startsWith(PeriodLine))
+            period = statement.mid(PeriodLine.size());
+        else if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))
             db::run(statement);
     }
+    return period;
 }
 
 QString readGolden(const QString& path)
@@ -75,13 +88,63 @@ private slots:
         const reports::ReportCatalogue owners = ownersCatalogue();
         if (!ofTheProgram)
             writeOwnersTemplate(farm);
-        runStatements(QDir(GoldenFolder).filePath(file + QStringLiteral(".sql")));
-        const auto report = reports::buildReport(
-            file, {farm.folder(), FarmFixture::today(), QPageSize(QPageSize::Letter),
-                   ofTheProgram ? &reports::ReportCatalogue::program() : &owners});
+        reports::ReportParameters parameters{farm.folder(), FarmFixture::today(), QPageSize(QPageSize::Letter),
+                                             ofTheProgram ? &reports::ReportCatalogue::program() : &owners};
+        const QString farmFile = QDir(GoldenFolder).filePath(file + QStringLiteral(".sql"));
+        QVERIFY2(QFile::exists(farmFile), qPrintable(farmFile + QStringLiteral(" is missing")));
+        parameters.period = runStatements(farmFile);
+        const auto report = reports::buildReport(file, parameters);
         const QString pdf = farm.path(QStringLiteral("report.pdf"));
         QVERIFY(report->writePdf(pdf));
         compareWithGolden(pdf, QDir(GoldenFolder).filePath(file + QStringLiteral(".txt")));
+    }
+
+    // Apollo of X and Y, Bolt of Y alone, each with a $100 vaccination, a
+    // booking of a $100 stud fee and a foal: every horse report adds up to
+    // $200.00, the lines chosen as a user chooses them.
+    void theCoOwnedFarmAddsUpToWhatItsRecordsCost_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("vaccinations.rpt") << "vaccinations.rpt" << 0 << "optVaccin"
+                                          << QStringList{"Apollo -- X", "Apollo -- Y", "Bolt"};
+        // Where a horse takes part through one line only.
+        QTest::newRow("allhorseexpenses.rpt") << "allhorseexpenses.rpt" << 1 << "" << QStringList{"Apollo", "Bolt"};
+        QTest::newRow("studbooking.rpt") << "studbooking.rpt" << int(StudTab) << "optBooking"
+                                         << QStringList{"Apollo", "Bolt"};
+        QTest::newRow("marepoductivity.rpt") << "marepoductivity.rpt" << int(MareTab) << ""
+                                             << QStringList{"Apollo", "Bolt"};
+    }
+    void theCoOwnedFarmAddsUpToWhatItsRecordsCost()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, tab);
+        QFETCH(QString, option);
+        QFETCH(QStringList, lines);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const QString sex = tab == StudTab ? QStringLiteral("Stallion") : QStringLiteral("Mare");
+        const int apollo = addHorse(QStringLiteral("Apollo"), QStringLiteral("X"), sex);
+        const int bolt = addHorse(QStringLiteral("Bolt"), QStringLiteral("Y"), sex);
+        ownerhorse::addShare(QStringLiteral("Y"), apollo, 50);
+        for (const auto& [horse, mare, foal] : {std::tuple{apollo, "Bella", "Little Apollo"}, {bolt, "Cora", "Bolt Junior"}}) {
+            sql::insert(QStringLiteral("tblVaccination"), {{QStringLiteral("HorseID"), horse},
+                                                          {QStringLiteral("Date_Administered"), QStringLiteral("2026-03-01")},
+                                                          {QStringLiteral("Vaccination_Type"), QStringLiteral("Rabies")},
+                                                          {QStringLiteral("Cost"), 100}});
+            addBooking(horse, QStringLiteral("2026-05-01"), QString::fromLatin1(mare), 0, 100);
+            sql::insert(QStringLiteral("tblFoalInfo"), {{QStringLiteral("HorseID"), horse},
+                                                        {QStringLiteral("DOB"), QStringLiteral("2026-04-01")},
+                                                        {QStringLiteral("FoalName"), QString::fromLatin1(foal)}});
+        }
+        view(farm, tab, lines, option);
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+        const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
+        const QString pdf = farm.path(QStringLiteral("report.pdf"));
+        QVERIFY(report->writePdf(pdf));
+        compareWithGolden(pdf, QDir(GoldenFolder).filePath(file + QStringLiteral(".coowned.txt")));
     }
 };
 

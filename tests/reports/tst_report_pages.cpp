@@ -115,6 +115,37 @@ private slots:
         QCOMPARE(pdfText(pdf).count(QStringLiteral("$1,234.50")), 80);
     }
 
+    // A report of a period names it under its title on every page, above
+    // the headings, and no row is lost for the room it takes.
+    void thePeriodStandsUnderTheTitleOnEveryPage()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 40);
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        reports::ReportParameters parameters = parametersFor(farm, catalogue);
+        parameters.period = QStringLiteral("From 1/1/2026 to 6/30/2026");
+        const auto report = reports::buildReport(OwnersReport, parameters);
+        const QString pdf = farm.path(QStringLiteral("owners.pdf"));
+        QVERIFY(report->writePdf(pdf));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), report->pageCount());
+        for (const QString& page : pages) {
+            const QStringList lines = page.split(QLatin1Char('\n'));
+            const auto lineOf = [&](const QString& text) {
+                for (int i = 0; i < lines.size(); ++i)
+                    if (lines[i].contains(text))
+                        return i;
+                return -1;
+            };
+            const int title = lineOf(QStringLiteral("Horse Expenses by Owner"));
+            const int period = lineOf(parameters.period);
+            QVERIFY2(title >= 0 && period == title + 1, qPrintable(page));
+            QVERIFY2(lineOf(QStringLiteral("Activity")) > period, qPrintable(page));
+        }
+        QCOMPARE(pdfText(pdf).count(QStringLiteral("$1,234.50")), 80);
+    }
+
     void thePreviewOpensAtOnceAndPagesThrough()
     {
         FarmFixture farm;

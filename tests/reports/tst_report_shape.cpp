@@ -136,11 +136,83 @@ private slots:
         QCOMPARE(int(table.all.rows.size()), 100);
     }
 
+    // Apollo of X and Y and Bolt of Y, $100 each: the owners' totals are
+    // their horses', the grand total each record once.
+    void aCoOwnedHorseCountsOnceInTheGrandTotal_data()
+    {
+        QTest::addColumn<QString>("countOnceBy");
+        QTest::addColumn<QString>("grandTotal");
+        QTest::addColumn<bool>("countedOnce");
+        QTest::newRow("once by horse") << "HorseName" << "$200.00" << true;
+        QTest::newRow("every row") << "" << "$300.00" << false;
+    }
+    void aCoOwnedHorseCountsOnceInTheGrandTotal()
+    {
+        QFETCH(QString, countOnceBy);
+        QFETCH(QString, grandTotal);
+        QFETCH(bool, countedOnce);
+        const ShapedTable table = reports::shapeTable(expenses({{"X", "Apollo", "Rabies", "100", "3/1/2026"},
+                                                                {"Y", "Apollo", "Rabies", "100", "3/1/2026"},
+                                                                {"Y", "Bolt", "Rabies", "100", "3/1/2026"}}),
+                                                      Columns, ByOwnerAndHorse, Sums, {{}, countOnceBy});
+        QCOMPARE(table.totalText(table.all.groups.at(0), QStringLiteral("Cost")), QStringLiteral("$100.00"));
+        QCOMPARE(table.totalText(table.all.groups.at(1), QStringLiteral("Cost")), QStringLiteral("$200.00"));
+        QCOMPARE(table.totalText(table.all, QStringLiteral("Cost")), grandTotal);
+        QCOMPARE(table.countedOnce, countedOnce);
+        QCOMPARE(table.all.rowCount, 3);
+    }
+
+    // Rows without an amount add up to no total, not to $0.00.
+    void aTotalIsPrintedOnlyOverAmountsThatAreThere()
+    {
+        const ShapedTable table = reports::shapeTable(expenses({{"Ann", "Star", "Halter", QVariant(), ""},
+                                                                {"Bob", "Rex", "Saddle", QVariant(), ""},
+                                                                {"Bob", "Rex", "Bridle", "0", ""}}),
+                                                      Columns, {ByOwnerAndHorse.first()}, Sums);
+        const ShapedGroup& ann = table.all.groups.at(0);
+        QCOMPARE(table.totalText(ann, QStringLiteral("Cost")), QString());
+        QVERIFY(!table.hasTotals(ann));
+        QCOMPARE(table.totalText(table.all.groups.at(1), QStringLiteral("Cost")), QStringLiteral("$0.00"));
+        QVERIFY(table.hasTotals(table.all));
+    }
+
+    // A horse's rows by day, undated first, a day's rows as stored; the
+    // groups keep the order they first appear in.
+    void rowsFollowTheirDayWithinTheirGroup()
+    {
+        const ShapedTable table = reports::shapeTable(expenses({{"Ann", "Star", "Coggins", "1", "3/5/2026"},
+                                                                {"Ann", "Dusty", "Coggins", "1", "1/1/2026"},
+                                                                {"Ann", "Star", "Worming", "1", "12/31/2025"},
+                                                                {"Ann", "Star", "Shoeing", "1", QVariant()},
+                                                                {"Ann", "Star", "Show", "1", "3/5/2026 2:00:00 PM"},
+                                                                {"Ann", "Star", "Race", "1", "3/4/2026"}}),
+                                                      Columns, ByOwnerAndHorse, Sums, {QStringLiteral("ExpDate"), {}});
+        const ShapedGroup& ann = table.all.groups.at(0);
+        QCOMPARE(valuesOf(ann.groups), (QStringList{"Star", "Dusty"}));
+        QCOMPARE(ann.groups.at(0).rows, (std::vector<int>{3, 2, 5, 0, 4}));
+    }
+
+    void derivedColumnsFollowTheStagingColumns()
+    {
+        StagingTable staged = expenses({{"Ann", "Star", "Trim: 3/5/2026", "1", ""}, {"Ann", "Star", QVariant(), "1", ""}});
+        reports::addDerivedColumns(staged, {{QStringLiteral("Upper"), QStringLiteral("Activity"),
+                                             [](const QVariant& value) -> QVariant {
+                                                 return value.isNull() ? value : QVariant(value.toString().toUpper());
+                                             }}});
+        QCOMPARE(staged.fields.last(), QStringLiteral("Upper"));
+        QCOMPARE(staged.rows.at(0).last(), QVariant(QStringLiteral("TRIM: 3/5/2026")));
+        QVERIFY(staged.rows.at(1).last().isNull());
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 reports::addDerivedColumns(staged, {{QStringLiteral("X"), QStringLiteral("Fee"), {}}}));
+    }
+
     void aColumnTheTableLacksIsAnError()
     {
         QVERIFY_THROWS_EXCEPTION(std::exception, reports::shapeTable(expenses({}), {{QStringLiteral("Fee")}}));
         QVERIFY_THROWS_EXCEPTION(std::exception,
                                  reports::shapeTable(expenses({}), Columns, {{QStringLiteral("Location"), {}}}));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 reports::shapeTable(expenses({}), Columns, {}, {}, {QStringLiteral("Paid"), {}}));
     }
 };
 

@@ -140,13 +140,13 @@ private slots:
         QVERIFY(previewOpen(manager));
     }
 
-    // Apollo of X and Y: the feeding schedule prints his feed lines under
-    // each owner once, the stall card only under the owner of its line.
+    // Apollo of X and Y: the feeding schedule and the stall card print his
+    // feed lines only under the owner of the line chosen.
     void aCoOwnedHorse_data()
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("owners");
-        QTest::newRow("feeding schedule") << int(FeedingTab) << QStringList{"X", "X", "Y", "Y"};
+        QTest::newRow("feeding schedule") << int(FeedingTab) << QStringList{"Y", "Y"};
         QTest::newRow("stall card") << int(StallTab) << QStringList{"Y", "Y"};
     }
     void aCoOwnedHorse()
@@ -167,13 +167,10 @@ private slots:
                                             : QStringLiteral("SELECT OwnersName FROM rptStall"));
         staged.sort();
         QCOMPARE(staged, owners);
-        const QString text = printed(farm, feeding ? QStringLiteral("crpfeedings.rpt") : QStringLiteral("stallcard.rpt"));
-        QCOMPARE(text.count(QStringLiteral("Oats")), owners.size() / 2);
-        QCOMPARE(text.count(QStringLiteral("Beet pulp")), owners.size() / 2);
-        if (feeding)
-            QVERIFY2(text.indexOf(QStringLiteral("Owner: X")) < text.indexOf(QStringLiteral("Owner: Y"))
-                         && text.indexOf(QStringLiteral("Oats"), text.indexOf(QStringLiteral("Owner: Y"))) > 0,
-                     qPrintable(text));
+        const QString text = printedText(farm, feeding ? QStringLiteral("crpfeedings.rpt") : QStringLiteral("stallcard.rpt"));
+        QCOMPARE(text.count(QStringLiteral("Oats")), 1);
+        QCOMPARE(text.count(QStringLiteral("Beet pulp")), 1);
+        QVERIFY2(!text.contains(QStringLiteral("555-0101")) && !text.contains(QStringLiteral("Owner: X")), qPrintable(text));
     }
 
     void nothingSelectedAsksForAHorse_data()
@@ -251,7 +248,7 @@ private slots:
                                                     {"Sire", "Zeus"}, {"DOB", "2026-04-03"}, {"Sex", "Filly"}});
         view(farm, tab, lines, option);
         QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
-        const QString text = printed(farm, file);
+        const QString text = printedText(farm, file);
         for (const QString& expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
         QVERIFY(!text.contains(QStringLiteral("Rex")));

@@ -58,7 +58,8 @@ private:
     // breakdown of the month or year shown.
     void printStatement();
     void printBreakdown();
-    void runReportAndReturn(const QString& templateFile);
+    // The period, when given, is printed under the report's title.
+    void runReportAndReturn(const QString& templateFile, const QString& period = {});
 
     LocationBar* locationBar_;
     QTabWidget* tabs_;

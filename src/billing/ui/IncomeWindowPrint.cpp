@@ -28,20 +28,20 @@ void IncomeWindow::printBreakdown()
     state().CurOwnerName = billing_->selectedOwner();
     const billing::PeriodCaptions shown =
         billing::splitPeriod(billing_->monthBar().periodText()).value_or(billing::PeriodCaptions{});
-    const int lines = breakdown::fill(
-        {locationId_, locationBar_->locationName(), shown.month, shown.year, billing_->breakdownMonthOnly()});
-    if (lines == 0)
+    const breakdown::Request request{locationId_, locationBar_->locationName(), shown.month, shown.year,
+                                     billing_->breakdownMonthOnly()};
+    if (breakdown::fill(request) == 0)
         return;
-    runReportAndReturn(breakdown::Template);
+    runReportAndReturn(breakdown::Template, breakdown::periodText(request));
 }
 
-void IncomeWindow::runReportAndReturn(const QString& templateFile)
+void IncomeWindow::runReportAndReturn(const QString& templateFile, const QString& period)
 {
     // The window comes back as freshly opened under the report's preview,
     // then shows again the account of the location and owner it showed.
     const int location = locationBar_->position();
     resetToOpening();
-    reports::RunReport(templateFile, services(), window());
+    reports::RunReport(templateFile, period, services(), window());
     {
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(BillingSystemTab);

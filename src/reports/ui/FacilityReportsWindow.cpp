@@ -177,9 +177,10 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
         showError(tab);
         return;
     }
+    const facilityreports::DateRange range = rangeOf(tab);
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
     try {
-        result = facilityreports::fillReport(report, locations, rangeOf(tab), services().dialogs);
+        result = facilityreports::fillReport(report, locations, range, services().dialogs);
     } catch (const db::DbError& e) {
         // The tab's own words, unless the data base was busy or read-only.
         errorboundary::report(services().dialogs, tab.errorText, e, QStringLiteral("Error"));
@@ -194,7 +195,8 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     resetToOpening();
     tabs_->setCurrentIndex(tab.index);
     listClicked_ = false;
-    reports::RunReport(facilityreports::filesOf(report).templateFile, services(), window());
+    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(range), services(),
+                       window());
 }
 
 void FacilityReportsWindow::showError(const ReportTab& tab)

@@ -148,10 +148,9 @@ void HorseReportsWindow::viewStudReport()
     if (!chosen->isChecked())
         return;
     const BreedingReport report = chosen == bookingOption_ ? BreedingReport::Bookings : BreedingReport::Fertility;
-    if (!viewBreedingReport(report, picked, studDates_.range(), QStringLiteral("Error Contact Brindlewick")))
-        return;
-    tabs_->setCurrentIndex(StudTab);
-    chosen->setChecked(true);
+    // The manager comes back freshly opened on this tab: no report chosen.
+    if (viewBreedingReport(report, picked, studDates_.range(), QStringLiteral("Error Contact Brindlewick")))
+        tabs_->setCurrentIndex(StudTab);
 }
 
 void HorseReportsWindow::viewMareReport()
