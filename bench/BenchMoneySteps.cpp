@@ -9,12 +9,12 @@
 #include "books/BilledMarks.h"
 #include "books/InvoiceNumber.h"
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 
-#include <QDateEdit>
 #include <QListWidget>
 #include <QTabWidget>
 
@@ -110,8 +110,8 @@ void Run::exportOnce(OpenMode kind, const QVariant& location, int year, int form
     Form* window = main_.windows().show(WindowKey::ExportSettings);
     clickButton(window, QStringLiteral("optExport(%1)").arg(format));
     clickButton(window, QStringLiteral("ChkDates(1)"));
-    window->findChild<QDateEdit*>(QStringLiteral("DTPicker1"))->setDate(QDate(year, 1, 1));
-    window->findChild<QDateEdit*>(QStringLiteral("DTPicker2"))->setDate(QDate(year, 12, 31));
+    window->findChild<DateBox*>(QStringLiteral("DTPicker1"))->setDate(QDate(year, 1, 1));
+    window->findChild<DateBox*>(QStringLiteral("DTPicker2"))->setDate(QDate(year, 12, 31));
     clickButton(window, QStringLiteral("cmdSave"));
 }
 

@@ -4,6 +4,7 @@
 #include "BenchRun.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
@@ -12,7 +13,6 @@
 #include "widgets/ReportRunner.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QListView>
@@ -109,7 +109,7 @@ void Run::horseReport(const QString& step, int tab, const QString& list, const Q
     manager->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
     if (!allDates.isEmpty()) {
         manager->findChild<QCheckBox*>(allDates)->setChecked(false);
-        manager->findChild<QDateEdit*>(start)->setDate(QDate::currentDate().addYears(-1));
+        manager->findChild<DateBox*>(start)->setDate(QDate::currentDate().addYears(-1));
     }
     auto* lines = manager->findChild<QListView*>(list);
     for (int row : rows)
@@ -181,9 +181,9 @@ void Run::facilityReport(const QString& step, int tab, const QString& option, fa
     manager->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(tab);
     manager->findChild<QRadioButton*>(option)->click();
     manager->findChild<QCheckBox*>(QStringLiteral("chk%1AllDates").arg(tabName))->setChecked(false);
-    manager->findChild<QDateEdit*>(tab == 1 ? QStringLiteral("dateExpStart") : QStringLiteral("dateIncStart"))
+    manager->findChild<DateBox*>(tab == 1 ? QStringLiteral("dateExpStart") : QStringLiteral("dateIncStart"))
         ->setDate(start);
-    manager->findChild<QDateEdit*>(tab == 1 ? QStringLiteral("DateExpEnd") : QStringLiteral("dateIncEnd"))
+    manager->findChild<DateBox*>(tab == 1 ? QStringLiteral("DateExpEnd") : QStringLiteral("dateIncEnd"))
         ->setDate(end);
     auto* locations = manager->findChild<QListWidget*>(tab == 1 ? QStringLiteral("lstExp") : QStringLiteral("lstIncome"));
     locations->setCurrentRow(0);

@@ -41,8 +41,10 @@ QString displayText(Form form, const QVariant& stored)
 std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty)
 {
     const QString trimmed = text.trimmed();
-    if (form == Form::Text || form == Form::YesNo)
-        return trimmed.isEmpty() && empty == EmptyText::Null ? QVariant() : QVariant(text);
+    if (form == Form::Text || form == Form::YesNo) {
+        const bool none = empty == EmptyText::OnlyEmptyIsNull ? text.isEmpty() : trimmed.isEmpty();
+        return none && empty != EmptyText::Kept ? QVariant() : QVariant(text);
+    }
     if (trimmed.isEmpty())
         return QVariant();
     switch (form) {
@@ -56,6 +58,18 @@ std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText em
         return std::nullopt;
     default:
         return storedNumber(trimmed);
+    }
+}
+
+QString refusal(Form form, const QString& typed)
+{
+    switch (form) {
+    case Form::Money:
+        return QStringLiteral("\"%1\" is not an amount of money.").arg(typed);
+    case Form::Date:
+        return QStringLiteral("\"%1\" is not a date.").arg(typed);
+    default:
+        return QStringLiteral("\"%1\" is not a number.").arg(typed);
     }
 }
 

@@ -19,8 +19,10 @@ enum class Form {
 };
 
 // What text that is empty or only blanks stores: Null (grid cells and most
-// boxes), or the text as typed (the record windows' bound boxes).
-enum class EmptyText { Null, Kept };
+// boxes), or the text as typed (the record windows' bound boxes); or Null
+// only for a box left empty, blanks being text like any other (the horse
+// window's boxes).
+enum class EmptyText { Null, Kept, OnlyEmptyIsNull };
 
 // What a box shows for the stored value: Null as nothing, money and dates in
 // the locale's forms, a value that is not of its form as it is. A Yes/No
@@ -32,6 +34,9 @@ QString displayText(Form form, const QVariant& stored);
 // them, as a number, ISO text or a number; none of them typed as Null.
 // Nothing when the text does not read in its form.
 std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty = EmptyText::Null);
+
+// The message for a typed text that storedValue() refused.
+QString refusal(Form form, const QString& typed);
 
 // Whether two stored values show alike: a Null text and an empty one do,
 // money that rounds to the same cents does; Yes/No values by their truth.

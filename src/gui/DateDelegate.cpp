@@ -1,9 +1,7 @@
 #include "gui/DateDelegate.h"
 
+#include "gui/DateBox.h"
 #include "platform/Clock.h"
-#include "platform/LocaleFormat.h"
-
-#include <QDateEdit>
 
 DateDelegate::DateDelegate(const Clock& clock, QObject* parent) : QStyledItemDelegate(parent), clock_(clock)
 {
@@ -11,9 +9,7 @@ DateDelegate::DateDelegate(const Clock& clock, QObject* parent) : QStyledItemDel
 
 QWidget* DateDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    auto* box = new QDateEdit(parent);
-    box->setCalendarPopup(true);
-    box->setDisplayFormat(localeformat::shortDateFormat());
+    auto* box = new DateBox(clock_, parent);
     box->setFrame(false);
     return box;
 }
@@ -21,10 +17,22 @@ QWidget* DateDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 void DateDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     const QDate date = index.data(Qt::EditRole).toDate();
-    static_cast<QDateEdit*>(editor)->setDate(date.isValid() ? date : clock_.today());
+    auto* box = static_cast<DateBox*>(editor);
+    box->setDate(date.isValid() ? date : clock_.today());
+    // Typing replaces the date shown: a whole date goes in as it is typed.
+    box->selectAll();
 }
 
 void DateDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    model->setData(index, static_cast<QDateEdit*>(editor)->date(), Qt::EditRole);
+    // The text as typed: the grid stores it as a date, or refuses it and
+    // keeps the cell open with it.
+    model->setData(index, static_cast<DateBox*>(editor)->text(), Qt::EditRole);
+}
+
+QSize DateDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.rwidth() += DateBox::buttonRoom(option.widget);
+    return size;
 }

@@ -4,8 +4,9 @@
 
 class Clock;
 
-// Edits a date cell in a date box with a calendar pop-up, in the locale's
-// short form. A cell without a date starts at today.
+// Edits a date cell in the kit's date box, in the locale's short form, its
+// text selected so that a typed date replaces it. A cell without a date
+// starts at today.
 class DateDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    // Room for the box's calendar button beside the date.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
     const Clock& clock_;

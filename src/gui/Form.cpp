@@ -60,8 +60,9 @@ void Form::closeEvent(QCloseEvent* event)
     bool mayClose = false;
     const QString what = QStringLiteral("Closing %1").arg(windowTitle());
     // A window whose closing fails stays open with what the user typed. A
-    // cell still being typed in is stored as leaving it would store it.
-    if (!guard(what, [&] { commitGridEdits(); mayClose = queryUnload(); }) || !mayClose) {
+    // cell still being typed in is stored as leaving it would store it; one
+    // whose text is refused keeps the window open for the user to correct.
+    if (!guard(what, [&] { mayClose = settleGridEdits() && queryUnload(); }) || !mayClose) {
         event->ignore();
         return;
     }
@@ -74,10 +75,12 @@ void Form::closeEvent(QCloseEvent* event)
     emit unloaded(key_);
 }
 
-void Form::commitGridEdits()
+bool Form::settleGridEdits()
 {
+    bool settled = true;
     for (RecordGrid* grid : findChildren<RecordGrid*>())
-        grid->commitPendingEdit();
+        settled = grid->commitPendingEdit() && settled;
+    return settled;
 }
 
 void Form::changeEvent(QEvent* event)

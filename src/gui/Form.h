@@ -45,6 +45,12 @@ public:
     // Closes this window as its own Close button does.
     void unloadSelf();
 
+    // Stores what the cells of the window's grids are being typed with, as
+    // leaving them does; false when a grid keeps a text it refused (or could
+    // not write), open for the user to correct. Nothing that reads the grids
+    // again goes ahead then.
+    bool settleGridEdits();
+
     // Runs the action inside the error boundary; false when it failed.
     bool guard(const QString& what, const std::function<void()>& action);
 
@@ -77,8 +83,6 @@ protected:
     void centreAcross(int top);
 
 private:
-    void commitGridEdits();
-
     WindowRegistry& windows_;
     WindowKey key_;
     std::optional<WindowKey> opener_;

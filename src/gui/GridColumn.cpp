@@ -123,12 +123,5 @@ std::optional<QVariant> GridColumn::storedValue(const QVariant& edited) const
 
 QString GridColumn::refusal(const QString& typed) const
 {
-    switch (kind) {
-    case Kind::Money:
-        return QStringLiteral("\"%1\" is not an amount of money.").arg(typed);
-    case Kind::Date:
-        return QStringLiteral("\"%1\" is not a date.").arg(typed);
-    default:
-        return QStringLiteral("\"%1\" is not a number.").arg(typed);
-    }
+    return fieldform::refusal(formOf(kind), typed);
 }

@@ -5,8 +5,14 @@
 #include "gui/ListDelegate.h"
 #include "gui/MoneyDelegate.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
 
 RecordGrid::RecordGrid(Services& services, GridSource source, QWidget* parent)
     : QTableView(parent), records_(new RecordGridModel(services.dialogs, std::move(source), this))
@@ -35,6 +41,9 @@ RecordGrid::RecordGrid(Services& services, GridSource source, QWidget* parent)
     // Widths follow the rows read; rows read further down as the grid
     // scrolls leave them as they are, so the columns do not jump.
     connect(records_, &QAbstractItemModel::modelReset, this, &RecordGrid::fitColumns);
+    // Reading the rows again closes the cell being edited: what it holds is
+    // stored first, and a refused text keeps the rows as they are.
+    records_->setBeforeReading([this] { return commitPendingEdit(); });
 }
 
 namespace {
@@ -95,18 +104,113 @@ bool RecordGrid::deleteCurrent(const QString& question, const QString& title, co
     return answer == dialogs::Answer::Yes && records_->removeRecord(row, failureText);
 }
 
+namespace {
+
+// What an editor holds: its user property (a box's text, a list's choice).
+QVariant editorValue(const QWidget* editor)
+{
+    return editor->metaObject()->userProperty().read(editor);
+}
+
+} // namespace
+
 bool RecordGrid::commitPendingEdit()
 {
+    // A refused text whose row went is let go with it.
+    if (refused_ && !editedCell_.isValid())
+        refused_ = nullptr;
     // indexWidget() is the open editor of a cell.
-    QWidget* editor = indexWidget(currentIndex());
+    QWidget* editor = refused_ ? refused_.data() : indexWidget(currentIndex());
     if (!editor)
         return true;
     const int unstoredBefore = records_->unstoredEdits();
     commitData(editor);
+    if (editor == refused_) {
+        // Once the window has finished what it was doing: it may have been
+        // leaving the cell's tab.
+        QTimer::singleShot(0, this, &RecordGrid::showRefused);
+        return false;
+    }
     if (records_->unstoredEdits() != unstoredBefore)
         return false;
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
+}
+
+bool RecordGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // No other cell opens while a refused text waits in its own.
+    if (refused_ && index != editedCell_)
+        return false;
+    const bool editing = QTableView::edit(index, trigger, event);
+    if (editing && indexWidget(index))
+        editedCell_ = index;
+    return editing;
+}
+
+void RecordGrid::commitData(QWidget* editor)
+{
+    // The user is told once for one action: the focus the cell lost and
+    // the window's own step that follows it do not both say it.
+    if (committing_ || (editor == refused_ && refusalTold_ && editorValue(editor) == refusedText_))
+        return;
+    const QScopedValueRollback busy(committing_, true);
+    const int refusedBefore = records_->refusedEdits();
+    QTableView::commitData(editor);
+    if (records_->refusedEdits() == refusedBefore) {
+        if (editor == refused_)
+            refused_ = nullptr;
+        return;
+    }
+    refused_ = editor;
+    refusedText_ = editorValue(editor);
+    refusalTold_ = true;
+    QTimer::singleShot(0, this, [this] { refusalTold_ = false; });
+    QTimer::singleShot(0, this, &RecordGrid::showRefused);
+}
+
+void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The commit under way decides whether the editor closes.
+    if (committing_)
+        return;
+    if (editor == refused_) {
+        // Escape lets the refused text go; nothing else closes it.
+        if (hint != QAbstractItemDelegate::RevertModelCache) {
+            QTimer::singleShot(0, this, &RecordGrid::showRefused);
+            return;
+        }
+        refused_ = nullptr;
+    }
+    QTableView::closeEditor(editor, hint);
+}
+
+void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    // The cursor stays on the cell whose text was refused.
+    if (refused_ && editedCell_.isValid() && current != editedCell_)
+        selectionModel()->setCurrentIndex(editedCell_, QItemSelectionModel::ClearAndSelect);
+}
+
+void RecordGrid::showRefused()
+{
+    if (!refused_)
+        return;
+    // Every tab between the grid and its window shows the page it is on.
+    for (QWidget* page = this; page->parentWidget(); page = page->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()))
+            if (tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+    scrollTo(editedCell_);
+    // The focus is not taken from another window the user went to.
+    QWidget* frame = window();
+    for (QWidget* up = this; up; up = up->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(up))
+            frame = up;
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus == frame || frame->isAncestorOf(focus))
+        refused_->setFocus();
 }
 
 void RecordGrid::editCell(const QModelIndex& cell)

@@ -2,6 +2,8 @@
 
 #include "gui/RecordGridModel.h"
 
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QTableView>
 #include <optional>
 
@@ -14,8 +16,10 @@ struct Services;
 // column (again: the other way), and a row is deleted only after the user
 // agreed. The columns a user reads are shown: the rows' key and the horse
 // they belong to are hidden, every column is as wide as its header and the
-// rows read, and the notes take the spare width. A window sets it up in a
-// few lines:
+// rows read, and the notes take the spare width. A cell whose typed text is
+// refused keeps it, open beside the message, until the user corrects it or
+// lets it go with Escape: the cursor stays on it, and the rows are not read
+// again over it. A window sets it up in a few lines:
 //
 //     grid = new RecordGrid(services(), {"tblExpense", "ID", {GridColumn::date("Paid", "Date"),
 //                                         GridColumn::money("Amount", "Amount")}}, this);
@@ -37,20 +41,42 @@ public:
     bool deleteCurrent(const QString& question, const QString& title = {}, const QString& failureText = {});
     // Hands what an open cell editor holds to the records, as leaving the
     // cell does; false when it was refused or could not be written, and the
-    // editor then stays open with the text as typed.
+    // editor then stays open with the text as typed, brought into view.
+    // Within one action of the user a refused text is told once.
     bool commitPendingEdit();
     // Makes the cell current and opens it for typing.
     void editCell(const QModelIndex& cell);
+    using QTableView::edit;
 
     // The column that takes the width the others leave: the notes, else
     // the last one.
     int fillColumn() const;
 
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
 private:
+    // Shows the cell whose text was refused: its tab comes forward, the
+    // grid scrolls to it, and it takes the focus while its window has it.
+    void showRefused();
     void installDelegates(const Clock& clock);
     void hideKeys();
     void fitColumns();
     void showOrder();
 
     RecordGridModel* records_;
+    // The cell whose editor is open, and, while its text stands refused, the
+    // editor and the text refused.
+    QPersistentModelIndex editedCell_;
+    QPointer<QWidget> refused_;
+    QVariant refusedText_;
+    // Set from a refusal until the events of the action that made it are
+    // done.
+    bool refusalTold_ = false;
+    // Set while an editor's value is handed over: the focus a message box
+    // takes from the editor must neither commit nor close it a second time.
+    bool committing_ = false;
 };

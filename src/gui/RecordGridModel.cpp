@@ -38,6 +38,8 @@ void RecordGridModel::setOrder(const QString& column, Qt::SortOrder order)
 
 bool RecordGridModel::reload()
 {
+    if (beforeReading_ && !beforeReading_())
+        return false;
     QList<Row> fresh;
     if (!errorboundary::run(dialogs_, QStringLiteral("Reading the records"),
                             [&] { fresh = readRows(filter_, filterValues_, PageSize); }))
@@ -73,12 +75,15 @@ void RecordGridModel::fetchMore(const QModelIndex& parent)
     morePages_ = full;
 }
 
-void RecordGridModel::clear()
+bool RecordGridModel::clear()
 {
+    if (beforeReading_ && !beforeReading_())
+        return false;
     beginResetModel();
     rows_.clear();
     morePages_ = false;
     endResetModel();
+    return true;
 }
 
 std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
@@ -169,8 +174,10 @@ QVariant RecordGridModel::data(const QModelIndex& index, int role) const
 
 QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // A caption that is a stored column's name reads as words:
+    // "Date_Administered" heads its column as "Date Administered".
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columnCount())
-        return column(section).caption;
+        return QString(column(section).caption).replace(QLatin1Char('_'), QLatin1Char(' '));
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -198,6 +205,7 @@ bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, i
     const std::optional<QVariant> stored = col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value);
     if (!stored) {
         ++unstoredEdits_;
+        ++refusedEdits_;
         dialogs_.message(col.refusal(value.toString()), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
         return false;
     }

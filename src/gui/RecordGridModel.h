@@ -60,10 +60,11 @@ public:
     static constexpr int PageSize = 256;
 
     // Reads the first page of rows again; false (and the rows kept) when
-    // reading failed.
+    // reading failed or the grid holds typing it cannot let go.
     bool reload();
-    // Shows no rows until the next reload().
-    void clear();
+    // Shows no rows until the next reload(); false (and the rows kept) when
+    // the grid holds typing it cannot let go.
+    bool clear();
     // Writes a new row from the given values and the stamp, then reads the
     // rows again; the new row's key, or nothing when writing failed.
     std::optional<qint64> insertRecord(QVariantMap initial = {});
@@ -88,6 +89,12 @@ public:
     // Counts the typed values refused or not written, so that the grid can
     // tell whether an editor's value was stored.
     int unstoredEdits() const { return unstoredEdits_; }
+    // Counts the typed texts refused for not reading as their column's kind.
+    int refusedEdits() const { return refusedEdits_; }
+    // Asked before the rows are read again or cleared, which closes any
+    // cell being edited: false keeps the rows shown (the grid holds a text
+    // the user still has to correct).
+    void setBeforeReading(std::function<bool()> check) { beforeReading_ = std::move(check); }
     // A header click: orders by that column and reads the rows again.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -116,6 +123,9 @@ private:
     // Set while a cell is written or refused: an editor that loses its focus
     // to the message box must not commit a second time.
     bool writing_ = false;
-    // How many typed values were refused or could not be written.
+    // How many typed values were refused or could not be written, and how
+    // many of them were refused.
     int unstoredEdits_ = 0;
+    int refusedEdits_ = 0;
+    std::function<bool()> beforeReading_;
 };

@@ -66,7 +66,7 @@ QCheckBox* RecordsPanel::viewBox(const QString& name, const QString& caption)
     auto* box = namedwidgets::named<QCheckBox>(this, name);
     box->setText(caption);
     connect(box, &QCheckBox::toggled, this,
-            [this] { window_.guard(QStringLiteral("Sorting the records"), [this] { viewChanged(); }); });
+            [this, box] { window_.guard(QStringLiteral("Sorting the records"), [this, box] { viewChanged(*box); }); });
     return box;
 }
 
@@ -143,19 +143,23 @@ void RecordsPanel::clearView()
     }
 }
 
-void RecordsPanel::viewChanged()
+void RecordsPanel::viewChanged(QCheckBox& box)
 {
     if (plan_.viewNeedsRows && grid_->records().rowCount() == 0)
         return;
-    grid_->commitPendingEdit();
+    // The rows stay as they are shown over a refused text, and so does the box.
+    if (!grid_->commitPendingEdit()) {
+        const QSignalBlocker quiet(box);
+        box.setChecked(!box.isChecked());
+        return;
+    }
     reload();
 }
 
 void RecordsPanel::save()
 {
-    if (grid_->records().rowCount() == 0)
+    if (grid_->records().rowCount() == 0 || !grid_->commitPendingEdit())
         return;
-    grid_->commitPendingEdit();
     reload();
     emit changed();
 }

@@ -111,7 +111,7 @@ private:
     void layOutRow();
     void addNew();
     void remove();
-    void viewChanged();
+    void viewChanged(QCheckBox& box);
 
     Form& window_;
     RecordsPlan plan_;

@@ -4,13 +4,47 @@
 #include "gui/ErrorBoundary.h"
 #include "gui/Form.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <stdexcept>
+
+namespace {
+
+// How wide a child window's frame is when its title bar shows the whole
+// title beside its buttons.
+int wholeTitleWidth(const QMdiSubWindow& frame)
+{
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&frame);
+    bar.titleBarFlags = frame.windowFlags();
+    bar.titleBarState = int(frame.windowState());
+    bar.text = frame.windowTitle();
+    bar.rect = QRect(0, 0, frame.width(), frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &frame));
+    const QRect label = frame.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &frame);
+    // Title bars may draw their text bold.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const int margin = 2 * frame.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &frame);
+    return QFontMetrics(font).horizontalAdvance(frame.windowTitle()) + frame.width() - label.width() + margin;
+}
+
+} // namespace
 
 WindowRegistry::WindowRegistry(QMdiArea& area, Services& services)
     : area_(area), services_(services)
 {
+    // Windows are kept in view as the main window shrinks; one that cannot
+    // shrink so far is reached by scrolling.
+    area_.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_.installEventFilter(this);
     connect(&area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (window)
             if (auto* form = qobject_cast<Form*>(window->widget()))
@@ -77,6 +111,8 @@ Form* WindowRegistry::show(WindowKey key)
             if (form->frameHints() && !(form->frameHints() & Qt::WindowMaximizeButtonHint) && sub->isMaximized())
                 sub->showNormal();
             sub->resize(sub->size() - form->size() + wanted.expandedTo(form->minimumSizeHint()));
+            if (sub->width() < wholeTitleWidth(*sub))
+                sub->resize(wholeTitleWidth(*sub), sub->height());
             centreOverOpener(*form, *sub);
         }
         keepInside(*sub);
@@ -144,12 +180,39 @@ void WindowRegistry::keepInside(QWidget& frame)
     const QWidget* area = frame.parentWidget();
     if (!area || frame.isWindow())
         return;
-    const QSize room = area->size();
-    if (frame.width() > room.width() || frame.height() > room.height())
-        frame.resize(frame.size().boundedTo(room));
-    const int x = qBound(0, frame.x(), qMax(0, room.width() - frame.width()));
-    const int y = qBound(0, frame.y(), qMax(0, room.height() - frame.height()));
-    frame.move(x, y);
+    // A frame is not shrunk below what its window needs to show its controls.
+    const QSize smallest = frame.minimumSize().expandedTo(frame.minimumSizeHint());
+    const QRect placed = placeInside(frame.geometry(), area->size(), smallest);
+    if (placed != frame.geometry())
+        frame.setGeometry(placed);
+}
+
+QRect WindowRegistry::placeInside(const QRect& frame, const QSize& room, const QSize& smallest)
+{
+    const QSize size = frame.size().boundedTo(room).expandedTo(smallest);
+    const int x = qBound(0, frame.x(), qMax(0, room.width() - size.width()));
+    const int y = qBound(0, frame.y(), qMax(0, room.height() - size.height()));
+    return {QPoint(x, y), size};
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only the main window shrinking moves windows: a window the user made
+    // larger than the area stays so, and the area scrolls to it.
+    if (watched == &area_ && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        if (resize->size().width() < resize->oldSize().width() || resize->size().height() < resize->oldSize().height())
+            // Once the area has laid out its new size.
+            QTimer::singleShot(0, this, &WindowRegistry::keepWindowsInside);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowRegistry::keepWindowsInside()
+{
+    for (QMdiSubWindow* frame : area_.subWindowList())
+        if (frame->isVisible() && !frame->isMaximized() && !frame->isMinimized())
+            keepInside(*frame);
 }
 
 void WindowRegistry::announceDataChanged()

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -65,6 +66,10 @@ public:
     // Moves and, where it must, shrinks a child window's frame so that it
     // lies wholly inside the main window's area.
     static void keepInside(QWidget& frame);
+    // Where a frame goes to lie inside an area of the given size: moved in,
+    // and shrunk where it is larger, but not below its smallest size (the
+    // area then scrolls to the rest).
+    static QRect placeInside(const QRect& frame, const QSize& room, const QSize& smallest);
 
     // Tells every open window that the owners, horses or shares changed, so
     // that each shows them again as it next comes forward.
@@ -73,11 +78,16 @@ public:
     // The object names of the open windows.
     QStringList loadedNames() const;
 
+protected:
+    // The area shrank: its windows come back into view.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Entry {
         Factory factory;
         Placement placement;
     };
+    void keepWindowsInside();
     void forget(WindowKey key);
     void place(Form* form, Placement placement);
     QWidget* frameOf(Form* form) const;

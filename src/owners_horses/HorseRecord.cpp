@@ -110,8 +110,10 @@ ColumnValues columnValues(const HorseForm& form)
         // are refused, as any other text that is no number or date.
         const bool blanksOnly = !it.value().isEmpty() && it.value().trimmed().isEmpty()
                              && form != fieldform::Form::Text && form != fieldform::Form::YesNo;
+        // A text box left empty stores Null; blanks in it are text, as typed.
         const std::optional<QVariant> value =
-            blanksOnly ? std::nullopt : fieldform::storedValue(form, it.value());
+            blanksOnly ? std::nullopt
+                       : fieldform::storedValue(form, it.value(), fieldform::EmptyText::OnlyEmptyIsNull);
         if (!value) {
             result.refusal = column == BoardingFee ? Refusal{Field::BoardingFee, BoardingFeeMessage}
                                                    : Refusal{Field::BirthDate, birthDateMessage()};

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <algorithm>
 
 CarePickerBar::CarePickerBar(Form& window, carepicker::OwnerOrder order)
     : QWidget(&window), window_(window), order_(order), ownerBox_(new QComboBox(this)),
@@ -26,10 +27,16 @@ CarePickerBar::CarePickerBar(Form& window, carepicker::OwnerOrder order)
     row->addStretch();
 
     connect(ownerBox_, &QComboBox::activated, this, [this](int index) {
-        window_.guard(QStringLiteral("Choosing the owner"), [&] { ownerPicked(ownerBox_->itemText(index)); });
+        window_.guard(QStringLiteral("Choosing the owner"), [&] {
+            if (!keepsShown())
+                ownerPicked(ownerBox_->itemText(index));
+        });
     });
     connect(horseBox_, &QComboBox::activated, this, [this](int index) {
-        window_.guard(QStringLiteral("Choosing the horse"), [&] { horsePicked(index); });
+        window_.guard(QStringLiteral("Choosing the horse"), [&] {
+            if (!keepsShown())
+                horsePicked(index);
+        });
     });
 }
 
@@ -55,8 +62,24 @@ void CarePickerBar::start()
     ownerPicked(ownerBox_->currentIndex() < 0 ? state.CurOwnerName : ownerBox_->currentText());
 }
 
+// A grid cell of the window whose text was refused keeps its owner and
+// horse shown until the user has corrected it.
+bool CarePickerBar::keepsShown()
+{
+    if (window_.settleGridEdits())
+        return false;
+    const QSignalBlocker quietOwners(ownerBox_);
+    const QSignalBlocker quietHorses(horseBox_);
+    owners_->choose(shownOwner_);
+    const auto shown = std::find_if(horses_.cbegin(), horses_.cend(),
+                                    [this](const carepicker::Horse& horse) { return horse.id == horseId_; });
+    horseBox_->setCurrentIndex(shown == horses_.cend() ? -1 : int(shown - horses_.cbegin()));
+    return true;
+}
+
 void CarePickerBar::ownerPicked(const QString& ownerName)
 {
+    shownOwner_ = ownerName;
     window_.state().CurOwnerName = ownerName;
     horses_ = carepicker::horsesOf(ownerName);
     {

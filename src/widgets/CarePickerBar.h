@@ -35,6 +35,7 @@ signals:
     void ownerWithoutHorses();
 
 private:
+    bool keepsShown();
     void ownerPicked(const QString& ownerName);
     void horsePicked(int index);
     void showHorse(int index);
@@ -46,6 +47,7 @@ private:
     QComboBox* horseBox_;
     std::unique_ptr<NameListBox> owners_;
     std::optional<carepicker::PickRules> rules_;
+    QString shownOwner_;
     QList<carepicker::Horse> horses_;
     std::optional<qint64> horseId_;
 };

@@ -2,12 +2,12 @@
 
 #include "IncomeFarm.h"
 
+#include "gui/DateBox.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/Upgrade.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
 
-#include <QDateEdit>
 #include <QRadioButton>
 
 // The invoice editor opened from the income window on Ann's account at Home
@@ -71,7 +71,7 @@ struct EditorView {
             return label->text();
         return control<QLineEdit>(window(), name)->text();
     }
-    QDateEdit* date(const QString& name) const { return control<QDateEdit>(window(), name); }
+    DateBox* date(const QString& name) const { return control<DateBox>(window(), name); }
     QListWidget* list(const QString& name) const { return control<QListWidget>(window(), name); }
     // "description=amount" of each line listed.
     QStringList lines() const

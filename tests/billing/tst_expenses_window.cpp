@@ -3,13 +3,13 @@
 
 #include "billing/FacilityExpenses.h"
 #include "billing/ui/ExpensesWindow.h"
+#include "gui/DateBox.h"
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QtTest>
 
@@ -90,7 +90,14 @@ struct ExpensesView {
     }
     void click(const QString& name) const { QTest::mouseClick(control<QPushButton>(window, name), Qt::LeftButton); }
     void showTab(int tab) const { control<QTabWidget>(window, QStringLiteral("SSTab1"))->setCurrentIndex(tab); }
-    int rows(const QString& grid) const { return control<RecordGrid>(window, grid)->records().rowCount(); }
+    RecordGrid* grid(const QString& name) const { return control<RecordGrid>(window, name); }
+    int rows(const QString& name) const { return grid(name)->records().rowCount(); }
+    // The cell of a grid's row in the named column.
+    QModelIndex cell(const QString& name, int row, const QString& column) const
+    {
+        const RecordGridModel& records = grid(name)->records();
+        return records.index(row, records.columnIndex(column));
+    }
     QString period(int bar) const
     {
         return text(QStringLiteral("lblMonth(%1)").arg(bar)) + QLatin1Char('/')
@@ -193,7 +200,7 @@ private slots:
         // Newest first.
         auto* monthly = control<RecordGrid>(view.window, QStringLiteral("DataGrid1"));
         QCOMPARE(monthly->records().index(0, 2).data().toString(), QStringLiteral("12/31/2026"));
-        QCOMPARE(control<QDateEdit>(view.window, QStringLiteral("miscDate"))->date(), FarmFixture::today());
+        QCOMPARE(control<DateBox>(view.window, QStringLiteral("miscDate"))->date(), FarmFixture::today());
         QStringList types;
         auto* typeBox = control<QComboBox>(view.window, QStringLiteral("cboDesc"));
         for (int i = 0; i < typeBox->count(); ++i)
@@ -291,7 +298,7 @@ private slots:
             QCOMPARE(view.text(names.amount), shown);
         }
         const QDate day(2026, 12, 2);
-        control<QDateEdit>(view.window, names.date)->setDate(day);
+        control<DateBox>(view.window, names.date)->setDate(day);
         view.fillEntry(names);
         view.click(names.add);
 
@@ -309,7 +316,97 @@ private slots:
         QCOMPARE(view.description(names), QString());
         QCOMPARE(view.text(names.amount), QString());
         QCOMPARE(view.text(names.note), QString());
-        QCOMPARE(control<QDateEdit>(view.window, names.date)->date(), day);
+        QCOMPARE(control<DateBox>(view.window, names.date)->date(), day);
+    }
+
+    // A whole date typed into the Date box, over the date it shows or into
+    // the emptied box, is the day the expense is stored on.
+    void aWholeDateTypedIsTheExpenseDay_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<bool>("emptyFirst");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("misc, over 12/30/2026") << "misc" << QDate(2026, 12, 30) << false << "11/30/2026" << "2026-11-30";
+        QTest::newRow("misc, over 10/5/2026") << "misc" << QDate(2026, 10, 5) << false << "11/05/2026" << "2026-11-05";
+        QTest::newRow("misc, into an empty box") << "misc" << QDate(2026, 12, 30) << true << "11/30/2026"
+                                                 << "2026-11-30";
+        QTest::newRow("monthly, over 12/30/2026") << "monthly" << QDate(2026, 12, 30) << false << "11/30/2026"
+                                                  << "2026-11-30";
+    }
+    void aWholeDateTypedIsTheExpenseDay()
+    {
+        QFETCH(QString, which);
+        QFETCH(QDate, before);
+        QFETCH(bool, emptyFirst);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const EntryNames names = entryNames(which);
+        FarmFixture farm;
+        addThreeLocations();
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(names.tab);
+        QVERIFY(QTest::qWaitForWindowExposed(view.window));
+        auto* date = control<DateBox>(view.window, names.date);
+        date->setDate(before);
+        QTest::mouseClick(date, Qt::LeftButton);
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        if (emptyFirst) {
+            QTest::keyClick(date, Qt::Key_Delete);
+            QCOMPARE(date->text(), QString());
+        }
+        QTest::keyClicks(date, typed);
+        view.setDescription(names, QStringLiteral("Water"));
+        view.click(names.add);
+        const QString dateColumn = which == QLatin1String("misc") ? QStringLiteral("ExpDate") : QStringLiteral("DatePaid");
+        QCOMPARE(db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(dateColumn, names.table)).toString(), stored);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // A text a grid refuses keeps its cell open beside the message: the
+    // month, the location and the lists stay as they are until the user has
+    // corrected it, and the window waits to close.
+    void aRefusedCellKeepsTheMonthShown()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        addMisc(Home, QStringLiteral("2026-12-01"), 10);
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(1);
+        RecordGrid* grid = view.grid(QStringLiteral("dbMisExpense"));
+        const QModelIndex amount = view.cell(QStringLiteral("dbMisExpense"), 0, QStringLiteral("Expense"));
+        grid->editCell(amount);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(amount));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("lots"));
+        const QString shownMonth = view.period(1);
+
+        view.click(QStringLiteral("cmdNextMonth(1)"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"\"lots\" is not an amount of money."});
+        QCOMPARE(view.period(1), shownMonth);
+        QCOMPARE(grid->indexWidget(amount), editor);
+        QCOMPARE(editor->text(), QStringLiteral("lots"));
+
+        // Leaving the tab for the summary would read the lists again; each
+        // attempt says why once.
+        QCoreApplication::processEvents();
+        view.showTab(0);
+        QTRY_COMPARE(control<QTabWidget>(view.window, QStringLiteral("SSTab1"))->currentIndex(), 1);
+        QCOMPARE(grid->indexWidget(amount), editor);
+        QCOMPARE(farm.dialogs.shown().size(), 2);
+        QCoreApplication::processEvents();
+        QVERIFY(!farm.mainWindow().windows().unload(WindowKey::Expenses));
+        QCOMPARE(grid->indexWidget(amount), editor);
+        QCOMPARE(farm.dialogs.shown().size(), 3);
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"lots\" is not an amount of money."));
+
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("12.5"));
+        view.click(QStringLiteral("cmdNextMonth(1)"));
+        QVERIFY(view.period(1) != shownMonth);
+        QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT Expense FROM tblExpenseMisc")))->units(),
+                 qint64(125000));
     }
 
     // "Add Expense" pressed with text that is no money in the amount box
@@ -416,9 +513,9 @@ private slots:
         addMonthly(Home, QStringLiteral("2026-12-01"), 25);
         const ExpensesView view = ExpensesView::open(farm);
         view.showTab(2);
-        auto* grid = control<RecordGrid>(view.window, QStringLiteral("DataGrid1"));
+        RecordGrid* grid = view.grid(QStringLiteral("DataGrid1"));
         RecordGridModel& records = grid->records();
-        QVERIFY(records.setData(records.index(0, records.columnIndex(QStringLiteral("AmountPaid"))),
+        QVERIFY(records.setData(view.cell(QStringLiteral("DataGrid1"), 0, QStringLiteral("AmountPaid")),
                                 QStringLiteral("$30.10")));
         QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), QStringLiteral("$30.10"));
         grid->setCurrentIndex(records.index(0, 2));

@@ -540,7 +540,7 @@ private slots:
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Add Billable"));
             seen << control<QLineEdit>(dialog, QStringLiteral("txtService"))->text() + QLatin1Char('=')
                         + control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text();
-            QCOMPARE(control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->date(), FarmFixture::today());
+            QCOMPARE(control<DateBox>(dialog, QStringLiteral("DTPicker1"))->date(), FarmFixture::today());
             editor.click(QStringLiteral("cmdDone"), dialog);
         }
         QCOMPARE(seen, offered);
@@ -573,7 +573,7 @@ private slots:
         QVERIFY(dialog);
         editor.click(QStringLiteral("cmdAdd"), dialog);
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
-        control<QDateEdit>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
+        control<DateBox>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
         editor.click(QStringLiteral("cmdAdd"), dialog);
         for (const QString& fee : {QStringLiteral("N/A"), QStringLiteral("12,34")}) {
             control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(fee);
@@ -593,3 +593,4 @@ private slots:
 
 BRINDLEWICK_TEST_CLASS(InvoiceEditorTest)
 #include "tst_invoice_editor.moc"
+#include "gui/DateBox.h"

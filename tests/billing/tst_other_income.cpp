@@ -5,7 +5,6 @@
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 
-#include <QAbstractSpinBox>
 #include <QtTest>
 
 using namespace incomefarm;
@@ -138,9 +137,9 @@ private slots:
         RecordGrid* grid = tab.grid(names);
         QCOMPARE(grid->records().rowCount(), 1);
         QCOMPARE(grid->currentIndex(), tab.cell(names, 0, names.date));
-        auto* dateEditor = qobject_cast<QAbstractSpinBox*>(grid->indexWidget(grid->currentIndex()));
+        auto* dateEditor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
         QVERIFY(dateEditor);
-        QCOMPARE(dateEditor->findChild<QLineEdit*>()->selectedText(), QStringLiteral("12/14/2026"));
+        QCOMPARE(dateEditor->selectedText(), QStringLiteral("12/14/2026"));
         grid->commitPendingEdit();
         const qint64 first = grid->records().key(0).toLongLong();
 

@@ -3,11 +3,11 @@
 
 #include "books/Ledger.h"
 #include "export/ExportRows.h"
+#include "gui/DateBox.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
 
-#include <QDateEdit>
 #include <QtTest>
 
 using namespace incomefarm;
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(payment.window()->windowTitle(), QStringLiteral("Record Payment"));
         QCOMPARE(payment.text(QStringLiteral("txtDue")), QStringLiteral("$350.00"));
         QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), QStringLiteral("-$150.00"));
-        QCOMPARE(control<QDateEdit>(payment.window(), QStringLiteral("dtDatePaid"))->date(), FarmFixture::today());
+        QCOMPARE(control<DateBox>(payment.window(), QStringLiteral("dtDatePaid"))->date(), FarmFixture::today());
         QCOMPARE(control<QLabel>(payment.window(), QStringLiteral("lblInstructions"))->text(),
                  QStringLiteral("Enter the payment amount recieved. Then select the date the payment was made."));
 
@@ -266,7 +266,7 @@ private slots:
                                 "the payment. The payment may be edited."));
         QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$200.00"));
         QCOMPARE(payment.text(QStringLiteral("txtBank")), QStringLiteral("First Bank"));
-        QCOMPARE(control<QDateEdit>(payment.window(), QStringLiteral("dtDatePaid"))->date(), QDate(2026, 12, 3));
+        QCOMPARE(control<DateBox>(payment.window(), QStringLiteral("dtDatePaid"))->date(), QDate(2026, 12, 3));
 
         payment.typeAmount(QStringLiteral("250"));
         payment.type(QStringLiteral("txtBank"), QString());

@@ -4,10 +4,10 @@
 #include "TestMain.h"
 
 #include "common/SystemInfo.h"
+#include "gui/DateBox.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ private slots:
         QVERIFY(control<QRadioButton>(f.exportWindow, QStringLiteral("optExport(0)"))->isChecked());
         QVERIFY(control<QRadioButton>(f.exportWindow, QStringLiteral("ChkDates(0)"))->isChecked());
         for (const char* picker : {"DTPicker1", "DTPicker2"})
-            QCOMPARE(control<QDateEdit>(f.exportWindow, QString::fromLatin1(picker))->date(), FarmFixture::today());
+            QCOMPARE(control<DateBox>(f.exportWindow, QString::fromLatin1(picker))->date(), FarmFixture::today());
         QCOMPARE(f.name("txtBank")->text(), Stored.bank);
         QCOMPARE(f.name("txtIncome")->text(), Stored.income);
         QVERIFY(!f.farm.find(QStringLiteral("frmExpenses"))->isEnabled());
@@ -53,8 +53,8 @@ private slots:
         f.addExpense(f.home, QStringLiteral("2026-04-01"), QStringLiteral("Vet"), 120);
         f.openForExpenses();
         f.choose(QStringLiteral("ChkDates(1)"));
-        control<QDateEdit>(f.exportWindow, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 3, 1));
-        control<QDateEdit>(f.exportWindow, QStringLiteral("DTPicker2"))->setDate(QDate(2026, 3, 31));
+        control<DateBox>(f.exportWindow, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 3, 1));
+        control<DateBox>(f.exportWindow, QStringLiteral("DTPicker2"))->setDate(QDate(2026, 3, 31));
         f.setNames(QStringLiteral("Bank"), QStringLiteral("Costs"), QStringLiteral("Sales"));
         f.farm.dialogs.queueFile(f.path(QStringLiteral("march.iif")));
         f.press("cmdSave");

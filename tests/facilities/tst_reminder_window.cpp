@@ -2,6 +2,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QHash>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,7 +74,7 @@ QString text(Form* window, const QString& label)
 
 QDate proposedDay(Form* reminder)
 {
-    return control<QDateEdit>(reminder, QStringLiteral("txtinput"))->date();
+    return control<DateBox>(reminder, QStringLiteral("txtinput"))->date();
 }
 
 int eventRows()
@@ -261,7 +261,7 @@ private slots:
     {
         FarmFixture farm;
         Form* reminder = openReminder(farm, QStringLiteral("Shows"));
-        control<QDateEdit>(reminder, QStringLiteral("txtinput"))->setDate(QDate(2027, 3, 6));
+        control<DateBox>(reminder, QStringLiteral("txtinput"))->setDate(QDate(2027, 3, 6));
         control<QLineEdit>(reminder, QStringLiteral("txtReminder"))->setText(QStringLiteral("7"));
         click(reminder, QStringLiteral("cmdOK"));
         QSqlQuery row = db::run(QStringLiteral("SELECT EventDate, RemindDate FROM tblEvent"));

@@ -138,12 +138,13 @@ private slots:
         QVERIFY(dialog->width() < 640);
 
         auto* box = control<QLineEdit>(dialog, QStringLiteral("txtinput"));
-        control<QAction>(box, QStringLiteral("pickBreedDate"))->trigger();
-        auto* calendar = control<QCalendarWidget>(dialog, QStringLiteral("calBreedDate"));
+        control<QAction>(box, QStringLiteral("calendarButton"))->trigger();
+        auto* calendar = control<QCalendarWidget>(dialog, QStringLiteral("calendar"));
+        QVERIFY(calendar->isVisible());
         QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 14));
         emit calendar->clicked(QDate(2027, 5, 10));
         QCOMPARE(box->text(), QStringLiteral("5/10/2027"));
-        QTRY_VERIFY(!dialog->findChild<QCalendarWidget*>(QStringLiteral("calBreedDate")));
+        QVERIFY(!calendar->isVisible());
     }
 
     void theCloseBoxKeepsTheBookingWithoutItsDay()

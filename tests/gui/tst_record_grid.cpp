@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/DateBox.h"
 #include "gui/DateDelegate.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/ListDelegate.h"
@@ -10,10 +11,11 @@
 #include "platform/Sql.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -166,6 +168,18 @@ private slots:
         QCOMPARE(column.shownText(*value), shown);
     }
 
+    // A caption that is a stored column's name heads its column in words.
+    void headingsAreWords()
+    {
+        FarmFixture farm;
+        createProbe();
+        RecordGrid grid(farm.services, {Probe, QStringLiteral("ID"),
+                                        {GridColumn::text(QStringLiteral("Name"), QStringLiteral("Name_Of_Horse")),
+                                         GridColumn::date(QStringLiteral("Given"), QStringLiteral("Date Given"))}});
+        QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name Of Horse"));
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date Given"));
+    }
+
     void insertStampsTheRowAndShowsIt()
     {
         ProbeFarm probe;
@@ -296,10 +310,6 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("currency text") << "$1,234.50" << QVariant(1234.5) << "$1,234.50" << QStringList{};
         QTest::newRow("negative") << "(25)" << QVariant(-25) << "-$25.00" << QStringList{};
-        QTest::newRow("not an amount") << "abc" << QVariant(40) << "$40.00"
-                                       << QStringList{"\"abc\" is not an amount of money."};
-        QTest::newRow("a comma for a point") << "12,34" << QVariant(40) << "$40.00"
-                                             << QStringList{"\"12,34\" is not an amount of money."};
     }
     void moneyIsTypedAsText()
     {
@@ -322,33 +332,160 @@ private slots:
         QCOMPARE(probe.farm.dialogs.messageTexts(), messages);
     }
 
+    // A date typed whole replaces the one the cell's editor starts at, its
+    // text selected; a cell without a date starts at today.
     void datesAreShownShortAndStoredIso_data()
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("shownBefore");
         QTest::addColumn<QDate>("editorStarts");
-        QTest::newRow("a date") << "2026-01-05" << "1/5/2026" << QDate(2026, 1, 5);
-        QTest::newRow("no date starts at today") << "" << "" << FarmFixture::today();
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a date") << "2026-01-05" << "1/5/2026" << QDate(2026, 1, 5) << "3/9/2004" << "2004-03-09";
+        QTest::newRow("over 12/30") << "2026-12-30" << "12/30/2026" << QDate(2026, 12, 30) << "11/30/2026"
+                                    << "2026-11-30";
+        QTest::newRow("no date starts at today") << "" << "" << FarmFixture::today() << "11/30/2026" << "2026-11-30";
     }
     void datesAreShownShortAndStoredIso()
     {
         QFETCH(QString, given);
         QFETCH(QString, shownBefore);
         QFETCH(QDate, editorStarts);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
         ProbeFarm probe;
         const qint64 id = addProbe(1, QStringLiteral("A"), {}, given);
         QVERIFY(probe.records().reload());
         const QModelIndex cell = probe.cell(0, GivenColumn);
         QCOMPARE(cell.data().toString(), shownBefore);
         QVERIFY(qobject_cast<DateDelegate*>(probe.grid->itemDelegateForIndex(cell)));
-        auto* box = qobject_cast<QDateEdit*>(openEditor(*probe.grid, cell));
+        auto* box = qobject_cast<DateBox*>(openEditor(*probe.grid, cell));
         QVERIFY(box);
-        QVERIFY(box->calendarPopup());
         QCOMPARE(box->date(), editorStarts);
-        box->setDate(QDate(2004, 3, 9));
+        QCOMPARE(box->selectedText(), box->text());
+        QTest::keyClicks(box, typed);
         commit(*probe.grid, box, cell);
-        QCOMPARE(storedIn(id, QStringLiteral("Given")).toString(), QStringLiteral("2004-03-09"));
-        QCOMPARE(cell.data().toString(), QStringLiteral("3/9/2004"));
+        QCOMPARE(storedIn(id, QStringLiteral("Given")).toString(), stored);
+        QCOMPARE(cell.data().toString(), typed);
+        QVERIFY(probe.farm.dialogs.shown().isEmpty());
+    }
+
+    // A typed text the grid refuses stays in its cell, open beside the
+    // message, until it is corrected: the cursor does not leave it, the
+    // rows are not read again over it, and each such attempt of the user
+    // says why once.
+    void aRefusedTextStaysInItsCell_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("money") << int(FeeColumn) << "abc" << "\"abc\" is not an amount of money." << "12.50"
+                               << QVariant(12.5);
+        QTest::newRow("a comma for a point") << int(FeeColumn) << "12,34" << "\"12,34\" is not an amount of money."
+                                             << "12.34" << QVariant(12.34);
+        QTest::newRow("date") << int(GivenColumn) << "2/30/2026" << "\"2/30/2026\" is not a date." << "2/28/2026"
+                              << QVariant("2026-02-28");
+    }
+    void aRefusedTextStaysInItsCell()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, corrected);
+        QFETCH(QVariant, stored);
+        ProbeFarm probe;
+        const qint64 id = addProbe(1, QStringLiteral("A"), 40, QStringLiteral("2026-01-05"));
+        addProbe(1, QStringLiteral("B"), 15, QStringLiteral("2026-02-01"));
+        QVERIFY(probe.records().reload());
+        const QString columnName = probe.records().column(column).name;
+        const QVariant before = storedIn(id, columnName);
+        const QModelIndex cell = probe.cell(0, Column(column));
+        auto* box = qobject_cast<QLineEdit*>(openEditor(*probe.grid, cell));
+        QVERIFY(box);
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(probe.farm.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(probe.grid->indexWidget(cell), box);
+        QCOMPARE(box->text(), typed);
+
+        // Each attempt to leave it is one action of the user: it says why,
+        // once, and the text stays open in its cell.
+        const auto attempt = [&](const char* what, const std::function<bool()>& leave) {
+            QCoreApplication::processEvents();
+            const qsizetype told = probe.farm.dialogs.shown().size();
+            QVERIFY2(!leave(), what);
+            QCOMPARE(probe.farm.dialogs.shown().size(), told + 1);
+            QCOMPARE(probe.farm.dialogs.lastMessage()->text, message);
+            QCOMPARE(probe.grid->indexWidget(cell), box);
+            QCOMPARE(box->text(), typed);
+            QCOMPARE(probe.grid->currentIndex(), cell);
+        };
+        attempt("another cell", [&] {
+            probe.grid->setCurrentIndex(probe.cell(1, NameColumn));
+            return probe.grid->currentIndex() != cell;
+        });
+        attempt("reading the rows", [&] { return probe.records().reload(); });
+        attempt("emptying the grid", [&] { return probe.records().clear(); });
+        attempt("storing the cell", [&] { return probe.grid->commitPendingEdit(); });
+        probe.grid->edit(probe.cell(1, NameColumn));
+        QVERIFY(!probe.grid->indexWidget(probe.cell(1, NameColumn)));
+        QCOMPARE(probe.records().rowCount(), 2);
+        QCOMPARE(storedIn(id, columnName), before);
+
+        box->selectAll();
+        QTest::keyClicks(box, corrected);
+        const qsizetype told = probe.farm.dialogs.shown().size();
+        commit(*probe.grid, box, cell);
+        QCOMPARE(storedIn(id, columnName), stored);
+        QVERIFY(probe.records().reload());
+        QCOMPARE(probe.farm.dialogs.shown().size(), told);
+    }
+
+    void escapeLetsARefusedTextGo()
+    {
+        ProbeFarm probe;
+        const qint64 id = addProbe(1, QStringLiteral("A"), 40);
+        QVERIFY(probe.records().reload());
+        const QModelIndex fee = probe.cell(0, FeeColumn);
+        auto* box = qobject_cast<QLineEdit*>(openEditor(*probe.grid, fee));
+        QTest::keyClicks(box, QStringLiteral("abc"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(probe.farm.dialogs.shown().size(), 1);
+        QCOMPARE(probe.grid->indexWidget(fee), box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!probe.grid->indexWidget(fee));
+        QCOMPARE(storedIn(id, QStringLiteral("Fee")).toInt(), 40);
+        QVERIFY(probe.grid->commitPendingEdit());
+        QVERIFY(probe.records().reload());
+        QCOMPARE(fee.data().toString(), QStringLiteral("$40.00"));
+    }
+
+    // Leaving the tab of a cell whose text is refused brings it back, so the
+    // cell stands beside its message.
+    void aRefusedTextBringsItsTabBack()
+    {
+        FarmFixture farm;
+        createProbe();
+        addProbe(1, QStringLiteral("A"), 40);
+        QTabWidget tabs;
+        auto* grid = new RecordGrid(farm.services, probeSource());
+        tabs.addTab(grid, QStringLiteral("Grid"));
+        tabs.addTab(new QLineEdit, QStringLiteral("Other"));
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tabs));
+        QVERIFY(grid->records().reload());
+        const QModelIndex fee = grid->records().index(0, FeeColumn);
+        auto* box = qobject_cast<QLineEdit*>(openEditor(*grid, fee));
+        QTest::keyClicks(box, QStringLiteral("abc"));
+
+        tabs.setCurrentIndex(1);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"\"abc\" is not an amount of money."});
+        QTRY_COMPARE(tabs.currentIndex(), 0);
+        QCOMPARE(grid->indexWidget(fee), box);
+        QCOMPARE(box->text(), QStringLiteral("abc"));
+        QTRY_VERIFY(box->hasFocus());
     }
 
     void yesNoIsACheckBox_data()

@@ -8,6 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 
 namespace {
@@ -130,6 +133,90 @@ private slots:
         const QRect room = farm.mainWindow().area().viewport()->rect();
         QVERIFY2(room.contains(frame->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame->x()).arg(frame->y()).arg(frame->width()).arg(frame->height())));
+    }
+
+    void placeInsideKeepsTheFrameInTheRoom_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QSize>("smallest");
+        QTest::addColumn<QRect>("placed");
+        const QSize none(0, 0);
+        QTest::newRow("inside stays") << QRect(10, 20, 300, 200) << none << QRect(10, 20, 300, 200);
+        QTest::newRow("past the right edge") << QRect(900, 20, 300, 200) << none << QRect(700, 20, 300, 200);
+        QTest::newRow("past the bottom") << QRect(10, 650, 300, 200) << none << QRect(10, 500, 300, 200);
+        QTest::newRow("past both, to the corner") << QRect(950, 650, 300, 200) << none << QRect(700, 500, 300, 200);
+        QTest::newRow("above and left") << QRect(-40, -5, 300, 200) << none << QRect(0, 0, 300, 200);
+        QTest::newRow("wider than the room") << QRect(100, 20, 1400, 200) << none << QRect(0, 20, 1000, 200);
+        QTest::newRow("larger than the room") << QRect(50, 50, 1400, 900) << none << QRect(0, 0, 1000, 700);
+        QTest::newRow("no smaller than it can be") << QRect(50, 50, 1400, 900) << QSize(1100, 600)
+                                                   << QRect(0, 0, 1100, 700);
+    }
+    void placeInsideKeepsTheFrameInTheRoom()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QSize, smallest);
+        QFETCH(QRect, placed);
+        QCOMPARE(WindowRegistry::placeInside(frame, QSize(1000, 700), smallest), placed);
+    }
+
+    // Windows opened on a large main window come back into view, whole, when
+    // it shrinks; one that cannot shrink so far is reached by scrolling.
+    void windowsComeBackIntoViewWhenTheMainWindowShrinks()
+    {
+        FarmFixture farm;
+        MainWindow& main = farm.mainWindow();
+        main.resize(1280, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        for (WindowKey key : {WindowKey::About, WindowKey::DatePicker}) {
+            main.windows().add(key, [key](WindowRegistry& r) {
+                auto* form = new ProbeWindow(r, key);
+                form->resize(500, 400);
+                if (key == WindowKey::DatePicker)
+                    form->setMinimumSize(1100, 300);
+                return form;
+            });
+        }
+        QWidget* corner = farm.open(WindowKey::About)->parentWidget();
+        const QSize room = main.area().viewport()->size();
+        corner->move(room.width() - corner->width(), room.height() - corner->height());
+        const QSize cornerSize = corner->size();
+        QWidget* wide = farm.open(WindowKey::DatePicker)->parentWidget();
+
+        main.resize(1024, 740);
+        QTRY_VERIFY(main.area().viewport()->width() < room.width());
+        const QRect shrunk = main.area().viewport()->rect();
+        QTRY_VERIFY2(shrunk.contains(corner->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+            .arg(corner->x()).arg(corner->y()).arg(corner->width()).arg(corner->height())));
+        QCOMPARE(corner->size(), cornerSize);
+        QCOMPARE(wide->pos(), QPoint(0, wide->y()));
+        QVERIFY(wide->width() > shrunk.width());
+        QTRY_VERIFY(main.area().horizontalScrollBar()->maximum() > 0);
+    }
+
+    // A small dialog's frame is as wide as its whole title beside its button.
+    void aFrameShowsItsWholeTitle()
+    {
+        FarmFixture farm;
+        farm.mainWindow().resize(1024, 740);
+        farm.mainWindow().windows().add(WindowKey::About, [](WindowRegistry& r) {
+            auto* form = new ProbeWindow(r, WindowKey::About);
+            form->setWindowTitle(QStringLiteral("Service Provided to the horse"));
+            form->resize(60, 40);
+            return form;
+        });
+        auto* frame = qobject_cast<QMdiSubWindow*>(farm.open(WindowKey::About)->parentWidget());
+        QVERIFY(frame);
+        QStyleOptionTitleBar bar;
+        bar.initFrom(frame);
+        bar.titleBarFlags = frame->windowFlags();
+        bar.text = frame->windowTitle();
+        bar.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, frame));
+        const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, frame);
+        QFont font = QApplication::font("QMdiSubWindowTitleBar");
+        font.setBold(true);
+        QVERIFY2(label.width() >= QFontMetrics(font).horizontalAdvance(frame->windowTitle()),
+                 qPrintable(QStringLiteral("%1 wide").arg(frame->width())));
     }
 
     void aClosedOpenerIsOpenedAgain()

@@ -96,6 +96,12 @@ private slots:
                                                        records.index(0, column).data().toString()),
                      qPrintable(caption));
         }
+        // Stored names head their columns as words.
+        for (const auto& [column, heading] : {std::pair{"Vaccination_Type", "Vaccination Type"},
+                                              {"Date_Administered", "Date Administered"},
+                                              {"Administered_By", "Administered By"}})
+            QCOMPARE(records.headerData(records.columnIndex(QString::fromLatin1(column)), Qt::Horizontal).toString(),
+                     QString::fromLatin1(heading));
         const QModelIndex cost = records.index(0, records.columnIndex(QStringLiteral("Cost")));
         QCOMPARE(cost.data().toString(), QStringLiteral("$2,500.00"));
         QCOMPARE(cost.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignRight));

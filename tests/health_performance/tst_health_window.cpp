@@ -278,6 +278,78 @@ private slots:
         QCOMPARE(HealthFarm::shown(grid, QStringLiteral("Description")), (QStringList{QString(), "Dusty's"}));
     }
 
+    // A whole date typed over the date a cell shows, selected, or into a
+    // cell without one, is the day stored.
+    void aWholeDateTypedIntoAGridIsStored_data()
+    {
+        QTest::addColumn<QVariant>("before");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("selectAll");
+        QTest::newRow("over 12/30/2026") << QVariant(QStringLiteral("2026-12-30")) << "12/30/2026" << true;
+        QTest::newRow("into a cell without a date") << QVariant() << "" << false;
+    }
+    void aWholeDateTypedIntoAGridIsStored()
+    {
+        QFETCH(QVariant, before);
+        QFETCH(QString, shown);
+        QFETCH(bool, selectAll);
+        HealthFarm f;
+        const qint64 id = sql::insert(QStringLiteral("tblWorming"), {{QStringLiteral("HorseID"), f.star},
+                                                                      {QStringLiteral("Worm_Date"), before},
+                                                                      {QStringLiteral("Dose"), QStringLiteral("1 tube")}});
+        f.open();
+        f.showTab(HealthWindow::WormingTab);
+        RecordGrid* grid = f.grid("dbgridWorming");
+        const QModelIndex day = grid->records().index(0, grid->records().columnIndex(QStringLiteral("Worm_Date")));
+        QCOMPARE(day.data().toString(), shown);
+        grid->editCell(day);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(day));
+        QVERIFY(editor);
+        if (selectAll)
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QStringLiteral("11/30/2026"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!grid->indexWidget(day));
+        QCOMPARE(stored(QStringLiteral("SELECT Worm_Date FROM tblWorming WHERE WormingID = ?"), {id}).toString(),
+                 QStringLiteral("2026-11-30"));
+        QCOMPARE(day.data().toString(), QStringLiteral("11/30/2026"));
+        QVERIFY(f.farm.dialogs.shown().isEmpty());
+    }
+
+    // A text the grid refuses keeps its cell open: closing the window, or
+    // choosing another horse, waits until the user has corrected it.
+    void aRefusedCellKeepsTheWindowAndHorse()
+    {
+        HealthFarm f;
+        const qint64 id = addLeg(f.star, "2026-06-01", "Swelling");
+        f.open();
+        f.showTab(HealthWindow::LegTab);
+        RecordGrid* grid = f.grid("dbgridleg");
+        const QModelIndex cost = grid->records().index(0, grid->records().columnIndex(QStringLiteral("Cost")));
+        grid->editCell(cost);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cost));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("ten dollars"));
+
+        QVERIFY(!f.farm.mainWindow().windows().unload(WindowKey::Health));
+        QCOMPARE(f.farm.dialogs.messageTexts(), QStringList{"\"ten dollars\" is not an amount of money."});
+        QVERIFY(f.farm.mainWindow().windows().isLoaded(WindowKey::Health));
+        QCOMPARE(grid->indexWidget(cost), editor);
+
+        QCoreApplication::processEvents();
+        f.pick("dCboHorse", QStringLiteral("Dusty"));
+        QCOMPARE(control<QComboBox>(f.window, QStringLiteral("dCboHorse"))->currentText(), QStringLiteral("Star"));
+        QCOMPARE(f.farm.state.CurHorseID, f.star);
+        QCOMPARE(HealthFarm::shown(grid, QStringLiteral("Description")), QStringList{"Swelling"});
+        QCOMPARE(editor->text(), QStringLiteral("ten dollars"));
+        QCOMPARE(f.farm.dialogs.shown().size(), 2);
+
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("10"));
+        QVERIFY(f.farm.mainWindow().windows().unload(WindowKey::Health));
+        QCOMPARE(stored(QStringLiteral("SELECT Cost FROM tblLegWatch WHERE LegID = ?"), {id}).toInt(), 10);
+    }
+
     void addNewStopsAtACellThatCannotBeStored()
     {
         HealthFarm f;

@@ -2,6 +2,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
 #include "main_window/EmailList.h"
 #include "main_window/ui/MainWindow.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,7 +73,7 @@ private slots:
         field->setCursorPosition(4);
 
         Form* calendar = farm.open(WindowKey::DatePicker);
-        auto* picker = control<QDateEdit>(calendar, QStringLiteral("DTPicker1"));
+        auto* picker = control<DateBox>(calendar, QStringLiteral("DTPicker1"));
         QCOMPARE(picker->date(), FarmFixture::today());
         picker->setFocus();
         picker->setDate(QDate(2026, 3, 9));

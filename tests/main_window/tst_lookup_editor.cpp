@@ -113,6 +113,8 @@ private slots:
         QTest::newRow("other case accepted") << two << QStringList{"add:morgan"}
             << QStringList{"Arabian", "Morgan", "morgan"} << "" << "" << true;
         QTest::newRow("empty entry does nothing") << two << QStringList{"add:"} << two << "" << "" << false;
+        QTest::newRow("a blank is an entry, as typed") << two << QStringList{"add: "}
+            << QStringList{" ", "Arabian", "Morgan"} << "" << "" << true;
         QTest::newRow("edit") << two << QStringList{"edit:Morgan>Mustang"}
             << QStringList{"Arabian", "Mustang"} << "" << "" << true;
         QTest::newRow("edit into a listed name") << two << QStringList{"edit:Morgan>Arabian"}

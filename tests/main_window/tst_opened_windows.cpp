@@ -8,8 +8,10 @@
 #include "owners_horses/OwnerHorseRecords.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +38,44 @@ private slots:
         auto* list = control<QListView>(breeding, QStringLiteral("lstHorses"));
         QCOMPARE(list->model()->rowCount(), 2);
         QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("Star          --          Bob"));
+    }
+
+    // On a main window of 1024 x 740 every child window opens whole inside
+    // its area: none needs more room than the area has, so no button of
+    // it is out of reach. None has a date box that takes typing section by
+    // section.
+    void everyWindowFitsASmallMainWindow_data()
+    {
+        QTest::addColumn<WindowKey>("key");
+        for (int i = 0; i < WindowKeyCount; ++i) {
+            const auto key = WindowKey(i);
+            if (key != WindowKey::Journal)
+                QTest::newRow(qPrintable(windowName(key))) << key;
+        }
+    }
+    void everyWindowFitsASmallMainWindow()
+    {
+        QFETCH(WindowKey, key);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
+        farm.state.CurOwnerName = QStringLiteral("Ann");
+        farm.state.CurHorseName = QStringLiteral("Star");
+        MainWindow& main = farm.mainWindow();
+        main.resize(1024, 740);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Form* window = main.windows().show(key);
+        QTest::qWait(20);   // windows place themselves once shown
+        if (!main.windows().isLoaded(key))
+            return;
+        const QWidget* area = main.area().viewport();
+        const QRect frame = window->parentWidget()->geometry();
+        QVERIFY2(area->rect().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(frame.x())
+            .arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(area->width()).arg(area->height())));
+        QVERIFY(window->size().expandedTo(window->minimumSizeHint()) == window->size());
+        // Dates are typed into the kit's date box, which takes a whole date.
+        QVERIFY(window->findChildren<QDateTimeEdit*>().isEmpty());
     }
 
     void facilityWindowReportsAMissingPicture()

@@ -243,6 +243,31 @@ private slots:
         QVERIFY(!horserecord::check(form));
     }
 
+    // A text box left empty stores Null; blanks typed in one are stored as
+    // typed.
+    void blanksInTextBoxesAreStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("name of one blank") << "HorseName" << " " << QVariant(QStringLiteral(" "));
+        QTest::newRow("markings of blanks") << "Markings" << "   " << QVariant(QStringLiteral("   "));
+        QTest::newRow("a blank around a name") << "HorseName" << " Star " << QVariant(QStringLiteral(" Star "));
+        QTest::newRow("markings left empty") << "Markings" << "" << QVariant();
+    }
+    void blanksInTextBoxesAreStoredAsTyped()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        horserecord::HorseForm form = completeForm();
+        form.texts[column] = typed;
+        const horserecord::ColumnValues converted = horserecord::columnValues(form);
+        QVERIFY(!converted.refusal);
+        QCOMPARE(converted.values.value(column).isNull(), stored.isNull());
+        QCOMPARE(converted.values.value(column), stored);
+    }
+
     void feesAndDatesAreStoredAsValues_data()
     {
         QTest::addColumn<QString>("fee");

@@ -56,6 +56,24 @@ private slots:
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Dusty"));
     }
 
+    // A name of one blank is a name: it passes the check and is stored as
+    // typed, as are blanks typed into another text box.
+    void aHorseNamedWithOneBlankIsStoredAsTyped()
+    {
+        FarmFixture farm;
+        prepareFarm(farm);
+        HorseView horse = addHorseFromStartPage(farm, QStringLiteral("Smith"));
+        horse.fillRequired(QStringLiteral(" "));
+        horse.type(QStringLiteral("Text10"), QStringLiteral("  "));
+        horse.click(QStringLiteral("cmdSave"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE HorseName = ' '")), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Markings FROM tblHorseInfo WHERE HorseName = ' '")).toString(),
+                 QStringLiteral("  "));
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral(" "));
+        QCOMPARE(farm.state.CurHorseName, QStringLiteral(" "));
+    }
+
     void newHorseFromAddNewBelongsToTheOwnerShown()
     {
         FarmFixture farm;

@@ -2,6 +2,7 @@
 // fertility tests and foals they stage, and what they say when they cannot.
 #include "StableSteps.h"
 
+#include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/AppFolder.h"
@@ -10,7 +11,6 @@
 #include "reports/HorseReportLists.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QtTest>
 
 using namespace reporttest;
@@ -57,8 +57,8 @@ private slots:
         const QString dates = tab == StudTab ? QStringLiteral("Stud") : QStringLiteral("Mare");
         if (!allDates)
             control<QCheckBox>(manager, QStringLiteral("chk%1AllDates").arg(dates))->click();
-        control<QDateEdit>(manager, QStringLiteral("date%1Start").arg(dates))->setDate(QDate(2026, 1, 1));
-        control<QDateEdit>(manager, tab == StudTab ? QStringLiteral("dateStudEnd") : QStringLiteral("DateMareEnd"))
+        control<DateBox>(manager, QStringLiteral("date%1Start").arg(dates))->setDate(QDate(2026, 1, 1));
+        control<DateBox>(manager, tab == StudTab ? QStringLiteral("dateStudEnd") : QStringLiteral("DateMareEnd"))
             ->setDate(QDate(2026, 12, 13));
         clickView(manager, tab, {"Zeus"}, option);
         QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));

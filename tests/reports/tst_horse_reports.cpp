@@ -5,7 +5,9 @@
 #include "ManagerSteps.h"
 #include "ReportFixtures.h"
 
+#include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Sql.h"
 #include "reports/BuiltReport.h"
@@ -14,9 +16,9 @@
 #include "reports/ReportFill.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QListView>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -181,6 +183,41 @@ private slots:
                  QAbstractItemView::SingleSelection);
     }
 
+    // On a main window of 1024 x 740 the manager lies whole in its area,
+    // every button on screen, and each tab's list shows ten lines or more.
+    void theManagerFitsASmallScreenWithTenLines()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        for (int i = 0; i < 14; ++i)
+            addHorse(QStringLiteral("Horse %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Al"));
+        MainWindow& main = farm.mainWindow();
+        main.resize(1024, 740);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        Form* manager = farm.open(Manager);
+        QTest::qWait(20);   // the window places itself once shown
+        const QWidget* area = main.area().viewport();
+        const QRect frame = manager->parentWidget()->geometry();
+        QVERIFY2(area->rect().contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(frame.x())
+            .arg(frame.y()).arg(frame.width()).arg(frame.height()).arg(area->width()).arg(area->height())));
+        auto* tabs = control<QTabWidget>(manager, QStringLiteral("SSTab1"));
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            for (const QListView* list : tabs->currentWidget()->findChildren<QListView*>()) {
+                const int lines = list->viewport()->height() / list->sizeHintForRow(0);
+                QVERIFY2(lines >= 10, qPrintable(QStringLiteral("%1: %2 lines").arg(list->objectName()).arg(lines)));
+            }
+            for (const QPushButton* button : manager->findChildren<QPushButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const QRect shown(button->mapTo(area, QPoint(0, 0)), button->size());
+                QVERIFY2(area->rect().contains(shown), qPrintable(button->objectName()));
+            }
+        }
+    }
+
     // The lists read their lines a page at a time: the order holds across
     // the pages, ties by horse and share, and a horse whose shares stand on
     // two pages still takes part once.
@@ -280,8 +317,8 @@ private slots:
         Form* manager = farm.open(Manager);
         for (const char* box : {"chkAllDates", "chkExpAllDates", "chkStudAllDates", "chkMareAllDates"})
             QVERIFY(control<QCheckBox>(manager, QString::fromLatin1(box))->isChecked());
-        auto* start = control<QDateEdit>(manager, QStringLiteral("dateStart"));
-        auto* end = control<QDateEdit>(manager, QStringLiteral("DateExpEnd"));
+        auto* start = control<DateBox>(manager, QStringLiteral("dateStart"));
+        auto* end = control<DateBox>(manager, QStringLiteral("DateExpEnd"));
         QCOMPARE(start->date(), QDate(2026, 1, 1));
         QCOMPARE(end->date(), FarmFixture::today());
         QVERIFY(!start->isEnabled());
@@ -335,8 +372,8 @@ private slots:
         Form* manager = farm.open(Manager);
         if (!allDates)
             control<QCheckBox>(manager, QStringLiteral("chkAllDates"))->click();
-        control<QDateEdit>(manager, QStringLiteral("dateStart"))->setDate(start);
-        control<QDateEdit>(manager, QStringLiteral("dateEnd"))->setDate(end);
+        control<DateBox>(manager, QStringLiteral("dateStart"))->setDate(start);
+        control<DateBox>(manager, QStringLiteral("dateEnd"))->setDate(end);
         clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
         viewGeneral(manager, QStringLiteral("optVaccin"));
         QCOMPARE(column(QStringLiteral("SELECT Vaccination_Type FROM rptVaccination ORDER BY RowID")), types);

@@ -6,13 +6,13 @@
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
 
+#include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
 #include "widgets/ReportPreview.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QtTest>
 
 using namespace moneyfarm;
@@ -46,8 +46,8 @@ QString previewPeriod(const Form* window)
 void setRange(const Manager& manager, const QDate& start, const QDate& end)
 {
     control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->click();
-    control<QDateEdit>(manager.window, QStringLiteral("dateExpStart"))->setDate(start);
-    control<QDateEdit>(manager.window, QStringLiteral("DateExpEnd"))->setDate(end);
+    control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->setDate(start);
+    control<DateBox>(manager.window, QStringLiteral("DateExpEnd"))->setDate(end);
 }
 
 const QString NoRecords = QStringLiteral("NO RECORDS");
@@ -228,7 +228,7 @@ private slots:
                  QStringLiteral("From %1 to %2").arg(start.toString("M/d/yyyy"), end.toString("M/d/yyyy")));
         // The window comes back with all dates, its pickers greyed.
         QVERIFY(control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->isChecked());
-        QVERIFY(!control<QDateEdit>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());
+        QVERIFY(!control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());
     }
 
     // A start after the end finds nothing: "NO RECORDS", except that "All

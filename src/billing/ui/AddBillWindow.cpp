@@ -1,10 +1,10 @@
 #include "billing/ui/AddBillWindow.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QLineEdit>
 
@@ -14,9 +14,7 @@ AddBillWindow::AddBillWindow(WindowRegistry& windows)
     using namedwidgets::label;
     service_ = namedwidgets::named<QLineEdit>(this, QStringLiteral("txtService"));
     fee_ = namedwidgets::named<QLineEdit>(this, QStringLiteral("txtFee"));
-    date_ = namedwidgets::named<QDateEdit>(this, QStringLiteral("DTPicker1"));
-    date_->setCalendarPopup(true);
-    date_->setDisplayFormat(localeformat::shortDateFormat());
+    date_ = namedwidgets::dateBox(this, QStringLiteral("DTPicker1"), services());
     QPushButton* addButton = namedwidgets::button(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"));
     QPushButton* doneButton = namedwidgets::button(this, QStringLiteral("cmdDone"), QStringLiteral("Done"));
 

@@ -4,7 +4,7 @@
 #include "billing/ServicesCatalogue.h"
 #include "gui/Form.h"
 
-class QDateEdit;
+class DateBox;
 class QLineEdit;
 
 // "Add Billable": offers the farm's own services, one at a time, to the
@@ -32,7 +32,7 @@ private:
 
     QLineEdit* service_;
     QLineEdit* fee_;
-    QDateEdit* date_;
+    DateBox* date_;
     QList<billing::Service> services_;
     int shown_ = 0;
 };

@@ -2,13 +2,13 @@
 
 #include "billing/ui/MonthBar.h"
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "gui/NamedWidgets.h"
 #include "gui/RecordGrid.h"
 #include "platform/LocaleFormat.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -126,9 +126,7 @@ QWidget* ExpenseEntryTab::buildEntryBoxes()
     const Names& names = namesOf(kind_);
     auto* box = new QGroupBox(this);
     auto* form = new QFormLayout(box);
-    dateBox_ = named<QDateEdit>(box, names.dateName);
-    dateBox_->setCalendarPopup(true);
-    dateBox_->setDisplayFormat(localeformat::shortDateFormat());
+    dateBox_ = namedwidgets::dateBox(box, names.dateName, window_.services());
     form->addRow(QStringLiteral("Date"), dateBox_);
     if (kind_ == Monthly) {
         typeBox_ = named<QComboBox>(box, names.descriptionName);
@@ -152,9 +150,11 @@ QWidget* ExpenseEntryTab::buildEntryBoxes()
 
 void ExpenseEntryTab::showMonth(std::optional<qint64> locationId, const billing::MonthOfYear& month)
 {
+    // A refused text stays in its cell, under the month it belongs to.
+    if (!grid_->commitPendingEdit())
+        return;
     monthBar_->showMonth(month);
     RecordGridModel& records = grid_->records();
-    grid_->commitPendingEdit();
     if (!locationId) {
         records.clear();
         return;

@@ -9,7 +9,7 @@
 class Form;
 class MonthBar;
 class QComboBox;
-class QDateEdit;
+class DateBox;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -59,7 +59,7 @@ private:
     Kind kind_;
     MonthBar* monthBar_;
     RecordGrid* grid_;
-    QDateEdit* dateBox_ = nullptr;
+    DateBox* dateBox_ = nullptr;
     // The expense type of a monthly bill, typed or chosen.
     QComboBox* typeBox_ = nullptr;
     QLineEdit* descriptionBox_ = nullptr;

@@ -119,19 +119,23 @@ void ExpensesWindow::tabChanged(int tab)
 {
     const int left = shownTab_;
     shownTab_ = tab;
-    if (left == MiscellaneousTab || (left == MonthlyTab && tab == SummaryTab))
+    if ((left == MiscellaneousTab || (left == MonthlyTab && tab == SummaryTab)) && settleGridEdits())
         refresh();
 }
 
+// A grid cell whose text was refused keeps the month and location shown
+// until the user has corrected it.
 void ExpensesWindow::moveMonth(bool forward)
 {
+    if (!settleGridEdits())
+        return;
     month_ = forward ? month_.next() : month_.previous();
     refresh();
 }
 
 void ExpensesWindow::moveLocation(bool forward)
 {
-    if (!locationBar_->step(forward))
+    if (!settleGridEdits() || !locationBar_->step(forward))
         return;
     takeLocation();
     refresh();
@@ -168,7 +172,7 @@ void ExpensesWindow::showTotals()
 // that is no money would be lost: nothing is added.
 void ExpensesWindow::addExpense(ExpenseEntryTab& tab)
 {
-    if (!locationId_ || !tab.acceptAmount())
+    if (!locationId_ || !settleGridEdits() || !tab.acceptAmount())
         return;
     const expenses::Entry entry = tab.entry();
     if (tab.kind() == ExpenseEntryTab::Monthly)

@@ -122,8 +122,12 @@ void IncomeWindow::showNavigatedMonth()
         bar->showMonth(month_);
 }
 
+// A grid cell whose text was refused keeps the month and location shown
+// until the user has corrected it.
 void IncomeWindow::moveMonth(bool forward)
 {
+    if (!settleGridEdits())
+        return;
     month_ = forward ? month_.next() : month_.previous();
     showNavigatedMonth();
     refreshTab(tabs_->currentIndex());
@@ -131,7 +135,7 @@ void IncomeWindow::moveMonth(bool forward)
 
 void IncomeWindow::moveLocation(bool forward)
 {
-    if (!locationBar_->step(forward))
+    if (!settleGridEdits() || !locationBar_->step(forward))
         return;
     takeLocation();
     // The owners of one location are not those of another: none is chosen.

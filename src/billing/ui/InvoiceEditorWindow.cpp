@@ -2,12 +2,12 @@
 
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 #include "widgets/LinkedLists.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -39,12 +39,8 @@ QWidget* InvoiceEditorWindow::buildDetails()
     number_ = label(frame, QStringLiteral("lblInvoiceNum"), {});
     owner_ = label(frame, QStringLiteral("lblFor"), {});
     period_ = label(frame, QStringLiteral("lblMonth"), {});
-    created_ = namedwidgets::named<QDateEdit>(frame, QStringLiteral("dtCreated"));
-    dueBy_ = namedwidgets::named<QDateEdit>(frame, QStringLiteral("dtDueby"));
-    for (QDateEdit* date : {created_, dueBy_}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat(localeformat::shortDateFormat());
-    }
+    created_ = namedwidgets::dateBox(frame, QStringLiteral("dtCreated"), services());
+    dueBy_ = namedwidgets::dateBox(frame, QStringLiteral("dtDueby"), services());
     auto* grid = new QGridLayout(frame);
     grid->addWidget(label(frame, QStringLiteral("Label9"), QStringLiteral("Invoice #:")), 0, 0);
     grid->addWidget(number_, 0, 1);

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -61,8 +61,8 @@ private:
     QLabel* number_;
     QLabel* owner_;
     QLabel* period_;
-    QDateEdit* created_;
-    QDateEdit* dueBy_;
+    DateBox* created_;
+    DateBox* dueBy_;
     QListWidget* descriptions_;
     QListWidget* amounts_;
     QLabel* total_;

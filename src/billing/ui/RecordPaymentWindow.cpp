@@ -4,12 +4,12 @@
 #include "books/Ledger.h"
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/FieldBinder.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,9 +71,7 @@ QWidget* RecordPaymentWindow::buildAmounts()
     // What the account showed is not typed over; the new balance follows the payment.
     for (QLineEdit* shown : {lastInvoice_, balance_, newBalance_})
         shown->setReadOnly(true);
-    datePaid_ = namedwidgets::named<QDateEdit>(this, QStringLiteral("dtDatePaid"));
-    datePaid_->setCalendarPopup(true);
-    datePaid_->setDisplayFormat(localeformat::shortDateFormat());
+    datePaid_ = namedwidgets::dateBox(this, QStringLiteral("dtDatePaid"), services());
     form->addRow(QStringLiteral("Last Invoce"), lastInvoice_);
     form->addRow(QStringLiteral("Account Balance"), balance_);
     form->addRow(QStringLiteral("Payment"), amount_);

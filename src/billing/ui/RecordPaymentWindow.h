@@ -5,7 +5,7 @@
 
 #include <optional>
 
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QLineEdit;
 
@@ -38,7 +38,7 @@ private:
     QLineEdit* balance_;
     QLineEdit* amount_;
     QLineEdit* newBalance_;
-    QDateEdit* datePaid_;
+    DateBox* datePaid_;
     QLineEdit* accountName_;
     QLineEdit* checkNumber_;
     QLineEdit* bank_;

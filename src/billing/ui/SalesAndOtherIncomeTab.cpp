@@ -6,7 +6,6 @@
 #include "gui/RecordsPanel.h"
 #include "platform/Sql.h"
 
-#include <QAbstractSpinBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,12 +89,6 @@ GridPlan gridPlan(SalesAndOtherIncomeTab::Grid grid)
                    QStringLiteral("cmdUpdate(3)"), QStringLiteral("cmdDelete(1)"), QStringLiteral("cmdExport(0)")});
 }
 
-void selectEditorText(const RecordGrid& grid)
-{
-    if (auto* box = qobject_cast<QAbstractSpinBox*>(grid.indexWidget(grid.currentIndex())))
-        box->selectAll();
-}
-
 } // namespace
 
 SalesAndOtherIncomeTab::SalesAndOtherIncomeTab(Form& window, QWidget* parent)
@@ -126,14 +119,15 @@ RecordsPanel* SalesAndOtherIncomeTab::addPanel(Form& window, Grid grid, QPushBut
     connect(panel, &RecordsPanel::changed, this, [this, panel] {
         reload(panel == otherIncome_ ? *horseSales_ : *otherIncome_);
     });
-    connect(panel, &RecordsPanel::added, this, [panel] { selectEditorText(*panel->grid()); });
     return panel;
 }
 
 void SalesAndOtherIncomeTab::refresh(qint64 locationId)
 {
     for (RecordsPanel* panel : {otherIncome_, horseSales_}) {
-        panel->grid()->commitPendingEdit();
+        // A refused text stays in its cell, over the rows it belongs to.
+        if (!panel->grid()->commitPendingEdit())
+            continue;
         // The rows of the month shown before go at once: a month whose rows
         // cannot be read shows none rather than another month's.
         panel->setShown(locationId);

@@ -4,13 +4,12 @@
 
 #include "common/Services.h"
 #include "common/SystemInfo.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
-#include "platform/LocaleFormat.h"
 #include "platform/SaveFile.h"
 
 #include <QButtonGroup>
-#include <QDateEdit>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,14 +30,6 @@ const std::pair<Format, const char*> FormatOptions[] = {{Format::QuickBooks, "Qu
                                                         {Format::Quicken, "Quicken (*.qif)"},
                                                         {Format::Csv, "CSV"},
                                                         {Format::Text, "Text"}};
-
-QDateEdit* datePicker(QWidget* parent, const QString& name)
-{
-    auto* picker = named<QDateEdit>(parent, name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(localeformat::shortDateFormat());
-    return picker;
-}
 
 QString leftOutMessage(int undated)
 {
@@ -82,8 +73,8 @@ QWidget* ExportWindow::datesBox()
     allDatesOption_->setText(QStringLiteral("All Dates"));
     fromOption_ = named<QRadioButton>(frame, QStringLiteral("ChkDates(1)"));
     fromOption_->setText(QStringLiteral("From"));
-    firstDayPicker_ = datePicker(frame, QStringLiteral("DTPicker1"));
-    lastDayPicker_ = datePicker(frame, QStringLiteral("DTPicker2"));
+    firstDayPicker_ = namedwidgets::dateBox(frame, QStringLiteral("DTPicker1"), services());
+    lastDayPicker_ = namedwidgets::dateBox(frame, QStringLiteral("DTPicker2"), services());
     layout->addWidget(allDatesOption_, 0, 0, 1, 4);
     layout->addWidget(fromOption_, 1, 0);
     layout->addWidget(firstDayPicker_, 1, 1);

@@ -7,7 +7,7 @@
 #include <optional>
 
 class QButtonGroup;
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,8 +48,8 @@ private:
     QButtonGroup* formatGroup_;
     QRadioButton* allDatesOption_;
     QRadioButton* fromOption_;
-    QDateEdit* firstDayPicker_;
-    QDateEdit* lastDayPicker_;
+    DateBox* firstDayPicker_;
+    DateBox* lastDayPicker_;
     QLineEdit* bankBox_;
     QLineEdit* expenseBox_;
     QLineEdit* incomeBox_;

@@ -2,6 +2,7 @@
 #include "gui/NamedWidgets.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -49,9 +50,11 @@ QWidget* FeedCountsPanel::buildKinds()
     return area;
 }
 
-QLineEdit* FeedCountsPanel::addBox(const QString& name, const QString& caption)
+QLineEdit* FeedCountsPanel::addBox(const QString& name, const QString& caption, QLineEdit* box)
 {
-    QLineEdit* box = namedwidgets::named<QLineEdit>(this, name);
+    if (!box)
+        box = new QLineEdit(this);
+    box->setObjectName(name);
     labelled.append({box, new QLabel(caption, this)});
     return box;
 }
@@ -62,7 +65,8 @@ QWidget* FeedCountsPanel::buildCountBoxes()
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(QStringLiteral("Step 3: Make Changes or a  New Inventory Count"), area), 0, 0, 1, 2);
-    dateBox = addBox(QStringLiteral("txtInvDate"), QStringLiteral("Inventory Date:"));
+    dateBox = addBox(QStringLiteral("txtInvDate"), QStringLiteral("Inventory Date:"),
+                     new DateBox(context_.window.services().clock, this));
     tonnageBox = addBox(QStringLiteral("txtTonage"), QStringLiteral("Approximate Tonnage"));
     baleBox = addBox(QStringLiteral("txtBail"), QStringLiteral("Weight Per Bale"));
     amountBox = addBox(QStringLiteral("txtAmount"), QStringLiteral("Amount"));

@@ -32,7 +32,8 @@ private:
     QWidget* buildKinds();
     QWidget* buildCountBoxes();
     QWidget* buildButtons();
-    QLineEdit* addBox(const QString& name, const QString& caption);
+    // A box under its caption: the one given, else a plain text box.
+    QLineEdit* addBox(const QString& name, const QString& caption, QLineEdit* box = nullptr);
 
     void chooseType();
     void showLatest();

@@ -2,12 +2,11 @@
 
 #include "common/Services.h"
 #include "facilities/Events.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
-#include "platform/LocaleFormat.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,9 +30,7 @@ ReminderWindow::ReminderWindow(WindowRegistry& windows)
     headingLabel = named<QLabel>(this, QStringLiteral("lbl1"));
     headingLabel->setWordWrap(true);
     dateCaption = named<QLabel>(this, QStringLiteral("lbl2"));
-    dateBox = named<QDateEdit>(this, QStringLiteral("txtinput"));
-    dateBox->setCalendarPopup(true);
-    dateBox->setDisplayFormat(localeformat::shortDateFormat());
+    dateBox = namedwidgets::dateBox(this, QStringLiteral("txtinput"), services());
     remindBox = named<QCheckBox>(this, QStringLiteral("Check1"));
     remindBox->setText(QStringLiteral("Schedule Reminder"));
     remindBox->setChecked(true);

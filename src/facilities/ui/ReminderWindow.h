@@ -6,7 +6,7 @@
 #include <optional>
 
 class QCheckBox;
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +30,7 @@ private:
 
     QLabel* headingLabel;
     QLabel* dateCaption;
-    QDateEdit* dateBox;
+    DateBox* dateBox;
     QCheckBox* remindBox;
     QLabel* reminderCaption;
     QLineEdit* daysBox;

@@ -2,6 +2,7 @@
 #include "gui/NamedWidgets.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "gui/WindowRegistry.h"
 
@@ -39,7 +40,9 @@ QWidget* TasksEventsTab::buildTasks()
     auto* frame = new QGroupBox(QStringLiteral("To- Do List"), this);
     auto* grid = new QGridLayout(frame);
     descriptionBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtDescription"));
-    dateBox = namedwidgets::named<QLineEdit>(frame, QStringLiteral("txtDate"));
+    // A date typed or picked, or none.
+    dateBox = new DateBox(context_.window.services().clock, frame);
+    dateBox->setObjectName(QStringLiteral("txtDate"));
     priorityCombo = new QComboBox(frame);
     priorityCombo->setObjectName(QStringLiteral("cboPriority"));
     priorityCombo->setEditable(true);

@@ -64,7 +64,14 @@ BreedingWindow::BreedingWindow(WindowRegistry& windows)
     tabs->hide();
 
     connect(horseList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        guard(windowTitle(), [this] { showSelectedHorse(); });
+        guard(windowTitle(), [this] {
+            // A grid cell whose text was refused keeps its horse shown until
+            // the user has corrected it.
+            if (shown_ && !settleGridEdits())
+                selectLine(shown_->horseId, shown_->ownerName);
+            else
+                showSelectedHorse();
+        });
     });
     resize(1200, 680);
 }

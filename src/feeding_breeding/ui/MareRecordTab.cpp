@@ -1,6 +1,7 @@
 #include "feeding_breeding/ui/MareRecordTab.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "feeding_breeding/Breeding.h"
 #include "gui/Form.h"
 
@@ -56,7 +57,7 @@ QWidget* MareRecordTab::buildStatus()
     statusBox->setCurrentIndex(-1);
     inFoalToBox = new QLineEdit(status);
     inFoalToBox->setObjectName(QStringLiteral("txtInFoal"));
-    dueDateBox = new QLineEdit(status);
+    dueDateBox = new DateBox(form().services().clock, status);
     dueDateBox->setObjectName(QStringLiteral("txtDateDue"));
     saveStatusButton = new QPushButton(QStringLiteral("Save Changes"), status);
     saveStatusButton->setObjectName(QStringLiteral("cmdSaveChanges"));

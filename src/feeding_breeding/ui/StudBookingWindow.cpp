@@ -1,16 +1,14 @@
 #include "feeding_breeding/ui/StudBookingWindow.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "platform/LocaleFormat.h"
 
-#include <QAction>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 
 StudBookingWindow::StudBookingWindow(WindowRegistry& windows)
@@ -19,13 +17,10 @@ StudBookingWindow::StudBookingWindow(WindowRegistry& windows)
     useCloseOnlyFrame();
     auto* dateLabel = new QLabel(QStringLiteral("Date of actual breeding:"), this);
     dateLabel->setObjectName(QStringLiteral("lbl"));
-    breedDateBox = new QLineEdit(this);
+    // Typed, picked from the calendar, or left empty for a day to come.
+    breedDateBox = new DateBox(services().clock, this);
     breedDateBox->setObjectName(QStringLiteral("txtinput"));
     breedDateBox->setPlaceholderText(localeformat::shortDateFormat());
-    // Typed, picked from the calendar, or left empty for a day to come.
-    QAction* pick = breedDateBox->addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    pick->setObjectName(QStringLiteral("pickBreedDate"));
-    connect(pick, &QAction::triggered, this, &StudBookingWindow::pickBreedDate);
     scheduleBox = new QCheckBox(QStringLiteral("Schedule the Event"), this);
     scheduleBox->setObjectName(QStringLiteral("Check1"));
     scheduleBox->setChecked(true);
@@ -47,26 +42,10 @@ StudBookingWindow::StudBookingWindow(WindowRegistry& windows)
     layout->addWidget(okButton, 3, 1, Qt::AlignRight);
 }
 
-void StudBookingWindow::pickBreedDate()
-{
-    auto* calendar = new QCalendarWidget(this);
-    calendar->setObjectName(QStringLiteral("calBreedDate"));
-    calendar->setWindowFlags(Qt::Popup);
-    calendar->setAttribute(Qt::WA_DeleteOnClose);
-    const QDate typed = localeformat::parseShortDate(breedDateBox->text().trimmed());
-    calendar->setSelectedDate(typed.isValid() ? typed : services().clock.today());
-    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate& day) {
-        breedDateBox->setText(localeformat::shortDate(day));
-        calendar->close();
-    });
-    calendar->move(breedDateBox->mapToGlobal(QPoint(0, breedDateBox->height())));
-    calendar->show();
-}
-
 void StudBookingWindow::load()
 {
     const QDate today = services().clock.today();
-    breedDateBox->setText(localeformat::shortDate(today));
+    breedDateBox->setDate(today);
     reminderBox->setText(QStringLiteral("0"));
     stallionName_ = state().CurHorseName;
     const qint64 stallion = state().CurHorseID;

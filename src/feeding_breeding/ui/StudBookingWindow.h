@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class DateBox;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -30,14 +31,13 @@ public:
     };
     std::optional<Made> made() const;
 
-    QLineEdit* breedDateBox;
+    DateBox* breedDateBox;
     QCheckBox* scheduleBox;
     QLineEdit* reminderBox;
     QPushButton* okButton;
 
 private:
     void confirm();
-    void pickBreedDate();
 
     std::optional<stud::Booking> booking_;
     std::optional<stud::Breeding> breeding_;

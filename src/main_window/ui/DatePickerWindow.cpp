@@ -1,11 +1,11 @@
 #include "main_window/ui/DatePickerWindow.h"
 
+#include "gui/DateBox.h"
 #include "platform/LocaleFormat.h"
 #include "common/Services.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -44,10 +44,7 @@ DatePickerWindow::DatePickerWindow(WindowRegistry& windows)
 {
     promptLabel = new QLabel(QStringLiteral("Select the date you wish to enter:"), this);
     promptLabel->setObjectName(QStringLiteral("Label1"));
-    dateBox = new QDateEdit(this);
-    dateBox->setObjectName(QStringLiteral("DTPicker1"));
-    dateBox->setCalendarPopup(true);
-    dateBox->setDisplayFormat(localeformat::shortDateFormat());
+    dateBox = namedwidgets::dateBox(this, QStringLiteral("DTPicker1"), services());
     doneButton = new QPushButton(QStringLiteral("Done"), this);
     doneButton->setObjectName(QStringLiteral("Command1"));
 

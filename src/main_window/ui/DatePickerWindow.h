@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class QDateEdit;
+class DateBox;
 class QLabel;
 class QPushButton;
 
@@ -26,7 +26,7 @@ private:
     void placeWindow();
 
     QLabel* promptLabel;
-    QDateEdit* dateBox;
+    DateBox* dateBox;
     QPushButton* doneButton;
     QPointer<QWidget> pasteTarget_;
 };

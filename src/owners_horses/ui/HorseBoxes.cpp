@@ -1,5 +1,6 @@
 #include "owners_horses/ui/HorseBoxes.h"
 
+#include "gui/DateBox.h"
 #include "owners_horses/OwnerHorseRecords.h"
 
 #include <QCheckBox>
@@ -50,7 +51,7 @@ QString name(const char* text)
 
 } // namespace
 
-HorseBoxes::HorseBoxes(QWidget& window)
+HorseBoxes::HorseBoxes(QWidget& window, const Clock& clock) : clock_(clock)
 {
     buildDetails(window);
     buildTraining(window);
@@ -136,7 +137,9 @@ QCheckBox* HorseBoxes::addFlag(QWidget* parent, const QString& objectName, const
 QLineEdit* HorseBoxes::addLine(const char* objectName, const QString& label, const QString& column, int maxLength,
                                int row, int gridColumn)
 {
-    auto* box = new QLineEdit(details_);
+    // A date is typed into the kit's date box; the record judges the text.
+    auto* box = horserecord::formOf(column) == fieldform::Form::Date ? new DateBox(clock_, details_)
+                                                                      : new QLineEdit(details_);
     box->setObjectName(name(objectName));
     if (maxLength != NoLimit)
         box->setMaxLength(maxLength);

@@ -6,6 +6,7 @@
 #include <Qt>
 #include <QString>
 
+class Clock;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -19,7 +20,7 @@ class QWidget;
 // Built from tables; the window places the panels they are built into.
 class HorseBoxes {
 public:
-    explicit HorseBoxes(QWidget& window);
+    HorseBoxes(QWidget& window, const Clock& clock);
 
     // The labelled boxes in two columns, the information flags and the notes.
     QWidget* detailsPanel() const { return details_; }
@@ -67,6 +68,7 @@ private:
     QCheckBox* addFlag(QWidget* parent, const QString& name, const horserecord::Flag& flag);
     void addLabel(const QString& text, QWidget* buddy, int row, int gridColumn, Qt::Alignment alignment = {});
 
+    const Clock& clock_;
     QWidget* details_;
     QGridLayout* grid_;
     QGroupBox* training_;

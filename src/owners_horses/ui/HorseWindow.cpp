@@ -69,7 +69,8 @@ const QList<HorseWindow::ButtonPlan>& HorseWindow::buttonPlans()
 }
 
 HorseWindow::HorseWindow(WindowRegistry& windows)
-    : Form(windows, Key, QStringLiteral("Horse Information")), boxes_(std::make_unique<HorseBoxes>(*this))
+    : Form(windows, Key, QStringLiteral("Horse Information")),
+      boxes_(std::make_unique<HorseBoxes>(*this, services().clock))
 {
     pictureBox = new QLabel(this);
     pictureBox->setObjectName(QStringLiteral("Image1"));

@@ -1,6 +1,7 @@
 #include "reports/ui/FacilityReportsWindow.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
@@ -9,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
+class DateBox;
 class QListWidget;
 class QTabWidget;
 class QVBoxLayout;
@@ -37,8 +37,8 @@ private:
         QList<QPair<QAbstractButton*, facilityreports::Report>> reports{};
         QListWidget* locations = nullptr;
         QCheckBox* allDates = nullptr;   // none on the inventory tab
-        QDateEdit* start = nullptr;
-        QDateEdit* end = nullptr;
+        DateBox* start = nullptr;
+        DateBox* end = nullptr;
         QString errorText;
     };
 

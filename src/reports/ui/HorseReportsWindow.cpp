@@ -1,6 +1,7 @@
 #include "reports/ui/HorseReportsWindow.h"
 
 #include "common/Services.h"
+#include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -10,7 +11,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -46,6 +48,21 @@ QPushButton* addViewButton(QVBoxLayout& tab, const QString& step, const QString&
 }
 
 const QString ViewReport = QStringLiteral("View Report");
+
+// A list of horses shows at least ten lines, in its font.
+void showLines(QListView& list)
+{
+    constexpr int Lines = 10;
+    // A line is as high as the style makes a line of text of the list.
+    QStyleOptionViewItem line;
+    line.initFrom(&list);
+    line.font = list.font();
+    line.fontMetrics = QFontMetrics(list.font());
+    line.features = QStyleOptionViewItem::HasDisplay;
+    line.text = QStringLiteral("X");
+    const int height = list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &line, QSize(), &list).height();
+    list.setMinimumHeight(Lines * (height + list.spacing()) + 2 * list.frameWidth());
+}
 
 } // namespace
 
@@ -101,6 +118,7 @@ QWidget* HorseReportsWindow::buildGeneralTab()
     QVBoxLayout* horses = addStep(*tab, QStringLiteral("Step 2: Select Horses"));
     generalList_ = addList(QStringLiteral("lstHorse"), ListKind::Plain, true, false);
     generalList_->setFont(font());
+    showLines(*generalList_);
     horses->addWidget(generalList_);
     generalDates_ = addDateStep(*addStep(*tab, QStringLiteral("Step 3: Select Dates")), QStringLiteral("chkAllDates"),
                                 QStringLiteral("dateStart"), QStringLiteral("dateEnd"));
@@ -190,6 +208,7 @@ QListView* HorseReportsWindow::addList(const QString& name, ListKind kind, bool 
     list->setUniformItemSizes(true);
     list->setSelectionMode(severalLines ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    showLines(*list);
     const auto clicked = [this, list, duplicateRule] {
         guard(QStringLiteral("select a horse"), [&] { listClicked(list, duplicateRule); });
     };

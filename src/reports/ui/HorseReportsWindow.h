@@ -10,7 +10,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
-class QDateEdit;
+class DateBox;
 class QListView;
 class ShareLineModel;
 class QRadioButton;
@@ -36,8 +36,8 @@ private:
     // A "Report All Dates" box with its two pickers.
     struct DateStep {
         QCheckBox* allDates = nullptr;
-        QDateEdit* start = nullptr;
-        QDateEdit* end = nullptr;
+        DateBox* start = nullptr;
+        DateBox* end = nullptr;
         horsereports::DateRange range() const;
     };
 

@@ -1,12 +1,12 @@
 #include "reports/ui/ManagerSteps.h"
 
+#include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "gui/NamedWidgets.h"
-#include "platform/LocaleFormat.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -30,18 +30,23 @@ QVBoxLayout* addStep(QVBoxLayout& page, const QString& caption)
     return new QVBoxLayout(frame);
 }
 
-DateStep addDateStep(QWidget& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end)
+DateStep addDateStep(Form& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end)
 {
     using namedwidgets::named;
-    DateStep dates{named<QCheckBox>(nullptr, box), named<QDateEdit>(nullptr, start), named<QDateEdit>(nullptr, end)};
+    DateStep dates{named<QCheckBox>(nullptr, box), namedwidgets::dateBox(nullptr, start, window.services()),
+                   namedwidgets::dateBox(nullptr, end, window.services())};
     dates.allDates->setText(QStringLiteral("Report All Dates"));
     step.addWidget(dates.allDates);
+    // The two dates side by side, so that the lists above keep their lines
+    // on a small screen.
+    auto* row = new QHBoxLayout;
     for (const auto& [picker, caption] : {std::pair{dates.start, "Report Start Date:"}, {dates.end, "Report End Date:"}}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(localeformat::shortDateFormat());
-        step.addWidget(new QLabel(QString::fromLatin1(caption)));
-        step.addWidget(picker);
+        row->addWidget(new QLabel(QString::fromLatin1(caption)));
+        row->addWidget(picker);
+        row->addSpacing(16);
     }
+    row->addStretch();
+    step.addLayout(row);
     QObject::connect(dates.allDates, &QCheckBox::toggled, &window, [dates](bool all) {
         dates.start->setEnabled(!all);
         dates.end->setEnabled(!all);

@@ -4,7 +4,7 @@
 
 class Form;
 class QCheckBox;
-class QDateEdit;
+class DateBox;
 class QVBoxLayout;
 class QWidget;
 
@@ -20,12 +20,12 @@ QVBoxLayout* addStep(QVBoxLayout& page, const QString& caption);
 
 struct DateStep {
     QCheckBox* allDates = nullptr;
-    QDateEdit* start = nullptr;
-    QDateEdit* end = nullptr;
+    DateBox* start = nullptr;
+    DateBox* end = nullptr;
 };
-// "Report All Dates" above "Report Start Date:" and "Report End Date:"; a
-// ticked box greys its pickers, as its report ignores them.
-DateStep addDateStep(QWidget& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
+// "Report All Dates" above "Report Start Date:" and "Report End Date:", side
+// by side; a ticked box greys its pickers, as its report ignores them.
+DateStep addDateStep(Form& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
 
 // The hint that a viewed report can be saved as PDF, and the Close button
 // below the tabs.

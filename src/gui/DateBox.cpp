@@ -1,0 +1,150 @@
+#include "gui/DateBox.h"
+
+#include "common/FieldForm.h"
+#include "common/Services.h"
+#include "platform/LocaleFormat.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+DateBox::DateBox(const Services& services, QWidget* parent) : DateBox(services.clock, parent)
+{
+    dialogs_ = &services.dialogs;
+}
+
+DateBox::DateBox(const Clock& clock, QWidget* parent) : QLineEdit(parent), clock_(clock)
+{
+    QAction* button = addAction(QIcon(QStringLiteral(":/toolbar/cal.png")), QLineEdit::TrailingPosition);
+    button->setObjectName(QStringLiteral("calendarButton"));
+    button->setToolTip(QStringLiteral("Calendar"));
+    connect(button, &QAction::triggered, this, &DateBox::showCalendar);
+}
+
+QDate DateBox::date() const
+{
+    const QDate typed = localeformat::parseShortDate(text());
+    return typed.isValid() ? typed : shown_;
+}
+
+void DateBox::setDate(const QDate& date)
+{
+    shown_ = date;
+    setText(localeformat::shortDate(date));
+}
+
+QSize DateBox::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    const int widestDate = fontMetrics().horizontalAdvance(localeformat::shortDate(QDate(2000, 12, 28)));
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    hint.setWidth(std::max(hint.width(), widestDate + buttonRoom(this) + frame + 8));
+    return hint;
+}
+
+int DateBox::buttonRoom(const QWidget* widget)
+{
+    // The icon and the margins a line edit leaves around its buttons.
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget) + 12;
+}
+
+void DateBox::showCalendar()
+{
+    if (!calendar_) {
+        // A pop-up child of the box: a grid does not take the focus it gets
+        // for the editor being left.
+        calendar_ = new QCalendarWidget(this);
+        calendar_->setWindowFlags(Qt::Popup);
+        calendar_->setObjectName(QStringLiteral("calendar"));
+        connect(calendar_, &QCalendarWidget::clicked, this, &DateBox::pick);
+        connect(calendar_, &QCalendarWidget::activated, this, &DateBox::pick);
+    }
+    calendar_->setSelectedDate(date().isValid() ? date() : clock_.today());
+    calendar_->adjustSize();
+    QPoint place = mapToGlobal(rect().bottomLeft());
+    if (const QScreen* shownOn = screen()) {
+        const QRect room = shownOn->availableGeometry();
+        place.setX(qBound(room.left(), place.x(), room.right() - calendar_->width()));
+        if (place.y() + calendar_->height() > room.bottom())
+            place.setY(mapToGlobal(rect().topLeft()).y() - calendar_->height());
+    }
+    calendar_->move(place);
+    calendar_->show();
+    calendar_->setFocus(Qt::PopupFocusReason);
+}
+
+void DateBox::pick(const QDate& date)
+{
+    calendar_->hide();
+    setDate(date);
+    setFocus(Qt::PopupFocusReason);
+    selectAll();
+}
+
+void DateBox::step(int days)
+{
+    setDate((date().isValid() ? date() : clock_.today()).addDays(days));
+    selectAll();
+}
+
+void DateBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    if (key == Qt::Key_F4 || (alt && key == Qt::Key_Down)) {
+        showCalendar();
+        return;
+    }
+    if (!alt && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+        step(key == Qt::Key_Up ? 1 : -1);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        settle();
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateBox::focusOutEvent(QFocusEvent* event)
+{
+    // The focus a pop-up, a menu, a message or another program takes comes
+    // back: the user has not left the box.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        settle();
+    QLineEdit::focusOutEvent(event);
+}
+
+void DateBox::settle()
+{
+    if (!dialogs_ || settling_)
+        return;
+    const QScopedValueRollback busy(settling_, true);
+    const QString typed = text();
+    const QDate read = localeformat::parseShortDate(typed);
+    if (read.isValid()) {
+        setDate(read);
+        return;
+    }
+    if (!typed.trimmed().isEmpty())
+        dialogs_->message(fieldform::refusal(fieldform::Form::Date, typed), dialogs::Buttons::Ok,
+                          dialogs::Icon::Exclamation);
+    setDate(shown_);
+}
+
+namespace namedwidgets {
+
+DateBox* dateBox(QWidget* parent, const QString& name, const Services& services)
+{
+    auto* box = new DateBox(services, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+} // namespace namedwidgets

@@ -1,0 +1,207 @@
+#include "FarmFixture.h"
+#include "TestMain.h"
+
+#include "gui/DateBox.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// A date box of a window, beside a button the focus can go to.
+struct BoxOnWindow {
+    explicit BoxOnWindow(FarmFixture& farm)
+    {
+        auto* layout = new QVBoxLayout(&window);
+        box = new DateBox(farm.services, &window);
+        next = new QPushButton(QStringLiteral("Next"), &window);
+        layout->addWidget(box);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        active = QTest::qWaitForWindowActive(&window);
+        box->setFocus();
+    }
+
+    // Leaves the box for the button, as Tab does.
+    void leave()
+    {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(next->hasFocus());
+    }
+
+    QWidget window;
+    DateBox* box = nullptr;
+    QPushButton* next = nullptr;
+    bool active = false;
+};
+
+void selectAllAndType(DateBox& box, const QString& typed)
+{
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(box.selectedText(), box.text());
+    QTest::keyClicks(&box, typed);
+}
+
+} // namespace
+
+class DateBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A date typed whole replaces the one selected, whatever the months and
+    // days of the two; so does one typed into a box emptied first.
+    void aWholeDateTypedIsTheDate_data()
+    {
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<bool>("emptiedFirst");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("after");
+        QTest::newRow("over 12/30") << QDate(2026, 12, 30) << false << "11/30/2026" << QDate(2026, 11, 30);
+        QTest::newRow("over 10/5") << QDate(2026, 10, 5) << false << "11/05/2026" << QDate(2026, 11, 5);
+        QTest::newRow("one-digit month and day") << QDate(2026, 12, 30) << false << "1/5/2027" << QDate(2027, 1, 5);
+        QTest::newRow("into an emptied box") << QDate(2026, 12, 30) << true << "11/30/2026" << QDate(2026, 11, 30);
+        QTest::newRow("leap day") << QDate(2027, 3, 1) << true << "2/29/2028" << QDate(2028, 2, 29);
+        QTest::newRow("century year") << QDate(2026, 12, 31) << false << "1/1/2000" << QDate(2000, 1, 1);
+    }
+    void aWholeDateTypedIsTheDate()
+    {
+        QFETCH(QDate, before);
+        QFETCH(bool, emptiedFirst);
+        QFETCH(QString, typed);
+        QFETCH(QDate, after);
+        FarmFixture farm;
+        BoxOnWindow shown(farm);
+        QVERIFY(shown.active);
+        shown.box->setDate(before);
+        if (emptiedFirst) {
+            QTest::keyClick(shown.box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(shown.box, Qt::Key_Delete);
+            QCOMPARE(shown.box->text(), QString());
+            QTest::keyClicks(shown.box, typed);
+        } else {
+            selectAllAndType(*shown.box, typed);
+        }
+        // Read while still typing, as a button's shortcut would.
+        QCOMPARE(shown.box->date(), after);
+        shown.leave();
+        QCOMPARE(shown.box->date(), after);
+        QCOMPARE(shown.box->text(), after.toString(QStringLiteral("M/d/yyyy")));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // What reads as no date is refused as the box is left, and the date it
+    // held is shown again; an emptied box goes back to its date silently.
+    void textThatIsNoDateIsRefusedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("no such day") << "2/30/2026" << QStringList{"\"2/30/2026\" is not a date."};
+        QTest::newRow("no such month") << "13/1/2026" << QStringList{"\"13/1/2026\" is not a date."};
+        QTest::newRow("words") << "next week" << QStringList{"\"next week\" is not a date."};
+        QTest::newRow("left empty") << "" << QStringList{};
+    }
+    void textThatIsNoDateIsRefusedOnLeaving()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, messages);
+        FarmFixture farm;
+        BoxOnWindow shown(farm);
+        QVERIFY(shown.active);
+        shown.box->setDate(QDate(2026, 12, 30));
+        QTest::keyClick(shown.box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(shown.box, Qt::Key_Delete);
+        QTest::keyClicks(shown.box, typed);
+        QCOMPARE(shown.box->date(), QDate(2026, 12, 30));
+        shown.leave();
+        QCOMPARE(farm.dialogs.messageTexts(), messages);
+        QCOMPARE(shown.box->text(), QStringLiteral("12/30/2026"));
+        QCOMPARE(shown.box->date(), QDate(2026, 12, 30));
+    }
+
+    void enterShowsTheDateTyped()
+    {
+        FarmFixture farm;
+        BoxOnWindow shown(farm);
+        QVERIFY(shown.active);
+        shown.box->setDate(QDate(2026, 12, 30));
+        selectAllAndType(*shown.box, QStringLiteral("03/09/2004"));
+        QTest::keyClick(shown.box, Qt::Key_Return);
+        QCOMPARE(shown.box->text(), QStringLiteral("3/9/2004"));
+        QVERIFY(shown.box->hasFocus());
+    }
+
+    // Up and Down move a day, across the ends of months and years.
+    void arrowsMoveADay_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("up into January") << QDate(2026, 12, 31) << int(Qt::Key_Up) << QDate(2027, 1, 1);
+        QTest::newRow("down into December") << QDate(2027, 1, 1) << int(Qt::Key_Down) << QDate(2026, 12, 31);
+        QTest::newRow("down into a leap February") << QDate(2028, 3, 1) << int(Qt::Key_Down) << QDate(2028, 2, 29);
+    }
+    void arrowsMoveADay()
+    {
+        QFETCH(QDate, from);
+        QFETCH(int, key);
+        QFETCH(QDate, to);
+        FarmFixture farm;
+        BoxOnWindow shown(farm);
+        QVERIFY(shown.active);
+        shown.box->setDate(from);
+        QTest::keyClick(shown.box, Qt::Key(key));
+        QCOMPARE(shown.box->date(), to);
+        QCOMPARE(shown.box->text(), to.toString(QStringLiteral("M/d/yyyy")));
+    }
+
+    void theCalendarPicksADay()
+    {
+        FarmFixture farm;
+        BoxOnWindow shown(farm);
+        QVERIFY(shown.active);
+        shown.box->setDate(QDate(2026, 12, 30));
+        QTest::keyClick(shown.box, Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget* calendar = shown.box->calendar();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 30));
+        emit calendar->clicked(QDate(2027, 5, 10));
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(shown.box->text(), QStringLiteral("5/10/2027"));
+        QCOMPARE(shown.box->date(), QDate(2027, 5, 10));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // A box whose owner judges the text keeps what was typed, a date or not,
+    // and an empty one opens its calendar on today.
+    void aBoxItsOwnerJudgesKeepsTheText()
+    {
+        FarmFixture farm;
+        QWidget window;
+        auto* box = new DateBox(farm.clock, &window);
+        auto* other = new QLineEdit(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(box);
+        layout->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("2/30/2026"));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(other->hasFocus());
+        QCOMPARE(box->text(), QStringLiteral("2/30/2026"));
+        QVERIFY(!box->date().isValid());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+
+        box->clear();
+        box->showCalendar();
+        QCOMPARE(box->calendar()->selectedDate(), FarmFixture::today());
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(DateBoxTest)
+#include "tst_date_box.moc"
