@@ -163,6 +163,21 @@ QSqlQuery run(const QString& sql, const QVariantList& values)
     return run(QSqlDatabase::database(), sql, values);
 }
 
+Statement::Statement(const QString& sql, const QSqlDatabase& connection) : query_(connection), sql_(sql)
+{
+    query_.setForwardOnly(true);
+    if (!query_.prepare(sql))
+        fail(query_.lastError(), sql);
+}
+
+void Statement::run(const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query_.bindValue(i, values[i]);
+    if (!query_.exec())
+        fail(query_.lastError(), sql_);
+}
+
 QVariant scalar(const QSqlDatabase& connection, const QString& sql, const QVariantList& values)
 {
     QSqlQuery query = run(connection, sql, values);

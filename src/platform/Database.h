@@ -54,6 +54,18 @@ bool isOpen();
 QSqlQuery run(const QString& sql, const QVariantList& values = {});
 QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariantList& values = {});
 
+// One statement prepared once and run again with each row's values, for
+// rows written one at a time. Throws DbError.
+class Statement {
+public:
+    explicit Statement(const QString& sql, const QSqlDatabase& connection = QSqlDatabase::database());
+    void run(const QVariantList& values);
+
+private:
+    QSqlQuery query_;
+    QString sql_;
+};
+
 // First column of the first row, or a null QVariant when there is no row.
 QVariant scalar(const QString& sql, const QVariantList& values = {});
 QVariant scalar(const QSqlDatabase& connection, const QString& sql, const QVariantList& values = {});

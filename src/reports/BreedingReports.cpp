@@ -52,7 +52,7 @@ reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>
     query.sql = QStringLiteral("SELECT %1, m.OwnerID, h.HorseName FROM %2 r, tblHorseInfo h, %3"
                                " WHERE m.HorseID = h.HorseID AND r.HorseID = h.HorseID")
                     .arg(breeding.columns, breeding.table, ownerShares());
-    query.sql += sharesOf(selected, query.values);
+    query.sql += sharesOf(selected, query);
     query.sql += dateClause(breeding.dateColumn, range, query.values);
     query.sql += QStringLiteral(" ORDER BY h.OwnerName ASC, h.HorseName ASC, h.HorseID, %1").arg(breeding.withinHorse);
     return query;
@@ -62,7 +62,7 @@ FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& sel
                               dialogs::DialogService& dialogs)
 {
     const reports::ReportQuery query = breedingQuery(report, selected, range);
-    checkQuery(query);
+    reports::checkQuery(query);
     return fillInTransaction(query, filesOf(report).stagingTable, dialogs);
 }
 

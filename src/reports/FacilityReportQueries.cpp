@@ -5,7 +5,6 @@
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
-#include <QSqlRecord>
 
 namespace facilityreports {
 
@@ -80,14 +79,14 @@ QList<SourceIndex> sourcesOf(Report report)
     return {};
 }
 
-QString locationList(const QList<qint64>& locationIds, QVariantList& values)
+// The chosen locations, as a table the query joins.
+QString locationList(const QList<qint64>& locationIds, reports::ReportQuery& query)
 {
-    QStringList marks;
-    for (qint64 id : locationIds) {
-        marks << QStringLiteral("?");
-        values << id;
-    }
-    return QStringLiteral(" AND l.LocationID IN (%1)").arg(marks.join(QStringLiteral(", ")));
+    reports::Selection chosen{QStringLiteral("selectedLocations"), {QStringLiteral("LocationID INTEGER")}, {}};
+    for (qint64 id : locationIds)
+        chosen.rows.append(QVariantList{id});
+    query.selection = std::move(chosen);
+    return reports::selectedBy(QStringLiteral("l.LocationID"), *query.selection);
 }
 
 // Both days included: a date kept with its time of day still falls on its day.
@@ -109,7 +108,7 @@ reports::ReportQuery queryOf(SourceIndex index, const QList<qint64>& locationIds
                          QString::fromLatin1(source.join));
     if (index == Payments)
         query.sql += QStringLiteral(" AND ") + books::paymentRowsOnly();
-    query.sql += locationList(locationIds, query.values);
+    query.sql += locationList(locationIds, query);
     query.sql += dateClause(date, range, query.values);
     query.sql += QStringLiteral(" ORDER BY l.LocationID ASC") + (date.isEmpty() ? QString() : QStringLiteral(", ") + date + QStringLiteral(" ASC"))
         + QStringLiteral(", ") + QString::fromLatin1(source.rowOrder) + QStringLiteral(" ASC");
@@ -121,32 +120,18 @@ reports::ReportQuery queryOf(SourceIndex index, const QList<qint64>& locationIds
 reports::FillOutcome copyRows(const reports::ReportQuery& query, const QString& table, bool deleteFirst,
                               dialogs::DialogService& dialogs)
 {
-    QSqlQuery source = db::run(query.sql, query.values);
+    reports::checkQuery(query);
     if (!db::tableExists(table))
         throw db::DbError("no staging table " + table.toStdString());
-    int rows = 0;
     try {
-        if (deleteFirst)
-            db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(table)));
-        const int columns = source.record().count();
-        if (columns > db::columnNames(table).size())
-            throw db::DbError("the report query has more columns than " + table.toStdString());
-        const QString insert = reports::stagingInsert(table, columns);
-        while (source.next()) {
-            QVariantList values;
-            for (int i = 0; i < columns; ++i)
-                values << reports::textForm(source.value(i));
-            db::run(insert, values);
-            ++rows;
-        }
+        return {reports::appendRows(query, table, deleteFirst), false};
     } catch (const db::DbError& e) {
         // A busy or read-only data base is its caller's to name.
         if (e.isAccessProblem())
             throw;
         dialogs.message(CopyErrorText, dialogs::Buttons::Ok, dialogs::Icon::None, CopyErrorTitle);
-        return {rows, true};
+        return {0, true};
     }
-    return {rows, false};
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "platform/Database.h"
 
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace horsereports {
 
@@ -127,7 +125,7 @@ reports::ReportQuery horseInfoQuery(const QList<ShareLine>& selected)
     query.sql = QStringLiteral("SELECT %1 FROM tblHorseOwners o, tblHorseInfo h, %2"
                                " WHERE o.OwnersName = m.OwnerID AND m.HorseID = h.HorseID")
                     .arg(HorseInfoColumns, ownerShares());
-    query.sql += sharesOf(selected, query.values);
+    query.sql += sharesOf(selected, query);
     query.yesNoColumns = horseInfoYesNoColumns();
     return query;
 }
@@ -139,18 +137,15 @@ QString ownerShares()
     return QStringLiteral("(%1) m").arg(books::ownerHorseShares());
 }
 
-QString sharesOf(const QList<ShareLine>& selected, QVariantList& values)
+QString sharesOf(const QList<ShareLine>& selected, reports::ReportQuery& query)
 {
-    // One list of pairs rather than a chain of ORs, which SQLite refuses
-    // beyond a thousand selected lines.
-    if (selected.isEmpty())
-        return QStringLiteral(" AND 0");
-    QStringList pairs;
-    for (const ShareLine& line : selected) {
-        pairs << QStringLiteral("(?, ?)");
-        values << line.owner << line.horseId;
-    }
-    return QStringLiteral(" AND (m.OwnerID, m.HorseID) IN (VALUES %1)").arg(pairs.join(QStringLiteral(", ")));
+    reports::Selection shares{QStringLiteral("selectedShares"),
+                              {QStringLiteral("OwnerID TEXT COLLATE NOCASE"), QStringLiteral("HorseID INTEGER")},
+                              {}};
+    for (const ShareLine& line : selected)
+        shares.rows.append(QVariantList{line.owner, line.horseId});
+    query.selection = std::move(shares);
+    return reports::selectedBy(QStringLiteral("(m.OwnerID, m.HorseID)"), *query.selection);
 }
 
 QString dateClause(const QString& column, const DateRange& range, QVariantList& values)
@@ -161,13 +156,6 @@ QString dateClause(const QString& column, const DateRange& range, QVariantList& 
         return {};
     values << db::toDbDate(range.start) << db::toDbDate(range.end.addDays(1));
     return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
-}
-
-void checkQuery(const reports::ReportQuery& query)
-{
-    QSqlQuery statement(QSqlDatabase::database());
-    if (!statement.prepare(query.sql))
-        throw db::DbError("the data base refuses the report query: " + statement.lastError().text().toStdString());
 }
 
 FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
@@ -197,7 +185,7 @@ reports::ReportQuery generalQuery(GeneralReport report, const QList<ShareLine>& 
     // One step at a time: the values are bound in the order the clauses are written.
     query.sql = QStringLiteral("SELECT %1 FROM %2 r, tblHorseInfo h, %3").arg(care.columns, care.table, ownerShares())
         + ShareJoin;
-    query.sql += sharesOf(selected, query.values);
+    query.sql += sharesOf(selected, query);
     query.sql += dateClause(care.dateColumn, range, query.values);
     query.sql += sortedBy(care.dateColumn);
     return query;
@@ -217,7 +205,7 @@ QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, con
         query.sql = QStringLiteral("SELECT %1, r.%2, %3, m.OwnerID, h.HorseName FROM %4 r, tblHorseInfo h, %5")
                         .arg(activity, kind.costColumn, dated, kind.table, ownerShares())
             + ShareJoin;
-        query.sql += sharesOf(selected, query.values);
+        query.sql += sharesOf(selected, query);
         query.sql += dateClause(dated, range, query.values);
         query.sql += sortedBy(dated);
         queries << query;
@@ -235,7 +223,7 @@ FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& 
 {
     const QList<reports::ReportQuery> queries = expenseQueries(selected, range);
     for (const reports::ReportQuery& query : queries)
-        checkQuery(query);
+        reports::checkQuery(query);
     db::Transaction transaction;
     int rows = 0;
     bool first = true;

@@ -44,18 +44,14 @@ inline const QString ExpenseTemplate = QStringLiteral("allhorseexpenses.rpt");
 
 enum class FillResult { Filled, NoRows, Failed };
 
-// Throws db::DbError when the data base refuses the query (a table or
-// column it does not know), before anything is staged; runs nothing.
-void checkQuery(const reports::ReportQuery& query);
-
 // The one owner-horse rule of every horse report. The shares as the books
 // keep them, as the table m (OwnerID, HorseID, Percent) to join a horse's
 // records to their owners:
 QString ownerShares();
-// and " AND (m.OwnerID, m.HorseID) IN (VALUES (?, ?), ...)", which keeps
-// them to the selected lines: each line brings its own horse's records
-// through its own share only.
-QString sharesOf(const QList<ShareLine>& selected, QVariantList& values);
+// and the clause that keeps them to the selected lines, which it sets as the
+// query's selection: each line brings its own horse's records through its
+// own share only.
+QString sharesOf(const QList<ShareLine>& selected, reports::ReportQuery& query);
 
 // " AND column >= ? AND column < ?" for the range, both days included;
 // empty for all dates. Records without a date fall outside any range.

@@ -49,7 +49,7 @@ ReportSource readReport(const QString& name, const ReportParameters& parameters)
     return source;
 }
 
-std::unique_ptr<BuiltReport> layOutReport(const ReportSource& source, const ReportParameters& parameters,
+std::unique_ptr<BuiltReport> layOutReport(ReportSource source, const ReportParameters& parameters,
                                           const Progress& progress)
 {
     const ReportEntry& entry = source.entry;
@@ -57,7 +57,7 @@ std::unique_ptr<BuiltReport> layOutReport(const ReportSource& source, const Repo
     std::vector<ShapedTable> tables;
     for (size_t i = 0; i < source.tables.size(); ++i) {
         const bool first = i == 0;
-        tables.push_back(shapeTable(source.tables[i], entry.tables[i].columns, first ? entry.groups : QList<ReportGroup>{},
+        tables.push_back(shapeTable(std::move(source.tables[i]), entry.tables[i].columns, first ? entry.groups : QList<ReportGroup>{},
                                     first ? entry.sums : QStringList{},
                                     first ? RowRules{entry.rowOrder, entry.countOnceBy} : RowRules{},
                                     first ? steps.step(0) : nullptr));

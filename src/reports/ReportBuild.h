@@ -44,9 +44,10 @@ struct ReportSource {
 // report the catalogue does not know, a missing template or staging table.
 ReportSource readReport(const QString& name, const ReportParameters& parameters);
 
-// Shapes and lays the report out; safe on any thread, as it touches no data
-// base. Throws ReportError for a broken template; null when stopped.
-std::unique_ptr<BuiltReport> layOutReport(const ReportSource& source, const ReportParameters& parameters,
+// Shapes and lays the report out, letting go of the staged rows as they are
+// shaped; safe on any thread, as it touches no data base. Throws
+// ReportError for a broken template; null when stopped.
+std::unique_ptr<BuiltReport> layOutReport(ReportSource source, const ReportParameters& parameters,
                                           const Progress& progress = {});
 
 // Both steps at once.

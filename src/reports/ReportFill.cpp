@@ -5,6 +5,7 @@
 #include "platform/LocaleFormat.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlRecord>
 
 namespace reports {
@@ -26,6 +27,9 @@ QString numberText(const QVariant& value)
 // Dates are kept as ISO text; a time of day other than midnight follows the date.
 QVariant dateTextOrNothing(const QString& text)
 {
+    // Most text is no date: the regular expression reads only what could be.
+    if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
+        return {};
     static const QRegularExpression iso(QStringLiteral(R"(^(\d{4}-\d{2}-\d{2})(?:[ T](\d{2}:\d{2}(?::\d{2})?))?$)"));
     const QRegularExpressionMatch match = iso.match(text);
     if (!match.hasMatch())
@@ -66,7 +70,58 @@ int stagingColumnCount(const QString& tableName, bool deleteFirst)
     return db::columnNames(tableName).size();
 }
 
+QString columnName(const QString& definition)
+{
+    return definition.section(QLatin1Char(' '), 0, 0);
+}
+
+QString temporary(const Selection& selection)
+{
+    return QStringLiteral("temp.") + sql::quoteIdentifier(selection.table);
+}
+
+void createSelectionTable(const Selection& selection)
+{
+    db::run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)")
+                .arg(sql::quoteIdentifier(selection.table), selection.columns.join(QStringLiteral(", "))));
+}
+
+void writeSelection(const Selection& selection)
+{
+    createSelectionTable(selection);
+    db::run(QStringLiteral("DELETE FROM %1").arg(temporary(selection)));
+    const QString marks = QStringList(selection.columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    db::Statement insert(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(temporary(selection), marks));
+    for (const QVariantList& row : selection.rows)
+        insert.run(row);
+}
+
 } // namespace
+
+QString selectedBy(const QString& what, const Selection& selection)
+{
+    QStringList names;
+    for (const QString& column : selection.columns)
+        names << columnName(column);
+    return QStringLiteral(" AND %1 IN (SELECT %2 FROM %3)")
+        .arg(what, names.join(QStringLiteral(", ")), temporary(selection));
+}
+
+void checkQuery(const ReportQuery& query)
+{
+    if (query.selection)
+        createSelectionTable(*query.selection);
+    QSqlQuery statement(QSqlDatabase::database());
+    if (!statement.prepare(query.sql))
+        throw db::DbError("the data base refuses the report query: " + statement.lastError().text().toStdString());
+}
+
+QSqlQuery runReportQuery(const ReportQuery& query)
+{
+    if (query.selection)
+        writeSelection(*query.selection);
+    return db::run(query.sql, query.values);
+}
 
 QString stagingInsert(const QString& tableName, int columns)
 {
@@ -100,40 +155,41 @@ int FillReportTable(const ReportQuery& query, const QString& tableName, bool del
     return fillReportTableWithOutcome(query, tableName, deleteFirst, dialogs).rows;
 }
 
+int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFirst)
+{
+    const int stagingColumns = stagingColumnCount(tableName, deleteFirst);
+    QSqlQuery source = runReportQuery(query);
+    const int columns = source.record().count();
+    if (columns > stagingColumns)
+        throw db::DbError("the report query has more columns than " + tableName.toStdString());
+    db::Statement insert(stagingInsert(tableName, columns));
+    QVariantList values(columns);
+    int rows = 0;
+    while (source.next()) {
+        for (int i = 0; i < columns; ++i)
+            values[i] = textForm(source.value(i), query.yesNoColumns.contains(i));
+        insert.run(values);
+        ++rows;
+    }
+    return rows;
+}
+
 FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& tableName, bool deleteFirst,
                                        dialogs::DialogService& dialogs)
 {
-    int rows = 0;
-    bool firstSaved = false;
     try {
-        const int stagingColumns = stagingColumnCount(tableName, deleteFirst);
-        QSqlQuery source = db::run(query.sql, query.values);
-        const int columns = source.record().count();
-        if (columns > stagingColumns)
-            throw db::DbError("the report query has more columns than " + tableName.toStdString());
-        const QString insert = stagingInsert(tableName, columns);
-        while (source.next()) {
-            ++rows;
-            QVariantList values;
-            for (int i = 0; i < columns; ++i)
-                values << textForm(source.value(i), query.yesNoColumns.contains(i));
-            try {
-                db::run(insert, values);
-                firstSaved = true;
-            } catch (const db::DbError&) {
-                // Once rows are in, a row that does not go in is passed over.
-                if (!firstSaved)
-                    throw;
-            }
-        }
+        // A savepoint when the caller has a transaction of its own.
+        db::Transaction transaction;
+        const int rows = appendRows(query, tableName, deleteFirst);
+        transaction.commit();
+        return {rows, false};
     } catch (const db::DbError& e) {
         // A busy or read-only data base is its caller's to name.
         if (e.isAccessProblem())
             throw;
         dialogs.message(FillErrorText);
-        return {rows, true};
+        return {0, true};
     }
-    return {rows, false};
 }
 
 } // namespace reports

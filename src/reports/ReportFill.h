@@ -2,15 +2,27 @@
 
 #include "platform/DialogService.h"
 
+#include <QList>
 #include <QSet>
+#include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 // Filling a report's staging table: the rows of the report query are copied
 // by column position, each value in its text form, so the template prints
 // what the user reads on screen.
 namespace reports {
+
+// Chosen lines a query reads from a temporary table rather than as one
+// parameter each: however many are chosen, the statement stays the same.
+struct Selection {
+    QString table;             // the temporary table: "selectedShares"
+    QStringList columns;       // each column's name and type: "HorseID INTEGER"
+    QList<QVariantList> rows;  // one list of values a row, in column order
+};
 
 struct ReportQuery {
     QString sql;
@@ -18,7 +30,20 @@ struct ReportQuery {
     // Positions of the query's Yes/No columns, written "True" or "False"
     // (the data base keeps them as -1 and 0, like any number).
     QSet<int> yesNoColumns;
+    // The chosen lines the query joins, written just before it runs.
+    std::optional<Selection> selection{};
 };
+
+// " AND <what> IN (SELECT <columns> FROM temp.<table>)": the clause that
+// keeps a query to the selection's rows.
+QString selectedBy(const QString& what, const Selection& selection);
+
+// Throws db::DbError when the data base refuses the query (a table or
+// column it does not know); runs nothing and stores nothing.
+void checkQuery(const ReportQuery& query);
+
+// Writes the query's selection, then runs the query. Throws db::DbError.
+QSqlQuery runReportQuery(const ReportQuery& query);
 
 // The text form of one value: text unchanged; numbers plain with the
 // locale's decimal separator; dates (ISO text) in the locale's short date,
@@ -38,10 +63,15 @@ struct FillOutcome {
     bool failed = false;  // the fill's message was shown
 };
 
+// Empties the staging table first when asked, then appends the query's
+// rows, all or none: throws db::DbError at the first that does not go in.
+// Returns the number of rows appended.
+int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFirst);
+
 // Empties the staging table first when asked, then appends the query's rows.
-// Returns the number of rows the query gave. A staging table that cannot be
-// opened or emptied, or a first row that does not fit it, shows the fill's
-// message once and ends the fill; later rows that fail are passed over. A
+// Returns the number of rows the query gave. The fill is all or nothing: a
+// staging table that cannot be opened or emptied, or any row that does not
+// go in, shows the fill's message once and leaves the table as it was. A
 // busy or read-only data base throws its db::DbError instead.
 int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
                     dialogs::DialogService& dialogs);

@@ -4,6 +4,7 @@
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 #include "reports/ReportError.h"
+#include "reports/StagedForms.h"
 
 #include <QHash>
 #include <algorithm>
@@ -12,19 +13,6 @@
 namespace reports {
 
 namespace {
-
-QString dateText(const QString& text)
-{
-    // The fill writes the short date, with the time after a blank when there is one.
-    const QString datePart = text.section(QLatin1Char(' '), 0, 0);
-    QDate date = localeformat::parseShortDate(datePart);
-    if (!date.isValid())
-        date = QDate::fromString(datePart, Qt::ISODate);
-    if (!date.isValid())
-        return text;
-    const QString rest = text.section(QLatin1Char(' '), 1);
-    return rest.isEmpty() ? localeformat::shortDate(date) : localeformat::shortDate(date) + QLatin1Char(' ') + rest;
-}
 
 QString yesNoText(const QString& text)
 {
@@ -35,28 +23,48 @@ QString yesNoText(const QString& text)
     return text;
 }
 
+std::optional<Currency> moneyOf(const QVariant& value, const StagedForms& forms)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return forms.money(value.toString());
+}
+
+QString formatted(const QVariant& value, ColumnKind kind, const StagedForms& forms)
+{
+    if (value.isNull())
+        return {};
+    const QString text = value.toString();
+    switch (kind) {
+    case ColumnKind::Money: {
+        const std::optional<Currency> amount = forms.money(text);
+        return amount ? localeformat::currencyText(*amount) : text;
+    }
+    case ColumnKind::Date:
+        return forms.dateText(text);
+    case ColumnKind::YesNo:
+        return yesNoText(text);
+    case ColumnKind::Number:
+    case ColumnKind::Text:
+        break;
+    }
+    return text;
+}
+
 QString numberTotalText(Currency total)
 {
     return total.toDecimalText().replace(QLatin1Char('.'), localeformat::locale().decimalPoint());
 }
 
-// The day a staged date falls on, for ordering; an invalid date for none.
-QDate dayOf(const QVariant& value)
-{
-    const QString datePart = value.toString().section(QLatin1Char(' '), 0, 0);
-    const QDate date = localeformat::parseShortDate(datePart);
-    return date.isValid() ? date : QDate::fromString(datePart, Qt::ISODate);
-}
-
 // Orders the rows of each innermost group by day, undated rows first, rows
 // of one day as they were stored.
-void orderRows(ShapedGroup& group, const StagingTable& staging, int field)
+void orderRows(ShapedGroup& group, const std::vector<QDate>& days)
 {
     for (ShapedGroup& child : group.groups)
-        orderRows(child, staging, field);
+        orderRows(child, days);
     std::stable_sort(group.rows.begin(), group.rows.end(), [&](int a, int b) {
-        const QDate first = dayOf(staging.rows[a].value(field));
-        const QDate second = dayOf(staging.rows[b].value(field));
+        const QDate& first = days[a];
+        const QDate& second = days[b];
         return second.isValid() && (!first.isValid() || first < second);
     });
 }
@@ -66,8 +74,8 @@ void orderRows(ShapedGroup& group, const StagingTable& staging, int field)
 // the grand total excepted where the row was counted under another group.
 class Grouper {
 public:
-    Grouper(ShapedTable& table, const QList<ReportGroup>& groups, const QString& countOnceBy)
-        : table_(table), groups_(groups), onceField_(table.fieldIndex(countOnceBy))
+    Grouper(ShapedTable& table, const QList<ReportGroup>& groups, const QString& countOnceBy, const StagedForms& forms)
+        : table_(table), groups_(groups), onceField_(table.fieldIndex(countOnceBy)), forms_(forms)
     {
         for (const ReportGroup& group : groups)
             groupFields_ << table.fieldIndex(group.field);
@@ -103,7 +111,7 @@ private:
         Amounts amounts;
         amounts.reserve(sumFields_.size());
         for (int field : sumFields_)
-            amounts.push_back(moneyValue(values.value(field)));
+            amounts.push_back(moneyOf(values.value(field), forms_));
         return amounts;
     }
 
@@ -161,6 +169,7 @@ private:
     ShapedTable& table_;
     const QList<ReportGroup>& groups_;
     const int onceField_;
+    const StagedForms& forms_;
     QList<int> groupFields_;
     QList<int> sumFields_;
     std::vector<QHash<QString, int>> index_;
@@ -203,30 +212,12 @@ void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived)
 
 std::optional<Currency> moneyValue(const QVariant& value)
 {
-    if (value.isNull())
-        return std::nullopt;
-    return localeformat::parseCurrency(value.toString());
+    return moneyOf(value, StagedForms());
 }
 
 QString formatValue(const QVariant& value, ColumnKind kind)
 {
-    if (value.isNull())
-        return {};
-    const QString text = value.toString();
-    switch (kind) {
-    case ColumnKind::Money: {
-        const std::optional<Currency> amount = moneyValue(value);
-        return amount ? localeformat::currencyText(*amount) : text;
-    }
-    case ColumnKind::Date:
-        return dateText(text);
-    case ColumnKind::YesNo:
-        return yesNoText(text);
-    case ColumnKind::Number:
-    case ColumnKind::Text:
-        break;
-    }
-    return text;
+    return formatted(value, kind, StagedForms());
 }
 
 QString ShapedTable::totalText(const ShapedGroup& group, const QString& field) const
@@ -248,7 +239,7 @@ bool ShapedTable::hasTotals(const ShapedGroup& group) const
     return false;
 }
 
-ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& columns,
+ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
                        const QList<ReportGroup>& groups, const QStringList& sums, const RowRules& rules,
                        const std::function<bool(int)>& progress)
 {
@@ -277,20 +268,28 @@ ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& c
             throw ReportError("the report's table " + staging.name.toStdString() + " has no column "
                               + field.toStdString());
 
-    Grouper grouper(table, groups, rules.countOnceBy);
+    const StagedForms forms;
+    Grouper grouper(table, groups, rules.countOnceBy, forms);
+    const int orderField = rules.rowOrder.isEmpty() ? -1 : table.fieldIndex(rules.rowOrder);
+    std::vector<QDate> days;
     table.rows.reserve(staging.rows.size());
-    for (const QVariantList& values : staging.rows) {
+    for (QVariantList& values : staging.rows) {
         QStringList texts;
         texts.reserve(values.size());
         for (int i = 0; i < values.size(); ++i)
-            texts << formatValue(values[i], table.kinds[i]);
+            texts << formatted(values[i], table.kinds[i], forms);
         table.rows.push_back(std::move(texts));
         grouper.add(int(table.rows.size()) - 1, values);
+        if (orderField >= 0)
+            days.push_back(forms.day(values.value(orderField).toString()));
+        // The staged row is done with: the report holds its rows once.
+        QVariantList().swap(values);
         if (progress && table.rows.size() % 512 == 0 && !progress(int(table.rows.size())))
             return table;
     }
-    if (!rules.rowOrder.isEmpty())
-        orderRows(table.all, staging, table.fieldIndex(rules.rowOrder));
+    staging.rows = {};
+    if (orderField >= 0)
+        orderRows(table.all, days);
     return table;
 }
 

@@ -77,11 +77,12 @@ struct RowRules {
     QString countOnceBy;
 };
 
-// Shapes the table. Groups, sums and row rules apply to the first table of
-// a report; pass none for the others. The progress callback, when given, is
+// Shapes the table, letting go of each staged row once it is shaped: a
+// report holds its rows once. Groups, sums and row rules apply to the first
+// table of a report; pass none for the others. The progress callback, when given, is
 // called now and then with the rows done and returns false to stop the
 // shaping (the result is then incomplete and is to be dropped).
-ShapedTable shapeTable(const StagingTable& staging, const QList<ReportColumn>& columns,
+ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
                        const QList<ReportGroup>& groups = {}, const QStringList& sums = {},
                        const RowRules& rules = {}, const std::function<bool(int)>& progress = {});
 

@@ -13,14 +13,14 @@ namespace {
 // with the line's share (m), the horse's row (h) and any further tables;
 // the day is bound first, then the line's owner and horse.
 QString feedLinesOfTheDay(const ShareLine& line, const QVariant& startDate, const QString& furtherTables,
-                          QVariantList& values)
+                          reports::ReportQuery& query)
 {
-    values << startDate;
+    query.values << startDate;
     return QStringLiteral(" FROM tblFeedingHorse Fh, tblFeedingScheduleTime Fs, tblFeedingDetails Fd, tblHorseInfo h, ")
         + ownerShares() + furtherTables
         + QStringLiteral(" WHERE m.HorseID = h.HorseID AND h.HorseID = Fh.HorseID AND Fh.ScheduleID = Fs.ScheduleID"
                          " AND date(Fh.Start_Date) = date(?) AND Fs.TimeID = Fd.TimeID")
-        + sharesOf({line}, values);
+        + sharesOf({line}, query);
 }
 
 // By feed time code and line order; lines that tie keep their feed time's order.
@@ -29,32 +29,30 @@ const QString ByFeedTime = QStringLiteral(" ORDER BY Fs.Code, Fd.Orderby, Fs.Tim
 // Positions of a stall card row that carry its running number.
 constexpr int RunningNumberColumns = 6;
 
-// Appends the line's card to rptStall; false when the card has no row.
-// Throws db::DbError when no row of the card went in.
-bool stageCard(const ShareLine& line, const QVariant& startDate, int& runningNumber, bool& anyStaged)
+// The card rows' insert: the query's columns, then the running number.
+QString cardInsert(int queryColumns)
 {
-    const reports::ReportQuery card = stallCardQuery(line, startDate);
-    QSqlQuery rows = db::run(card.sql, card.values);
+    return QStringLiteral("INSERT INTO rptStall VALUES (%1)")
+        .arg(QStringList(queryColumns + RunningNumberColumns, QStringLiteral("?")).join(QStringLiteral(", ")));
+}
+
+// Appends the line's card to rptStall; false when the card has no row.
+// Throws db::DbError at the first row that does not go in.
+bool stageCard(const ShareLine& line, const QVariant& startDate, int& runningNumber)
+{
+    QSqlQuery rows = reports::runReportQuery(stallCardQuery(line, startDate));
     const int columns = rows.record().count();
-    const QString insert = QStringLiteral("INSERT INTO rptStall VALUES (%1)")
-                               .arg(QStringList(columns + RunningNumberColumns, QStringLiteral("?")).join(QStringLiteral(", ")));
+    db::Statement insert(cardInsert(columns));
+    QVariantList values(columns + RunningNumberColumns);
     bool found = false;
     while (rows.next()) {
         found = true;
         ++runningNumber;
-        QVariantList values;
         for (int i = 0; i < columns; ++i)
-            values << rows.value(i);
-        for (int i = 0; i < RunningNumberColumns; ++i)
-            values << runningNumber;
-        try {
-            db::run(insert, values);
-            anyStaged = true;
-        } catch (const db::DbError&) {
-            // Once a card row is in, a row that does not go in is passed over.
-            if (!anyStaged)
-                throw;
-        }
+            values[i] = rows.value(i);
+        for (int i = columns; i < values.size(); ++i)
+            values[i] = runningNumber;
+        insert.run(values);
     }
     return found;
 }
@@ -71,7 +69,7 @@ reports::ReportQuery feedingScheduleQuery(const ShareLine& line, const QVariant&
     reports::ReportQuery query;
     query.sql = QStringLiteral("SELECT Fh.HorseID, Fh.ScheduleID, Fh.Start_Date, Fs.FeedTime, Fs.Code, Fd.Feed_Type, "
                                "Fd.Amount, Fd.Orderby, m.OwnerID, h.HorseName")
-        + feedLinesOfTheDay(line, startDate, {}, query.values) + ByFeedTime;
+        + feedLinesOfTheDay(line, startDate, {}, query) + ByFeedTime;
     return query;
 }
 
@@ -81,7 +79,7 @@ reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& start
     query.sql = QStringLiteral("SELECT ho.OwnersName, ho.PhoneNumber, ho.MobilePhone, ho.PrimaryVet, ho.VetDayPhone, "
                                "h.HorseName, ho.EmergContact, ho.EmergDayPhone, Fs.Code, Fs.FeedTime, Fd.Feed_Type, "
                                "Fd.Amount")
-        + feedLinesOfTheDay(line, startDate, QStringLiteral(", tblHorseOwners ho"), query.values)
+        + feedLinesOfTheDay(line, startDate, QStringLiteral(", tblHorseOwners ho"), query)
         + QStringLiteral(" AND ho.OwnersName = m.OwnerID") + ByFeedTime;
     return query;
 }
@@ -107,24 +105,24 @@ StallResult fillStallCards(const QList<ShareLine>& selected)
     db::Transaction transaction;
     StallResult result = selected.isEmpty() ? StallResult::NothingSelected : StallResult::Staged;
     int runningNumber = 0;
-    bool anyStaged = false;
     try {
         db::run(QStringLiteral("DELETE FROM rptStall"));
         for (const ShareLine& line : selected) {
             const QVariant start = latestStartDate(line.horseId);
-            if (start.isNull() || !stageCard(line, start, runningNumber, anyStaged)) {
+            if (start.isNull() || !stageCard(line, start, runningNumber)) {
                 result = StallResult::NoCard;
                 break;
             }
         }
     } catch (const db::DbError& e) {
         // A busy or read-only data base is the caller's to name; the card
-        // message would blame the schedules.
+        // message would blame the schedules. A refused row stages nothing.
         if (e.isAccessProblem())
             throw;
-        result = StallResult::NoCard;
+        return StallResult::NoCard;
     }
-    // The table stays emptied, and the cards staged before a refusal stay.
+    // The table stays emptied, and the cards staged before a line without
+    // one stay.
     transaction.commit();
     return result;
 }

@@ -44,9 +44,9 @@ enum class StallResult {
 
 // Empties the stall card table, then stages each line's card in order,
 // numbering the rows 1, 2, 3 ... across all lines; one transaction. A line
-// without a card ends the staging and keeps the cards staged before it; so
-// does a failure before the first row is in, while a row failing after it is
-// passed over. Throws db::DbError when the transaction itself fails, or the
+// without a card ends the staging and keeps the cards staged before it. A
+// row the data base refuses stages nothing and leaves the table as it was
+// (NoCard too). Throws db::DbError when the transaction itself fails, or the
 // data base is busy or read-only.
 StallResult fillStallCards(const QList<ShareLine>& selected);
 

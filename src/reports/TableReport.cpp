@@ -98,12 +98,15 @@ double TableReport::rowHeight(int row) const
 double TableReport::cellsHeight(const QStringList& texts, const QFont& font) const
 {
     const QFontMetricsF metrics(font);
+    const double widest = metrics.maxWidth();
     double lines = 1;
     for (const Column& column : columns_) {
         const QString& text = texts.at(column.field);
         const double room = column.width - 2 * padding_;
-        // Most cells fit on one line; only those that do not are wrapped.
-        if (text.isEmpty() || metrics.horizontalAdvance(text) <= room)
+        // Most cells fit on one line, many so short that even their widest
+        // letters would: only a cell that could overflow is measured, and
+        // only one that does is wrapped.
+        if (text.size() * widest <= room || metrics.horizontalAdvance(text) <= room)
             continue;
         const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap, text);
         lines = std::max(lines, std::ceil(wrapped.height() / lineHeight_ - 0.01));

@@ -15,6 +15,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace reports {
 
 namespace {
@@ -50,6 +54,13 @@ ReportPreview::ReportPreview(ReportSource source, ReportParameters parameters, S
 ReportPreview::~ReportPreview()
 {
     stopBuild();
+    report_.reset();
+    built_.reset();
+#ifdef __GLIBC__
+    // A long report's rows and pages are freed in many small pieces, which
+    // the allocator keeps unless asked to give them back.
+    malloc_trim(0);
+#endif
 }
 
 void ReportPreview::buildWindow()
@@ -107,7 +118,7 @@ void ReportPreview::startBuild(ReportSource source)
     auto shared = std::make_shared<ReportSource>(std::move(source));
     worker_ = QThread::create([this, shared, stop = stop_, percent = percent_] {
         try {
-            built_ = layOutReport(*shared, parameters_, [&](int done) {
+            built_ = layOutReport(std::move(*shared), parameters_, [&](int done) {
                 percent->store(done);
                 return !stop->load();
             });

@@ -1,10 +1,13 @@
-// The feeding schedule and stall card tabs of the horse report manager, and
-// what every stable and breeding report prints.
+// The feeding schedule and stall card tabs of the horse report manager,
+// what every stable and breeding report prints, and how each of the
+// manager's fills fails.
 #include "StableSteps.h"
 
 #include "gui/ErrorBoundary.h"
 #include "owners_horses/OwnerHorseRecords.h"
+#include "reports/ReportFill.h"
 
+#include <QSqlRecord>
 #include <QtTest>
 
 using namespace reporttest;
@@ -252,6 +255,50 @@ private slots:
         for (const QString& expected : texts)
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
         QVERIFY(!text.contains(QStringLiteral("Rex")));
+    }
+    // A fill is all or nothing: a staging row refused after the first went
+    // in shows the report's message once, opens no preview, and leaves the
+    // staged rows of the earlier run as they were.
+    void aFillRefusedAtItsSecondRowStagesNothing_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("staging");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("care: Coggins") << 0 << "optCoggins" << "rptCoggins" << reports::FillErrorText;
+        QTest::newRow("horse expenses") << 1 << "" << "rptHorseExp" << reports::FillErrorText;
+        QTest::newRow("feeding schedule") << int(FeedingTab) << "" << "rptFeedingSchedule" << reports::FillErrorText;
+        QTest::newRow("stall cards") << int(StallTab) << "" << "rptStall" << NoCard;
+        QTest::newRow("stud bookings") << int(StudTab) << "optBooking" << "rptStudBooking" << reports::FillErrorText;
+    }
+    void aFillRefusedAtItsSecondRowStagesNothing()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, option);
+        QFETCH(QString, staging);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int zeus = addHorse(QStringLiteral("Zeus"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
+        addSchedule(zeus, QStringLiteral("2026-06-01"), feedsOf(QStringLiteral("Zeus"), 2));
+        addBooking(zeus, QStringLiteral("2026-05-01"), QStringLiteral("Bella"));
+        addBooking(zeus, QStringLiteral("2026-05-02"), QStringLiteral("Cora"));
+        for (const char* day : {"2026-03-01", "2026-04-01"})
+            sql::insert(QStringLiteral("tblCoggins"), {{"HorseID", zeus}, {"CogginsDate", day}, {"Cost", 40}});
+        db::run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(staging));
+        // The fill empties the table first: a row finding another there is the second.
+        db::run(QStringLiteral("CREATE TRIGGER refuse_second BEFORE INSERT ON %1 WHEN (SELECT COUNT(*) FROM %1) > 0 "
+                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(staging));
+        Form* manager = view(farm, tab, {"Zeus"}, option);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
+        QVERIFY(!previewOpen(manager));
+        // Only the earlier run's row, whose columns are all empty.
+        QSqlQuery rows = db::run(QStringLiteral("SELECT * FROM %1").arg(staging));
+        QVERIFY(rows.next());
+        for (int i = 0; i < rows.record().count(); ++i)
+            QVERIFY2(rows.value(i).isNull(), qPrintable(rows.record().fieldName(i)));
+        QVERIFY(!rows.next());
     }
 };
 

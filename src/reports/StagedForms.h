@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// Reads back what the staging fill wrote, in the forms it writes them: the
+// locale's short date (digits and separators) and plain numbers with the
+// locale's decimal separator. The shape step reads every staged cell, so
+// these are read by hand; the locale's own readers, far slower, take only
+// text in another form.
+namespace reports {
+
+class StagedForms {
+public:
+    // The forms of the locale in use now.
+    StagedForms();
+
+    // The day a staged date falls on (the short date, or ISO, a time of day
+    // after a blank left aside); an invalid date for other text.
+    QDate day(const QString& text) const;
+    // The staged date in the locale's short date, its time of day kept; text
+    // that is no date as it stands.
+    QString dateText(const QString& text) const;
+    // The staged amount; nothing for text that is no amount.
+    std::optional<Currency> money(const QString& text) const;
+
+private:
+    // One piece of the short date: a field ('d', 'M' or 'y') of so many
+    // digits (1: one or two, unpadded), or literal text.
+    struct Piece {
+        char field;
+        int digits;
+        QString literal;
+    };
+    // The date the text holds in exactly the short date's pieces; asWritten
+    // tells whether the locale writes that date letter for letter so.
+    QDate readShortDate(QStringView text, bool& asWritten) const;
+    QDate dayOf(QStringView datePart, bool& asWritten) const;
+
+    QList<Piece> pieces_;
+    bool readable_ = false;   // the short date has only digit fields and literals
+    QChar decimalPoint_;
+    bool plainMinus_ = false; // the locale's minus is the '-' numbers are staged with
+};
+
+} // namespace reports
