@@ -4,6 +4,7 @@
 #include "reports/ReportError.h"
 #include "widgets/PageView.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPrintDialog>
@@ -54,12 +55,11 @@ ReportPreview::ReportPreview(ReportSource source, ReportParameters parameters, S
 ReportPreview::~ReportPreview()
 {
     stopBuild();
-    report_.reset();
-    built_.reset();
 #ifdef __GLIBC__
     // A long report's rows and pages are freed in many small pieces, which
-    // the allocator keeps unless asked to give them back.
-    malloc_trim(0);
+    // the allocator keeps unless asked to give them back: once the window
+    // and all it holds are gone.
+    QTimer::singleShot(0, qApp, [] { malloc_trim(0); });
 #endif
 }
 

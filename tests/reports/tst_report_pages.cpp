@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <malloc.h>
 
 using namespace reporttest;
 
@@ -18,6 +19,37 @@ namespace {
 reports::ReportParameters parametersFor(const FarmFixture& farm, const reports::ReportCatalogue& catalogue)
 {
     return {farm.folder(), FarmFixture::today(), QPageSize(QPageSize::Letter), &catalogue};
+}
+
+// The process's resident memory now and at its peak, in kB.
+struct Memory {
+    qint64 resident = 0;
+    qint64 peak = 0;
+};
+Memory memoryNow()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    Memory memory;
+    if (!status.open(QIODevice::ReadOnly))
+        return memory;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 2 && words[0] == "VmRSS:")
+            memory.resident = words[1].toLongLong();
+        else if (words.size() >= 2 && words[0] == "VmHWM:")
+            memory.peak = words[1].toLongLong();
+    }
+    return memory;
+}
+
+// Starts the peak afresh from the resident memory now, what earlier tests
+// freed given back first.
+void resetPeak()
+{
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // The PDF's pages, as pdftotext splits them with form feeds.
@@ -197,6 +229,46 @@ private slots:
         QVERIFY2(clock.elapsed() < wholeBuild / 4,
                  qPrintable(QStringLiteral("%1 ms of %2").arg(clock.elapsed()).arg(wholeBuild)));
         QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // A long report shown three times costs no more at its peak than shown
+    // once, and closing its preview gives back what it held.
+    void aReportShownAgainHoldsNoMoreThanOnce()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        {
+            db::Transaction transaction;
+            stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 10000);
+            transaction.commit();
+        }
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        const auto show = [&] {
+            QPointer<reports::ReportPreview> preview =
+                reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
+            QVERIFY(preview);
+            QTRY_VERIFY_WITH_TIMEOUT(preview->report(), 30000);
+            preview->close();
+            QTRY_VERIFY(!preview);
+            QTest::qWait(10);
+        };
+        resetPeak();
+        const Memory before = memoryNow();
+        show();
+        const Memory once = memoryNow();
+        show();
+        show();
+        const Memory thrice = memoryNow();
+        const qint64 rise = once.peak - before.peak;
+        const QString figures = QStringLiteral("kB before %1, once %2 (peak %3), thrice %4 (peak %5)")
+                                    .arg(before.resident).arg(once.resident).arg(once.peak)
+                                    .arg(thrice.resident).arg(thrice.peak);
+        QVERIFY2(rise > 0, "the report raised no peak: too small to tell");
+        // Some of the first showing stays (fonts, the painting's caches),
+        // but no showing keeps its rows, and most goes back at closing.
+        QVERIFY2(thrice.peak - once.peak <= rise / 4, qPrintable(figures));
+        QVERIFY2(thrice.resident - once.resident <= rise / 4, qPrintable(figures));
+        QVERIFY2(once.peak - once.resident >= rise / 3, qPrintable(figures));
     }
 
     void reportsThatCannotBeMadeAreReported_data()
