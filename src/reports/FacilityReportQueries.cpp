@@ -5,7 +5,6 @@
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
-
 namespace facilityreports {
 
 namespace {

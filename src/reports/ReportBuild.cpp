@@ -57,8 +57,8 @@ std::unique_ptr<BuiltReport> layOutReport(ReportSource source, const ReportParam
     std::vector<ShapedTable> tables;
     for (size_t i = 0; i < source.tables.size(); ++i) {
         const bool first = i == 0;
-        tables.push_back(shapeTable(std::move(source.tables[i]), entry.tables[i].columns, first ? entry.groups : QList<ReportGroup>{},
-                                    first ? entry.sums : QStringList{},
+        tables.push_back(shapeTable(std::move(source.tables[i]), entry.tables[i].columns,
+                                    first ? entry.groups : QList<ReportGroup>{}, first ? entry.sums : QStringList{},
                                     first ? RowRules{entry.rowOrder, entry.countOnceBy} : RowRules{},
                                     first ? steps.step(0) : nullptr));
         if (progress && !progress(50))

@@ -19,9 +19,9 @@ namespace reports {
 // Chosen lines a query reads from a temporary table rather than as one
 // parameter each: however many are chosen, the statement stays the same.
 struct Selection {
-    QString table;             // the temporary table: "selectedShares"
-    QStringList columns;       // each column's name and type: "HorseID INTEGER"
-    QList<QVariantList> rows;  // one list of values a row, in column order
+    QString table;            // the temporary table: "selectedShares"
+    QStringList columns;      // each column's name and type: "HorseID INTEGER"
+    QList<QVariantList> rows; // one list of values a row, in column order
 };
 
 struct ReportQuery {

@@ -40,13 +40,10 @@ QString formatted(const QVariant& value, ColumnKind kind, const StagedForms& for
         const std::optional<Currency> amount = forms.money(text);
         return amount ? localeformat::currencyText(*amount) : text;
     }
-    case ColumnKind::Date:
-        return forms.dateText(text);
-    case ColumnKind::YesNo:
-        return yesNoText(text);
+    case ColumnKind::Date: return forms.dateText(text);
+    case ColumnKind::YesNo: return yesNoText(text);
     case ColumnKind::Number:
-    case ColumnKind::Text:
-        break;
+    case ColumnKind::Text: break;
     }
     return text;
 }
@@ -239,9 +236,8 @@ bool ShapedTable::hasTotals(const ShapedGroup& group) const
     return false;
 }
 
-ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
-                       const QList<ReportGroup>& groups, const QStringList& sums, const RowRules& rules,
-                       const std::function<bool(int)>& progress)
+ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns, const QList<ReportGroup>& groups,
+                       const QStringList& sums, const RowRules& rules, const std::function<bool(int)>& progress)
 {
     ShapedTable table;
     table.name = staging.name;

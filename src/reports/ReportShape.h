@@ -82,8 +82,8 @@ struct RowRules {
 // table of a report; pass none for the others. The progress callback, when given, is
 // called now and then with the rows done and returns false to stop the
 // shaping (the result is then incomplete and is to be dropped).
-ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
-                       const QList<ReportGroup>& groups = {}, const QStringList& sums = {},
-                       const RowRules& rules = {}, const std::function<bool(int)>& progress = {});
+ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns, const QList<ReportGroup>& groups = {},
+                       const QStringList& sums = {}, const RowRules& rules = {},
+                       const std::function<bool(int)>& progress = {});
 
 } // namespace reports

@@ -17,10 +17,10 @@ QString feedLinesOfTheDay(const ShareLine& line, const QVariant& startDate, cons
 {
     query.values << startDate;
     return QStringLiteral(" FROM tblFeedingHorse Fh, tblFeedingScheduleTime Fs, tblFeedingDetails Fd, tblHorseInfo h, ")
-        + ownerShares() + furtherTables
-        + QStringLiteral(" WHERE m.HorseID = h.HorseID AND h.HorseID = Fh.HorseID AND Fh.ScheduleID = Fs.ScheduleID"
-                         " AND date(Fh.Start_Date) = date(?) AND Fs.TimeID = Fd.TimeID")
-        + sharesOf({line}, query);
+           + ownerShares() + furtherTables
+           + QStringLiteral(" WHERE m.HorseID = h.HorseID AND h.HorseID = Fh.HorseID AND Fh.ScheduleID = Fs.ScheduleID"
+                            " AND date(Fh.Start_Date) = date(?) AND Fs.TimeID = Fd.TimeID")
+           + sharesOf({line}, query);
 }
 
 // By feed time code and line order; lines that tie keep their feed time's order.
@@ -69,7 +69,7 @@ reports::ReportQuery feedingScheduleQuery(const ShareLine& line, const QVariant&
     reports::ReportQuery query;
     query.sql = QStringLiteral("SELECT Fh.HorseID, Fh.ScheduleID, Fh.Start_Date, Fs.FeedTime, Fs.Code, Fd.Feed_Type, "
                                "Fd.Amount, Fd.Orderby, m.OwnerID, h.HorseName")
-        + feedLinesOfTheDay(line, startDate, {}, query) + ByFeedTime;
+                + feedLinesOfTheDay(line, startDate, {}, query) + ByFeedTime;
     return query;
 }
 
@@ -79,8 +79,8 @@ reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& start
     query.sql = QStringLiteral("SELECT ho.OwnersName, ho.PhoneNumber, ho.MobilePhone, ho.PrimaryVet, ho.VetDayPhone, "
                                "h.HorseName, ho.EmergContact, ho.EmergDayPhone, Fs.Code, Fs.FeedTime, Fd.Feed_Type, "
                                "Fd.Amount")
-        + feedLinesOfTheDay(line, startDate, QStringLiteral(", tblHorseOwners ho"), query)
-        + QStringLiteral(" AND ho.OwnersName = m.OwnerID") + ByFeedTime;
+                + feedLinesOfTheDay(line, startDate, QStringLiteral(", tblHorseOwners ho"), query)
+                + QStringLiteral(" AND ho.OwnersName = m.OwnerID") + ByFeedTime;
     return query;
 }
 

@@ -57,7 +57,7 @@ StagedForms::StagedForms()
 QDate StagedForms::readShortDate(QStringView text, bool& asWritten) const
 {
     asWritten = true;
-    int values[3] = {0, 0, 0};  // year, month, day
+    int values[3] = {0, 0, 0}; // year, month, day
     qsizetype at = 0;
     for (const Piece& piece : pieces_) {
         if (piece.field == 0) {
@@ -132,7 +132,7 @@ std::optional<Currency> StagedForms::money(const QString& text) const
             units = units * 10 + (t[at].unicode() - '0');
     }
     const bool plain = whole > 0 && whole < 13 && at == t.size() && decimals <= 4
-        && (decimals > 0 || at == 0 || t[at - 1] != decimalPoint_);
+                       && (decimals > 0 || at == 0 || t[at - 1] != decimalPoint_);
     if (!plain)
         return localeformat::parseCurrency(text);
     for (int i = decimals; i < 4; ++i)

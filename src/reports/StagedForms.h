@@ -42,7 +42,7 @@ private:
     QDate dayOf(QStringView datePart, bool& asWritten) const;
 
     QList<Piece> pieces_;
-    bool readable_ = false;   // the short date has only digit fields and literals
+    bool readable_ = false; // the short date has only digit fields and literals
     QChar decimalPoint_;
     bool plainMinus_ = false; // the locale's minus is the '-' numbers are staged with
 };

@@ -261,8 +261,11 @@ private slots:
         const Memory thrice = memoryNow();
         const qint64 rise = once.peak - before.peak;
         const QString figures = QStringLiteral("kB before %1, once %2 (peak %3), thrice %4 (peak %5)")
-                                    .arg(before.resident).arg(once.resident).arg(once.peak)
-                                    .arg(thrice.resident).arg(thrice.peak);
+                                    .arg(before.resident)
+                                    .arg(once.resident)
+                                    .arg(once.peak)
+                                    .arg(thrice.resident)
+                                    .arg(thrice.peak);
         QVERIFY2(rise > 0, "the report raised no peak: too small to tell");
         // Some of the first showing stays (fonts, the painting's caches),
         // but no showing keeps its rows, and most goes back at closing.

@@ -265,11 +265,16 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("staging");
         QTest::addColumn<QString>("message");
-        QTest::newRow("care: Coggins") << 0 << "optCoggins" << "rptCoggins" << reports::FillErrorText;
-        QTest::newRow("horse expenses") << 1 << "" << "rptHorseExp" << reports::FillErrorText;
-        QTest::newRow("feeding schedule") << int(FeedingTab) << "" << "rptFeedingSchedule" << reports::FillErrorText;
-        QTest::newRow("stall cards") << int(StallTab) << "" << "rptStall" << NoCard;
-        QTest::newRow("stud bookings") << int(StudTab) << "optBooking" << "rptStudBooking" << reports::FillErrorText;
+        QTest::newRow("care: Coggins") << 0 << "optCoggins"
+                                       << "rptCoggins" << reports::FillErrorText;
+        QTest::newRow("horse expenses") << 1 << ""
+                                        << "rptHorseExp" << reports::FillErrorText;
+        QTest::newRow("feeding schedule") << int(FeedingTab) << ""
+                                          << "rptFeedingSchedule" << reports::FillErrorText;
+        QTest::newRow("stall cards") << int(StallTab) << ""
+                                     << "rptStall" << NoCard;
+        QTest::newRow("stud bookings") << int(StudTab) << "optBooking"
+                                       << "rptStudBooking" << reports::FillErrorText;
     }
     void aFillRefusedAtItsSecondRowStagesNothing()
     {
