@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 #include "platform/LocaleFormat.h"
+#include "reports/StagedForms.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -12,20 +13,19 @@ namespace reports {
 
 namespace {
 
-QString numberText(const QVariant& value)
+QString numberText(const QVariant& value, QChar decimalPoint)
 {
-    const QLocale locale = localeformat::locale();
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         QString text = QString::number(value.toDouble(), 'f', 10);
         while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
             text.chop(1);
-        return text.replace(QLatin1Char('.'), locale.decimalPoint());
+        return text.replace(QLatin1Char('.'), decimalPoint);
     }
     return QString::number(value.toLongLong());
 }
 
 // Dates are kept as ISO text; a time of day other than midnight follows the date.
-QVariant dateTextOrNothing(const QString& text)
+QVariant dateTextOrNothing(const QString& text, const StagedForms& forms)
 {
     // Most text is no date: the regular expression reads only what could be.
     if (text.size() < 10 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-'))
@@ -37,7 +37,7 @@ QVariant dateTextOrNothing(const QString& text)
     const QDate date = QDate::fromString(match.captured(1), Qt::ISODate);
     if (!date.isValid())
         return {};
-    QString result = localeformat::shortDate(date);
+    QString result = forms.shortDate(date);
     const QTime time = QTime::fromString(match.captured(2), match.captured(2).size() == 5 ? QStringLiteral("HH:mm")
                                                                                          : QStringLiteral("HH:mm:ss"));
     if (time.isValid() && time != QTime(0, 0))
@@ -138,14 +138,19 @@ QString stagingInsert(const QString& tableName, int columns)
 
 QVariant textForm(const QVariant& value, bool yesNo)
 {
+    return textForm(value, yesNo, StagedForms());
+}
+
+QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms)
+{
     if (value.isNull())
         return {};
     if (yesNo)
         return db::fromYesNo(value) ? QStringLiteral("True") : QStringLiteral("False");
     if (isNumber(value))
-        return numberText(value);
+        return numberText(value, forms.decimalPoint());
     const QString text = value.toString();
-    const QVariant date = dateTextOrNothing(text);
+    const QVariant date = dateTextOrNothing(text, forms);
     return date.isNull() ? QVariant(text) : date;
 }
 
@@ -163,11 +168,12 @@ int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFi
     if (columns > stagingColumns)
         throw db::DbError("the report query has more columns than " + tableName.toStdString());
     db::Statement insert(stagingInsert(tableName, columns));
+    const StagedForms forms;
     QVariantList values(columns);
     int rows = 0;
     while (source.next()) {
         for (int i = 0; i < columns; ++i)
-            values[i] = textForm(source.value(i), query.yesNoColumns.contains(i));
+            values[i] = textForm(source.value(i), query.yesNoColumns.contains(i), forms);
         insert.run(values);
         ++rows;
     }

@@ -16,6 +16,8 @@
 // what the user reads on screen.
 namespace reports {
 
+class StagedForms;
+
 // Chosen lines a query reads from a temporary table rather than as one
 // parameter each: however many are chosen, the statement stays the same.
 struct Selection {
@@ -49,6 +51,8 @@ QSqlQuery runReportQuery(const ReportQuery& query);
 // locale's decimal separator; dates (ISO text) in the locale's short date,
 // with the time when there is one; Yes/No as "True"/"False"; Null stays Null.
 QVariant textForm(const QVariant& value, bool yesNo = false);
+// The same in the forms given, for a fill writing many values.
+QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms);
 
 // The statement that appends a row to the first `columns` columns of the
 // staging table, its values bound in column order.

@@ -54,6 +54,23 @@ StagedForms::StagedForms()
     }
 }
 
+QString StagedForms::shortDate(const QDate& date) const
+{
+    if (!readable_ || !date.isValid() || date.year() < 1 || date.year() > 9999)
+        return localeformat::shortDate(date);
+    QString text;
+    text.reserve(10);
+    for (const Piece& piece : pieces_) {
+        if (piece.field == 0) {
+            text += piece.literal;
+            continue;
+        }
+        const int value = piece.field == 'y' ? date.year() : piece.field == 'M' ? date.month() : date.day();
+        text += QString::number(value).rightJustified(piece.digits, QLatin1Char('0'));
+    }
+    return text;
+}
+
 QDate StagedForms::readShortDate(QStringView text, bool& asWritten) const
 {
     asWritten = true;

@@ -7,17 +7,22 @@
 #include <QString>
 #include <optional>
 
-// Reads back what the staging fill wrote, in the forms it writes them: the
+// The forms the staging fill writes and the shape step reads back: the
 // locale's short date (digits and separators) and plain numbers with the
-// locale's decimal separator. The shape step reads every staged cell, so
-// these are read by hand; the locale's own readers, far slower, take only
-// text in another form.
+// locale's decimal separator. A report writes and reads every staged cell,
+// so these are written and read by hand; the locale's own writer and
+// readers, far slower, take only a short date of another kind and text in
+// another form.
 namespace reports {
 
 class StagedForms {
 public:
     // The forms of the locale in use now.
     StagedForms();
+
+    // The locale's short date with a four-digit year: 3/9/2004 in en_US.
+    QString shortDate(const QDate& date) const;
+    QChar decimalPoint() const { return decimalPoint_; }
 
     // The day a staged date falls on (the short date, or ISO, a time of day
     // after a blank left aside); an invalid date for other text.

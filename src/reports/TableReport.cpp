@@ -4,10 +4,21 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace reports {
 
 namespace {
+
+// The widest letter of the font among the plain (ASCII) letters.
+double widestPlainLetter(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (char c = ' '; c < 127; ++c)
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(c)));
+    return widest;
+}
 
 constexpr double Points = DotsPerInch / 72.0;
 const QColor Shade(0xf2, 0xf2, 0xf2);
@@ -21,12 +32,10 @@ bool rightAligned(ColumnKind kind)
 } // namespace
 
 TableReport::TableReport(const PageSetup& pageSetup, double points)
-    : BuiltReport(pageSetup),
-      rowFont_(reportFont(points)),
-      boldFont_(reportFont(points, true)),
-      groupFont_(reportFont(10, true)),
-      lineHeight_(QFontMetricsF(rowFont_).lineSpacing()),
-      padding_(2 * Points)
+    : BuiltReport(pageSetup), rowFont_(reportFont(points)), boldFont_(reportFont(points, true)),
+      groupFont_(reportFont(10, true)), lineHeight_(QFontMetricsF(rowFont_).lineSpacing()), padding_(2 * Points),
+      rowWidest_(QFontMetricsF(rowFont_).maxWidth()), rowWidestPlain_(widestPlainLetter(rowFont_)),
+      boldWidest_(QFontMetricsF(boldFont_).maxWidth()), boldWidestPlain_(widestPlainLetter(boldFont_))
 {
 }
 
@@ -63,7 +72,7 @@ void TableReport::placeColumns(const QList<ReportColumn>& columns)
         x += w;
     }
     // A heading wider than its column wraps, like the column's cells.
-    headingsHeight_ = cellsHeight(headingTexts(), boldFont_);
+    headingsHeight_ = cellsHeight(headingTexts(), true);
 }
 
 QStringList TableReport::headingTexts() const
@@ -92,13 +101,22 @@ double TableReport::bandHeight(BandKind kind) const
 
 double TableReport::rowHeight(int row) const
 {
-    return cellsHeight(table_.rows[row], rowFont_);
+    return cellsHeight(table_.rows[row], false);
 }
 
-double TableReport::cellsHeight(const QStringList& texts, const QFont& font) const
+// The widest a text of the font could be: its length times its widest
+// letter, the widest of the plain letters where it has no other.
+double TableReport::widestPossible(const QString& text, bool bold) const
 {
-    const QFontMetricsF metrics(font);
-    const double widest = metrics.maxWidth();
+    const double widest = bold ? boldWidest_ : rowWidest_;
+    const double widestPlain = bold ? boldWidestPlain_ : rowWidestPlain_;
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 127; });
+    return text.size() * (plain ? widestPlain : widest);
+}
+
+double TableReport::cellsHeight(const QStringList& texts, bool bold) const
+{
+    const QFontMetricsF metrics(bold ? boldFont_ : rowFont_);
     double lines = 1;
     for (const Column& column : columns_) {
         const QString& text = texts.at(column.field);
@@ -106,7 +124,7 @@ double TableReport::cellsHeight(const QStringList& texts, const QFont& font) con
         // Most cells fit on one line, many so short that even their widest
         // letters would: only a cell that could overflow is measured, and
         // only one that does is wrapped.
-        if (text.size() * widest <= room || metrics.horizontalAdvance(text) <= room)
+        if (widestPossible(text, bold) <= room || metrics.horizontalAdvance(text) <= room)
             continue;
         const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap, text);
         lines = std::max(lines, std::ceil(wrapped.height() / lineHeight_ - 0.01));

@@ -54,8 +54,10 @@ private:
     void place(Band band, double keepWithNext = 0);
     void startPage();
     double rowHeight(int row) const;
-    // The height of a band of cells: its tallest cell, wrapped in its column.
-    double cellsHeight(const QStringList& texts, const QFont& font) const;
+    // The height of a band of cells in the row font or the bold one: its
+    // tallest cell, wrapped in its column.
+    double cellsHeight(const QStringList& texts, bool bold) const;
+    double widestPossible(const QString& text, bool bold) const;
     QStringList headingTexts() const;
     double bandHeight(BandKind kind) const;
 
@@ -70,6 +72,8 @@ private:
     double lineHeight_ = 0;
     double padding_ = 0;
     double headingsHeight_ = 0;
+    double rowWidest_ = 0, rowWidestPlain_ = 0;
+    double boldWidest_ = 0, boldWidestPlain_ = 0;
     std::vector<std::vector<Band>> pages_;
     double y_ = 0;
     int rowsDone_ = 0;
