@@ -65,8 +65,8 @@ private slots:
         QCOMPARE(column(labels), staged);
     }
 
-    // Choosing every line of a big farm: the lines are one list of pairs for
-    // SQLite, which refuses a chain of more than a thousand ORs.
+    // Choosing every line of a big farm: the lines go to SQLite as a table,
+    // so the statement is the same however many are chosen.
     void moreThanAThousandLinesAreReportedTogether()
     {
         FarmFixture farm;
@@ -80,8 +80,14 @@ private slots:
                                   QStringLiteral("2026-05-01"), n);
             many.commit();
         }
-        const horsereports::FillResult filled = horsereports::fillBreedingReport(
-            horsereports::BreedingReport::Bookings, horsereports::readShareLines(), {}, farm.dialogs);
+        const QList<horsereports::ShareLine> lines = horsereports::readShareLines();
+        const auto query = [](const QList<horsereports::ShareLine>& chosen) {
+            return horsereports::breedingQuery(horsereports::BreedingReport::Bookings, chosen, {});
+        };
+        QCOMPARE(query(lines).sql, query(lines.mid(0, 1)).sql);
+        QVERIFY(query(lines).values.isEmpty());
+        const horsereports::FillResult filled =
+            horsereports::fillBreedingReport(horsereports::BreedingReport::Bookings, lines, {}, farm.dialogs);
         QCOMPARE(filled, horsereports::FillResult::Filled);
         QCOMPARE(column(QStringLiteral("SELECT count(*) FROM rptStudBooking")), QStringList{"1100"});
     }

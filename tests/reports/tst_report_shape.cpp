@@ -48,9 +48,15 @@ private slots:
         QTest::newRow("a credit") << QVariant("-25") << ColumnKind::Money << "-$25.00";
         QTest::newRow("money caption kept") << QVariant("$10.00 Credit") << ColumnKind::Money << "$10.00 Credit";
         QTest::newRow("null money") << QVariant() << ColumnKind::Money << "";
+        QTest::newRow("the largest amount") << QVariant("999999999.99") << ColumnKind::Money << "$999,999,999.99";
+        QTest::newRow("beyond the largest") << QVariant("1000000000000") << ColumnKind::Money << "1000000000000";
+        QTest::newRow("beyond four decimals") << QVariant("0.12345") << ColumnKind::Money << "$0.12";
         QTest::newRow("short date") << QVariant("1/1/2000") << ColumnKind::Date << "1/1/2000";
         QTest::newRow("date and time") << QVariant("12/31/2026 2:05:09 PM") << ColumnKind::Date << "12/31/2026 2:05:09 PM";
         QTest::newRow("not a date") << QVariant("NA") << ColumnKind::Date << "NA";
+        QTest::newRow("padded short date") << QVariant("03/09/2004") << ColumnKind::Date << "3/9/2004";
+        QTest::newRow("ISO date") << QVariant("2000-02-29") << ColumnKind::Date << "2/29/2000";
+        QTest::newRow("no such day") << QVariant("2/30/2026") << ColumnKind::Date << "2/30/2026";
         QTest::newRow("yes") << QVariant("True") << ColumnKind::YesNo << "Yes";
         QTest::newRow("no") << QVariant("False") << ColumnKind::YesNo << "No";
         QTest::newRow("number") << QVariant("1005") << ColumnKind::Number << "1005";

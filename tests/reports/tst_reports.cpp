@@ -42,6 +42,7 @@ private slots:
         QTest::newRow("no grouping") << QVariant(1234.5) << false << QVariant("1234.5");
         QTest::newRow("negative") << QVariant(-0.25) << false << QVariant("-0.25");
         QTest::newRow("date") << QVariant("2026-12-13") << false << QVariant("12/13/2026");
+        QTest::newRow("leap day of a century year") << QVariant("2000-02-29") << false << QVariant("2/29/2000");
         QTest::newRow("date at midnight") << QVariant("2026-12-13 00:00:00") << false << QVariant("12/13/2026");
         QTest::newRow("date and time") << QVariant("2026-12-13 14:05:09") << false << QVariant("12/13/2026 2:05:09 PM");
         QTest::newRow("not a date") << QVariant("2026-13-45") << false << QVariant("2026-13-45");
