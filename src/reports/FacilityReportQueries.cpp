@@ -78,14 +78,16 @@ QList<SourceIndex> sourcesOf(Report report)
     return {};
 }
 
-// The chosen locations, as a table the query joins.
-QString locationList(const QList<qint64>& locationIds, reports::ReportQuery& query)
+// The chosen locations stay bound values: a farm has a few, and as
+// constants they let the planner search the records of each by location.
+QString locationList(const QList<qint64>& locationIds, QVariantList& values)
 {
-    reports::Selection chosen{QStringLiteral("selectedLocations"), {QStringLiteral("LocationID INTEGER")}, {}};
-    for (qint64 id : locationIds)
-        chosen.rows.append(QVariantList{id});
-    query.selection = std::move(chosen);
-    return reports::selectedBy(QStringLiteral("l.LocationID"), *query.selection);
+    QStringList marks;
+    for (qint64 id : locationIds) {
+        marks << QStringLiteral("?");
+        values << id;
+    }
+    return QStringLiteral(" AND l.LocationID IN (%1)").arg(marks.join(QStringLiteral(", ")));
 }
 
 // Both days included: a date kept with its time of day still falls on its day.
@@ -107,7 +109,7 @@ reports::ReportQuery queryOf(SourceIndex index, const QList<qint64>& locationIds
                          QString::fromLatin1(source.join));
     if (index == Payments)
         query.sql += QStringLiteral(" AND ") + books::paymentRowsOnly();
-    query.sql += locationList(locationIds, query);
+    query.sql += locationList(locationIds, query.values);
     query.sql += dateClause(date, range, query.values);
     query.sql += QStringLiteral(" ORDER BY l.LocationID ASC") + (date.isEmpty() ? QString() : QStringLiteral(", ") + date + QStringLiteral(" ASC"))
         + QStringLiteral(", ") + QString::fromLatin1(source.rowOrder) + QStringLiteral(" ASC");
