@@ -4,6 +4,7 @@
 #include "platform/Sql.h"
 #include "platform/LocaleFormat.h"
 #include "reports/StagedForms.h"
+#include "reports/StagingCopy.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -61,13 +62,12 @@ bool isNumber(const QVariant& value)
 }
 
 // Opens the staging table and empties it when asked; throws on failure.
-int stagingColumnCount(const QString& tableName, bool deleteFirst)
+void openStagingTable(const QString& tableName, bool deleteFirst)
 {
     if (!db::tableExists(tableName))
         throw db::DbError("no staging table " + tableName.toStdString());
     if (deleteFirst)
         db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(tableName)));
-    return db::columnNames(tableName).size();
 }
 
 QString columnName(const QString& definition)
@@ -123,19 +123,6 @@ QSqlQuery runReportQuery(const ReportQuery& query)
     return db::run(query.sql, query.values);
 }
 
-QString stagingInsert(const QString& tableName, int columns)
-{
-    QStringList marks;
-    for (int i = 0; i < columns; ++i)
-        marks << QStringLiteral("?");
-    const QStringList names = db::columnNames(tableName).mid(0, columns);
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << sql::quoteIdentifier(name);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(sql::quoteIdentifier(tableName), quoted.join(QStringLiteral(", ")),
-                                                                    marks.join(QStringLiteral(", ")));
-}
-
 QVariant textForm(const QVariant& value, bool yesNo)
 {
     return textForm(value, yesNo, StagedForms());
@@ -162,22 +149,10 @@ int FillReportTable(const ReportQuery& query, const QString& tableName, bool del
 
 int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFirst)
 {
-    const int stagingColumns = stagingColumnCount(tableName, deleteFirst);
-    QSqlQuery source = runReportQuery(query);
-    const int columns = source.record().count();
-    if (columns > stagingColumns)
-        throw db::DbError("the report query has more columns than " + tableName.toStdString());
-    db::Statement insert(stagingInsert(tableName, columns));
-    const StagedForms forms;
-    QVariantList values(columns);
-    int rows = 0;
-    while (source.next()) {
-        for (int i = 0; i < columns; ++i)
-            values[i] = textForm(source.value(i), query.yesNoColumns.contains(i), forms);
-        insert.run(values);
-        ++rows;
-    }
-    return rows;
+    openStagingTable(tableName, deleteFirst);
+    if (query.selection)
+        writeSelection(*query.selection);
+    return copyInOneStatement(query, tableName, db::columnNames(tableName));
 }
 
 FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& tableName, bool deleteFirst,

@@ -54,10 +54,6 @@ QVariant textForm(const QVariant& value, bool yesNo = false);
 // The same in the forms given, for a fill writing many values.
 QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms);
 
-// The statement that appends a row to the first `columns` columns of the
-// staging table, its values bound in column order.
-QString stagingInsert(const QString& tableName, int columns);
-
 inline const QString FillErrorText = QStringLiteral(
     "An Error has occured. The report will have incorect data.\r\n"
     "Try again to get the correct data to display. Contact Brindlewick if this continues.");
@@ -68,8 +64,8 @@ struct FillOutcome {
 };
 
 // Empties the staging table first when asked, then appends the query's
-// rows, all or none: throws db::DbError at the first that does not go in.
-// Returns the number of rows appended.
+// rows in one statement, all or none: throws db::DbError when one does not
+// go in. Returns the number of rows appended.
 int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFirst);
 
 // Empties the staging table first when asked, then appends the query's rows.

@@ -1,0 +1,129 @@
+#include "reports/StagingCopy.h"
+
+#include "platform/Database.h"
+#include "platform/Sql.h"
+#include "reports/StagedForms.h"
+
+#include <QSqlDriver>
+#include <sqlite3.h>
+
+namespace reports {
+
+namespace {
+
+const char* const TextFormFunction = "brindlewick_text_form";
+
+// The forms of the copy under way on this thread.
+thread_local const StagedForms* copyForms = nullptr;
+
+sqlite3* handleOf(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+QVariant variantOf(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_NULL: return {};
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    }
+}
+
+// Text that cannot be an ISO date keeps its form: no need to read it.
+bool keepsItsForm(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return sqlite3_value_bytes(value) < 10 || text[4] != '-' || text[7] != '-';
+}
+
+// brindlewick_text_form(value, yesNo): the value's text form (textForm).
+void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const bool yesNo = sqlite3_value_int(arguments[1]) != 0;
+    if (!yesNo && keepsItsForm(arguments[0])) {
+        sqlite3_result_value(context, arguments[0]);
+        return;
+    }
+    const StagedForms here;
+    const QVariant form = textForm(variantOf(arguments[0]), yesNo, copyForms ? *copyForms : here);
+    if (form.isNull()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = form.toString().toUtf8();
+    sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// Teaches the connection the text form function once: teaching it again
+// would expire the connection's prepared statements.
+void learnTextForm(sqlite3* sqlite)
+{
+    sqlite3_stmt* probe = nullptr;
+    const QByteArray call = QByteArrayLiteral("SELECT ") + TextFormFunction + "(NULL, 0)";
+    const bool known = sqlite3_prepare_v2(sqlite, call.constData(), int(call.size()), &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    if (!known)
+        sqlite3_create_function_v2(sqlite, TextFormFunction, 2, SQLITE_UTF8, nullptr, &textFormOf, nullptr, nullptr,
+                                   nullptr);
+}
+
+int columnCountOf(sqlite3* sqlite, const QString& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+        throw db::DbError("the data base refuses the report query: " + std::string(sqlite3_errmsg(sqlite)));
+    const int columns = sqlite3_column_count(statement);
+    sqlite3_finalize(statement);
+    return columns;
+}
+
+// "WITH q(c0, c1, ...) AS (query) INSERT INTO table (its first columns)
+// SELECT text forms FROM q": the query's own order is kept, as the outer
+// select neither sorts nor joins.
+QString copyStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns,
+                      int columns)
+{
+    QStringList names, forms, targets;
+    for (int i = 0; i < columns; ++i) {
+        names << QStringLiteral("c%1").arg(i);
+        forms << QStringLiteral("%1(c%2, %3)")
+                     .arg(QLatin1String(TextFormFunction))
+                     .arg(i)
+                     .arg(query.yesNoColumns.contains(i) ? 1 : 0);
+        targets << sql::quoteIdentifier(stagingColumns.at(i));
+    }
+    const QString comma = QStringLiteral(", ");
+    return QStringLiteral("WITH q(%1) AS (%2) INSERT INTO %3 (%4) SELECT %5 FROM q")
+        .arg(names.join(comma), query.sql, sql::quoteIdentifier(tableName), targets.join(comma), forms.join(comma));
+}
+
+} // namespace
+
+int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns)
+{
+    sqlite3* sqlite = handleOf(QSqlDatabase::database());
+    if (!sqlite)
+        throw db::DbError("the farm data base is not open");
+    learnTextForm(sqlite);
+    const int columns = columnCountOf(sqlite, query.sql);
+    if (columns > stagingColumns.size())
+        throw db::DbError("the report query has more columns than " + tableName.toStdString());
+    const StagedForms forms;
+    copyForms = &forms;
+    struct Forget {
+        ~Forget() { copyForms = nullptr; }
+    } forget;
+    QSqlQuery copy = db::run(copyStatement(query, tableName, stagingColumns, columns), query.values);
+    return copy.numRowsAffected();
+}
+
+} // namespace reports

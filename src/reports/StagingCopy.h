@@ -1,0 +1,15 @@
+#pragma once
+
+#include "reports/ReportFill.h"
+
+// The staging copy done by SQLite itself: one INSERT ... SELECT over the
+// report query, each value turned into its text form by a function the
+// connection learns for it.
+namespace reports {
+
+// Appends the query's rows to the first columns of the staging table, in
+// the query's order; returns how many. Throws db::DbError when the query is
+// refused, has more columns than the table, or a row does not go in.
+int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns);
+
+} // namespace reports
