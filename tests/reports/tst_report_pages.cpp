@@ -42,6 +42,14 @@ Memory memoryNow()
     return memory;
 }
 
+// Ann's and Bob's rows, `perOwner` each, staged in one transaction.
+void stageManyRows(int perOwner)
+{
+    db::Transaction transaction;
+    stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, perOwner);
+    transaction.commit();
+}
+
 // Starts the peak afresh from the resident memory now, what earlier tests
 // freed given back first.
 void resetPeak()
@@ -209,11 +217,7 @@ private slots:
     {
         FarmFixture farm;
         writeOwnersTemplate(farm);
-        {
-            db::Transaction transaction;
-            stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 20000);
-            transaction.commit();
-        }
+        stageManyRows(20000);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
         // Closing must not wait for the build: it takes a small part of a whole build.
         QElapsedTimer clock;
@@ -237,11 +241,7 @@ private slots:
     {
         FarmFixture farm;
         writeOwnersTemplate(farm);
-        {
-            db::Transaction transaction;
-            stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, 10000);
-            transaction.commit();
-        }
+        stageManyRows(10000);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
         const auto show = [&] {
             QPointer<reports::ReportPreview> preview =
