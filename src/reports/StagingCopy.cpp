@@ -52,8 +52,8 @@ void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
         sqlite3_result_value(context, arguments[0]);
         return;
     }
-    const StagedForms here;
-    const QVariant form = textForm(variantOf(arguments[0]), yesNo, copyForms ? *copyForms : here);
+    const QVariant value = variantOf(arguments[0]);
+    const QVariant form = copyForms ? textForm(value, yesNo, *copyForms) : textForm(value, yesNo);
     if (form.isNull()) {
         sqlite3_result_null(context);
         return;
