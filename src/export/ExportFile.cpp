@@ -42,6 +42,9 @@ QString oneLine(const QString& value)
 
 namespace {
 
+// Characters gathered before they are encoded and written.
+constexpr qsizetype BlockSize = 64 * 1024;
+
 QStringEncoder windows1252Encoder()
 {
     return QStringEncoder("windows-1252", QStringConverter::Flag::Stateless);
@@ -68,18 +71,49 @@ QByteArray encodedIn(QStringEncoder& encoder, const QString& text)
 LineWriter::LineWriter(QIODevice& device, Encoding encoding)
     : device_(device), encoding_(encoding), codePage_(windows1252Encoder())
 {
+    block_.reserve(BlockSize + BlockSize / 4);
+}
+
+void LineWriter::write(const QString& line)
+{
+    block_ += line;
+    endLine();
+}
+
+void LineWriter::write(const QStringList& fields, const QString& separator)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            block_ += separator;
+        block_ += fields.at(i);
+    }
+    endLine();
+}
+
+QString LineWriter::finish()
+{
+    writeBlock();
+    return error_;
+}
+
+void LineWriter::endLine()
+{
+    block_ += QLatin1String("\r\n");
+    if (block_.size() >= BlockSize)
+        writeBlock();
+}
+
+void LineWriter::writeBlock()
+{
+    // A block ends with a whole line, so no character is split between two.
+    if (error_.isEmpty() && !block_.isEmpty())
+        savefile::writeAll(device_, encoded(block_), &error_);
+    block_.resize(0);
 }
 
 QByteArray LineWriter::encoded(const QString& text)
 {
     return encoding_ == Encoding::Utf8 ? text.toUtf8() : encodedIn(codePage_, text);
-}
-
-void LineWriter::write(const QString& line)
-{
-    if (!error_.isEmpty())
-        return;
-    savefile::writeAll(device_, encoded(line) + "\r\n", &error_);
 }
 
 } // namespace exporting

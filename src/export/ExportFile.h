@@ -50,23 +50,32 @@ QString oneLine(const QString& value);
 
 // Writes lines ending in CR LF, in UTF-8 or in Windows-1252, the code page
 // the accounting programs read (Latin-1 where Qt has no encoder for it); a
-// character the code page cannot hold is written as "?".
+// character the code page cannot hold is written as "?". Lines are gathered
+// and encoded and written a block at a time: a year's export has hundreds
+// of thousands of short lines, and an encoder's and a device's call for
+// each would cost more than the line. `finish` writes the last block.
 class LineWriter {
 public:
     enum class Encoding { Windows1252, Utf8 };
     LineWriter(QIODevice& device, Encoding encoding);
 
     void write(const QString& line);
-    void write(const QStringList& fields, const QString& separator) { write(fields.join(separator)); }
-    // Why writing failed, or empty when every line was written.
+    void write(const QStringList& fields, const QString& separator);
+    // Writes what is gathered; why writing failed, or empty when every line
+    // was written.
+    QString finish();
+    // Why writing failed so far, or empty.
     QString error() const { return error_; }
 
 private:
+    void endLine();
+    void writeBlock();
     QByteArray encoded(const QString& text);
 
     QIODevice& device_;
     Encoding encoding_;
     QStringEncoder codePage_;
+    QString block_;
     QString error_;
 };
 

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
@@ -103,6 +104,12 @@ QWidget* StartPage::buildChoiceColumn()
     // lower case still names the owner exactly.
     TypeAhead::attach(*ownerCombo, typeahead::Style::StoredCase);
     ownerCombo->setFixedWidth(201);
+    // Of a fixed width, it needs no measure of its names, and its list takes
+    // one row's height for all: a farm's thousands of owners would each be
+    // measured at every start.
+    ownerCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(ownerCombo->view()))
+        list->setUniformItemSizes(true);
     box->addWidget(ownerCombo);
     box->addSpacing(18);
 
