@@ -27,7 +27,12 @@ DateTexts::DateTexts(Form form)
 
 QString DateTexts::operator()(const QDate& date) const
 {
-    return date.isValid() ? locale_.toString(date, format_) : QString();
+    if (!date.isValid())
+        return {};
+    auto made = made_.constFind(date);
+    if (made == made_.cend())
+        made = made_.insert(date, locale_.toString(date, format_));
+    return *made;
 }
 
 QString oneLine(const QString& value)

@@ -5,6 +5,7 @@
 #include "platform/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringEncoder>
@@ -31,8 +32,9 @@ QString plainAmount(Currency amount);
 
 // Dates as a file writes them, empty for no date: the accounting programs'
 // month/day/year (3/1/2026) whatever the locale, or the locale's short date
-// for the lists people read. The form is looked up once, as a year's export
-// writes tens of thousands of dates.
+// for the lists people read. The form is looked up once, and each day's text
+// made once, as a year's export writes hundreds of thousands of dates of a
+// few hundred days.
 class DateTexts {
 public:
     enum class Form { MonthDayYear, Locale };
@@ -42,6 +44,7 @@ public:
 private:
     QLocale locale_;
     QString format_;
+    mutable QHash<QDate, QString> made_;
 };
 
 // Tabs and line breaks would split a value over fields or lines: each

@@ -13,9 +13,9 @@ namespace {
 // the pedigree and the ownership shares. A stallion's bookings, the health
 // tables and the performance logs have theirs below, with the day.
 const QStringList HorseTables = {
-    QStringLiteral("tblFeedingHorse"),     QStringLiteral("tblFoalInfo"), QStringLiteral("tblStudFees"),
-    QStringLiteral("tblStudHistory"),      QStringLiteral("tblMareTeasingChart"),
-    QStringLiteral("tblPedigree"),         QStringLiteral("tblMultiOwner"),
+    QStringLiteral("tblFeedingHorse"), QStringLiteral("tblFoalInfo"),         QStringLiteral("tblStudFees"),
+    QStringLiteral("tblStudHistory"),  QStringLiteral("tblMareTeasingChart"), QStringLiteral("tblPedigree"),
+    QStringLiteral("tblMultiOwner"),
 };
 
 // The day column of each health table.
@@ -124,13 +124,16 @@ const QList<Index>& all()
         // The expense window: a location's bills and purchases of a month.
         made << Index{QStringLiteral("tblExpenseMonthly"), QStringLiteral("LocationID"), {QStringLiteral("DatePaid")}}
              << Index{QStringLiteral("tblExpenseMisc"), QStringLiteral("LocationID"), {QStringLiteral("ExpDate")}};
-        // A location's payments of some days: in the payments report's order
-        // (day, then the order they were stored in), and holding all the
-        // export reads of them, so that a year of a busy ledger is read from
-        // the index alone.
-        made << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("LocationID"),
+        // A location's payments of some days, in the payments report's order
+        // (day, then the order they were stored in), with every column the
+        // report and the export read of them: a month or a year of a busy
+        // ledger is read from the index alone, without a look into the
+        // table for each row.
+        made << Index{QStringLiteral("tblIncomeBoarding"),
+                      QStringLiteral("LocationID"),
                       {QStringLiteral("DatePaid"), QStringLiteral("PaymentID"), QStringLiteral("AmountPaid"),
-                       QStringLiteral("OwnerID"), QStringLiteral("AmountDue")}};
+                       QStringLiteral("OwnerID"), QStringLiteral("AmountDue"), QStringLiteral("PreviousBalance"),
+                       QStringLiteral("NewBalance"), QStringLiteral("FeeID")}};
         return made;
     }();
     return list;

@@ -212,19 +212,25 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("search");
         QTest::addColumn<bool>("sorted");
-        facilityreports::DateRange september{false, QDate(2026, 9, 1), QDate(2026, 9, 30)};
+        const facilityreports::DateRange september{false, QDate(2026, 9, 1), QDate(2026, 9, 30)};
+        const QString ledgerIndex = QStringLiteral("idx_tblIncomeBoarding_LocationID_DatePaid_PaymentID_AmountPaid_"
+                                                   "OwnerID_AmountDue_PreviousBalance_NewBalance_FeeID");
         QTest::newRow("the payments report of a month")
             << facilityreports::reportQueries(facilityreports::Report::BoardingPayments, {1}, september).first().sql
-            << "SEARCH bi USING INDEX idx_tblIncomeBoarding_LocationID_DatePaid_PaymentID_AmountPaid_OwnerID_AmountDue "
-               "(LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << "SEARCH bi USING COVERING INDEX " + ledgerIndex + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
             << false;
         QTest::newRow("the export of a year's payments")
             << "SELECT DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL FROM tblIncomeBoarding "
                "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0 ORDER BY PaymentID"
-            << "SEARCH tblIncomeBoarding USING COVERING INDEX "
-               "idx_tblIncomeBoarding_LocationID_DatePaid_PaymentID_AmountPaid_OwnerID_AmountDue "
-               "(LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << "SEARCH tblIncomeBoarding USING COVERING INDEX " + ledgerIndex
+                   + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
             << true;
+        QTest::newRow("the look for a payment to export")
+            << "SELECT DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL FROM tblIncomeBoarding "
+               "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0"
+            << "SEARCH tblIncomeBoarding USING COVERING INDEX " + ledgerIndex
+                   + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << false;
         QTest::newRow("the export of a year's bills")
             << "SELECT DatePaid, NULL, ExpenseTo, ExpenseTo, AmountPaid, NULL, NULL, NULL FROM tblExpenseMonthly "
                "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? ORDER BY ExpenseID"
@@ -319,16 +325,15 @@ private slots:
         upgrade::run();
         dropIndexes();
         QList<std::pair<int, int>> told;
-        QVERIFY(indexes::ensure(QSqlDatabase::database(),
-                                [&told](int made, int count) { told.append({made, count}); }));
+        const indexes::Progress listen = [&told](int made, int count) { told.append({made, count}); };
+        QVERIFY(indexes::ensure(QSqlDatabase::database(), listen));
 
         const int count = int(allNames().size());
         QCOMPARE(told.size(), count + 1);
         for (int i = 0; i <= count; ++i)
             QCOMPARE(told.at(i), std::make_pair(i, count));
         told.clear();
-        QVERIFY(!indexes::ensure(QSqlDatabase::database(),
-                                 [&told](int made, int count) { told.append({made, count}); }));
+        QVERIFY(!indexes::ensure(QSqlDatabase::database(), listen));
         QVERIFY(told.isEmpty());
     }
 
