@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,6 +104,9 @@ QWidget* StartPage::buildChoiceColumn()
     // Completes typed names in the stored letter case, so a name typed in
     // lower case still names the owner exactly.
     TypeAhead::attach(*ownerCombo, typeahead::Style::StoredCase);
+    // The names as they are read, without an item of their own each.
+    ownerNames_ = new QStringListModel(ownerCombo);
+    ownerCombo->setModel(ownerNames_);
     ownerCombo->setFixedWidth(201);
     // Of a fixed width, it needs no measure of its names, and its list takes
     // one row's height for all: a farm's thousands of owners would each be
@@ -271,8 +275,7 @@ void StartPage::refreshOwners()
     owners_ = startpage::ownerNames();
     const QSignalBlocker blocker(ownerCombo);
     const QString text = ownerCombo->currentText();
-    ownerCombo->clear();
-    ownerCombo->addItems(owners_);
+    ownerNames_->setStringList(owners_);
     ownerCombo->setCurrentIndex(-1);
     ownerCombo->setEditText(text);
 }
