@@ -85,18 +85,26 @@ std::vector<Read> newInvoiceReads(const QVariant& location, const QString& owner
     return reads;
 }
 
-// Takes the invoice back out of the farm, its care billable again, so
-// that the next run finds the farm as it was.
-void forgetInvoice(qint64 id, const QString& owner)
+// Takes the invoice back out of the farm, its care billable again and its
+// ledger rows (those after `lastLedgerRow`) gone, so that the next run
+// finds the farm as it was.
+void forgetInvoice(qint64 id, const QString& owner, const QVariant& lastLedgerRow)
 {
     db::Transaction transaction;
     const qint64 number = books::invoiceNumber(id);
     books::storeMarks(number, owner, {}, billing::recordsBilledOn(number));
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {QString::number(id)});
     db::run(QStringLiteral("DELETE FROM ZZZ WHERE ID = ?"), {id});
-    db::run(QStringLiteral("DELETE FROM tblIncomeBoarding WHERE OwnerID = ? AND AmountPaid = 0"), {owner});
+    db::run(QStringLiteral("DELETE FROM tblIncomeBoarding WHERE PaymentID > ? AND OwnerID = ?"),
+            {lastLedgerRow.isNull() ? QVariant(0) : lastLedgerRow, owner});
     transaction.commit();
 }
+
+const QString OtherIncomeStep = QStringLiteral("Income window: other income tab");
+const QString AccountStep = QStringLiteral("Income window: owner account");
+const QString EditorOpenStep = QStringLiteral("Invoice editor: open");
+const QString InvoiceStep = QStringLiteral("Invoice: create with billable care and save");
+const QString StatementStep = QStringLiteral("Statement: Print to preview");
 
 } // namespace
 
@@ -119,28 +127,32 @@ void Run::exportOnce(OpenMode kind, const QVariant& location, int year, int form
 // each of the four formats.
 void Run::exportYear()
 {
-    const QVariant location = firstValue(QStringLiteral(
-        "SELECT LocationID FROM tblIncomeBoarding GROUP BY LocationID ORDER BY COUNT(*) DESC LIMIT 1"));
-    if (location.isNull())
+    const char* formats[] = {"IIF", "QIF", "CSV", "text"};
+    QStringList steps{QStringLiteral("Export window")};
+    for (const char* format : formats)
+        steps << QStringLiteral("Export: a year of one location (%1)").arg(QLatin1String(format));
+    const QVariant location = subjects().exportLocation;
+    if (lacks(location.isNull(), steps, QStringLiteral("the ledger is empty")))
         return;
     main_.services().state.ModeStr = OpenMode::MainIncome;
-    openAndClose(QStringLiteral("Export window"), WindowKey::ExportSettings,
-                 {{QStringLiteral("SELECT * FROM tblSystemInfo")}});
+    openAndClose(steps.first(), WindowKey::ExportSettings, {{QStringLiteral("SELECT * FROM tblSystemInfo")}});
     const int year = main_.services().clock.today().year();
     const QVariantList range{location, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))};
     const std::vector<Read> reads{
         {QStringLiteral("SELECT * FROM tblIncomeBoarding WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? "
-                        "AND AmountPaid <> 0 ORDER BY PaymentID"), range},
+                        "AND AmountPaid <> 0 ORDER BY PaymentID"),
+         range},
         {QStringLiteral("SELECT * FROM tblExpenseMonthly WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? "
-                        "ORDER BY ExpenseID"), range}};
-    const char* formats[] = {"IIF", "QIF", "CSV", "text"};
+                        "ORDER BY ExpenseID"),
+         range}};
     for (int format = 0; format < 4; ++format)
-        measure(QStringLiteral("Export: a year of one location (%1)").arg(QLatin1String(formats[format])),
-                [&] {
-                    exportOnce(OpenMode::MainIncome, location, year, format);
-                    exportOnce(OpenMode::Expenses, location, year, format);
-                },
-                reads, [&] { return !main_.windows().isLoaded(WindowKey::ExportSettings); });
+        measure(
+            steps.at(format + 1),
+            [&] {
+                exportOnce(OpenMode::MainIncome, location, year, format);
+                exportOnce(OpenMode::Expenses, location, year, format);
+            },
+            reads, [&] { return !main_.windows().isLoaded(WindowKey::ExportSettings); });
 }
 
 // Opens on the default location, then chooses the owner with the most
@@ -152,92 +164,104 @@ void Run::incomeWindow(const QVariant& location)
     measure(QStringLiteral("Income window"), [&] { main_.windows().show(WindowKey::Income); },
             incomeMonthReads(location, period), [&] { return main_.windows().isLoaded(WindowKey::Income); });
     Form* income = main_.windows().find(WindowKey::Income);
-    if (income)
-        measure(QStringLiteral("Income window: other income tab"),
-                [&] { income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2); },
-                otherIncomeReads(location, period));
-    const QString owner = firstValue(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"3\" = ? GROUP BY \"2\" "
-                                                     "ORDER BY COUNT(*) DESC, \"2\" LIMIT 1"),
-                                      {location.toString()})
-                              .toString();
-    if (income && !owner.isEmpty()) {
+    if (lacks(!income, {OtherIncomeStep, AccountStep, EditorOpenStep, InvoiceStep},
+              QStringLiteral("the income window did not come up")))
+        return;
+    measure(
+        OtherIncomeStep, [&] { income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2); },
+        otherIncomeReads(location, period));
+    const QString owner = subjects().accountOwner;
+    if (!lacks(owner.isEmpty(), {AccountStep}, QStringLiteral("no invoice at the default location"))) {
         income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
         settle();
         auto* owners = income->findChild<QListWidget*>(QStringLiteral("dblistOwners"));
         const QList<QListWidgetItem*> found = owners->findItems(owner, Qt::MatchExactly);
-        measure(QStringLiteral("Income window: owner account"),
-                [&] { owners->setCurrentItem(found.value(0)); }, ownerAccountReads(location, period, owner),
-                [&] { return !found.isEmpty(); });
-        invoiceEditor(income, location);
+        measure(
+            AccountStep, [&] { owners->setCurrentItem(found.value(0)); }, ownerAccountReads(location, period, owner),
+            [&] { return !found.isEmpty(); });
     }
+    invoiceEditor(income, location);
     main_.windows().unload(WindowKey::Income);
     settle();
 }
 
-// The owner with thirty lines on a new invoice: the editor opening on a
-// new invoice, and a new invoice with its billable care, saved.
+// The owner with the most horses at the location: the editor opening on
+// a new invoice, and a new invoice with its billable care, saved.
 void Run::invoiceEditor(Form* income, const QVariant& location)
 {
-    const QString owner = QStringLiteral("Billed Owner");
-    auto* owners = income->findChild<QListWidget*>(QStringLiteral("dblistOwners"));
-    const QList<QListWidgetItem*> found = owners->findItems(owner, Qt::MatchExactly);
-    if (found.isEmpty())
+    const QString owner = subjects().billedOwner;
+    if (lacks(owner.isEmpty(), {EditorOpenStep, InvoiceStep}, QStringLiteral("no horse at the default location")))
         return;
-    owners->setCurrentItem(found.first());
+    income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    auto* owners = income->findChild<QListWidget*>(QStringLiteral("dblistOwners"));
+    owners->setCurrentItem(owners->findItems(owner, Qt::MatchExactly).value(0));
     settle();
     const auto editorOpen = [this] { return main_.windows().isLoaded(WindowKey::CreateBill); };
-    measure(QStringLiteral("Invoice editor: open"), [&] { clickButton(income, QStringLiteral("cmdCreateBill(0)")); },
-            {newInvoiceReads(location, owner).front()}, editorOpen);
+    measure(
+        EditorOpenStep, [&] { clickButton(income, QStringLiteral("cmdCreateBill(0)")); },
+        {newInvoiceReads(location, owner).front()}, editorOpen);
     // Deleted at once: the dialogs answer Yes.
     clickButton(main_.windows().find(WindowKey::CreateBill), QStringLiteral("cmdCancel"));
     settle();
+    const QVariant lastLedgerRow = firstValue(QStringLiteral("SELECT MAX(PaymentID) FROM tblIncomeBoarding"));
     qint64 id = 0;
-    measure(QStringLiteral("Invoice: create 30 lines and save"),
-            [&] {
-                clickButton(income, QStringLiteral("cmdCreateBill(0)"));
-                Form* editor = main_.windows().find(WindowKey::CreateBill);
-                id = firstValue(QStringLiteral("SELECT MAX(ID) FROM ZZZ")).toLongLong();
-                clickButton(editor, QStringLiteral("cmdBillable"));
-                clickButton(editor, QStringLiteral("cmdCreate"));
-            },
-            newInvoiceReads(location, owner), [&] {
-                return !editorOpen()
-                    && firstValue(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee WHERE FeeID = ?"),
-                                  {QString::number(id)}).toInt() == 30;
-            });
+    measure(
+        InvoiceStep,
+        [&] {
+            clickButton(income, QStringLiteral("cmdCreateBill(0)"));
+            Form* editor = main_.windows().find(WindowKey::CreateBill);
+            id = firstValue(QStringLiteral("SELECT MAX(ID) FROM ZZZ")).toLongLong();
+            clickButton(editor, QStringLiteral("cmdBillable"));
+            clickButton(editor, QStringLiteral("cmdCreate"));
+        },
+        newInvoiceReads(location, owner),
+        [&] {
+            return !editorOpen()
+                   && firstValue(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee WHERE FeeID = ?"),
+                                 {QString::number(id)})
+                              .toInt()
+                          > 0;
+        });
     if (id)
-        forgetInvoice(id, owner);
+        forgetInvoice(id, owner, lastLedgerRow);
 }
 
-// Finds the invoice of thirty lines with the income window's search,
-// then times its statement to the first page.
+// Finds the invoice with the income window's search, then times its
+// statement to the first page.
 void Run::statement()
 {
-    const QVariant invoice = firstValue(QStringLiteral("SELECT MAX(ID) FROM ZZZ"));
-    main_.windows().show(WindowKey::Income);
-    Form* income = main_.windows().find(WindowKey::Income);
-    if (!income || invoice.isNull())
+    const QVariant invoice = subjects().statementInvoice;
+    if (lacks(invoice.isNull(), {StatementStep}, QStringLiteral("no invoice with lines at the default location")))
+        return;
+    Form* income = main_.windows().show(WindowKey::Income);
+    if (lacks(!income, {StatementStep}, QStringLiteral("the income window did not come up")))
         return;
     income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
     static_cast<SilentDialogs&>(main_.services().dialogs).inputText =
         QString::number(books::invoiceNumber(invoice.toLongLong()));
     clickButton(income, QStringLiteral("cmdCreateBill(3)"));
     settle();
-    measureReport(QStringLiteral("Statement: Print to preview"),
-                  [&] { clickButton(income, QStringLiteral("cmdCreateBill(2)")); },
+    measureReport(StatementStep, [&] { clickButton(income, QStringLiteral("cmdCreateBill(2)")); },
                   {{QStringLiteral("SELECT * FROM tblIncomeFee WHERE FeeID = ?"), {invoice.toString()}}});
     main_.windows().unload(WindowKey::Income);
     settle();
 }
 
+// The default location's statement, expenses of a year and payments of a
+// month.
 void Run::moneyReports()
 {
     statement();
-    facilityReport(QStringLiteral("Facility expense report: one location, one year"), 1, QStringLiteral("optAll"),
-                   facilityreports::Report::AllExpenses, QDate(2026, 1, 1), QDate(2026, 12, 31));
-    facilityReport(QStringLiteral("Billing System Payments: one location, one month"), 2,
-                   QStringLiteral("optBoardInc"), facilityreports::Report::BoardingPayments, QDate(2026, 10, 1),
-                   QDate(2026, 10, 31));
+    const QString expenses = QStringLiteral("Facility expense report: one location, one year");
+    const int year = subjects().expenseYear;
+    if (!lacks(!year, {expenses}, QStringLiteral("no monthly bill at the default location")))
+        facilityReport(expenses, 1, QStringLiteral("optAll"), facilityreports::Report::AllExpenses, QDate(year, 1, 1),
+                       QDate(year, 12, 31));
+    const QString payments = QStringLiteral("Billing System Payments: one location, one month");
+    const QDate month = subjects().paymentsMonth;
+    if (!lacks(!month.isValid(), {payments}, QStringLiteral("no payment at the default location")))
+        facilityReport(payments, 2, QStringLiteral("optBoardInc"), facilityreports::Report::BoardingPayments, month,
+                       month.addMonths(1).addDays(-1));
 }
 
 } // namespace bench

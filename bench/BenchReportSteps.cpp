@@ -83,7 +83,7 @@ Run::pickHorses(int most, const std::function<bool(const horsereports::ShareLine
     QSet<int> horses;
     const QList<horsereports::ShareLine> all = horsereports::readShareLines();
     for (int row = 0; row < all.size() && rows.size() < most; ++row) {
-        if (all[row].horseId == heavyHorse_.toInt() || horses.contains(all[row].horseId) || !takes(all[row]))
+        if (all[row].horseId == subjects().heavyHorse.toInt() || horses.contains(all[row].horseId) || !takes(all[row]))
             continue;
         horses.insert(all[row].horseId);
         rows << row;
@@ -92,9 +92,15 @@ Run::pickHorses(int most, const std::function<bool(const horsereports::ShareLine
     return {rows, lines};
 }
 
-std::pair<QList<int>, QList<horsereports::ShareLine>> Run::twentyHorses() const
+// Twenty horses vaccinated in the range.
+std::pair<QList<int>, QList<horsereports::ShareLine>> Run::twentyHorses(const horsereports::DateRange& range) const
 {
-    return pickHorses(20, [](const horsereports::ShareLine&) { return true; });
+    return pickHorses(20, [&](const horsereports::ShareLine& line) {
+        return firstValue(QStringLiteral("SELECT 1 FROM tblVaccination WHERE HorseID = ? "
+                                         "AND Date_Administered BETWEEN ? AND ? LIMIT 1"),
+                          {line.horseId, db::toDbDate(range.start), db::toDbDate(range.end)})
+            .isValid();
+    });
 }
 
 // Picks the lines and the last year in the manager's tab, then times
@@ -102,9 +108,11 @@ std::pair<QList<int>, QList<horsereports::ShareLine>> Run::twentyHorses() const
 void Run::horseReport(const QString& step, int tab, const QString& list, const QString& allDates, const QString& start,
                       const std::function<void(Form*)>& view, const std::vector<Read>& reads, const QList<int>& rows)
 {
+    if (lacks(rows.isEmpty(), {step}, QStringLiteral("no horse to report on")))
+        return;
     main_.windows().show(WindowKey::HorseReports);
     Form* manager = main_.windows().find(WindowKey::HorseReports);
-    if (!manager)
+    if (lacks(!manager, {step}, QStringLiteral("the report manager did not come up")))
         return;
     manager->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(tab);
     if (!allDates.isEmpty()) {
@@ -122,8 +130,9 @@ void Run::horseReport(const QString& step, int tab, const QString& list, const Q
 
 void Run::horseReports()
 {
-    const auto [rows, lines] = twentyHorses();
-    const horsereports::DateRange lastYear{false, QDate::currentDate().addYears(-1), QDate::currentDate()};
+    const QDate today = main_.services().clock.today();
+    const horsereports::DateRange lastYear{false, today.addYears(-1), today};
+    const auto [rows, lines] = twentyHorses(lastYear);
     const reports::ReportQuery vaccinations =
         horsereports::generalQuery(horsereports::GeneralReport::Vaccinations, lines, lastYear);
     horseReport(QStringLiteral("Vaccination report: twenty horses, one year"), 0, QStringLiteral("lstHorse"),
@@ -157,9 +166,10 @@ void Run::stableReports(const horsereports::DateRange& lastYear)
     horseReport(QStringLiteral("Stall cards: twenty horses"), 5, QStringLiteral("lstStall"), {}, {},
                 [](Form* manager) { clickButton(manager, QStringLiteral("cmdStallView")); }, cards, cardRows);
 
-    const auto [studRows, stallions] = pickHorses(
-        int(horsereports::readShareLines().size()),
-        [](const horsereports::ShareLine& line) { return line.sex == QLatin1String("Stallion"); });
+    const QSet<int>& booked = subjects().bookedLastYear;
+    const auto [studRows, stallions] =
+        pickHorses(int(horsereports::readShareLines().size()),
+                   [&](const horsereports::ShareLine& line) { return booked.contains(line.horseId); });
     const reports::ReportQuery bookings =
         horsereports::breedingQuery(horsereports::BreedingReport::Bookings, stallions, lastYear);
     horseReport(QStringLiteral("Stud bookings: all stallions, one year"), 3, QStringLiteral("lstStud"),
@@ -168,15 +178,16 @@ void Run::stableReports(const horsereports::DateRange& lastYear)
                 {{bookings.sql, bookings.values}}, studRows);
 }
 
-// Chooses the report, the first location and the dates in the facility
+// Chooses the report, the default location and the dates in the facility
 // report manager's tab, then times its "View Report" to the first page.
 void Run::facilityReport(const QString& step, int tab, const QString& option, facilityreports::Report report,
                          const QDate& start, const QDate& end)
 {
     main_.windows().show(WindowKey::FacilityReports);
     Form* manager = main_.windows().find(WindowKey::FacilityReports);
-    if (!manager)
+    if (lacks(!manager, {step}, QStringLiteral("the report manager did not come up")))
         return;
+    const QVariant location = subjects().defaultLocation;
     const QString tabName = tab == 1 ? QStringLiteral("Exp") : QStringLiteral("Inc");
     manager->findChild<QTabWidget*>(QStringLiteral("SSTab2"))->setCurrentIndex(tab);
     manager->findChild<QRadioButton*>(option)->click();
@@ -186,16 +197,23 @@ void Run::facilityReport(const QString& step, int tab, const QString& option, fa
     manager->findChild<DateBox*>(tab == 1 ? QStringLiteral("DateExpEnd") : QStringLiteral("dateIncEnd"))
         ->setDate(end);
     auto* locations = manager->findChild<QListWidget*>(tab == 1 ? QStringLiteral("lstExp") : QStringLiteral("lstIncome"));
-    locations->setCurrentRow(0);
+    const QList<facilityreports::Location> all = facilityreports::locations();
+    for (int row = 0; row < all.size(); ++row)
+        if (all[row].id == location.toLongLong())
+            locations->setCurrentRow(row);
     settle();
-    measureReport(step, [&] { clickButton(manager, QStringLiteral("cmd%1View").arg(tabName)); },
-                  readsOf(facilityreports::reportQueries(report, {1}, {false, start, end})));
+    measureReport(
+        step, [&] { clickButton(manager, QStringLiteral("cmd%1View").arg(tabName)); },
+        readsOf(facilityreports::reportQueries(report, {location.toLongLong()}, {false, start, end})));
     main_.windows().unload(WindowKey::FacilityReports);
     settle();
 }
 
 void Run::longReport(const QString& step, int rows)
 {
+    if (lacks(subjects().vaccinations < rows, {step},
+              QStringLiteral("the farm has %1 vaccinations").arg(subjects().vaccinations)))
+        return;
     QFile view(QDir(main_.services().appFolder).filePath(BenchReport));
     if (view.open(QIODevice::WriteOnly))
         view.write("{{! rptHorseExp }}<p>{{count}} vaccinations</p>");

@@ -3,6 +3,7 @@
 // One run of the speed benchmark on the main program, and the helpers its
 // steps drive the windows with.
 
+#include "BenchSubjects.h"
 #include "BenchSupport.h"
 
 #include "common/OpenMode.h"
@@ -14,6 +15,7 @@
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class Form;
@@ -34,21 +36,28 @@ void settle();
 // Clicks the window's button of that name, when there is one.
 void clickButton(QWidget* window, const QString& name);
 QList<reports::ReportPreview*> reportPreviews();
-// Waits until every open preview shows its first page.
+// Waits until every open preview shows its first page: whether one is open
+// and all show their reports.
 bool reportsShown();
-// Whether a preview is open and shows its report.
-bool firstReportShown();
 void closeReportPreviews();
 
 // One run of the main program on the farm, step by step.
 class Run {
 public:
-    Run(MainWindow& main, Results& results) : main_(main), results_(results) {}
+    // The subjects are found in the farm by the first run, for all.
+    Run(MainWindow& main, Results& results, std::optional<Subjects>& subjects)
+        : main_(main), results_(results), found_(subjects)
+    {
+    }
 
     void all();
 
 private:
     // Timing: FarmBench.cpp.
+    const Subjects& subjects() const { return *found_; }
+    // Whether the farm lacks a subject: the steps are then not timed, and
+    // why is said once.
+    bool lacks(bool missing, const QStringList& steps, const QString& why);
     void measure(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
                  const std::function<bool()>& cameUp = [] { return true; });
     void measureReport(const QString& step, const std::function<void()>& view, const std::vector<Read>& reads);
@@ -82,7 +91,7 @@ private:
     // The report managers and long reports: BenchReportSteps.cpp.
     std::pair<QList<int>, QList<horsereports::ShareLine>>
     pickHorses(int most, const std::function<bool(const horsereports::ShareLine&)>& takes) const;
-    std::pair<QList<int>, QList<horsereports::ShareLine>> twentyHorses() const;
+    std::pair<QList<int>, QList<horsereports::ShareLine>> twentyHorses(const horsereports::DateRange& range) const;
     void horseReport(const QString& step, int tab, const QString& list, const QString& allDates, const QString& start,
                      const std::function<void(Form*)>& view, const std::vector<Read>& reads, const QList<int>& rows);
     void horseReports();
@@ -93,9 +102,8 @@ private:
 
     MainWindow& main_;
     Results& results_;
+    std::optional<Subjects>& found_;
     StartPage* page_ = nullptr;
-    QVariant heavyHorse_;
-    QString owner_;
     int weight_ = 1000;
 };
 

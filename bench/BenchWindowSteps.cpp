@@ -56,6 +56,11 @@ std::vector<Read> expenseMonthReads(const QVariant& location, const QDate& today
                             "AND DatePaid BETWEEN ? AND ?"), month}};
 }
 
+const QString HorseNext = QStringLiteral("Horse window: Next");
+const QString HorseSave = QStringLiteral("Horse window: Save one field");
+const QString PedigreeOpen = QStringLiteral("Pedigree window: open");
+const QString PedigreePreview = QStringLiteral("Pedigree window: print preview");
+
 } // namespace
 
 bool Run::startUp()
@@ -67,30 +72,38 @@ bool Run::startUp()
         std::fprintf(stderr, "farm-bench: the start page did not come up\n");
         return false;
     }
-    heavyHorse_ = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseID LIMIT 1"));
-    owner_ = firstValue(QStringLiteral("SELECT OwnerName FROM tblHorseInfo ORDER BY HorseID LIMIT 1")).toString();
     return true;
 }
 
 void Run::chooseOwnerAndHorse()
 {
+    const QString owner = subjects().owner;
+    const QString switchOwner = QStringLiteral("Start page: switch owner");
+    const QString typeAhead = QStringLiteral("Start page: type-ahead key");
+    const QString pickHorse = QStringLiteral("Start page: pick a horse");
+    if (lacks(owner.isEmpty(), {switchOwner, typeAhead, pickHorse}, QStringLiteral("no horse has an owner")))
+        return;
     auto* ownerBox = page_->findChild<QComboBox*>(QStringLiteral("ComboOwner"));
     auto* horseList = page_->findChild<QListWidget*>(QStringLiteral("lstHorse"));
-    measure(QStringLiteral("Start page: switch owner"), [&] { ownerBox->setEditText(owner_); },
+    measure(switchOwner, [&] { ownerBox->setEditText(owner); },
             {{QStringLiteral("SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
                              "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                             "ORDER BY tblMultiOwner.rowid"), {owner_}}});
+                             "ORDER BY tblMultiOwner.rowid"),
+              {owner}}});
     // The last key of the owner's name, typed into the box.
-    ownerBox->setEditText(owner_.chopped(1));
+    ownerBox->setEditText(owner.chopped(1));
     ownerBox->lineEdit()->end(false);
-    const char lastKey = owner_.isEmpty() ? 'a' : owner_.back().toLatin1();
-    measure(QStringLiteral("Start page: type-ahead key"), [&] { QTest::keyClick(ownerBox, lastKey); },
+    measure(typeAhead, [&] { QTest::keyClick(ownerBox, owner.back().toLatin1()); },
             {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName >= ? "
-                             "ORDER BY OwnersName LIMIT 1"), {owner_}}});
-    ownerBox->setEditText(owner_);
-    measure(QStringLiteral("Start page: pick a horse"), [&] { horseList->setCurrentRow(0); },
-            {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {heavyHorse_}}},
-            [&] { return horseList->count() > 0; });
+                             "ORDER BY OwnersName LIMIT 1"),
+              {owner}}});
+    ownerBox->setEditText(owner);
+    settle();
+    const QList<QListWidgetItem*> heavy = horseList->findItems(subjects().heavyHorseName, Qt::MatchExactly);
+    measure(
+        pickHorse, [&] { horseList->setCurrentItem(heavy.value(0)); },
+        {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {subjects().heavyHorse}}},
+        [&] { return !heavy.isEmpty(); });
     settle();
 }
 
@@ -101,14 +114,15 @@ std::vector<Read> Run::ownersAndHorses(const QString& ownerOrder) const
     return {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY %1 LIMIT 200").arg(ownerOrder)},
             {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
                             "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                            "ORDER BY tblMultiOwner.rowid"), {owner_}}};
+                            "ORDER BY tblMultiOwner.rowid"),
+             {subjects().owner}}};
 }
 
 void Run::addEachTable(std::vector<Read>& reads, const QString& statement,
                        std::initializer_list<std::pair<const char*, const char*>> tables) const
 {
     for (const auto& [table, words] : tables)
-        reads.push_back({statement.arg(QLatin1String(table), QLatin1String(words)), {heavyHorse_}});
+        reads.push_back({statement.arg(QLatin1String(table), QLatin1String(words)), {subjects().heavyHorse}});
 }
 
 // The performance window opens on its award summary: the owners in the
@@ -139,13 +153,16 @@ std::vector<Read> Run::healthSummaryReads() const
     // when given this year.
     const QString from = QStringLiteral("%1-01-01").arg(year);
     const QString to = QStringLiteral("%1-01-01").arg(year + 1);
-    reads.push_back({QStringLiteral(
-        "WITH RECURSIVE types(name) AS (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
-        "UNION ALL SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
-        "AND Vaccination_Type > name) FROM types WHERE name IS NOT NULL) "
-        "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
-        "WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
-        "ORDER BY name"), {heavyHorse_, heavyHorse_, heavyHorse_, from, to}});
+    const QVariant heavy = subjects().heavyHorse;
+    reads.push_back(
+        {QStringLiteral(
+             "WITH RECURSIVE types(name) AS (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
+             "UNION ALL SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
+             "AND Vaccination_Type > name) FROM types WHERE name IS NOT NULL) "
+             "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
+             "WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
+             "ORDER BY name"),
+         {heavy, heavy, heavy, from, to}});
     return reads;
 }
 
@@ -157,12 +174,14 @@ std::vector<Read> Run::feedingReads() const
         "SELECT DISTINCT ScheduleID FROM tblFeedingHorse WHERE HorseID = ? "
         "AND Start_Date = (SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?)");
     std::vector<Read> reads = ownersAndHorses(QStringLiteral("OwnersName"));
-    reads.push_back({QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {heavyHorse_}});
+    reads.push_back(
+        {QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {subjects().heavyHorse}});
     reads.push_back({QStringLiteral("SELECT Fs.ScheduleID, Fs.Code, Fs.FeedTime, Fd.Feed_Type, Fd.Amount "
                                     "FROM tblFeedingScheduleTime Fs JOIN tblFeedingDetails Fd ON Fs.TimeID = Fd.TimeID "
                                     "WHERE Fs.ScheduleID IN (%1) "
-                                    "ORDER BY Fs.Code ASC, Fd.Orderby ASC, Fs.TimeID ASC, Fd.rowid ASC").arg(latest),
-                     {heavyHorse_, heavyHorse_}});
+                                    "ORDER BY Fs.Code ASC, Fd.Orderby ASC, Fs.TimeID ASC, Fd.rowid ASC")
+                         .arg(latest),
+                     {subjects().heavyHorse, subjects().heavyHorse}});
     return reads;
 }
 
@@ -171,14 +190,12 @@ void Run::openWindowsOnTheHorse()
     openAndClose(QStringLiteral("Health window (heavy horse)"), WindowKey::Health, healthSummaryReads());
     openAndClose(QStringLiteral("Performance window"), WindowKey::Performance, performanceSummaryReads());
     openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, feedingReads());
-    // The heavy horse is the first stallion: the window lists the stallions and shows his stud records.
-    const QString heavyName =
-        firstValue(QStringLiteral("SELECT HorseName FROM tblHorseInfo ORDER BY HorseID LIMIT 1")).toString();
+    // The window opens on the heavy horse: his stud records when he is a stallion.
     openAndClose(QStringLiteral("Breeding window"), WindowKey::Breeding,
                  {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex FROM tblHorseInfo, tblMultiOwner "
                                   "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
                                   "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1"),
-                   {owner_, heavyName}}});
+                   {subjects().owner, subjects().heavyHorseName}}});
     listTheMares();
 }
 
@@ -240,15 +257,22 @@ void Run::openFarmWindows()
 void Run::horseWindow()
 {
     const auto horse = [this] { return main_.windows().find<HorseWindow>(); };
-    measure(QStringLiteral("Horse window: open"),
-            [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
-            withFirstEntry(horseRow(heavyHorse_)), [&] { return horse() != nullptr; });
-    if (!horse())
+    measure(
+        QStringLiteral("Horse window: open"),
+        [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
+        withFirstEntry(horseRow(subjects().heavyHorse)), [&] { return horse() != nullptr; });
+    const QVariant nextHorse =
+        firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));
+    if (lacks(!horse(), {HorseNext, HorseSave, PedigreeOpen, PedigreePreview},
+              QStringLiteral("the horse window did not come up"))
+        || lacks(nextHorse.isNull(), {HorseNext, HorseSave, PedigreeOpen, PedigreePreview},
+                 QStringLiteral("the farm has one horse"))) {
+        main_.windows().unload(WindowKey::Horse);
         return;
-    const QVariant nextHorse = firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));
-    measure(QStringLiteral("Horse window: Next"), [&] { clickButton(horse(), QStringLiteral("cmdNext")); },
-            horseRow(nextHorse));
-    measure(QStringLiteral("Horse window: Save one field"),
+    }
+    measure(
+        HorseNext, [&] { clickButton(horse(), QStringLiteral("cmdNext")); }, horseRow(nextHorse));
+    measure(HorseSave,
             [&] {
                 horse()->findChild<QLineEdit*>(QStringLiteral("Text13"))->setText(QString::number(++weight_) + " lb");
                 clickButton(horse(), QStringLiteral("cmdSave"));
@@ -262,19 +286,14 @@ void Run::horseWindow()
 void Run::pedigree(const QVariant& horseId)
 {
     const std::vector<Read> row{{QStringLiteral("SELECT * FROM tblPedigree WHERE HorseID = ?"), {horseId}}};
-    measure(QStringLiteral("Pedigree window: open"),
-            [&] { clickButton(main_.windows().find<HorseWindow>(), QStringLiteral("cmdPedegree")); }, row,
-            [&] { return main_.windows().isLoaded(WindowKey::Pedigree); });
+    measure(
+        PedigreeOpen, [&] { clickButton(main_.windows().find<HorseWindow>(), QStringLiteral("cmdPedegree")); }, row,
+        [&] { return main_.windows().isLoaded(WindowKey::Pedigree); });
     Form* pedigree = main_.windows().find(WindowKey::Pedigree);
-    if (!pedigree)
+    if (lacks(!pedigree, {PedigreePreview}, QStringLiteral("the pedigree window did not come up")))
         return;
-    measure(QStringLiteral("Pedigree window: print preview"),
-            [&] {
-                clickButton(pedigree, QStringLiteral("cmdPrint"));
-                reportsShown();
-            },
-            row, [] { return !reportPreviews().isEmpty(); });
-    closeReportPreviews();
+    measureReport(
+        PedigreePreview, [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); }, row);
     main_.windows().unload(WindowKey::Pedigree);
     settle();
 }

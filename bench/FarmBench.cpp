@@ -5,13 +5,16 @@
 // answer at once. Prints a Markdown table: median and minimum of the runs,
 // SQLite's median, their ratio, and the peak memory of the process.
 
+#include "BenchArguments.h"
 #include "BenchRun.h"
+#include "BenchSubjects.h"
 
 #include "app/WindowCatalogue.h"
 #include "common/Services.h"
 #include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "widgets/ReportPreview.h"
@@ -19,20 +22,30 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <cstdio>
+#include <optional>
 
 namespace bench {
+
+namespace {
+
+// How long a report may take to build before the step gives up on it.
+constexpr int ReportWaitMs = 60000;
+
+} // namespace
 
 // The figures of every step, in the order the steps first ran.
 class Results {
 public:
     void add(const QString& step, double programMs, double sqliteMs)
     {
-        if (!samples_.count(step))
-            order_.push_back(step);
-        samples_[step].program.push_back(programMs);
+        listed(step).program.push_back(programMs);
         samples_[step].sqlite.push_back(sqliteMs);
         // The step that raised the process's peak memory last.
         const double peak = peakMemoryMegabytes();
@@ -43,11 +56,27 @@ public:
         if (qEnvironmentVariableIsSet("BENCH_TRACE_MEMORY"))
             std::fprintf(stderr, "%s: peak %.0f MB, now %.0f MB\n", qPrintable(step), peak, currentMemoryMegabytes());
     }
+    // The step was not timed: its row shows "-", and why is said once.
+    void skip(const QString& step, const QString& why)
+    {
+        listed(step);
+        if (!skipped_.contains(step))
+            std::fprintf(stderr, "farm-bench: not timed: %s: %s\n", qPrintable(step), qPrintable(why));
+        skipped_.insert(step);
+    }
     void print(const QString& folder, int runs) const;
 
 private:
+    Samples& listed(const QString& step)
+    {
+        if (!samples_.count(step))
+            order_.push_back(step);
+        return samples_[step];
+    }
+
     std::vector<QString> order_;
     std::map<QString, Samples> samples_;
+    QSet<QString> skipped_;
     double peak_ = 0;
     QString peakStep_;
 };
@@ -58,6 +87,10 @@ void Results::print(const QString& folder, int runs) const
     std::printf("| Step | median ms | min ms | SQLite ms | ratio |\n|---|---:|---:|---:|---:|\n");
     for (const QString& step : order_) {
         const Samples& s = samples_.at(step);
+        if (s.program.empty()) {
+            std::printf("| %s | - | - | - | - |\n", qPrintable(step));
+            continue;
+        }
         const double program = median(s.program);
         const double sqlite = median(s.sqlite);
         std::printf("| %s | %.2f | %.2f | ", qPrintable(step), program, minimum(s.program));
@@ -101,21 +134,32 @@ QList<reports::ReportPreview*> reportPreviews()
 
 bool reportsShown()
 {
-    QElapsedTimer waited;
-    waited.start();
-    const auto built = [] {
-        const QList<reports::ReportPreview*> previews = reportPreviews();
-        return !previews.isEmpty() && std::all_of(previews.begin(), previews.end(), [](auto* p) { return p->report(); });
+    QList<QPointer<reports::ReportPreview>> previews;
+    for (reports::ReportPreview* preview : reportPreviews())
+        previews << preview;
+    const auto built = [&] {
+        return std::all_of(previews.begin(), previews.end(), [](const auto& p) { return !p || p->report(); });
     };
-    while (!built() && waited.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // The previews build on threads of their own: this one sleeps until
+    // each has built its report or closed, a minute at most.
+    if (!built()) {
+        QEventLoop loop;
+        const auto quitWhenBuilt = [&] {
+            if (built())
+                loop.quit();
+        };
+        for (const auto& preview : std::as_const(previews)) {
+            QObject::connect(preview, &reports::ReportPreview::built, &loop, quitWhenBuilt);
+            QObject::connect(preview, &QObject::destroyed, &loop, quitWhenBuilt);
+        }
+        QTimer::singleShot(ReportWaitMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (!built())
+            std::fprintf(stderr, "farm-bench: a report was not built within %d s\n", ReportWaitMs / 1000);
+    }
     settle();
-    return built();
-}
-
-bool firstReportShown()
-{
-    return !reportPreviews().isEmpty() && reportPreviews().first()->report();
+    return !previews.isEmpty()
+           && std::all_of(previews.begin(), previews.end(), [](const auto& p) { return p && p->report(); });
 }
 
 void closeReportPreviews()
@@ -130,22 +174,30 @@ void Run::all()
 {
     if (!startUp())
         return;
-    // An empty farm has no owner to choose: its horse window stays shut.
-    if (!owner_.isEmpty())
-        chooseOwnerAndHorse();
+    if (!found_) {
+        found_ = Subjects::find(main_.services().clock.today());
+        found_->describe();
+    }
+    chooseOwnerAndHorse();
     openWindowsOnTheHorse();
     openFarmWindows();
     exportYear();
     horseWindow();
-    if (!owner_.isEmpty()) {
-        horseReports();
-        moneyReports();
-        longReport(QStringLiteral("Report of 2,000 rows: click to first page"), 2000);
-        longReport(QStringLiteral("Report of 20,000 rows: click to first page"), 20000);
-    }
+    horseReports();
+    moneyReports();
+    longReport(QStringLiteral("Report of 2,000 rows: click to first page"), 2000);
+    longReport(QStringLiteral("Report of 20,000 rows: click to first page"), 20000);
 }
 
-// Times the step; a step whose window did not come up is left out.
+bool Run::lacks(bool missing, const QStringList& steps, const QString& why)
+{
+    if (missing)
+        for (const QString& step : steps)
+            results_.skip(step, why);
+    return missing;
+}
+
+// Times the step; a step whose window did not come up is not timed.
 void Run::measure(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
                   const std::function<bool()>& cameUp)
 {
@@ -153,17 +205,21 @@ void Run::measure(const QString& step, const std::function<void()>& action, cons
     // A step that shows no rows has no SQLite figure beside it.
     if (cameUp())
         results_.add(step, programMs, reads.empty() ? 0 : sqliteMilliseconds(reads));
+    else
+        results_.skip(step, QStringLiteral("its window did not come up"));
 }
 
 // Times the click to the report's first page, then closes its preview.
 void Run::measureReport(const QString& step, const std::function<void()>& view, const std::vector<Read>& reads)
 {
-    measure(step,
-            [&] {
-                view();
-                reportsShown();
-            },
-            reads, firstReportShown);
+    bool shown = false;
+    measure(
+        step,
+        [&] {
+            view();
+            shown = reportsShown();
+        },
+        reads, [&] { return shown; });
     closeReportPreviews();
 }
 
@@ -177,7 +233,7 @@ void Run::openAndClose(const QString& step, WindowKey key, const std::vector<Rea
 
 namespace {
 
-void runOnce(const QString& folder, Results& results)
+void runOnce(const QString& folder, Results& results, std::optional<Subjects>& subjects)
 {
     SilentDialogs dialogs;
     SilentShell shell;
@@ -190,7 +246,7 @@ void runOnce(const QString& folder, Results& results)
         MainWindow main(services);
         registerWindows(main.windows());
         main.show();
-        Run(main, results).all();
+        Run(main, results, subjects).all();
     }
     settle();
     db::close();
@@ -202,19 +258,31 @@ void runOnce(const QString& folder, Results& results)
 
 } // namespace bench
 
+namespace {
+
+const char* const Usage = "farm-bench <farm folder> [runs, 5 when not given]";
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    const bench::CommandLine line = bench::readCommandLine(argc, argv, Usage, 1, 2);
+    if (line.exitCode)
+        return *line.exitCode;
+    const QString folder = line.arguments.at(0);
+    if (!QFileInfo::exists(appfolder::databasePath(folder)))
+        return bench::refuse(QStringLiteral("Not a farm folder (it holds no data base): %1").arg(folder), Usage);
+    bool isNumber = true;
+    const int runs = line.arguments.size() > 1 ? line.arguments.at(1).toInt(&isNumber) : 5;
+    if (!isNumber || runs < 1)
+        return bench::refuse(QStringLiteral("Not a number of runs: %1").arg(line.arguments.at(1)), Usage);
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: farm-bench <farm folder> [runs]\n");
-        return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    const int runs = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;
     bench::Results results;
+    std::optional<bench::Subjects> subjects;
     for (int i = 0; i < runs; ++i)
-        bench::runOnce(folder, results);
+        bench::runOnce(folder, results, subjects);
     results.print(folder, runs);
     return 0;
 }

@@ -1,5 +1,5 @@
 // Builds a farm folder of a given scale for the speed benchmark:
-//   farm-generator <folder> <scale>
+//   farm-generator <folder> <scale> [default | other]
 // Scale 1: 1,000 horses, 600 owners, 1,500 shares, 200,000 health records
 // (60,000 vaccinations of the first horse), 20,000 events, 500,000 invoice
 // lines over 50,000 invoices with about two payments each in the ledger,
@@ -12,7 +12,11 @@
 // sales a month; at every scale but 0, one owner whose new invoice has
 // thirty lines.
 // Scale 5 is five times each; scale 0 is a farm with the delivered rows
-// alone. The folder must not exist yet.
+// alone. The folder must not exist yet. The other spread (FarmSpread.cpp)
+// has the same counts in other proportions.
+
+#include "BenchArguments.h"
+#include "FarmSpread.h"
 
 #include "billing/BillingPeriod.h"
 #include "books/Ledger.h"
@@ -32,6 +36,9 @@
 #include <array>
 #include <cstdio>
 #include <stdexcept>
+
+using farmgen::Share;
+using farmgen::Spread;
 
 namespace {
 
@@ -77,19 +84,27 @@ private:
 
 QString ownerName(int i) { return QStringLiteral("Owner %1").arg(i + 1, 4, 10, QLatin1Char('0')); }
 QString horseName(int i) { return QStringLiteral("Horse %1").arg(i + 1, 5, 10, QLatin1Char('0')); }
-QString day(int i) { return db::toDbDate(FirstDay.addDays(i % 2900)).toString(); }
-// An owner keeps its horses, and is invoiced, at one location; its
-// co-owned horses stand at the location of the owner before it.
-int locationIndexOf(int owner) { return owner % int(LocationNames.size()); }
+// The days of the rows spread over eight years.
+constexpr int DaysSpread = 2900;
+QString day(int i)
+{
+    return db::toDbDate(FirstDay.addDays(i % DaysSpread)).toString();
+}
 
-const char* sexOf(int horse)
+const char* sexOf(const Spread& spread, int horse)
 {
     if (horse % 2)
         return "Mare";
-    return horse % 10 == 0 ? "Stallion" : "Gelding";
+    return spread.isStallion(horse) ? "Stallion" : "Gelding";
 }
 
-void addOwnersAndHorses(const Counts& n)
+// The location where the horse stands: its creator's.
+const QString& locationOfHorse(const Spread& spread, const Counts& n, int horse)
+{
+    return LocationNames.at(spread.locationOf(spread.sharesOf(horse, n.owners).first().owner));
+}
+
+void addOwnersAndHorses(const Spread& spread, const Counts& n)
 {
     Inserter owners(QStringLiteral("tblHorseOwners"),
                     {"OwnersName", "PhoneNumber", "Email", "City", "Notes"});
@@ -102,14 +117,12 @@ void addOwnersAndHorses(const Counts& n)
     Inserter shares(QStringLiteral("tblMultiOwner"), {"OwnerID", "HorseID", "Percent"});
     Inserter pedigrees(QStringLiteral("tblPedigree"), {"HorseID", "SirSir", "SirDame", "DameSir", "DameDame"});
     for (int i = 0; i < n.horses; ++i) {
-        const QString creator = ownerName(i % n.owners);
-        const qint64 id = horses.add({horseName(i), creator, sexOf(i), "Morgan", "Bay",
-                                      LocationNames.at(locationIndexOf(i % n.owners)), 350, QString::number(3 + i % 20), "Quiet in the trailer"});
-        // Every other horse is shared half and half: 1.5 shares a horse.
-        const bool shared = i % 2 == 0;
-        shares.add({creator, id, shared ? 50 : 100});
-        if (shared)
-            shares.add({ownerName((i + 1) % n.owners), id, 50});
+        const QList<Share> owners = spread.sharesOf(i, n.owners);
+        const qint64 id =
+            horses.add({horseName(i), ownerName(owners.first().owner), sexOf(spread, i), "Morgan", "Bay",
+                        locationOfHorse(spread, n, i), 350, QString::number(3 + i % 20), "Quiet in the trailer"});
+        for (const Share& share : owners)
+            shares.add({ownerName(share.owner), id, share.percent});
         pedigrees.add({id, "Grand Sire " + QString::number(i), "Grand Dam " + QString::number(i),
                        "Dam Sire " + QString::number(i), "Dam Dam " + QString::number(i)});
     }
@@ -157,7 +170,7 @@ void addFeedingSchedules(const Counts& n)
 }
 
 // Each stallion's bookings and fertility tests over the years, each mare's foals.
-void addBreedingRecords(const Counts& n)
+void addBreedingRecords(const Spread& spread, const Counts& n)
 {
     Inserter bookings(QStringLiteral("tblStudBooking"),
                       {"HorseID", "BookingDate", "BreedDate", "Mare", "Owner", "Breed", "Age", "Terms", "BookingFee",
@@ -167,11 +180,12 @@ void addBreedingRecords(const Counts& n)
                     "MorphologyPercent"});
     Inserter foals(QStringLiteral("tblFoalInfo"), {"HorseID", "FoalName", "RegNum", "Sire", "DOB", "Color", "Sex"});
     for (int i = 0; i < n.horses; ++i) {
-        if (i % 10 == 0) {
-            for (int b = 0; b < 20; ++b)
-                bookings.add({i + 1, day(i + b * 145), day(i + b * 145 + 30), horseName((i + b * 2 + 1) % n.horses),
-                              ownerName((i + b) % n.owners), "Morgan", 4 + b % 12, "Live foal guarantee", 250, 1500,
-                              "Booked by phone"});
+        if (spread.isStallion(i)) {
+            const int bookingDays = DaysSpread / spread.bookingsPerStallion();
+            for (int b = 0; b < spread.bookingsPerStallion(); ++b)
+                bookings.add({i + 1, day(i + b * bookingDays), day(i + b * bookingDays + 30),
+                              horseName((i + b * 2 + 1) % n.horses), ownerName((i + b) % n.owners), "Morgan",
+                              4 + b % 12, "Live foal guarantee", 250, 1500, "Booked by phone"});
             for (int t = 0; t < 10; ++t)
                 tests.add({i + 1, day(i + t * 290), 120.5, 60, 15, 65, 70});
         } else if (i % 2) {
@@ -182,7 +196,7 @@ void addBreedingRecords(const Counts& n)
     }
 }
 
-void addHealthRecords(const Counts& n)
+void addHealthRecords(const Spread& spread, const Counts& n)
 {
     Inserter vaccination(QStringLiteral("tblVaccination"),
                          {"HorseID", "Vaccination_Type", "Date_Administered", "Administered_By", "Cost", "Notes"});
@@ -192,12 +206,14 @@ void addHealthRecords(const Counts& n)
     Inserter leg(QStringLiteral("tblLegWatch"), {"HorseID", "Date", "Description", "Cost", "Notes"});
     Inserter coggins(QStringLiteral("tblCoggins"), {"HorseID", "CogginsDate", "Laboritory", "Results", "Cost"});
 
-    // Horse 1 carries the heavy history; the rest is dealt round the others.
+    // One horse carries the heavy history; the rest is dealt round the others.
+    const int heavy = spread.heavyHorse(n.horses);
     for (int i = 0; i < n.heavyVaccinations; ++i)
-        vaccination.add({1, "Tetanus", day(i), "Dr. Hale", 25, "Booster"});
+        vaccination.add({heavy + 1, "Tetanus", day(i), "Dr. Hale", 25, "Booster"});
     const int others = n.healthRecords - n.heavyVaccinations;
     for (int i = 0; i < others; ++i) {
-        const int horse = 2 + i % (n.horses - 1);
+        const int other = i % (n.horses - 1);
+        const int horse = (other < heavy ? other : other + 1) + 1;
         switch (i % 6) {
         case 0: vaccination.add({horse, "Rabies", day(i), "Dr. Hale", 30, "Yearly"}); break;
         case 1: worming.add({horse, day(i), "Ivermectin", 12, "Paste"}); break;
@@ -219,7 +235,7 @@ void addEvents(const Counts& n)
 // Each invoice in the stored forms (its location's number as text, the
 // period "January/2020"), its invoice row in the ledger and about two
 // payments: one, two or three in turn.
-void addInvoices(const Counts& n)
+void addInvoices(const Spread& spread, const Counts& n)
 {
     Inserter invoices(QStringLiteral("ZZZ"), {"1", "2", "3", "4", "5"});
     Inserter lines(QStringLiteral("tblIncomeFee"),
@@ -231,9 +247,9 @@ void addInvoices(const Counts& n)
                                         "AmountPaid", "NewBalance"};
     for (int first = 0; first < n.invoiceLines; first += LinesPerInvoice) {
         const int invoice = first / LinesPerInvoice;
-        const int ownerIndex = invoice % n.owners;
+        const int ownerIndex = spread.ownerOfInvoice(invoice, n.owners);
         const QString owner = ownerName(ownerIndex);
-        const int location = locationIndexOf(ownerIndex) + 1;
+        const int location = spread.locationOf(ownerIndex) + 1;
         const QDate created = FirstDay.addMonths(invoice % 84);
         const QString period = billing::MonthOfYear::of(created).periodText();
         const int count = std::min(LinesPerInvoice, n.invoiceLines - first);
@@ -250,8 +266,8 @@ void addInvoices(const Counts& n)
         const int payments = 1 + invoice % 3;
         for (int p = 0; p < payments; ++p) {
             const Currency paid = Currency::fromWhole(total.units() / Currency::Scale / payments);
-            ledgerRows.add({period, location, owner, db::toDbDate(created.addDays(10 + p)), total.toDbValue(),
-                            (-total).toDbValue(), paid.toDbValue(), (paid - total).toDbValue(),
+            ledgerRows.add({period, location, owner, db::toDbDate(spread.paymentDay(created, invoice, p)),
+                            total.toDbValue(), (-total).toDbValue(), paid.toDbValue(), (paid - total).toDbValue(),
                             QString::number(1000 + p), "First Bank"});
         }
     }
@@ -333,7 +349,7 @@ void addMonthMoney(const Counts& n)
 
 // Each location's feed and equipment counts; a race, a show and, for every
 // tenth horse, a stud booking at the horse's location.
-void addFacilityRecords(const Counts& n)
+void addFacilityRecords(const Spread& spread, const Counts& n)
 {
     Inserter hay(QStringLiteral("tblHayTypesInventory"), {"LocationID", "HayType", "DateEdited", "Tonage", "Grade"});
     Inserter grain(QStringLiteral("tblGrainInventory"), {"LocationID", "GrainType", "DateEdited", "Amount", "Grade"});
@@ -351,9 +367,10 @@ void addFacilityRecords(const Counts& n)
     for (int i = 0; i < n.horses; ++i) {
         races.add({i + 1, day(i * 3), "Keeneland", 900, 150});
         shows.add({i + 1, day(i * 5), "Spring Classic", 500, 45});
-        if (i % 10 == 0)
-            bookings.add({i + 1, day(i), "Mare " + QString::number(i), ownerName(i % n.owners), day(i), 500, day(i + 60),
-                          1500, LocationNames.at(locationIndexOf(i % n.owners))});
+        if (spread.isStallion(i))
+            bookings.add({i + 1, day(i), "Mare " + QString::number(i),
+                          ownerName(spread.sharesOf(i, n.owners).first().owner), day(i), 500, day(i + 60), 1500,
+                          locationOfHorse(spread, n, i)});
     }
 }
 
@@ -368,7 +385,7 @@ void addStatementInvoice()
         lines.add({QString::number(id), 1, line, "Vaccination: Horse " + QString::number(line), LineAmount, owner});
 }
 
-void generate(const QString& folder, int scale)
+void generate(const QString& folder, int scale, const Spread& spread)
 {
     const Counts n{600 * scale,   1000 * scale,   200000 * scale, 60000 * scale,
                    20000 * scale, 500000 * scale, 10000 * scale, 10 * scale};
@@ -385,41 +402,52 @@ void generate(const QString& folder, int scale)
         for (const QString& name : LocationNames)
             sql::insert(QStringLiteral("tblLocation"), {{QStringLiteral("LocationName"), name},
                                                         {QStringLiteral("Priority"), db::toYesNo(name == LocationNames.first())}});
-        addOwnersAndHorses(n);
-        addHealthRecords(n);
+        addOwnersAndHorses(spread, n);
+        addHealthRecords(spread, n);
         addTeasingCharts(n);
         addFeedingSchedules(n);
-        addBreedingRecords(n);
+        addBreedingRecords(spread, n);
         addEvents(n);
-        addInvoices(n);
+        addInvoices(spread, n);
         addExpenses(n);
         addMonthMoney(n);
         if (scale > 0)
             addBilledOwner();
-        addFacilityRecords(n);
+        addFacilityRecords(spread, n);
         addStatementInvoice();
         transaction.commit();
     }
     db::close();
 }
 
+const char* const Usage =
+    "farm-generator <new folder> <scale: 0 for an empty farm, 1 or more> [spread: default or other]";
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const bench::CommandLine line = bench::readCommandLine(argc, argv, Usage, 2, 3);
+    if (line.exitCode)
+        return *line.exitCode;
+    const QString folder = line.arguments.at(0);
+    bool isNumber = false;
+    const int scale = line.arguments.at(1).toInt(&isNumber);
+    if (!isNumber || scale < 0)
+        return bench::refuse(QStringLiteral("Not a scale: %1").arg(line.arguments.at(1)), Usage);
+    const std::unique_ptr<farmgen::Spread> spread = farmgen::Spread::named(line.arguments.value(2));
+    if (!spread)
+        return bench::refuse(QStringLiteral("Not a spread: %1").arg(line.arguments.at(2)), Usage);
+
     QCoreApplication app(argc, argv);
-    if (argc != 3 || QByteArray(argv[2]).toInt() < 0) {
-        std::fprintf(stderr, "usage: farm-generator <new folder> <scale: 0 for an empty farm, 1 or more>\n");
-        return 2;
-    }
     QElapsedTimer timer;
     timer.start();
     try {
-        generate(QString::fromLocal8Bit(argv[1]), QByteArray(argv[2]).toInt());
+        generate(folder, scale, *spread);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "farm-generator: %s\n", e.what());
         return 1;
     }
-    std::printf("farm of scale %s built in %s in %.1f s\n", argv[2], argv[1], timer.elapsed() / 1000.0);
+    std::printf("farm of scale %d built in %s in %.1f s\n", scale, qPrintable(folder), timer.elapsed() / 1000.0);
     return 0;
 }

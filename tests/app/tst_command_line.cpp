@@ -1,7 +1,9 @@
-// The three programs' command lines, each run as a process in a home of its
-// own: what they print, how they end, and that a program asked only for its
-// usage or version touches no farm.
+// The programs' command lines, each run as a process in a home of its own
+// (and started there): what they print, how they end, and that a program
+// asked only for its usage or version, or refused, touches no farm.
 #include "TestMain.h"
+
+#include "platform/AppFolder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +16,8 @@ namespace {
 const QString MainProgram = QStringLiteral(MAIN_PROGRAM);
 const QString TrayProgram = QStringLiteral(TRAY_PROGRAM);
 const QString SaverProgram = QStringLiteral(SAVER_PROGRAM);
+const QString BenchProgram = QStringLiteral(BENCH_PROGRAM);
+const QString GeneratorProgram = QStringLiteral(GENERATOR_PROGRAM);
 const QString Version = QStringLiteral(PROJECT_VERSION_TEXT);
 
 struct Run {
@@ -57,6 +61,7 @@ private:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_.filePath(QStringLiteral("runtime")));
         QProcess process;
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home());
         process.start(program, arguments);
         if (!process.waitForFinished(20000)) {
             process.kill();
@@ -105,6 +110,10 @@ private slots:
         QTest::newRow("wicktray --help") << TrayProgram << QStringList{"--help"} << usage << "--version";
         QTest::newRow("wicktray --version") << TrayProgram << QStringList{"--version"} << version("wicktray") << "";
         QTest::newRow("screen saver --help") << SaverProgram << QStringList{"--help"} << usage << "/s | /p | /c";
+        QTest::newRow("farm-bench --help") << BenchProgram << QStringList{"--help"} << usage << "<farm folder>";
+        // Once taken for a farm folder to make.
+        QTest::newRow("farm-bench --help 1") << BenchProgram << QStringList{"--help", "1"} << usage << "[runs";
+        QTest::newRow("farm-generator --help") << GeneratorProgram << QStringList{"--help"} << usage << "other";
         QTest::newRow("screen saver --version")
             << SaverProgram << QStringList{"--version"} << version("Brindlewick Screen Saver") << "";
         // Its host's switch is its own.
@@ -140,6 +149,11 @@ private slots:
         QTest::newRow("wicktray") << TrayProgram << QStringList{"-x"} << QStringLiteral("Unknown option 'x'.");
         QTest::newRow("screen saver") << SaverProgram << QStringList{"/s", "-window"}
                                       << QStringLiteral("Unknown option 'window'.");
+        QTest::newRow("farm-bench") << BenchProgram << QStringList{"-x"} << QStringLiteral("Unknown option '-x'.");
+        QTest::newRow("farm-generator, a negative scale")
+            << GeneratorProgram << QStringList{"farm", "-1"} << QStringLiteral("Unknown option '-1'.");
+        QTest::newRow("farm-generator, an option after its arguments")
+            << GeneratorProgram << QStringList{"farm", "1", "--spread"} << QStringLiteral("Unknown option '--spread'.");
     }
     void anUnknownOptionPrintsTheUsage()
     {
@@ -151,6 +165,56 @@ private slots:
         QCOMPARE(ran.out, QString());
         QVERIFY2(ran.err.contains(error) && ran.err.contains(QLatin1String("Usage: ")), qPrintable(ran.err));
         QCOMPARE(contentsOf(home()), QStringList());
+    }
+
+    // The benchmark's programs refuse what they cannot use before they make
+    // or open anything: what the home held before (a folder, a farm's data
+    // base file) is all it holds after.
+    void theBenchProgramsRefuseWhatTheyCannotUse_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("prepared");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("bench, no such folder") << BenchProgram << QStringList{"farm"} << QString()
+                                               << QStringLiteral("Not a farm folder (it holds no data base): farm");
+        QTest::newRow("bench, a folder without a data base")
+            << BenchProgram << QStringList{"farm"} << QStringLiteral("folder")
+            << QStringLiteral("Not a farm folder (it holds no data base): farm");
+        QTest::newRow("bench, no runs") << BenchProgram << QStringList{"farm", "0"} << QStringLiteral("farm")
+                                        << QStringLiteral("Not a number of runs: 0");
+        QTest::newRow("bench, runs not a number")
+            << BenchProgram << QStringList{"farm", "many"} << QStringLiteral("farm")
+            << QStringLiteral("Not a number of runs: many");
+        QTest::newRow("bench, too many") << BenchProgram << QStringList{"farm", "1", "2"} << QStringLiteral("farm")
+                                         << QStringLiteral("Expected 1 to 2 arguments.");
+        QTest::newRow("generator, no scale")
+            << GeneratorProgram << QStringList{"farm"} << QString() << QStringLiteral("Expected 2 to 3 arguments.");
+        QTest::newRow("generator, scale not a number")
+            << GeneratorProgram << QStringList{"farm", "big"} << QString() << QStringLiteral("Not a scale: big");
+        QTest::newRow("generator, an unknown spread") << GeneratorProgram << QStringList{"farm", "1", "wide"}
+                                                      << QString() << QStringLiteral("Not a spread: wide");
+    }
+    void theBenchProgramsRefuseWhatTheyCannotUse()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, prepared);
+        QFETCH(QString, error);
+        const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
+        if (!prepared.isEmpty())
+            QVERIFY(QDir().mkpath(farm));
+        if (prepared == QLatin1String("farm")) {
+            QFile database(appfolder::databasePath(farm));
+            QVERIFY(database.open(QIODevice::WriteOnly));
+        }
+        const QStringList before = contentsOf(home());
+        const Run ran = run(program, arguments);
+        QCOMPARE(ran.exitCode, 2);
+        QCOMPARE(ran.out, QString());
+        QVERIFY2(ran.err.startsWith(error + QLatin1Char('\n')) && ran.err.contains(QLatin1String("Usage: ")),
+                 qPrintable(ran.err));
+        QCOMPARE(contentsOf(home()), before);
     }
 
     // "/p" is the screen saver's own switch, never an unknown argument: it
