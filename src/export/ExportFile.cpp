@@ -4,6 +4,7 @@
 #include "platform/SaveFile.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <cstdlib>
 
 namespace exporting {
@@ -35,13 +36,24 @@ QString DateTexts::operator()(const QDate& date) const
     return *made;
 }
 
+namespace {
+
+bool breaksLine(QChar c)
+{
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator
+           || c == QChar::ParagraphSeparator;
+}
+
+} // namespace
+
 QString oneLine(const QString& value)
 {
+    // Nearly every value is one line already, and is handed back without a
+    // copy of its own.
+    if (std::none_of(value.cbegin(), value.cend(), breaksLine))
+        return value;
     QString line = value;
-    for (QChar& c : line)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
+    std::replace_if(line.begin(), line.end(), breaksLine, QLatin1Char(' '));
     return line;
 }
 
