@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace exporting {
@@ -13,11 +14,17 @@ QString plainAmount(Currency amount)
 {
     const std::int64_t cents = amount.roundedToCents().units() / (Currency::Scale / 100);
     const std::int64_t size = std::llabs(cents);
-    QString text = QString::number(size / 100);
-    text += QLatin1Char('.');
-    text += QLatin1Char(char('0' + size % 100 / 10));
-    text += QLatin1Char(char('0' + size % 10));
-    return cents < 0 ? QLatin1Char('-') + text : text;
+    // Put together in place and made text once: a year's export writes
+    // hundreds of thousands of amounts.
+    char text[24];
+    char* end = text;
+    if (cents < 0)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, size / 100).ptr;
+    *end++ = '.';
+    *end++ = char('0' + size % 100 / 10);
+    *end++ = char('0' + size % 10);
+    return QString::fromLatin1(text, end - text);
 }
 
 DateTexts::DateTexts(Form form)
