@@ -124,7 +124,8 @@ void Run::exportOnce(OpenMode kind, const QVariant& location, int year, int form
 }
 
 // The busiest location's payments and monthly bills of this year, in
-// each of the four formats.
+// each of the four formats; SQLite's figure reads the columns the export
+// writes, as the export reads them.
 void Run::exportYear()
 {
     const char* formats[] = {"IIF", "QIF", "CSV", "text"};
@@ -139,11 +140,11 @@ void Run::exportYear()
     const int year = main_.services().clock.today().year();
     const QVariantList range{location, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))};
     const std::vector<Read> reads{
-        {QStringLiteral("SELECT * FROM tblIncomeBoarding WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? "
-                        "AND AmountPaid <> 0 ORDER BY PaymentID"),
+        {QStringLiteral("SELECT DatePaid, OwnerID, AmountPaid, AmountDue FROM tblIncomeBoarding "
+                        "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0 ORDER BY PaymentID"),
          range},
-        {QStringLiteral("SELECT * FROM tblExpenseMonthly WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? "
-                        "ORDER BY ExpenseID"),
+        {QStringLiteral("SELECT DatePaid, ExpenseTo, AmountPaid FROM tblExpenseMonthly "
+                        "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? ORDER BY ExpenseID"),
          range}};
     for (int format = 0; format < 4; ++format)
         measure(

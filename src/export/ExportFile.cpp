@@ -4,6 +4,8 @@
 #include "platform/SaveFile.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 
 namespace exporting {
@@ -12,11 +14,17 @@ QString plainAmount(Currency amount)
 {
     const std::int64_t cents = amount.roundedToCents().units() / (Currency::Scale / 100);
     const std::int64_t size = std::llabs(cents);
-    QString text = QString::number(size / 100);
-    text += QLatin1Char('.');
-    text += QLatin1Char(char('0' + size % 100 / 10));
-    text += QLatin1Char(char('0' + size % 10));
-    return cents < 0 ? QLatin1Char('-') + text : text;
+    // Put together in place and made text once: a year's export writes
+    // hundreds of thousands of amounts.
+    char text[24];
+    char* end = text;
+    if (cents < 0)
+        *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, size / 100).ptr;
+    *end++ = '.';
+    *end++ = char('0' + size % 100 / 10);
+    *end++ = char('0' + size % 10);
+    return QString::fromLatin1(text, end - text);
 }
 
 DateTexts::DateTexts(Form form)
@@ -27,20 +35,39 @@ DateTexts::DateTexts(Form form)
 
 QString DateTexts::operator()(const QDate& date) const
 {
-    return date.isValid() ? locale_.toString(date, format_) : QString();
+    if (!date.isValid())
+        return {};
+    auto made = made_.constFind(date);
+    if (made == made_.cend())
+        made = made_.insert(date, locale_.toString(date, format_));
+    return *made;
 }
+
+namespace {
+
+bool breaksLine(QChar c)
+{
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator
+           || c == QChar::ParagraphSeparator;
+}
+
+} // namespace
 
 QString oneLine(const QString& value)
 {
+    // Nearly every value is one line already, and is handed back without a
+    // copy of its own.
+    if (std::none_of(value.cbegin(), value.cend(), breaksLine))
+        return value;
     QString line = value;
-    for (QChar& c : line)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
+    std::replace_if(line.begin(), line.end(), breaksLine, QLatin1Char(' '));
     return line;
 }
 
 namespace {
+
+// Characters gathered before they are encoded and written.
+constexpr qsizetype BlockSize = 64 * 1024;
 
 QStringEncoder windows1252Encoder()
 {
@@ -68,18 +95,49 @@ QByteArray encodedIn(QStringEncoder& encoder, const QString& text)
 LineWriter::LineWriter(QIODevice& device, Encoding encoding)
     : device_(device), encoding_(encoding), codePage_(windows1252Encoder())
 {
+    block_.reserve(BlockSize + BlockSize / 4);
+}
+
+void LineWriter::write(const QString& line)
+{
+    block_ += line;
+    endLine();
+}
+
+void LineWriter::write(const QStringList& fields, const QString& separator)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            block_ += separator;
+        block_ += fields.at(i);
+    }
+    endLine();
+}
+
+QString LineWriter::finish()
+{
+    writeBlock();
+    return error_;
+}
+
+void LineWriter::endLine()
+{
+    block_ += QLatin1String("\r\n");
+    if (block_.size() >= BlockSize)
+        writeBlock();
+}
+
+void LineWriter::writeBlock()
+{
+    // A block ends with a whole line, so no character is split between two.
+    if (error_.isEmpty() && !block_.isEmpty())
+        savefile::writeAll(device_, encoded(block_), &error_);
+    block_.resize(0);
 }
 
 QByteArray LineWriter::encoded(const QString& text)
 {
     return encoding_ == Encoding::Utf8 ? text.toUtf8() : encodedIn(codePage_, text);
-}
-
-void LineWriter::write(const QString& line)
-{
-    if (!error_.isEmpty())
-        return;
-    savefile::writeAll(device_, encoded(line) + "\r\n", &error_);
 }
 
 } // namespace exporting

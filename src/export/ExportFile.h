@@ -5,6 +5,7 @@
 #include "platform/Currency.h"
 
 #include <QDate>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QStringEncoder>
@@ -31,8 +32,9 @@ QString plainAmount(Currency amount);
 
 // Dates as a file writes them, empty for no date: the accounting programs'
 // month/day/year (3/1/2026) whatever the locale, or the locale's short date
-// for the lists people read. The form is looked up once, as a year's export
-// writes tens of thousands of dates.
+// for the lists people read. The form is looked up once, and each day's text
+// made once, as a year's export writes hundreds of thousands of dates of a
+// few hundred days.
 class DateTexts {
 public:
     enum class Form { MonthDayYear, Locale };
@@ -42,6 +44,7 @@ public:
 private:
     QLocale locale_;
     QString format_;
+    mutable QHash<QDate, QString> made_;
 };
 
 // Tabs and line breaks would split a value over fields or lines: each
@@ -50,23 +53,32 @@ QString oneLine(const QString& value);
 
 // Writes lines ending in CR LF, in UTF-8 or in Windows-1252, the code page
 // the accounting programs read (Latin-1 where Qt has no encoder for it); a
-// character the code page cannot hold is written as "?".
+// character the code page cannot hold is written as "?". Lines are gathered
+// and encoded and written a block at a time: a year's export has hundreds
+// of thousands of short lines, and an encoder's and a device's call for
+// each would cost more than the line. `finish` writes the last block.
 class LineWriter {
 public:
     enum class Encoding { Windows1252, Utf8 };
     LineWriter(QIODevice& device, Encoding encoding);
 
     void write(const QString& line);
-    void write(const QStringList& fields, const QString& separator) { write(fields.join(separator)); }
-    // Why writing failed, or empty when every line was written.
+    void write(const QStringList& fields, const QString& separator);
+    // Writes what is gathered; why writing failed, or empty when every line
+    // was written.
+    QString finish();
+    // Why writing failed so far, or empty.
     QString error() const { return error_; }
 
 private:
+    void endLine();
+    void writeBlock();
     QByteArray encoded(const QString& text);
 
     QIODevice& device_;
     Encoding encoding_;
     QStringEncoder codePage_;
+    QString block_;
     QString error_;
 };
 

@@ -55,14 +55,20 @@ Source sourceOf(Kind kind)
     return {};
 }
 
-QString statementOf(const Source& source, bool ranged, bool newestFirst)
+// The order rows are read in: the order they were added, which the files
+// keep, or whichever the index gives, for a look that needs no order.
+enum class Order { Stored, Any };
+
+QString statementOf(const Source& source, bool ranged, Order order)
 {
     // Dates may carry a time of day, so the last day ends before the next one.
     const QString range = ranged ? QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(source.dateColumn))
                                  : QString();
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5 ORDER BY %6%7")
+    const QString orderBy =
+        order == Order::Stored ? QStringLiteral(" ORDER BY ") + QLatin1String(source.order) : QString();
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5%6")
         .arg(QLatin1String(source.columns), QLatin1String(source.table), QLatin1String(source.key), range,
-             source.condition, QLatin1String(source.order), newestFirst ? QStringLiteral(" DESC") : QString());
+             source.condition, orderBy);
 }
 
 Currency moneyOf(const QVariant& value)
@@ -77,14 +83,14 @@ Row rowOf(const QSqlQuery& query)
             moneyOf(query.value(6)),        moneyOf(query.value(7))};
 }
 
-int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, bool newestFirst,
+int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, Order order,
              const RowTaker& take)
 {
     const Source source = sourceOf(kind);
     QVariantList values{locationOrHorse};
     if (range)
         values << db::toDbDate(range->first) << db::toDbDate(range->last.addDays(1));
-    QSqlQuery query = db::run(statementOf(source, range.has_value(), newestFirst), values);
+    QSqlQuery query = db::run(statementOf(source, range.has_value(), order), values);
     int undated = 0;
     while (query.next()) {
         const Row row = rowOf(query);
@@ -105,15 +111,15 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
 
 int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take)
 {
-    return readRows(kind, locationOrHorse, range, false, take);
+    return readRows(kind, locationOrHorse, range, Order::Stored, take);
 }
 
 bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated)
 {
-    // From the newest row back, where the rows of an export usually are:
-    // the first row to write ends the look.
+    // In the index's order, which sorts nothing: the first row to write
+    // ends the look.
     bool found = false;
-    undated = readRows(kind, locationOrHorse, range, true, [&found](const Row&) {
+    undated = readRows(kind, locationOrHorse, range, Order::Any, [&found](const Row&) {
         found = true;
         return false;
     });

@@ -121,7 +121,7 @@ QString writeIif(QIODevice& device, const Rows& rows, const Context& context)
             writeTransaction(out, dates, transaction);
         return out.error().isEmpty();
     });
-    return out.error();
+    return out.finish();
 }
 
 } // namespace exporting

@@ -63,7 +63,7 @@ QString writeList(QIODevice& device, const Rows& rows, const Context& context, c
         }
         return out.error().isEmpty();
     });
-    return out.error();
+    return out.finish();
 }
 
 bool startsFormula(const QString& value)

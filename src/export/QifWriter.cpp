@@ -64,7 +64,7 @@ QString writeQif(QIODevice& device, const Rows& rows, const Context& context)
             writeEntry(out, dates, entry);
         return out.error().isEmpty();
     });
-    return out.error();
+    return out.finish();
 }
 
 } // namespace exporting

@@ -10,12 +10,12 @@ namespace indexes {
 namespace {
 
 // The tables whose rows belong to one horse by HorseID: feeding, breeding,
-// the pedigree and the ownership shares. The health tables and performance
-// logs have theirs below, with the day.
+// the pedigree and the ownership shares. A stallion's bookings, the health
+// tables and the performance logs have theirs below, with the day.
 const QStringList HorseTables = {
-    QStringLiteral("tblFeedingHorse"),   QStringLiteral("tblFoalInfo"),      QStringLiteral("tblStudFees"),
-    QStringLiteral("tblStudHistory"),    QStringLiteral("tblStudBooking"),   QStringLiteral("tblMareTeasingChart"),
-    QStringLiteral("tblPedigree"),       QStringLiteral("tblMultiOwner"),
+    QStringLiteral("tblFeedingHorse"), QStringLiteral("tblFoalInfo"),         QStringLiteral("tblStudFees"),
+    QStringLiteral("tblStudHistory"),  QStringLiteral("tblMareTeasingChart"), QStringLiteral("tblPedigree"),
+    QStringLiteral("tblMultiOwner"),
 };
 
 // The day column of each health table.
@@ -61,6 +61,17 @@ void make(const QSqlDatabase& connection, const Index& index)
                                  columns.join(QStringLiteral(", "))));
 }
 
+void makeAll(const QSqlDatabase& connection, const QList<Index>& wanted, const Progress& progress)
+{
+    for (qsizetype made = 0; made < wanted.size(); ++made) {
+        if (progress)
+            progress(int(made), int(wanted.size()));
+        make(connection, wanted.at(made));
+    }
+    if (progress)
+        progress(int(wanted.size()), int(wanted.size()));
+}
+
 } // namespace
 
 const QList<Index>& all()
@@ -69,6 +80,8 @@ const QList<Index>& all()
         QList<Index> made;
         for (const QString& table : HorseTables)
             made << Index{table, QStringLiteral("HorseID")};
+        // A stallion's bookings, and those of some days.
+        made << Index{QStringLiteral("tblStudBooking"), QStringLiteral("HorseID"), {QStringLiteral("BreedDate")}};
         made << Index{QStringLiteral("tblMultiOwner"), QStringLiteral("OwnerID")}
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("HorseName")}
              << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("OwnerName")}
@@ -111,25 +124,35 @@ const QList<Index>& all()
         // The expense window: a location's bills and purchases of a month.
         made << Index{QStringLiteral("tblExpenseMonthly"), QStringLiteral("LocationID"), {QStringLiteral("DatePaid")}}
              << Index{QStringLiteral("tblExpenseMisc"), QStringLiteral("LocationID"), {QStringLiteral("ExpDate")}};
+        // A location's payments of some days, in the payments report's order
+        // (day, then the order they were stored in), with every column the
+        // report and the export read of them: a month or a year of a busy
+        // ledger is read from the index alone, without a look into the
+        // table for each row.
+        made << Index{QStringLiteral("tblIncomeBoarding"),
+                      QStringLiteral("LocationID"),
+                      {QStringLiteral("DatePaid"), QStringLiteral("PaymentID"), QStringLiteral("AmountPaid"),
+                       QStringLiteral("OwnerID"), QStringLiteral("AmountDue"), QStringLiteral("PreviousBalance"),
+                       QStringLiteral("NewBalance"), QStringLiteral("FeeID")}};
         return made;
     }();
     return list;
 }
 
-void create(const QSqlDatabase& connection)
+void create(const QSqlDatabase& connection, const Progress& progress)
 {
-    for (const Index& index : missing(connection))
-        make(connection, index);
+    makeAll(connection, missing(connection), progress);
 }
 
-bool ensure(const QSqlDatabase& connection)
+bool ensure(const QSqlDatabase& connection, const Progress& progress)
 {
     // Looked for first, so a data base that has them all is not written to.
-    if (missing(connection).isEmpty())
+    const QList<Index> wanted = missing(connection);
+    if (wanted.isEmpty())
         return false;
     try {
         db::Transaction transaction(connection);
-        create(connection);
+        makeAll(connection, wanted, progress);
         transaction.commit();
     } catch (const db::DbError& e) {
         // A farm that can only be read is read without them; start-up says

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The indexes of the columns windows and reports look rows up by: a horse's
 // care, breeding and ownership rows, an owner or horse by name, events by
@@ -23,13 +24,20 @@ struct Index {
 // Every index, in the order they are made.
 const QList<Index>& all();
 
+// Told, before each index is made and once all are, how many of the
+// missing ones are made so far and how many there are: a farm of some
+// years takes long enough that whoever waits must see it move.
+using Progress = std::function<void(int made, int count)>;
+
 // Makes the indexes whose table exists and that are missing, on a
 // connection already inside a write transaction. Throws db::DbError.
-void create(const QSqlDatabase& connection);
+void create(const QSqlDatabase& connection, const Progress& progress = {});
 
 // Makes the missing indexes of an older data base in one transaction; true
-// when some were made. A data base that can only be read is left without
-// them: it reads as before, only slower. Throws db::DbError otherwise.
-bool ensure(const QSqlDatabase& connection = QSqlDatabase::database());
+// when some were made. A data base that has them all is only read, and
+// `progress` is not told anything. A data base that can only be read is
+// left without them: it reads as before, only slower. Throws db::DbError
+// otherwise.
+bool ensure(const QSqlDatabase& connection = QSqlDatabase::database(), const Progress& progress = {});
 
 } // namespace indexes

@@ -335,7 +335,8 @@ private slots:
     }
 
     // The rows come as the file takes them; a file that takes no more
-    // stops the reading at once, with its reason.
+    // stops the reading with the first block of lines it refuses, long
+    // before the rows run out, and says why.
     void aFileThatFailsStopsTheReading_data()
     {
         QTest::addColumn<Format>("format");
@@ -349,16 +350,17 @@ private slots:
         QFETCH(Format, format);
         QBuffer readOnly;
         readOnly.open(QIODevice::ReadOnly);
+        constexpr int Supply = 100000;
         int handedOut = 0;
         const exporting::Rows rows = [&handedOut](const exporting::RowTaker& take) {
-            for (const Row& row : {payment(), payment(), payment()}) {
+            while (handedOut < Supply) {
                 ++handedOut;
-                if (!take(row))
+                if (!take(payment()))
                     return;
             }
         };
         QVERIFY(!exporting::write(format, readOnly, rows, contextFor(Kind::MainIncome)).isEmpty());
-        QCOMPARE(handedOut, 1);
+        QVERIFY2(handedOut < Supply / 10, qPrintable(QString::number(handedOut)));
     }
 
     void amountsArePlainNumbers_data()

@@ -2,11 +2,15 @@
 #include "TestMain.h"
 
 #include "main_window/Upgrade.h"
+#include "main_window/ui/IndexProgress.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/Indexes.h"
+#include "reports/FacilityReportQueries.h"
 
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -56,6 +60,16 @@ void dropIndexes()
 {
     for (const QString& name : indexNames())
         db::run(QStringLiteral("DROP INDEX ") + name);
+}
+
+// The progress dialogs shown at the moment.
+QList<QProgressDialog*> shownProgress()
+{
+    QList<QProgressDialog*> shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(window); dialog && dialog->isVisible())
+            shown << dialog;
+    return shown;
 }
 
 } // namespace
@@ -189,6 +203,59 @@ private slots:
         QVERIFY2(!plan.filter(QStringLiteral("INDEX")).isEmpty(), qPrintable(joined));
     }
 
+    // The payments report of a month, a year's export of a location's
+    // payments or bills and a stallion's bookings of some days read that
+    // location's or horse's rows of those days, and no other, through one
+    // index; the report's and the payments' read take them in their order.
+    void aLocationsOrHorsesRowsOfSomeDaysAreReadThroughOneIndex_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("sorted");
+        const facilityreports::DateRange september{false, QDate(2026, 9, 1), QDate(2026, 9, 30)};
+        const QString ledgerIndex = QStringLiteral("idx_tblIncomeBoarding_LocationID_DatePaid_PaymentID_AmountPaid_"
+                                                   "OwnerID_AmountDue_PreviousBalance_NewBalance_FeeID");
+        QTest::newRow("the payments report of a month")
+            << facilityreports::reportQueries(facilityreports::Report::BoardingPayments, {1}, september).first().sql
+            << "SEARCH bi USING COVERING INDEX " + ledgerIndex + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << false;
+        QTest::newRow("the export of a year's payments")
+            << "SELECT DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL FROM tblIncomeBoarding "
+               "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0 ORDER BY PaymentID"
+            << "SEARCH tblIncomeBoarding USING COVERING INDEX " + ledgerIndex
+                   + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << true;
+        QTest::newRow("the look for a payment to export")
+            << "SELECT DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL FROM tblIncomeBoarding "
+               "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0"
+            << "SEARCH tblIncomeBoarding USING COVERING INDEX " + ledgerIndex
+                   + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << false;
+        QTest::newRow("the export of a year's bills")
+            << "SELECT DatePaid, NULL, ExpenseTo, ExpenseTo, AmountPaid, NULL, NULL, NULL FROM tblExpenseMonthly "
+               "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? ORDER BY ExpenseID"
+            << "SEARCH tblExpenseMonthly USING INDEX idx_tblExpenseMonthly_LocationID_DatePaid "
+               "(LocationID=? AND DatePaid>? AND DatePaid<?)"
+            << true;
+        QTest::newRow("a stallion's bookings of a year")
+            << "SELECT * FROM tblStudBooking WHERE HorseID = ? AND BreedDate >= ? AND BreedDate < ? "
+               "ORDER BY StudBookingID"
+            << "SEARCH tblStudBooking USING INDEX idx_tblStudBooking_HorseID_BreedDate "
+               "(HorseID=? AND BreedDate>? AND BreedDate<?)"
+            << true;
+    }
+    void aLocationsOrHorsesRowsOfSomeDaysAreReadThroughOneIndex()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, search);
+        QFETCH(bool, sorted);
+        const QStringList plan = indexedPlanOf(sql);
+        const QString joined = plan.join(QLatin1Char('\n'));
+        QVERIFY2(plan.contains(search), qPrintable(joined));
+        QVERIFY2(plan.filter(QStringLiteral("SCAN ")).isEmpty(), qPrintable(joined));
+        QCOMPARE(!plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty(), sorted);
+    }
+
     // A health grid and the summary read a horse's rows newest first; with
     // tens of thousands of rows a sort of its own would be felt.
     void healthRecordsAreReadNewestFirstWithoutSorting_data()
@@ -249,6 +316,51 @@ private slots:
                  QStringLiteral("Ann"));
         // Made once: the next start finds nothing to add.
         QVERIFY(!indexes::ensure());
+    }
+
+    void theMakerSaysHowFarItIsBeforeEachIndexAndAtTheEnd()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        dropIndexes();
+        QList<std::pair<int, int>> told;
+        const indexes::Progress listen = [&told](int made, int count) { told.append({made, count}); };
+        QVERIFY(indexes::ensure(QSqlDatabase::database(), listen));
+
+        const int count = int(allNames().size());
+        QCOMPARE(told.size(), count + 1);
+        for (int i = 0; i <= count; ++i)
+            QCOMPARE(told.at(i), std::make_pair(i, count));
+        told.clear();
+        QVERIFY(!indexes::ensure(QSqlDatabase::database(), listen));
+        QVERIFY(told.isEmpty());
+    }
+
+    // The first start on an older farm makes its indexes under a dialog that
+    // shows it working, which is gone once the start page is up.
+    void anOlderDataBaseShowsItsIndexesBeingMade()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        dropIndexes();
+        // What each dialog showed while it was up; it is gone by the end.
+        QMap<QProgressDialog*, QString> seen;
+        QTimer look;
+        connect(&look, &QTimer::timeout, this, [&seen] {
+            for (QProgressDialog* dialog : shownProgress())
+                seen[dialog] = QStringLiteral("%1, %2, %3")
+                                   .arg(dialog->labelText())
+                                   .arg(dialog->windowModality() == Qt::WindowModal ? "window-modal" : "not modal")
+                                   .arg(dialog->findChild<QPushButton*>() ? "a button" : "no button");
+        });
+        look.start(0);
+        QVERIFY(farm.mainWindow().startUp());
+        look.stop();
+
+        QCOMPARE(seen.values(), QStringList{QString::fromUtf8(IndexProgress::LabelText) + ", window-modal, no button"});
+        QVERIFY(shownProgress().isEmpty());
+        QCOMPARE(indexNames(), allNames());
     }
 
     void aDataBaseThatCanOnlyBeReadStaysWithoutThem()

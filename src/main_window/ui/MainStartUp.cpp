@@ -6,6 +6,7 @@
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
 #include "gui/ErrorBoundary.h"
+#include "main_window/ui/IndexProgress.h"
 #include "main_window/ui/MainWindow.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
@@ -84,7 +85,8 @@ MainStartUp::Outcome MainStartUp::steps()
         services.dialogs.message(upgrade::CompleteText, dialogs::Buttons::Ok, dialogs::Icon::None,
                                  upgrade::CompleteTitle);
     // After the upgrade, which may have made tables the indexes belong to.
-    indexes::ensure();
+    IndexProgress progress(&main_);
+    indexes::ensure(QSqlDatabase::database(), progress.reporter());
     const bool writable = databaseTakesWrites();
     if (!writable)
         services.dialogs.message(withDatabasePath(ReadOnlyText), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);

@@ -15,9 +15,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -102,7 +104,16 @@ QWidget* StartPage::buildChoiceColumn()
     // Completes typed names in the stored letter case, so a name typed in
     // lower case still names the owner exactly.
     TypeAhead::attach(*ownerCombo, typeahead::Style::StoredCase);
+    // The names as they are read, without an item of their own each.
+    ownerNames_ = new QStringListModel(ownerCombo);
+    ownerCombo->setModel(ownerNames_);
     ownerCombo->setFixedWidth(201);
+    // Of a fixed width, it needs no measure of its names, and its list takes
+    // one row's height for all: a farm's thousands of owners would each be
+    // measured at every start.
+    ownerCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (auto* list = qobject_cast<QListView*>(ownerCombo->view()))
+        list->setUniformItemSizes(true);
     box->addWidget(ownerCombo);
     box->addSpacing(18);
 
@@ -264,8 +275,7 @@ void StartPage::refreshOwners()
     owners_ = startpage::ownerNames();
     const QSignalBlocker blocker(ownerCombo);
     const QString text = ownerCombo->currentText();
-    ownerCombo->clear();
-    ownerCombo->addItems(owners_);
+    ownerNames_->setStringList(owners_);
     ownerCombo->setCurrentIndex(-1);
     ownerCombo->setEditText(text);
 }

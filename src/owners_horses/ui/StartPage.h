@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QStringListModel;
 
 // The start page: pick an owner, then one of the owner's horses; it shows
 // the horse's panel and picture and opens every window that acts on them.
@@ -78,6 +79,7 @@ private:
     bool mouseInHorseList_ = false;
 
     QComboBox* ownerCombo;
+    QStringListModel* ownerNames_; // the owner box's list, sharing owners_
     QListWidget* horseList;
     QLabel* locationLabel;
     QLabel* pictureDescriptionLabel;
