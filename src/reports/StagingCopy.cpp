@@ -5,6 +5,9 @@
 #include "reports/StagedForms.h"
 
 #include <QSqlDriver>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace reports {
@@ -44,14 +47,93 @@ bool keepsItsForm(sqlite3_value* value)
     return sqlite3_value_bytes(value) < 10 || text[4] != '-' || text[7] != '-';
 }
 
+void resultText(sqlite3_context* context, const char* text, qsizetype size)
+{
+    sqlite3_result_text(context, text, int(size), SQLITE_TRANSIENT);
+}
+
+// A whole number as QString::number writes it.
+void integerForm(sqlite3_context* context, sqlite3_value* value)
+{
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, sqlite3_value_int64(value)).ptr;
+    resultText(context, text, end - text);
+}
+
+// A finite number with ten decimals at most, trailing zeros dropped, in the
+// forms' decimal point (textForm's number form); false for another number.
+bool decimalForm(sqlite3_context* context, sqlite3_value* value, char decimalPoint)
+{
+    const double number = sqlite3_value_double(value);
+    char text[400];
+    if (!std::isfinite(number) || std::abs(number) >= 1e300)
+        return false;
+    qsizetype size = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed, 10).ptr - text;
+    char* point = static_cast<char*>(std::memchr(text, '.', size_t(size)));
+    if (point) {
+        while (text[size - 1] == '0')
+            --size;
+        if (text[size - 1] == '.')
+            --size;
+        *point = decimalPoint;
+    }
+    resultText(context, text, size);
+    return true;
+}
+
+// The digits of text[from, from + count); -1 when one is no digit.
+int digitsAt(const char* text, int from, int count)
+{
+    int value = 0;
+    for (int i = from; i < from + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// A day kept as bare ISO text ("2004-03-09") in the forms' short date;
+// false for text with a time of day or that is no day.
+bool dayForm(sqlite3_context* context, sqlite3_value* value, const StagedForms& forms)
+{
+    if (sqlite3_value_bytes(value) != 10)
+        return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const QDate day(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    if (!day.isValid() || digitsAt(text, 0, 4) < 0)
+        return false;
+    const QByteArray form = forms.shortDate(day).toUtf8();
+    resultText(context, form.constData(), form.size());
+    return true;
+}
+
+// The forms most values take, written without a detour through QVariant:
+// false for a value that takes the general way.
+bool quickForm(sqlite3_context* context, sqlite3_value* value, const StagedForms& forms)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: sqlite3_result_null(context); return true;
+    case SQLITE_INTEGER: integerForm(context, value); return true;
+    case SQLITE_FLOAT:
+        return forms.decimalPoint().unicode() < 128
+               && decimalForm(context, value, char(forms.decimalPoint().unicode()));
+    case SQLITE_TEXT:
+        if (keepsItsForm(value)) {
+            sqlite3_result_value(context, value);
+            return true;
+        }
+        return dayForm(context, value, forms);
+    default: return false;
+    }
+}
+
 // brindlewick_text_form(value, yesNo): the value's text form (textForm).
 void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const bool yesNo = sqlite3_value_int(arguments[1]) != 0;
-    if (!yesNo && keepsItsForm(arguments[0])) {
-        sqlite3_result_value(context, arguments[0]);
+    if (!yesNo && copyForms && quickForm(context, arguments[0], *copyForms))
         return;
-    }
     const QVariant value = variantOf(arguments[0]);
     const QVariant form = copyForms ? textForm(value, yesNo, *copyForms) : textForm(value, yesNo);
     if (form.isNull()) {

@@ -41,6 +41,10 @@ private slots:
         QTest::newRow("currency") << QVariant(25.5) << false << QVariant("25.5");
         QTest::newRow("no grouping") << QVariant(1234.5) << false << QVariant("1234.5");
         QTest::newRow("negative") << QVariant(-0.25) << false << QVariant("-0.25");
+        QTest::newRow("whole as decimal") << QVariant(1500.0) << false << QVariant("1500");
+        QTest::newRow("ten decimals at most") << QVariant(0.1 + 0.2) << false << QVariant("0.3");
+        QTest::newRow("too small for ten decimals") << QVariant(1e-12) << false << QVariant("0");
+        QTest::newRow("negative whole") << QVariant(qlonglong(-42)) << false << QVariant("-42");
         QTest::newRow("date") << QVariant("2026-12-13") << false << QVariant("12/13/2026");
         QTest::newRow("leap day of a century year") << QVariant("2000-02-29") << false << QVariant("2/29/2000");
         QTest::newRow("date at midnight") << QVariant("2026-12-13 00:00:00") << false << QVariant("12/13/2026");
@@ -58,6 +62,21 @@ private slots:
         const QVariant form = reports::textForm(value, yesNo);
         QCOMPARE(form.isNull(), text.isNull());
         QCOMPARE(form.toString(), text.toString());
+    }
+
+    // The fill writes each value as textForm does, one statement for all.
+    void aFillStagesEachValueInItsTextForm_data() { valuesTakeTheirTextForm_data(); }
+    void aFillStagesEachValueInItsTextForm()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, yesNo);
+        QFETCH(QVariant, text);
+        FarmFixture farm;
+        const reports::ReportQuery query{QStringLiteral("SELECT ?"), {value}, yesNo ? QSet<int>{0} : QSet<int>{}};
+        QCOMPARE(reports::FillReportTable(query, Staging, true, farm.dialogs), 1);
+        const QVariant staged = db::scalar(QStringLiteral("SELECT Activity FROM rptHorseExp"));
+        QCOMPARE(staged.isNull(), text.isNull());
+        QCOMPARE(staged.toString(), text.toString());
     }
 
     void fillReplacesOrAppends()
