@@ -33,9 +33,10 @@ bool rightAligned(ColumnKind kind)
 
 TableReport::TableReport(const PageSetup& pageSetup, double points)
     : BuiltReport(pageSetup), rowFont_(reportFont(points)), boldFont_(reportFont(points, true)),
-      groupFont_(reportFont(10, true)), lineHeight_(QFontMetricsF(rowFont_).lineSpacing()), padding_(2 * Points),
-      rowWidest_(QFontMetricsF(rowFont_).maxWidth()), rowWidestPlain_(widestPlainLetter(rowFont_)),
-      boldWidest_(QFontMetricsF(boldFont_).maxWidth()), boldWidestPlain_(widestPlainLetter(boldFont_))
+      groupFont_(reportFont(10, true)), rowMetrics_(rowFont_), lineHeight_(rowMetrics_.lineSpacing()),
+      padding_(2 * Points), rowWidest_(QFontMetricsF(rowFont_).maxWidth()),
+      rowWidestPlain_(widestPlainLetter(rowFont_)), boldWidest_(QFontMetricsF(boldFont_).maxWidth()),
+      boldWidestPlain_(widestPlainLetter(boldFont_))
 {
 }
 
@@ -71,6 +72,7 @@ void TableReport::placeColumns(const QList<ReportColumn>& columns)
         columns_.push_back({field, column.heading, rightAligned(table_.kinds[field]), x, w});
         x += w;
     }
+    rowLines_.resize(columns_.size());
     // A heading wider than its column wraps, like the column's cells.
     headingsHeight_ = cellsHeight(headingTexts(), true);
 }
@@ -99,9 +101,39 @@ double TableReport::bandHeight(BandKind kind) const
     }
 }
 
-double TableReport::rowHeight(int row) const
+double TableReport::rowHeight(int row)
 {
-    return cellsHeight(table_.rows[row], false);
+    const QStringList& texts = table_.rows[row];
+    double lines = 1;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const QString& text = texts.at(columns_[i].field);
+        if (fitsUnmeasured(columns_[i], text, false))
+            continue;
+        // A long report repeats its texts: each is measured once a column.
+        auto known = rowLines_[i].constFind(text);
+        if (known == rowLines_[i].constEnd())
+            known = rowLines_[i].insert(text, linesOf(columns_[i], text, rowMetrics_));
+        lines = std::max(lines, *known);
+    }
+    return lines * lineHeight_ + 2 * padding_;
+}
+
+// Most cells fit on one line, many so short that even their widest letters
+// would: those need no measuring.
+bool TableReport::fitsUnmeasured(const Column& column, const QString& text, bool bold) const
+{
+    return widestPossible(text, bold) <= column.width - 2 * padding_;
+}
+
+// The lines the text takes in its column: one unless it is too wide, then
+// as many as it wraps to.
+double TableReport::linesOf(const Column& column, const QString& text, const QFontMetricsF& metrics) const
+{
+    const double room = column.width - 2 * padding_;
+    if (metrics.horizontalAdvance(text) <= room)
+        return 1;
+    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap, text);
+    return std::max(1.0, std::ceil(wrapped.height() / lineHeight_ - 0.01));
 }
 
 // The widest a text of the font could be: its length times its widest
@@ -120,14 +152,8 @@ double TableReport::cellsHeight(const QStringList& texts, bool bold) const
     double lines = 1;
     for (const Column& column : columns_) {
         const QString& text = texts.at(column.field);
-        const double room = column.width - 2 * padding_;
-        // Most cells fit on one line, many so short that even their widest
-        // letters would: only a cell that could overflow is measured, and
-        // only one that does is wrapped.
-        if (widestPossible(text, bold) <= room || metrics.horizontalAdvance(text) <= room)
-            continue;
-        const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap, text);
-        lines = std::max(lines, std::ceil(wrapped.height() / lineHeight_ - 0.01));
+        if (!fitsUnmeasured(column, text, bold))
+            lines = std::max(lines, linesOf(column, text, metrics));
     }
     return lines * lineHeight_ + 2 * padding_;
 }
@@ -188,9 +214,7 @@ void TableReport::paintBand(QPainter& painter, const Band& band) const
 {
     const double width = pageSetup().body().width();
     switch (band.kind) {
-    case BandKind::Head:
-        head_->paint(painter, QPointF(0, band.y));
-        break;
+    case BandKind::Head: head_->paint(painter, QPointF(0, band.y)); break;
     case BandKind::Headings: {
         painter.fillRect(QRectF(0, band.y, width, band.height), HeadingShade);
         painter.setFont(boldFont_);
@@ -211,14 +235,13 @@ void TableReport::paintBand(QPainter& painter, const Band& band) const
         painter.setFont(rowFont_);
         paintCells(painter, band.y, band.height, table_.rows[band.row]);
         break;
-    case BandKind::GroupFoot:
-        paintTotals(painter, band, QStringLiteral("Total for ") + band.group->value);
-        break;
+    case BandKind::GroupFoot: paintTotals(painter, band, QStringLiteral("Total for ") + band.group->value); break;
     case BandKind::GrandTotal:
         painter.fillRect(QRectF(0, band.y + padding_, width, Points / 2), Qt::black);
         // A co-owned horse printed under each owner is counted once.
-        paintTotals(painter, band, table_.countedOnce ? QStringLiteral("Grand Total (each record once)")
-                                                      : QStringLiteral("Grand Total"));
+        paintTotals(painter, band,
+                    table_.countedOnce ? QStringLiteral("Grand Total (each record once)")
+                                       : QStringLiteral("Grand Total"));
         break;
     }
 }

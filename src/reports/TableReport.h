@@ -4,11 +4,15 @@
 #include "reports/ReportShape.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <functional>
 #include <memory>
 #include <vector>
 
-namespace reports { class HtmlBlock; }
+namespace reports {
+class HtmlBlock;
+}
 
 namespace reports {
 
@@ -53,7 +57,9 @@ private:
     bool layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress);
     void place(Band band, double keepWithNext = 0);
     void startPage();
-    double rowHeight(int row) const;
+    double rowHeight(int row);
+    bool fitsUnmeasured(const Column& column, const QString& text, bool bold) const;
+    double linesOf(const Column& column, const QString& text, const QFontMetricsF& metrics) const;
     // The height of a band of cells in the row font or the bold one: its
     // tallest cell, wrapped in its column.
     double cellsHeight(const QStringList& texts, bool bold) const;
@@ -69,6 +75,8 @@ private:
     std::vector<Column> columns_;
     std::unique_ptr<HtmlBlock> head_;
     QFont rowFont_, boldFont_, groupFont_;
+    QFontMetricsF rowMetrics_;
+    std::vector<QHash<QString, double>> rowLines_; // a column's wrapped texts and their lines
     double lineHeight_ = 0;
     double padding_ = 0;
     double headingsHeight_ = 0;
