@@ -2,13 +2,12 @@
 
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
-#include "platform/Sql.h"
 #include "reports/ReportError.h"
 #include "reports/StagedForms.h"
+#include "reports/StagingCopy.h"
 
 #include <QHash>
 #include <algorithm>
-#include <QSqlRecord>
 
 namespace reports {
 
@@ -179,18 +178,8 @@ StagingTable readStagingTable(const QString& name)
 {
     if (!db::tableExists(name))
         throw ReportError("the report's table " + name.toStdString() + " does not exist");
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(name)));
     StagingTable table{name, {}, {}};
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        table.fields << record.fieldName(i);
-    while (query.next()) {
-        QVariantList values;
-        values.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            values << query.value(i);
-        table.rows.push_back(std::move(values));
-    }
+    table.rows = readStagedRows(name, table.fields);
     return table;
 }
 

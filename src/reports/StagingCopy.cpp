@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <sqlite3.h>
 
 namespace reports {
@@ -144,6 +145,34 @@ void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
     sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
+sqlite3* openConnection()
+{
+    sqlite3* sqlite = handleOf(QSqlDatabase::database());
+    if (!sqlite)
+        throw db::DbError("the farm data base is not open");
+    return sqlite;
+}
+
+// A column's value as the Qt driver reads it, the text of the value above
+// shared when it is the same.
+QVariant columnValue(sqlite3_stmt* statement, int column, const QVariant& above)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return qint64(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                          sqlite3_column_bytes(statement, column));
+    default: break;
+    }
+    const QUtf8StringView text(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                               sqlite3_column_bytes(statement, column));
+    if (above.typeId() == QMetaType::QString && !above.isNull() && QAnyStringView::equal(above.toString(), text))
+        return above;
+    return text.toString();
+}
+
 // Teaches the connection the text form function once: teaching it again
 // would expire the connection's prepared statements.
 void learnTextForm(sqlite3* sqlite)
@@ -192,9 +221,7 @@ QString copyStatement(const ReportQuery& query, const QString& tableName, const 
 
 int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns)
 {
-    sqlite3* sqlite = handleOf(QSqlDatabase::database());
-    if (!sqlite)
-        throw db::DbError("the farm data base is not open");
+    sqlite3* sqlite = openConnection();
     learnTextForm(sqlite);
     const int columns = columnCountOf(sqlite, query.sql);
     if (columns > stagingColumns.size())
@@ -206,6 +233,35 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
     } forget;
     QSqlQuery copy = db::run(copyStatement(query, tableName, stagingColumns, columns), query.values);
     return copy.numRowsAffected();
+}
+
+std::vector<QVariantList> readStagedRows(const QString& tableName, QStringList& fields)
+{
+    sqlite3* sqlite = openConnection();
+    const QByteArray sql =
+        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(tableName)).toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(sqlite, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
+        throw db::DbError("the data base cannot read " + tableName.toStdString() + ": " + sqlite3_errmsg(sqlite));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, &sqlite3_finalize);
+    const int columns = sqlite3_column_count(statement);
+    fields.clear();
+    for (int i = 0; i < columns; ++i)
+        fields << QString::fromUtf8(sqlite3_column_name(statement, i));
+    std::vector<QVariantList> rows;
+    QVariantList above(columns);
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVariantList values;
+        values.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            values << columnValue(statement, i, above.at(i));
+        above = values;
+        rows.push_back(std::move(values));
+    }
+    if (step != SQLITE_DONE)
+        throw db::DbError("the data base cannot read " + tableName.toStdString() + ": " + sqlite3_errmsg(sqlite));
+    return rows;
 }
 
 } // namespace reports

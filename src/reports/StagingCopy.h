@@ -2,6 +2,8 @@
 
 #include "reports/ReportFill.h"
 
+#include <vector>
+
 // The staging copy done by SQLite itself: one INSERT ... SELECT over the
 // report query, each value turned into its text form by a function the
 // connection learns for it.
@@ -11,5 +13,10 @@ namespace reports {
 // the query's order; returns how many. Throws db::DbError when the query is
 // refused, has more columns than the table, or a row does not go in.
 int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns);
+
+// The staging table's column names and rows in stored order, read straight
+// from SQLite; a value equal to the one above it in its column shares its
+// text. Throws db::DbError when the table cannot be read.
+std::vector<QVariantList> readStagedRows(const QString& tableName, QStringList& fields);
 
 } // namespace reports
