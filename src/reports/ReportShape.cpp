@@ -47,6 +47,14 @@ QString formatted(const QVariant& value, ColumnKind kind, const StagedForms& for
     return text;
 }
 
+// Whether a value is the one above it in its column, whose text it then
+// takes: the rows of a report repeat their neighbours' values (a location's
+// address, a day) far more often than not.
+bool sameValue(const QVariant& value, const QVariant& above)
+{
+    return value.typeId() == above.typeId() && value.isNull() == above.isNull() && value == above;
+}
+
 QString numberTotalText(Currency total)
 {
     return total.toDecimalText().replace(QLatin1Char('.'), localeformat::locale().decimalPoint());
@@ -258,11 +266,17 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
     const int orderField = rules.rowOrder.isEmpty() ? -1 : table.fieldIndex(rules.rowOrder);
     std::vector<QDate> days;
     table.rows.reserve(staging.rows.size());
+    QStringList above;
+    QVariantList valuesAbove;
     for (QVariantList& values : staging.rows) {
         QStringList texts;
         texts.reserve(values.size());
-        for (int i = 0; i < values.size(); ++i)
-            texts << formatted(values[i], table.kinds[i], forms);
+        for (int i = 0; i < values.size(); ++i) {
+            const bool repeated = i < valuesAbove.size() && sameValue(values[i], valuesAbove[i]);
+            texts << (repeated ? above[i] : formatted(values[i], table.kinds[i], forms));
+        }
+        above = texts;
+        valuesAbove = values;
         table.rows.push_back(std::move(texts));
         grouper.add(int(table.rows.size()) - 1, values);
         if (orderField >= 0)
