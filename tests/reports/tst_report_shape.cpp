@@ -182,6 +182,20 @@ private slots:
         QVERIFY(table.hasTotals(table.all));
     }
 
+    // Each row prints its own value, however its neighbours repeat theirs.
+    void repeatedValuesArePrintedRowByRow()
+    {
+        const ShapedTable table = reports::shapeTable(expenses({{"Ann", "Star", "Trim", "5", "3/5/2026"},
+                                                                {"Ann", "Star", "Trim", "5", "3/5/2026"},
+                                                                {"Ann", "Star", "Trim", "7", "3/5/2026"},
+                                                                {"Ann", "Star", "Trim", "5", QVariant()}}),
+                                                      Columns);
+        QStringList printed;
+        for (const QStringList& row : table.rows)
+            printed << row.at(3) + QLatin1Char(' ') + row.at(4);
+        QCOMPARE(printed, (QStringList{"$5.00 3/5/2026", "$5.00 3/5/2026", "$7.00 3/5/2026", "$5.00 "}));
+    }
+
     // A horse's rows by day, undated first, a day's rows as stored; the
     // groups keep the order they first appear in.
     void rowsFollowTheirDayWithinTheirGroup()

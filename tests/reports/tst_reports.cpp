@@ -3,6 +3,7 @@
 
 #include "platform/Database.h"
 #include "reports/ReportFill.h"
+#include "reports/ReportShape.h"
 
 #include <QtTest>
 
@@ -93,6 +94,24 @@ private slots:
         QCOMPARE(row.value(2).toString(), QStringLiteral("12/13/2026"));
         QCOMPARE(row.value(3).toString(), QStringLiteral("Ann O'Hara"));
         QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // Read back, a Null stays apart from empty text and from the value
+    // above it, and every row keeps its own values.
+    void stagedRowsAreReadBackAsStored()
+    {
+        FarmFixture farm;
+        const QString rows = QStringLiteral("SELECT 'Trim', 5, '' UNION ALL SELECT 'Trim', NULL, NULL "
+                                            "UNION ALL SELECT 'Shoe', 5, ''");
+        reports::FillReportTable({rows, {}, {}}, Staging, true, farm.dialogs);
+        const reports::StagingTable table = reports::readStagingTable(Staging);
+        QCOMPARE(table.fields.mid(0, 3), (QStringList{"Activity", "Cost", "ExpDate"}));
+        QCOMPARE(table.rows.size(), size_t(3));
+        QStringList read;
+        for (const QVariantList& row : table.rows)
+            for (const QVariant& value : row.mid(0, 3))
+                read << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+        QCOMPARE(read, (QStringList{"Trim", "5", "", "Trim", "<null>", "<null>", "Shoe", "5", ""}));
     }
 
     void nullsAndMissingColumnsStayNull()
