@@ -94,7 +94,12 @@ const QList<Index>& all()
              << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate"),
                       {QStringLiteral("EventID"), QStringLiteral("EventText")}}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("FeeID")}
-             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")}
+             // An owner's ledger at a location: the balance sums its
+             // payments, the statement takes the latest by day and the
+             // account those of a month, each from the index alone.
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID"),
+                      {QStringLiteral("LocationID"), QStringLiteral("DatePaid"), QStringLiteral("PaymentID"),
+                       QStringLiteral("AmountPaid"), QStringLiteral("FeeID")}}
              << Index{QStringLiteral("tblFeedingHorse"), QStringLiteral("ScheduleID")}
              << Index{QStringLiteral("tblFeedingScheduleTime"), QStringLiteral("ScheduleID")}
              << Index{QStringLiteral("tblFeedingDetails"), QStringLiteral("TimeID")};
@@ -118,7 +123,9 @@ const QList<Index>& all()
              << Index{QStringLiteral("ZZZ"), QStringLiteral("1"), {QStringLiteral("3")}}
              << Index{QStringLiteral("ZZZ"), QStringLiteral("2")}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("OwnerID")}
-             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"), {QStringLiteral("LocationID")}}
+             // A location's payments of a month, summed from the index alone.
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"),
+                      {QStringLiteral("LocationID"), QStringLiteral("AmountPaid")}}
              << Index{QStringLiteral("tblBreedingIncome"), QStringLiteral("BreedingIncomeID")}
              << Index{QStringLiteral("tblBreedingSales"), QStringLiteral("IncomeID")};
         // The expense window: a location's bills and purchases of a month.

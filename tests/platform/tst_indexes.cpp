@@ -256,6 +256,40 @@ private slots:
         QCOMPARE(!plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty(), sorted);
     }
 
+    // The income window's month total, an owner's balance and the
+    // statement's and the account's payments read only the rows they sum
+    // or show, from one index without a look into the ledger; a location's
+    // whole ledger is not read for one owner or one month.
+    void anOwnersAccountIsReadFromItsOwnRowsOfTheLedger_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("search");
+        const QString byOwner = QStringLiteral("SEARCH tblIncomeBoarding USING COVERING INDEX "
+                                               "idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_PaymentID_"
+                                               "AmountPaid_FeeID (OwnerID=? AND LocationID=?)");
+        QTest::newRow("a location's payments of a month")
+            << "SELECT COALESCE(SUM(CAST(ROUND((AmountPaid) * 10000) AS INTEGER)), 0) FROM tblIncomeBoarding "
+               "WHERE LocationID = ? AND FeeID = ?"
+            << "SEARCH tblIncomeBoarding USING COVERING INDEX idx_tblIncomeBoarding_FeeID_LocationID_AmountPaid "
+               "(FeeID=? AND LocationID=?)";
+        QTest::newRow("an owner's payments at a location")
+            << "SELECT COALESCE(SUM(CAST(ROUND((AmountPaid) * 10000) AS INTEGER)), 0) FROM tblIncomeBoarding "
+               "WHERE OwnerID = ? AND LocationID = ?" << byOwner;
+        QTest::newRow("an owner's latest payment")
+            << "SELECT DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? "
+               "AND AmountPaid <> 0 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1" << byOwner;
+        QTest::newRow("an owner's payments of a month")
+            << "SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND FeeID = ? "
+               "AND LocationID = ? AND AmountPaid <> 0 ORDER BY PaymentID" << byOwner;
+    }
+    void anOwnersAccountIsReadFromItsOwnRowsOfTheLedger()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, search);
+        const QStringList plan = indexedPlanOf(sql);
+        QVERIFY2(plan.contains(search), qPrintable(plan.join(QLatin1Char('\n'))));
+    }
+
     // A health grid and the summary read a horse's rows newest first; with
     // tens of thousands of rows a sort of its own would be felt.
     void healthRecordsAreReadNewestFirstWithoutSorting_data()
