@@ -120,7 +120,9 @@ const QList<Index>& all()
         // The income window: a location's horses and its invoices, sales
         // and other income of a month; an owner's invoices, lines and ledger.
         made << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("LocationID")}
-             << Index{QStringLiteral("ZZZ"), QStringLiteral("1"), {QStringLiteral("3")}}
+             // A month's invoices at a location and their owners, in order, from the index alone.
+             << Index{QStringLiteral("ZZZ"), QStringLiteral("1"),
+                      {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("2")}}
              << Index{QStringLiteral("ZZZ"), QStringLiteral("2")}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("OwnerID")}
              // A location's payments of a month, summed from the index alone.

@@ -256,10 +256,10 @@ private slots:
         QCOMPARE(!plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty(), sorted);
     }
 
-    // The income window's month total, an owner's balance and the
-    // statement's and the account's payments read only the rows they sum
-    // or show, from one index without a look into the ledger; a location's
-    // whole ledger is not read for one owner or one month.
+    // The income window's month total and owner list, an owner's balance
+    // and the statement's and the account's payments read only the rows
+    // they sum or show, from one index without a look into the table; a
+    // location's whole ledger is not read for one owner or one month.
     void anOwnersAccountIsReadFromItsOwnRowsOfTheLedger_data()
     {
         QTest::addColumn<QString>("sql");
@@ -272,6 +272,9 @@ private slots:
                "WHERE LocationID = ? AND FeeID = ?"
             << "SEARCH tblIncomeBoarding USING COVERING INDEX idx_tblIncomeBoarding_FeeID_LocationID_AmountPaid "
                "(FeeID=? AND LocationID=?)";
+        QTest::newRow("the owners of a month's invoices")
+            << "SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"
+            << "SEARCH ZZZ USING COVERING INDEX idx_ZZZ_1_3_ID_2 (1=? AND 3=?)";
         QTest::newRow("an owner's payments at a location")
             << "SELECT COALESCE(SUM(CAST(ROUND((AmountPaid) * 10000) AS INTEGER)), 0) FROM tblIncomeBoarding "
                "WHERE OwnerID = ? AND LocationID = ?" << byOwner;
