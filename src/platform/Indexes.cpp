@@ -35,6 +35,14 @@ const std::pair<QString, QString> PerformanceDays[] = {
     {QStringLiteral("tblRaceRecords"), QStringLiteral("RaceDate")},
 };
 
+// Indexes of older versions that a wider one now serves: dropped, for
+// each takes up room in the file and time on every write of its table.
+const QStringList Superseded = {
+    QStringLiteral("idx_tblIncomeBoarding_OwnerID"),
+    QStringLiteral("idx_tblIncomeBoarding_FeeID_LocationID"),
+    QStringLiteral("idx_ZZZ_1_3"),
+};
+
 bool indexExists(const QSqlDatabase& connection, const QString& name)
 {
     return db::run(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
@@ -49,6 +57,15 @@ QList<Index> missing(const QSqlDatabase& connection)
         if (db::tableExists(index.table, connection) && !indexExists(connection, index.name()))
             wanted << index;
     return wanted;
+}
+
+QStringList superseded(const QSqlDatabase& connection)
+{
+    QStringList present;
+    for (const QString& name : Superseded)
+        if (indexExists(connection, name))
+            present << name;
+    return present;
 }
 
 void make(const QSqlDatabase& connection, const Index& index)
@@ -157,11 +174,14 @@ bool ensure(const QSqlDatabase& connection, const Progress& progress)
 {
     // Looked for first, so a data base that has them all is not written to.
     const QList<Index> wanted = missing(connection);
-    if (wanted.isEmpty())
+    const QStringList dropped = superseded(connection);
+    if (wanted.isEmpty() && dropped.isEmpty())
         return false;
     try {
         db::Transaction transaction(connection);
         makeAll(connection, wanted, progress);
+        for (const QString& name : dropped)
+            db::run(connection, QStringLiteral("DROP INDEX %1").arg(sql::quoteIdentifier(name)));
         transaction.commit();
     } catch (const db::DbError& e) {
         // A farm that can only be read is read without them; start-up says

@@ -374,6 +374,24 @@ private slots:
         QVERIFY(told.isEmpty());
     }
 
+    // An older farm's narrower indexes, which the wider ones serve, are
+    // dropped with the wider ones made; a farm without them is not written.
+    void anOlderDataBaseLosesTheIndexesWiderOnesServe()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        indexes::ensure();
+        const QStringList older = {QStringLiteral("idx_tblIncomeBoarding_OwnerID"), QStringLiteral("idx_ZZZ_1_3")};
+        db::run(QStringLiteral("CREATE INDEX idx_tblIncomeBoarding_OwnerID ON tblIncomeBoarding (OwnerID)"));
+        db::run(QStringLiteral("CREATE INDEX idx_ZZZ_1_3 ON ZZZ (\"1\", \"3\")"));
+        QCOMPARE(indexNames().size(), allNames().size() + older.size());
+
+        QVERIFY(indexes::ensure());
+        QCOMPARE(indexNames(), allNames());
+        QVERIFY(!indexes::ensure());
+    }
+
     // The first start on an older farm makes its indexes under a dialog that
     // shows it working, which is gone once the start page is up.
     void anOlderDataBaseShowsItsIndexesBeingMade()
