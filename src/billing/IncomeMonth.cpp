@@ -15,10 +15,10 @@ void addNewNames(QSqlQuery query, QStringList& names, QSet<QString>& seen)
 {
     while (query.next()) {
         const QString name = query.value(0).toString();
-        if (!seen.contains(names::folded(name))) {
-            seen.insert(names::folded(name));
+        const qsizetype before = seen.size();
+        seen.insert(names::folded(name));
+        if (seen.size() > before)
             names.append(name);
-        }
     }
 }
 

@@ -35,6 +35,14 @@ const std::pair<QString, QString> PerformanceDays[] = {
     {QStringLiteral("tblRaceRecords"), QStringLiteral("RaceDate")},
 };
 
+// Indexes of older versions that a wider one now serves: dropped, for
+// each takes up room in the file and time on every write of its table.
+const QStringList Superseded = {
+    QStringLiteral("idx_tblIncomeBoarding_OwnerID"),
+    QStringLiteral("idx_tblIncomeBoarding_FeeID_LocationID"),
+    QStringLiteral("idx_ZZZ_1_3"),
+};
+
 bool indexExists(const QSqlDatabase& connection, const QString& name)
 {
     return db::run(connection, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?"),
@@ -49,6 +57,15 @@ QList<Index> missing(const QSqlDatabase& connection)
         if (db::tableExists(index.table, connection) && !indexExists(connection, index.name()))
             wanted << index;
     return wanted;
+}
+
+QStringList superseded(const QSqlDatabase& connection)
+{
+    QStringList present;
+    for (const QString& name : Superseded)
+        if (indexExists(connection, name))
+            present << name;
+    return present;
 }
 
 void make(const QSqlDatabase& connection, const Index& index)
@@ -94,7 +111,12 @@ const QList<Index>& all()
              << Index{QStringLiteral("tblEvent"), QStringLiteral("EventDate"),
                       {QStringLiteral("EventID"), QStringLiteral("EventText")}}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("FeeID")}
-             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID")}
+             // An owner's ledger at a location: the balance sums its
+             // payments, the statement takes the latest by day and the
+             // account those of a month, each from the index alone.
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("OwnerID"),
+                      {QStringLiteral("LocationID"), QStringLiteral("DatePaid"), QStringLiteral("PaymentID"),
+                       QStringLiteral("AmountPaid"), QStringLiteral("FeeID")}}
              << Index{QStringLiteral("tblFeedingHorse"), QStringLiteral("ScheduleID")}
              << Index{QStringLiteral("tblFeedingScheduleTime"), QStringLiteral("ScheduleID")}
              << Index{QStringLiteral("tblFeedingDetails"), QStringLiteral("TimeID")};
@@ -115,10 +137,14 @@ const QList<Index>& all()
         // The income window: a location's horses and its invoices, sales
         // and other income of a month; an owner's invoices, lines and ledger.
         made << Index{QStringLiteral("tblHorseInfo"), QStringLiteral("LocationID")}
-             << Index{QStringLiteral("ZZZ"), QStringLiteral("1"), {QStringLiteral("3")}}
+             // A month's invoices at a location and their owners, in order, from the index alone.
+             << Index{QStringLiteral("ZZZ"), QStringLiteral("1"),
+                      {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("2")}}
              << Index{QStringLiteral("ZZZ"), QStringLiteral("2")}
              << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("OwnerID")}
-             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"), {QStringLiteral("LocationID")}}
+             // A location's payments of a month, summed from the index alone.
+             << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"),
+                      {QStringLiteral("LocationID"), QStringLiteral("AmountPaid")}}
              << Index{QStringLiteral("tblBreedingIncome"), QStringLiteral("BreedingIncomeID")}
              << Index{QStringLiteral("tblBreedingSales"), QStringLiteral("IncomeID")};
         // The expense window: a location's bills and purchases of a month.
@@ -148,11 +174,14 @@ bool ensure(const QSqlDatabase& connection, const Progress& progress)
 {
     // Looked for first, so a data base that has them all is not written to.
     const QList<Index> wanted = missing(connection);
-    if (wanted.isEmpty())
+    const QStringList dropped = superseded(connection);
+    if (wanted.isEmpty() && dropped.isEmpty())
         return false;
     try {
         db::Transaction transaction(connection);
         makeAll(connection, wanted, progress);
+        for (const QString& name : dropped)
+            db::run(connection, QStringLiteral("DROP INDEX %1").arg(sql::quoteIdentifier(name)));
         transaction.commit();
     } catch (const db::DbError& e) {
         // A farm that can only be read is read without them; start-up says

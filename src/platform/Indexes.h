@@ -33,8 +33,9 @@ using Progress = std::function<void(int made, int count)>;
 // connection already inside a write transaction. Throws db::DbError.
 void create(const QSqlDatabase& connection, const Progress& progress = {});
 
-// Makes the missing indexes of an older data base in one transaction; true
-// when some were made. A data base that has them all is only read, and
+// Makes the missing indexes of an older data base, and drops those of an
+// older version that a wider one now serves, in one transaction; true
+// when some were made or dropped. A data base that has them all is only read, and
 // `progress` is not told anything. A data base that can only be read is
 // left without them: it reads as before, only slower. Throws db::DbError
 // otherwise.

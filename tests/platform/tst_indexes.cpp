@@ -256,6 +256,43 @@ private slots:
         QCOMPARE(!plan.filter(QStringLiteral("TEMP B-TREE")).isEmpty(), sorted);
     }
 
+    // The income window's month total and owner list, an owner's balance
+    // and the statement's and the account's payments read only the rows
+    // they sum or show, from one index without a look into the table; a
+    // location's whole ledger is not read for one owner or one month.
+    void anOwnersAccountIsReadFromItsOwnRowsOfTheLedger_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("search");
+        const QString byOwner = QStringLiteral("SEARCH tblIncomeBoarding USING COVERING INDEX "
+                                               "idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_PaymentID_"
+                                               "AmountPaid_FeeID (OwnerID=? AND LocationID=?)");
+        QTest::newRow("a location's payments of a month")
+            << "SELECT COALESCE(SUM(CAST(ROUND((AmountPaid) * 10000) AS INTEGER)), 0) FROM tblIncomeBoarding "
+               "WHERE LocationID = ? AND FeeID = ?"
+            << "SEARCH tblIncomeBoarding USING COVERING INDEX idx_tblIncomeBoarding_FeeID_LocationID_AmountPaid "
+               "(FeeID=? AND LocationID=?)";
+        QTest::newRow("the owners of a month's invoices")
+            << "SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"
+            << "SEARCH ZZZ USING COVERING INDEX idx_ZZZ_1_3_ID_2 (1=? AND 3=?)";
+        QTest::newRow("an owner's payments at a location")
+            << "SELECT COALESCE(SUM(CAST(ROUND((AmountPaid) * 10000) AS INTEGER)), 0) FROM tblIncomeBoarding "
+               "WHERE OwnerID = ? AND LocationID = ?" << byOwner;
+        QTest::newRow("an owner's latest payment")
+            << "SELECT DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? "
+               "AND AmountPaid <> 0 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1" << byOwner;
+        QTest::newRow("an owner's payments of a month")
+            << "SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND FeeID = ? "
+               "AND LocationID = ? AND AmountPaid <> 0 ORDER BY PaymentID" << byOwner;
+    }
+    void anOwnersAccountIsReadFromItsOwnRowsOfTheLedger()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, search);
+        const QStringList plan = indexedPlanOf(sql);
+        QVERIFY2(plan.contains(search), qPrintable(plan.join(QLatin1Char('\n'))));
+    }
+
     // A health grid and the summary read a horse's rows newest first; with
     // tens of thousands of rows a sort of its own would be felt.
     void healthRecordsAreReadNewestFirstWithoutSorting_data()
@@ -335,6 +372,24 @@ private slots:
         told.clear();
         QVERIFY(!indexes::ensure(QSqlDatabase::database(), listen));
         QVERIFY(told.isEmpty());
+    }
+
+    // An older farm's narrower indexes, which the wider ones serve, are
+    // dropped with the wider ones made; a farm without them is not written.
+    void anOlderDataBaseLosesTheIndexesWiderOnesServe()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        indexes::ensure();
+        const QStringList older = {QStringLiteral("idx_tblIncomeBoarding_OwnerID"), QStringLiteral("idx_ZZZ_1_3")};
+        db::run(QStringLiteral("CREATE INDEX idx_tblIncomeBoarding_OwnerID ON tblIncomeBoarding (OwnerID)"));
+        db::run(QStringLiteral("CREATE INDEX idx_ZZZ_1_3 ON ZZZ (\"1\", \"3\")"));
+        QCOMPARE(indexNames().size(), allNames().size() + older.size());
+
+        QVERIFY(indexes::ensure());
+        QCOMPARE(indexNames(), allNames());
+        QVERIFY(!indexes::ensure());
     }
 
     // The first start on an older farm makes its indexes under a dialog that

@@ -191,8 +191,9 @@ QString BillingTab::selectedOwner() const
 bool BillingTab::selectOwner(const QString& owner)
 {
     const QSignalBlocker quiet(owners_);
+    const QString wanted = names::folded(owner);
     for (int row = 0; row < owners_->count(); ++row) {
-        if (names::same(owners_->item(row)->text(), owner)) {
+        if (names::folded(owners_->item(row)->text()) == wanted) {
             owners_->setCurrentRow(row);
             return true;
         }

@@ -46,9 +46,13 @@ void IncomeWindow::runReportAndReturn(const QString& templateFile, const QString
         const QSignalBlocker quiet(tabs_);
         tabs_->setCurrentIndex(BillingSystemTab);
     }
-    locationBar_->moveTo(location);
-    takeLocation();
-    listOwners();
+    // Opening listed the owners of its own location: those of another are
+    // listed again.
+    if (locationBar_->position() != location) {
+        locationBar_->moveTo(location);
+        takeLocation();
+        listOwners();
+    }
     billing_->selectOwner(state().CurOwnerName);
     getBill();
 }
