@@ -21,10 +21,10 @@ namespace exporting {
 // The kind and the texts of the window that asked for the export.
 struct Context {
     Kind kind = Kind::MainIncome;
-    systeminfo::ExportAccounts accounts; // as typed; any of them may be empty
-    QString facility;                    // the location's name (income, expenses)
-    QString owner;                       // the performance window's owner and horse
-    QString horse;                       // (shows, races)
+    systeminfo::ExportAccounts accounts;  // as typed; any of them may be empty
+    QString facility;                     // the location's name (income, expenses)
+    QString owner;                        // the performance window's owner and horse
+    QString horse;                        // (shows, races)
 };
 
 // An amount as accounting programs read it: a point and two decimals, a
