@@ -4,10 +4,6 @@
 #include "platform/Database.h"
 #include "platform/RawRows.h"
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 namespace exporting {
 
 namespace {
@@ -58,20 +54,21 @@ Source sourceOf(Kind kind)
     return {};
 }
 
-// The statement reads the rows in whichever order the index gives; with
-// `withKey`, the table's own key follows the row's columns.
-QString statementOf(const Source& source, bool ranged, bool withKey)
+// The order rows are read in: the order they were added, which the files
+// keep, or whichever the index gives, for a look that needs no order.
+enum class Order { Stored, Any };
+
+QString statementOf(const Source& source, bool ranged, Order order)
 {
     // Dates may carry a time of day, so the last day ends before the next one.
-    const QString range =
-        ranged ? QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(source.dateColumn)) : QString();
-    const QString key = withKey ? QStringLiteral(", ") + QLatin1String(source.order) : QString();
-    return QStringLiteral("SELECT %1%2 FROM %3 WHERE %4 = ?%5%6")
-        .arg(QLatin1String(source.columns), key, QLatin1String(source.table), QLatin1String(source.key), range,
-             source.condition);
+    const QString range = ranged ? QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(source.dateColumn))
+                                 : QString();
+    const QString orderBy =
+        order == Order::Stored ? QStringLiteral(" ORDER BY ") + QLatin1String(source.order) : QString();
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5%6")
+        .arg(QLatin1String(source.columns), QLatin1String(source.table), QLatin1String(source.key), range,
+             source.condition, orderBy);
 }
-
-constexpr int KeyColumn = 8;
 
 // A stored day: its first ten characters as year-month-day, and no day when
 // they are not. Most are read without a string made for them.
@@ -108,24 +105,21 @@ Currency moneyOf(const db::RawRows& rows, int column)
 
 Row rowOf(const db::RawRows& rows)
 {
-    return {dateOf(rows, 0),  dateOf(rows, 1),  rows.text(2),     rows.text(3),
-            moneyOf(rows, 4), moneyOf(rows, 5), moneyOf(rows, 6), moneyOf(rows, 7)};
+    return {dateOf(rows, 0),     dateOf(rows, 1),     rows.text(2),        rows.text(3),
+            moneyOf(rows, 4),    moneyOf(rows, 5),    moneyOf(rows, 6),    moneyOf(rows, 7)};
 }
 
-// Takes a row to write and its key (0 when not read).
-using KeyedTaker = std::function<bool(Row&&, qint64)>;
-
-int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, bool withKey,
-             const KeyedTaker& take)
+int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, Order order,
+             const RowTaker& take)
 {
     const Source source = sourceOf(kind);
     QVariantList values{locationOrHorse};
     if (range)
         values << db::toDbDate(range->first) << db::toDbDate(range->last.addDays(1));
-    db::RawRows rows(statementOf(source, range.has_value(), withKey), values);
+    db::RawRows rows(statementOf(source, range.has_value(), order), values);
     int undated = 0;
     while (rows.next()) {
-        Row row = rowOf(rows);
+        const Row row = rowOf(rows);
         if (kind == Kind::Stud) {
             if (!bookingFeePaid(row) && !studFeePaid(row))
                 continue;
@@ -133,7 +127,7 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
             ++undated;
             continue;
         }
-        if (!take(std::move(row), withKey ? rows.integer(KeyColumn) : 0))
+        if (!take(row))
             break;
     }
     return undated;
@@ -143,29 +137,15 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
 
 int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take)
 {
-    // The order they were added is the order of the table's key. SQLite would
-    // sort a busy location's year in a temporary table, which costs more than
-    // reading it; the index gives the rows by day, which is nearly that order
-    // already, and they are put in it here.
-    std::vector<std::pair<qint64, Row>> keyed;
-    const int undated = readRows(kind, locationOrHorse, range, true, [&keyed](Row&& row, qint64 key) {
-        keyed.emplace_back(key, std::move(row));
-        return true;
-    });
-    const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(keyed.cbegin(), keyed.cend(), byKey))
-        std::sort(keyed.begin(), keyed.end(), byKey);
-    for (const auto& [key, row] : keyed)
-        if (!take(row))
-            break;
-    return undated;
+    return readRows(kind, locationOrHorse, range, Order::Stored, take);
 }
 
 bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated)
 {
-    // The first row to write ends the look.
+    // In the index's order, which sorts nothing: the first row to write
+    // ends the look.
     bool found = false;
-    undated = readRows(kind, locationOrHorse, range, false, [&found](Row&&, qint64) {
+    undated = readRows(kind, locationOrHorse, range, Order::Any, [&found](const Row&) {
         found = true;
         return false;
     });

@@ -44,8 +44,8 @@ struct Selection {
 
 // Takes one row; false stops the reading.
 using RowTaker = std::function<bool(const Row&)>;
-// Hands rows to a taker one at a time, until it has had them all or says
-// stop.
+// Hands rows to a taker one at a time, so that a year of a busy location
+// is written without being held whole.
 using Rows = std::function<void(const RowTaker&)>;
 
 // Hands the rows of the location or horse (by the kind), dated within the
@@ -53,7 +53,7 @@ using Rows = std::function<void(const RowTaker&)>;
 // returns false. A row without a date cannot be booked and is counted
 // instead; a stud booking's fees carry dates of their own, so its rows are
 // taken when a fee has been paid and passed over quietly when none has.
-// Returns the undated rows. Throws db::DbError.
+// Returns the undated rows among those read. Throws db::DbError.
 int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take);
 
 // Whether the location or horse has a row to write; when it has none,
