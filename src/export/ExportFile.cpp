@@ -98,18 +98,20 @@ LineWriter::LineWriter(QIODevice& device, Encoding encoding)
     block_.reserve(BlockSize + BlockSize / 4);
 }
 
-void LineWriter::write(const QString& line)
+void LineWriter::write(QStringView line)
 {
     block_ += line;
     endLine();
 }
 
-void LineWriter::write(const QStringList& fields, const QString& separator)
+void LineWriter::write(std::initializer_list<QStringView> fields, QStringView separator)
 {
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
+    bool first = true;
+    for (const QStringView field : fields) {
+        if (!first)
             block_ += separator;
-        block_ += fields.at(i);
+        block_ += field;
+        first = false;
     }
     endLine();
 }

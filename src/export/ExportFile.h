@@ -9,7 +9,8 @@
 #include <QLocale>
 #include <QString>
 #include <QStringEncoder>
-#include <QStringList>
+#include <QStringView>
+#include <initializer_list>
 
 class QIODevice;
 
@@ -62,8 +63,10 @@ public:
     enum class Encoding { Windows1252, Utf8 };
     LineWriter(QIODevice& device, Encoding encoding);
 
-    void write(const QString& line);
-    void write(const QStringList& fields, const QString& separator);
+    void write(QStringView line);
+    // The fields of one line, with the separator between them; no list is
+    // made for them.
+    void write(std::initializer_list<QStringView> fields, QStringView separator);
     // Writes what is gathered; why writing failed, or empty when every line
     // was written.
     QString finish();

@@ -2,8 +2,7 @@
 
 #include "books/Ledger.h"
 #include "platform/Database.h"
-
-#include <QSqlQuery>
+#include "platform/RawRows.h"
 
 namespace exporting {
 
@@ -71,16 +70,43 @@ QString statementOf(const Source& source, bool ranged, Order order)
              source.condition, orderBy);
 }
 
-Currency moneyOf(const QVariant& value)
+// A stored day: its first ten characters as year-month-day, and no day when
+// they are not. Most are read without a string made for them.
+QDate dateOf(const db::RawRows& rows, int column)
 {
-    return Currency::fromDbValue(value).value_or(Currency()).roundedToCents();
+    if (rows.isNull(column))
+        return {};
+    const QByteArrayView text = rows.utf8(column);
+    const auto digit = [&text](qsizetype i) { return text.size() > i && text[i] >= '0' && text[i] <= '9'; };
+    const auto number = [&text](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    if (digit(0) && digit(1) && digit(2) && digit(3) && text.size() >= 10 && text[4] == '-' && digit(5) && digit(6)
+        && text[7] == '-' && digit(8) && digit(9))
+        return QDate(number(0, 4), number(5, 2), number(8, 2));
+    return db::fromDbDate(rows.text(column));
 }
 
-Row rowOf(const QSqlQuery& query)
+// An amount as the data base holds it, rounded to cents; none counts as zero.
+Currency moneyOf(const db::RawRows& rows, int column)
 {
-    return {db::fromDbDate(query.value(0)), db::fromDbDate(query.value(1)), query.value(2).toString(),
-            query.value(3).toString(),      moneyOf(query.value(4)),        moneyOf(query.value(5)),
-            moneyOf(query.value(6)),        moneyOf(query.value(7))};
+    std::optional<Currency> amount;
+    if (rows.isInteger(column))
+        amount = Currency::fromWhole(rows.integer(column));
+    else if (rows.isReal(column))
+        amount = Currency::fromDouble(rows.real(column));
+    else if (!rows.isNull(column))
+        amount = Currency::fromDecimalText(rows.text(column));
+    return amount.value_or(Currency()).roundedToCents();
+}
+
+Row rowOf(const db::RawRows& rows)
+{
+    return {dateOf(rows, 0),     dateOf(rows, 1),     rows.text(2),        rows.text(3),
+            moneyOf(rows, 4),    moneyOf(rows, 5),    moneyOf(rows, 6),    moneyOf(rows, 7)};
 }
 
 int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, Order order,
@@ -90,10 +116,10 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
     QVariantList values{locationOrHorse};
     if (range)
         values << db::toDbDate(range->first) << db::toDbDate(range->last.addDays(1));
-    QSqlQuery query = db::run(statementOf(source, range.has_value(), order), values);
+    db::RawRows rows(statementOf(source, range.has_value(), order), values);
     int undated = 0;
-    while (query.next()) {
-        const Row row = rowOf(query);
+    while (rows.next()) {
+        const Row row = rowOf(rows);
         if (kind == Kind::Stud) {
             if (!bookingFeePaid(row) && !studFeePaid(row))
                 continue;

@@ -95,16 +95,16 @@ QList<Transaction> transactionsOf(const Row& row, const Context& c)
 
 void writeTransaction(LineWriter& out, const DateTexts& dates, const Transaction& t)
 {
-    const QString tab = QStringLiteral("\t");
+    const QStringView tab = u"\t";
     const QString date = dates(t.date);
-    out.write({QStringLiteral("TRNS"), date, field(t.bank.account), field(t.bank.name), field(t.className),
+    out.write({u"TRNS", date, field(t.bank.account), field(t.bank.name), field(t.className),
                plainAmount(t.bank.amount), field(t.bank.memo)},
               tab);
     for (const Line& split : t.splits)
-        out.write({QStringLiteral("SPL"), date, field(split.account), field(split.name), plainAmount(split.amount),
+        out.write({u"SPL", date, field(split.account), field(split.name), plainAmount(split.amount),
                    field(split.memo)},
                   tab);
-    out.write(QStringLiteral("ENDTRNS"));
+    out.write(u"ENDTRNS");
 }
 
 } // namespace

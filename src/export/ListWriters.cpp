@@ -56,10 +56,13 @@ QString writeList(QIODevice& device, const Rows& rows, const Context& context, c
     const DateTexts dates(DateTexts::Form::Locale);
     rows([&](const Row& row) {
         for (const ListLine& line : linesOf(row, context)) {
-            QStringList values{dates(line.date), text(line.name), amount(line.amount)};
+            const QString date = dates(line.date);
+            const QString name = text(line.name);
+            const QString value = amount(line.amount);
             if (line.description)
-                values << text(*line.description);
-            out.write(values, separator);
+                out.write({date, name, value, text(*line.description)}, separator);
+            else
+                out.write({date, name, value}, separator);
         }
         return out.error().isEmpty();
     });

@@ -165,6 +165,51 @@ private slots:
         QVERIFY(exporting::anyRowToWrite(Kind::Stud, 1, std::nullopt, undated));
     }
 
+    // Days and amounts are read as the data base holds them: a day may carry
+    // a time or not be a day at all, an amount may be stored as text.
+    void storedFormsAreReadAsValues_data()
+    {
+        QTest::addColumn<QVariant>("storedDate");
+        QTest::addColumn<QVariant>("storedAmount");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<qint64>("units");
+        const QDate day(2026, 3, 4);
+        QTest::newRow("day and whole amount")
+            << QVariant(QStringLiteral("2026-03-04")) << QVariant(12) << day << qint64(120000);
+        QTest::newRow("day with a time") << QVariant(QStringLiteral("2026-03-04 10:30:00")) << QVariant(1) << day
+                                         << qint64(10000);
+        QTest::newRow("amount given as text")
+            << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("7.5")) << day << qint64(75000);
+        QTest::newRow("amount stored as text, not a number")
+            << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("n/a")) << day << qint64(0);
+        QTest::newRow("day without leading zeros")
+            << QVariant(QStringLiteral("2026-3-4")) << QVariant(1) << QDate() << qint64(0);
+        QTest::newRow("day in another form")
+            << QVariant(QStringLiteral("03/04/2026")) << QVariant(1) << QDate() << qint64(0);
+        QTest::newRow("no such day") << QVariant(QStringLiteral("2026-02-30")) << QVariant(1) << QDate() << qint64(0);
+    }
+    void storedFormsAreReadAsValues()
+    {
+        QFETCH(QVariant, storedDate);
+        QFETCH(QVariant, storedAmount);
+        QFETCH(QDate, date);
+        QFETCH(qint64, units);
+        FarmFixture farm;
+        sql::insert(QStringLiteral("tblExpenseMonthly"), {{QStringLiteral("LocationID"), 1},
+                                                          {QStringLiteral("DatePaid"), storedDate},
+                                                          {QStringLiteral("ExpenseTo"), QStringLiteral("Feed")},
+                                                          {QStringLiteral("AmountPaid"), storedAmount}});
+        const exporting::Selection selection = exporting::select(Kind::Expenses, 1, std::nullopt);
+        if (!date.isValid()) {
+            QVERIFY(selection.rows.isEmpty());
+            QCOMPARE(selection.undated, 1);
+            return;
+        }
+        QCOMPARE(selection.rows.size(), 1);
+        QCOMPARE(selection.rows.first().date, date);
+        QCOMPARE(selection.rows.first().amount.units(), units);
+    }
+
     void amountsAreReadInCentsAndMissingOnesAreZero()
     {
         FarmFixture farm;
