@@ -20,7 +20,8 @@ QString plainAmount(Currency amount)
     char* end = text;
     if (cents < 0)
         *end++ = '-';
-    end = std::to_chars(end, text + sizeof text, size / 100).ptr;
+    // Room is kept for the point and the cents after the whole dollars.
+    end = std::to_chars(end, text + sizeof text - 3, size / 100).ptr;
     *end++ = '.';
     *end++ = char('0' + size % 100 / 10);
     *end++ = char('0' + size % 10);

@@ -64,10 +64,7 @@ int waitForOtherProgram(void* timeout, int attempts)
 
 void installBusyHandler(const QSqlDatabase& connection, int busyTimeoutMs)
 {
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return;
-    if (sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData()))
+    if (sqlite3* sqlite = sqliteHandle(connection))
         sqlite3_busy_handler(sqlite, &waitForOtherProgram, reinterpret_cast<void*>(qintptr(busyTimeoutMs)));
 }
 
@@ -97,6 +94,14 @@ qint64 totalChanges(const QSqlDatabase& connection)
 }
 
 } // namespace
+
+sqlite3* sqliteHandle(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
 
 void setWaitNotice(std::function<void()> notice)
 {

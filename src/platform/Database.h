@@ -13,6 +13,8 @@
 // The farm data base: one SQLite file opened once as Qt's default connection.
 // Every statement takes its values as bound parameters; a failing statement
 // throws DbError, which window handlers turn into their own message.
+struct sqlite3;
+
 namespace db {
 
 class DbError : public std::runtime_error {
@@ -49,6 +51,10 @@ void setWaitNotice(std::function<void()> notice);
 bool open(const QString& path, QString* error = nullptr);
 void close();
 bool isOpen();
+
+// The SQLite handle under a connection, for the few long reads and copies
+// that go to SQLite directly; null when the connection is not SQLite's.
+sqlite3* sqliteHandle(const QSqlDatabase& connection);
 
 // Prepares, binds the values in order, runs. Throws DbError on failure.
 QSqlQuery run(const QString& sql, const QVariantList& values = {});

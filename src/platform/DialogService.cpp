@@ -4,7 +4,7 @@ namespace dialogs {
 
 Answer DialogService::message(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
-    return showMessage({text, title.isEmpty() ? ProgramTitle : title, buttons, icon});
+    return showMessage({text, title.isEmpty() ? ProgramTitle : title, buttons, icon, {}});
 }
 
 void DialogService::failure(const QString& text, const QString& details, const QString& title)

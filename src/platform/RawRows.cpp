@@ -10,14 +10,6 @@ namespace db {
 
 namespace {
 
-sqlite3* handleOf(const QSqlDatabase& connection)
-{
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 DbError::Kind kindOf(int code)
 {
     switch (code & 0xFF) {
@@ -53,7 +45,7 @@ void RawRows::Finalize::operator()(sqlite3_stmt* statement) const
 }
 
 RawRows::RawRows(const QString& sql, const QVariantList& values, const QSqlDatabase& connection)
-    : sqlite_(handleOf(connection)), sql_(sql)
+    : sqlite_(sqliteHandle(connection)), sql_(sql)
 {
     if (!sqlite_)
         throw DbError(QStringLiteral("The data base is not open [%1]").arg(sql).toStdString());

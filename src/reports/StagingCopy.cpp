@@ -20,14 +20,6 @@ const char* const TextFormFunction = "brindlewick_text_form";
 // The forms of the copy under way on this thread.
 thread_local const StagedForms* copyForms = nullptr;
 
-sqlite3* handleOf(const QSqlDatabase& connection)
-{
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
-
 QVariant variantOf(sqlite3_value* value)
 {
     switch (sqlite3_value_type(value)) {
@@ -147,7 +139,7 @@ void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
 
 sqlite3* openConnection()
 {
-    sqlite3* sqlite = handleOf(QSqlDatabase::database());
+    sqlite3* sqlite = db::sqliteHandle(QSqlDatabase::database());
     if (!sqlite)
         throw db::DbError("the farm data base is not open");
     return sqlite;
