@@ -70,6 +70,16 @@ bool RawRows::next()
     return false;
 }
 
+int RawRows::columnCount() const
+{
+    return sqlite3_column_count(statement_.get());
+}
+
+QString RawRows::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(statement_.get(), column));
+}
+
 bool RawRows::isNull(int column) const
 {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;
@@ -83,6 +93,11 @@ bool RawRows::isInteger(int column) const
 bool RawRows::isReal(int column) const
 {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_FLOAT;
+}
+
+bool RawRows::isBlob(int column) const
+{
+    return sqlite3_column_type(statement_.get(), column) == SQLITE_BLOB;
 }
 
 qint64 RawRows::integer(int column) const

@@ -25,9 +25,13 @@ public:
     // Steps to the next row; false after the last.
     bool next();
 
+    int columnCount() const;
+    QString columnName(int column) const;
+
     bool isNull(int column) const;
     bool isInteger(int column) const;
     bool isReal(int column) const;
+    bool isBlob(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     // The value as SQLite writes it in UTF-8, empty for NULL; valid until the

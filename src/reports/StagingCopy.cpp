@@ -1,6 +1,7 @@
 #include "reports/StagingCopy.h"
 
 #include "platform/Database.h"
+#include "platform/RawRows.h"
 #include "platform/Sql.h"
 #include "reports/StagedForms.h"
 
@@ -16,6 +17,8 @@ namespace reports {
 namespace {
 
 const char* const TextFormFunction = "brindlewick_text_form";
+// A call of it, which prepares only on a connection that knows it.
+const char* const TextFormProbe = "SELECT brindlewick_text_form(NULL, 0)";
 
 // The forms of the copy under way on this thread.
 thread_local const StagedForms* copyForms = nullptr;
@@ -147,19 +150,17 @@ sqlite3* openConnection()
 
 // A column's value as the Qt driver reads it, the text of the value above
 // shared when it is the same.
-QVariant columnValue(sqlite3_stmt* statement, int column, const QVariant& above)
+QVariant columnValue(const db::RawRows& rows, int column, const QVariant& above)
 {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return qint64(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                          sqlite3_column_bytes(statement, column));
-    default: break;
-    }
-    const QUtf8StringView text(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                               sqlite3_column_bytes(statement, column));
+    if (rows.isInteger(column))
+        return rows.integer(column);
+    if (rows.isReal(column))
+        return rows.real(column);
+    if (rows.isNull(column))
+        return QVariant(QMetaType::fromType<QString>());
+    if (rows.isBlob(column))
+        return rows.utf8(column).toByteArray();
+    const QUtf8StringView text(rows.utf8(column));
     if (above.typeId() == QMetaType::QString && !above.isNull() && QAnyStringView::equal(above.toString(), text))
         return above;
     return text.toString();
@@ -170,23 +171,11 @@ QVariant columnValue(sqlite3_stmt* statement, int column, const QVariant& above)
 void learnTextForm(sqlite3* sqlite)
 {
     sqlite3_stmt* probe = nullptr;
-    const QByteArray call = QByteArrayLiteral("SELECT ") + TextFormFunction + "(NULL, 0)";
-    const bool known = sqlite3_prepare_v2(sqlite, call.constData(), int(call.size()), &probe, nullptr) == SQLITE_OK;
+    const bool known = sqlite3_prepare_v2(sqlite, TextFormProbe, -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
     if (!known)
         sqlite3_create_function_v2(sqlite, TextFormFunction, 2, SQLITE_UTF8, nullptr, &textFormOf, nullptr, nullptr,
                                    nullptr);
-}
-
-int columnCountOf(sqlite3* sqlite, const QString& sql)
-{
-    sqlite3_stmt* statement = nullptr;
-    const QByteArray text = sql.toUtf8();
-    if (sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
-        throw db::DbError("the data base refuses the report query: " + std::string(sqlite3_errmsg(sqlite)));
-    const int columns = sqlite3_column_count(statement);
-    sqlite3_finalize(statement);
-    return columns;
 }
 
 // "WITH q(c0, c1, ...) AS (query) INSERT INTO table (its first columns)
@@ -215,7 +204,7 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
 {
     sqlite3* sqlite = openConnection();
     learnTextForm(sqlite);
-    const int columns = columnCountOf(sqlite, query.sql);
+    const int columns = db::RawRows(query.sql).columnCount();
     if (columns > stagingColumns.size())
         throw db::DbError("the report query has more columns than " + tableName.toStdString());
     const StagedForms forms;
@@ -229,30 +218,21 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
 
 std::vector<QVariantList> readStagedRows(const QString& tableName, QStringList& fields)
 {
-    sqlite3* sqlite = openConnection();
-    const QByteArray sql =
-        QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(tableName)).toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(sqlite, sql.constData(), int(sql.size()), &statement, nullptr) != SQLITE_OK)
-        throw db::DbError("the data base cannot read " + tableName.toStdString() + ": " + sqlite3_errmsg(sqlite));
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalize(statement, &sqlite3_finalize);
-    const int columns = sqlite3_column_count(statement);
+    db::RawRows staged(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(tableName)));
+    const int columns = staged.columnCount();
     fields.clear();
     for (int i = 0; i < columns; ++i)
-        fields << QString::fromUtf8(sqlite3_column_name(statement, i));
+        fields << staged.columnName(i);
     std::vector<QVariantList> rows;
     QVariantList above(columns);
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (staged.next()) {
         QVariantList values;
         values.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            values << columnValue(statement, i, above.at(i));
+            values << columnValue(staged, i, above.at(i));
         above = values;
         rows.push_back(std::move(values));
     }
-    if (step != SQLITE_DONE)
-        throw db::DbError("the data base cannot read " + tableName.toStdString() + ": " + sqlite3_errmsg(sqlite));
     return rows;
 }
 
