@@ -80,6 +80,17 @@ QString RawRows::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(statement_.get(), column));
 }
 
+RawRows::Kind RawRows::kind(int column) const
+{
+    switch (sqlite3_column_type(statement_.get(), column)) {
+    case SQLITE_NULL: return Kind::Null;
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_BLOB: return Kind::Blob;
+    default: return Kind::Text;
+    }
+}
+
 bool RawRows::isNull(int column) const
 {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_NULL;

@@ -28,6 +28,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
 
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    // The value's kind as stored, in one look.
+    Kind kind(int column) const;
     bool isNull(int column) const;
     bool isInteger(int column) const;
     bool isReal(int column) const;

@@ -29,7 +29,7 @@ private:
 
 int ReportSource::rowCount() const
 {
-    return tables.empty() ? 0 : int(tables.front().rows.size());
+    return tables.empty() ? 0 : tables.front().rowCount();
 }
 
 ReportSource readReport(const QString& name, const ReportParameters& parameters)

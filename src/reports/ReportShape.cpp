@@ -47,14 +47,6 @@ QString formatted(const QVariant& value, ColumnKind kind, const StagedForms& for
     return text;
 }
 
-// Whether a value is the one above it in its column, whose text it then
-// takes: the rows of a report repeat their neighbours' values (a location's
-// address, a day) far more often than not.
-bool sameValue(const QVariant& value, const QVariant& above)
-{
-    return value.typeId() == above.typeId() && value.isNull() == above.isNull() && value == above;
-}
-
 QString numberTotalText(Currency total)
 {
     return total.toDecimalText().replace(QLatin1Char('.'), localeformat::locale().decimalPoint());
@@ -62,62 +54,102 @@ QString numberTotalText(Currency total)
 
 // Orders the rows of each innermost group by day, undated rows first, rows
 // of one day as they were stored.
-void orderRows(ShapedGroup& group, const std::vector<QDate>& days)
+void orderRows(ShapedGroup& group, const std::function<const QDate&(int row)>& dayOf)
 {
     for (ShapedGroup& child : group.groups)
-        orderRows(child, days);
+        orderRows(child, dayOf);
     std::stable_sort(group.rows.begin(), group.rows.end(), [&](int a, int b) {
-        const QDate& first = days[a];
-        const QDate& second = days[b];
+        const QDate& first = dayOf(a);
+        const QDate& second = dayOf(b);
         return second.isValid() && (!first.isValid() || first < second);
     });
+}
+
+// For each distinct value of a column, the index of the first one that
+// shares its key: values that print alike are one group.
+template <typename Value, typename KeyOf>
+std::vector<quint32> sameKeys(const std::vector<Value>& values, KeyOf keyOf)
+{
+    std::vector<quint32> keys(values.size());
+    QHash<QString, quint32> first;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const QString key = keyOf(values[i]);
+        auto found = first.constFind(key);
+        if (found == first.constEnd())
+            found = first.insert(key, quint32(i));
+        keys[i] = *found;
+    }
+    return keys;
 }
 
 // Builds the group tree of one table: each row joins a group at every level
 // (made when its value first appears) and adds to the totals of them all,
 // the grand total excepted where the row was counted under another group.
+// Everything a row needs is worked out once for each distinct value of its
+// columns before the rows are gone through.
 class Grouper {
 public:
-    Grouper(ShapedTable& table, const QList<ReportGroup>& groups, const QString& countOnceBy, const StagedForms& forms)
-        : table_(table), groups_(groups), onceField_(table.fieldIndex(countOnceBy)), forms_(forms)
+    Grouper(ShapedTable& table, const StagingTable& staging, const QList<ReportGroup>& groups,
+            const QString& countOnceBy, const StagedForms& forms)
+        : table_(table), groups_(groups)
     {
-        for (const ReportGroup& group : groups)
-            groupFields_ << table.fieldIndex(group.field);
-        for (const QString& field : table.sums)
-            sumFields_ << table.fieldIndex(field);
+        for (const ReportGroup& group : groups) {
+            const int field = table.fieldIndex(group.field);
+            groupFields_ << field;
+            groupKeys_.push_back(sameKeys(table.columns[size_t(field)].values, [](const QString& text) { return text; }));
+        }
+        for (const QString& field : table.sums) {
+            const int index = table.fieldIndex(field);
+            sumFields_ << index;
+            std::vector<std::optional<Currency>> amounts;
+            for (const QVariant& value : staging.columns[size_t(index)].values)
+                amounts.push_back(moneyOf(value, forms));
+            amounts_.push_back(std::move(amounts));
+        }
+        const int once = table.fieldIndex(countOnceBy);
+        if (once >= 0 && !groupFields_.isEmpty()) {
+            onceField_ = once;
+            const std::vector<QVariant>& values = staging.columns[size_t(once)].values;
+            onceKeys_ = sameKeys(values, [](const QVariant& value) { return value.toString(); });
+            for (size_t i = 0; i < values.size(); ++i)
+                if (values[i].isNull())
+                    onceKeys_[i] = NoKey;
+            firstOuter_.assign(values.size(), NoKey);
+        }
         startTotals(table.all);
-        index_.resize(groups.size());
     }
 
-    void add(int row, const QVariantList& values)
+    void add(int row)
     {
-        const Amounts amounts = amountsOf(values);
         ShapedGroup* group = &table_.all;
-        QString path;
         ++group->rowCount;
-        if (countsInGrandTotal(row, values))
-            addTo(*group, amounts);
+        if (countsInGrandTotal(row))
+            addTo(*group, row);
+        quint64 node = 0;
         for (int level = 0; level < groupFields_.size(); ++level) {
-            const QString value = table_.rows[row].value(groupFields_[level]);
-            path += value + QChar(0x1f);
-            group = &childOf(*group, level, path, value);
+            const quint32 cell = cellOf(groupFields_[level], row);
+            const quint64 key = (node << 32) | groupKeys_[size_t(level)][cell];
+            auto found = children_.constFind(key);
+            if (found == children_.constEnd())
+                found = children_.insert(key, addChild(*group, level, table_.columns[size_t(groupFields_[level])].values[cell]));
+            group = &group->groups[size_t(found->position)];
+            node = found->node;
             ++group->rowCount;
-            addTo(*group, amounts);
+            addTo(*group, row);
         }
         group->rows.push_back(row);
     }
 
 private:
-    using Amounts = std::vector<std::optional<Currency>>;
+    static constexpr quint32 NoKey = ~quint32(0);
+    // A group as found again: its place among its parent's groups (not a
+    // pointer: adding one moves its siblings) and its number in the tree.
+    struct Child {
+        int position;
+        quint64 node;
+    };
 
-    Amounts amountsOf(const QVariantList& values) const
-    {
-        Amounts amounts;
-        amounts.reserve(sumFields_.size());
-        for (int field : sumFields_)
-            amounts.push_back(moneyOf(values.value(field), forms_));
-        return amounts;
-    }
+    quint32 cellOf(int field, int row) const { return table_.columns[size_t(field)].cells[size_t(row)]; }
 
     void startTotals(ShapedGroup& group) const
     {
@@ -125,59 +157,57 @@ private:
         group.amounts.assign(sumFields_.size(), 0);
     }
 
-    static void addTo(ShapedGroup& group, const Amounts& amounts)
+    void addTo(ShapedGroup& group, int row) const
     {
-        for (size_t i = 0; i < amounts.size(); ++i) {
-            if (!amounts[i])
+        for (int i = 0; i < sumFields_.size(); ++i) {
+            const std::optional<Currency>& amount = amounts_[size_t(i)][cellOf(sumFields_[i], row)];
+            if (!amount)
                 continue;
-            group.totals[i] += *amounts[i];
-            ++group.amounts[i];
+            group.totals[size_t(i)] += *amount;
+            ++group.amounts[size_t(i)];
         }
     }
 
     // A row whose records were first listed under another outermost group
     // is printed again but not counted again.
-    bool countsInGrandTotal(int row, const QVariantList& values)
+    bool countsInGrandTotal(int row)
     {
-        if (onceField_ < 0 || groupFields_.isEmpty() || values.value(onceField_).isNull())
+        if (onceField_ < 0)
             return true;
-        const QString outer = table_.rows[row].value(groupFields_.front());
-        const QString records = values.value(onceField_).toString();
-        const auto first = firstOuter_.constFind(records);
-        if (first == firstOuter_.constEnd()) {
-            firstOuter_.insert(records, outer);
+        const quint32 records = onceKeys_[cellOf(onceField_, row)];
+        if (records == NoKey)
             return true;
-        }
-        if (*first == outer)
+        const quint32 outer = groupKeys_.front()[cellOf(groupFields_.front(), row)];
+        if (firstOuter_[records] == NoKey)
+            firstOuter_[records] = outer;
+        if (firstOuter_[records] == outer)
             return true;
         table_.countedOnce = true;
         return false;
     }
 
-    ShapedGroup& childOf(ShapedGroup& parent, int level, const QString& path, const QString& value)
+    Child addChild(ShapedGroup& parent, int level, const QString& value)
     {
-        // Children are found by index, not pointer: adding one moves its siblings.
-        auto found = index_[level].constFind(path);
-        if (found != index_[level].constEnd())
-            return parent.groups[*found];
-        index_[level].insert(path, int(parent.groups.size()));
         ShapedGroup child;
         child.caption = groups_[level].caption;
         child.value = value;
         child.level = level + 1;
         startTotals(child);
         parent.groups.push_back(std::move(child));
-        return parent.groups.back();
+        return {int(parent.groups.size()) - 1, ++nodes_};
     }
 
     ShapedTable& table_;
     const QList<ReportGroup>& groups_;
-    const int onceField_;
-    const StagedForms& forms_;
     QList<int> groupFields_;
+    std::vector<std::vector<quint32>> groupKeys_;   // a level's distinct values, by their printed text
     QList<int> sumFields_;
-    std::vector<QHash<QString, int>> index_;
-    QHash<QString, QString> firstOuter_;
+    std::vector<std::vector<std::optional<Currency>>> amounts_; // a summed field's distinct values as money
+    int onceField_ = -1;
+    std::vector<quint32> onceKeys_;                 // the records' distinct values, NoKey for Null
+    std::vector<quint32> firstOuter_;               // by records: the outermost group they were counted under
+    QHash<quint64, Child> children_;                // by parent's number and value
+    quint64 nodes_ = 0;
 };
 
 } // namespace
@@ -186,8 +216,9 @@ StagingTable readStagingTable(const QString& name)
 {
     if (!db::tableExists(name))
         throw ReportError("the report's table " + name.toStdString() + " does not exist");
-    StagingTable table{name, {}, {}};
-    table.rows = readStagedRows(name, table.fields);
+    StagingTable table;
+    table.name = name;
+    readStagedRows(table);
     return table;
 }
 
@@ -198,9 +229,13 @@ void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived)
         if (from < 0)
             throw ReportError("the report's table " + table.name.toStdString() + " has no column "
                               + column.from.toStdString());
+        // Each distinct value makes its own; the rows keep their cells.
+        StagedColumn made;
+        made.cells = table.columns[size_t(from)].cells;
+        for (const QVariant& value : table.columns[size_t(from)].values)
+            made.values.push_back(column.value(value));
         table.fields << column.field;
-        for (QVariantList& row : table.rows)
-            row << column.value(row.value(from));
+        table.columns.push_back(std::move(made));
     }
 }
 
@@ -223,6 +258,15 @@ QString ShapedTable::totalText(const ShapedGroup& group, const QString& field) c
         return {};
     const Currency total = group.totals[sum];
     return kinds[fieldIndex(field)] == ColumnKind::Money ? localeformat::currencyText(total) : numberTotalText(total);
+}
+
+QStringList ShapedTable::rowTexts(int row) const
+{
+    QStringList texts;
+    texts.reserve(qsizetype(columns.size()));
+    for (const ShapedColumn& column : columns)
+        texts << column.at(row);
+    return texts;
 }
 
 bool ShapedTable::hasTotals(const ShapedGroup& group) const
@@ -262,33 +306,31 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
                               + field.toStdString());
 
     const StagedForms forms;
-    Grouper grouper(table, groups, rules.countOnceBy, forms);
+    // Each distinct value is formatted once; the rows keep their cells.
+    for (size_t i = 0; i < staging.columns.size(); ++i) {
+        ShapedColumn column;
+        column.values.reserve(staging.columns[i].values.size());
+        for (const QVariant& value : staging.columns[i].values)
+            column.values.push_back(formatted(value, table.kinds[i], forms));
+        column.cells = std::move(staging.columns[i].cells);
+        table.columns.push_back(std::move(column));
+    }
+    Grouper grouper(table, staging, groups, rules.countOnceBy, forms);
     const int orderField = rules.rowOrder.isEmpty() ? -1 : table.fieldIndex(rules.rowOrder);
     std::vector<QDate> days;
-    table.rows.reserve(staging.rows.size());
-    QStringList above;
-    QVariantList valuesAbove;
-    for (QVariantList& values : staging.rows) {
-        QStringList texts;
-        texts.reserve(values.size());
-        for (int i = 0; i < values.size(); ++i) {
-            const bool repeated = i < valuesAbove.size() && sameValue(values[i], valuesAbove[i]);
-            texts << (repeated ? above[i] : formatted(values[i], table.kinds[i], forms));
-        }
-        above = texts;
-        valuesAbove = values;
-        table.rows.push_back(std::move(texts));
-        grouper.add(int(table.rows.size()) - 1, values);
-        if (orderField >= 0)
-            days.push_back(forms.day(values.value(orderField).toString()));
-        // The staged row is done with: the report holds its rows once.
-        QVariantList().swap(values);
-        if (progress && table.rows.size() % 512 == 0 && !progress(int(table.rows.size())))
+    if (orderField >= 0)
+        for (const QVariant& value : staging.columns[size_t(orderField)].values)
+            days.push_back(forms.day(value.toString()));
+    // The staged values are done with: the report holds its rows once.
+    staging.columns = {};
+    const int rows = table.rowCount();
+    for (int row = 0; row < rows; ++row) {
+        grouper.add(row);
+        if (progress && (row + 1) % 512 == 0 && !progress(row + 1))
             return table;
     }
-    staging.rows = {};
     if (orderField >= 0)
-        orderRows(table.all, days);
+        orderRows(table.all, [&](int row) -> const QDate& { return days[table.columns[size_t(orderField)].cells[size_t(row)]]; });
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 #include "reports/ReportCatalogue.h"
+#include "reports/StagedColumns.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -13,13 +14,6 @@
 // values, formatted in the locale's money and date forms, grouped, and
 // totalled in Currency. Templates and the table layout print only this.
 namespace reports {
-
-// A staging table as stored: its column names and its rows in stored order.
-struct StagingTable {
-    QString name;
-    QStringList fields;
-    std::vector<QVariantList> rows;
-};
 
 // Reads the staging table whole. Throws ReportError when it does not exist.
 StagingTable readStagingTable(const QString& name);
@@ -37,17 +31,20 @@ struct ShapedGroup {
     QString value;                   // the formatted group value: "Ann O'Hara"
     int level = 0;                   // 0 the root, 1 the outermost group
     std::vector<ShapedGroup> groups; // the next level, in order of first appearance
-    std::vector<int> rows;           // detail rows (indexes into ShapedTable::rows), innermost level only
+    std::vector<int> rows;           // detail rows (row indexes of the ShapedTable), innermost level only
     std::vector<Currency> totals;    // one per summed field, Null and unreadable cells left out
     std::vector<int> amounts;        // one per summed field: how many cells its total adds
     int rowCount = 0;
 };
 
+// A column's printed texts: each distinct value formatted once.
+using ShapedColumn = PooledColumn<QString>;
+
 struct ShapedTable {
     QString name;
     QStringList fields;              // staging column names in stored order
     std::vector<ColumnKind> kinds;   // one per field
-    std::vector<QStringList> rows;   // each row's values, formatted; a Null is empty
+    std::vector<ShapedColumn> columns; // one per field, formatted; a Null is empty
     QStringList sums;                // the summed fields, in the order of ShapedGroup::totals
     ShapedGroup all;
     // The grand total left out rows already counted under an earlier
@@ -55,6 +52,10 @@ struct ShapedTable {
     bool countedOnce = false;
 
     int fieldIndex(const QString& field) const { return fields.indexOf(field); }
+    int rowCount() const { return columns.empty() ? 0 : int(columns.front().cells.size()); }
+    const QString& text(int row, int field) const { return columns[size_t(field)].at(row); }
+    // The row's texts, one per field.
+    QStringList rowTexts(int row) const;
     // A group's total of the summed field, formatted as its column; empty
     // when the field is not summed, or when the group has rows and none of
     // them holds an amount there: nothing is added up that is not there.
@@ -77,7 +78,7 @@ struct RowRules {
     QString countOnceBy;
 };
 
-// Shapes the table, letting go of each staged row once it is shaped: a
+// Shapes the table, letting go of the staged values once formatted: a
 // report holds its rows once. Groups, sums and row rules apply to the first
 // table of a report; pass none for the others. The progress callback, when given, is
 // called now and then with the rows done and returns false to stop the

@@ -26,9 +26,8 @@ std::optional<QString> readText(const QString& path)
 Data rowData(const ShapedTable& table, int row)
 {
     Data data;
-    const QStringList& texts = table.rows[row];
     for (int i = 0; i < table.fields.size(); ++i)
-        data.set(table.fields[i].toStdString(), texts[i].toStdString());
+        data.set(table.fields[i].toStdString(), table.text(row, i).toStdString());
     return data;
 }
 
@@ -43,7 +42,7 @@ Data rowsData(const ShapedTable& table, const std::vector<int>& rows)
 Data allRows(const ShapedTable& table)
 {
     Data list{Data::type::list};
-    for (int row = 0; row < int(table.rows.size()); ++row) {
+    for (int row = 0; row < table.rowCount(); ++row) {
         Data data = rowData(table, row);
         // Lets a template start each row but the first on a new page.
         data.set("afterFirst", row > 0);
@@ -111,7 +110,7 @@ Data contextData(const TemplateContext& context)
     const ShapedTable& first = tables.front();
     data.set("total", totalsData(first, first.all));
     data.set("count", std::to_string(first.all.rowCount));
-    if (!first.rows.empty())
+    if (first.rowCount() > 0)
         data.set("first", rowData(first, 0));
     if (context.withFirstTableRows) {
         data.set("groups", groupsData(first, first.all));

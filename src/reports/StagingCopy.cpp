@@ -148,22 +148,19 @@ sqlite3* openConnection()
     return sqlite;
 }
 
-// A column's value as the Qt driver reads it, the text of the value above
-// shared when it is the same.
-QVariant columnValue(const db::RawRows& rows, int column, const QVariant& above)
+// Adds a column's value as the Qt driver reads it.
+void addValue(StagedColumnBuilder& column, const db::RawRows& rows, int index)
 {
-    if (rows.isInteger(column))
-        return rows.integer(column);
-    if (rows.isReal(column))
-        return rows.real(column);
-    if (rows.isNull(column))
-        return QVariant(QMetaType::fromType<QString>());
-    if (rows.isBlob(column))
-        return rows.utf8(column).toByteArray();
-    const QUtf8StringView text(rows.utf8(column));
-    if (above.typeId() == QMetaType::QString && !above.isNull() && QAnyStringView::equal(above.toString(), text))
-        return above;
-    return text.toString();
+    switch (rows.kind(index)) {
+    case db::RawRows::Kind::Null: return column.addNull();
+    case db::RawRows::Kind::Integer: return column.addInteger(rows.integer(index));
+    case db::RawRows::Kind::Real: return column.addReal(rows.real(index));
+    case db::RawRows::Kind::Blob: return column.addBytes(rows.utf8(index).toByteArray());
+    case db::RawRows::Kind::Text: {
+        const QByteArrayView text = rows.utf8(index);
+        return column.addText(std::string_view(text.data(), size_t(text.size())));
+    }
+    }
 }
 
 // Teaches the connection the text form function once: teaching it again
@@ -216,24 +213,20 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
     return copy.numRowsAffected();
 }
 
-std::vector<QVariantList> readStagedRows(const QString& tableName, QStringList& fields)
+void readStagedRows(StagingTable& table)
 {
-    db::RawRows staged(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(tableName)));
-    const int columns = staged.columnCount();
-    fields.clear();
-    for (int i = 0; i < columns; ++i)
-        fields << staged.columnName(i);
-    std::vector<QVariantList> rows;
-    QVariantList above(columns);
-    while (staged.next()) {
-        QVariantList values;
-        values.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            values << columnValue(staged, i, above.at(i));
-        above = values;
-        rows.push_back(std::move(values));
-    }
-    return rows;
+    db::RawRows staged(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(table.name)));
+    const int count = staged.columnCount();
+    table.fields.clear();
+    for (int i = 0; i < count; ++i)
+        table.fields << staged.columnName(i);
+    std::vector<StagedColumnBuilder> columns(static_cast<size_t>(count));
+    while (staged.next())
+        for (int i = 0; i < count; ++i)
+            addValue(columns[size_t(i)], staged, i);
+    table.columns.clear();
+    for (StagedColumnBuilder& column : columns)
+        table.columns.push_back(column.take());
 }
 
 } // namespace reports

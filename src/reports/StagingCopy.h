@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportFill.h"
+#include "reports/StagedColumns.h"
 
 #include <vector>
 
@@ -14,9 +15,9 @@ namespace reports {
 // refused, has more columns than the table, or a row does not go in.
 int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns);
 
-// The staging table's column names and rows in stored order, read straight
-// from SQLite; a value equal to the one above it in its column shares its
-// text. Throws db::DbError when the table cannot be read.
-std::vector<QVariantList> readStagedRows(const QString& tableName, QStringList& fields);
+// Reads the named staging table's column names and rows in stored order
+// straight from SQLite, each distinct value of a column made once. Throws
+// db::DbError when the table cannot be read.
+void readStagedRows(StagingTable& table);
 
 } // namespace reports

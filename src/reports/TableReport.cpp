@@ -103,17 +103,19 @@ double TableReport::bandHeight(BandKind kind) const
 
 double TableReport::rowHeight(int row)
 {
-    const QStringList& texts = table_.rows[row];
     double lines = 1;
     for (size_t i = 0; i < columns_.size(); ++i) {
-        const QString& text = texts.at(columns_[i].field);
-        if (fitsUnmeasured(columns_[i], text, false))
-            continue;
+        const ShapedColumn& cells = table_.columns[size_t(columns_[i].field)];
         // A long report repeats its texts: each is measured once a column.
-        auto known = rowLines_[i].constFind(text);
-        if (known == rowLines_[i].constEnd())
-            known = rowLines_[i].insert(text, linesOf(columns_[i], text, rowMetrics_));
-        lines = std::max(lines, *known);
+        std::vector<double>& known = rowLines_[i];
+        if (known.empty())
+            known.assign(cells.values.size(), 0);
+        double& measured = known[cells.cells[size_t(row)]];
+        if (measured == 0) {
+            const QString& text = cells.values[cells.cells[size_t(row)]];
+            measured = fitsUnmeasured(columns_[i], text, false) ? 1 : linesOf(columns_[i], text, rowMetrics_);
+        }
+        lines = std::max(lines, measured);
     }
     return lines * lineHeight_ + 2 * padding_;
 }
@@ -233,7 +235,7 @@ void TableReport::paintBand(QPainter& painter, const Band& band) const
         if (band.row % 2 == 1)
             painter.fillRect(QRectF(0, band.y, width, band.height), Shade);
         painter.setFont(rowFont_);
-        paintCells(painter, band.y, band.height, table_.rows[band.row]);
+        paintCells(painter, band.y, band.height, table_.rowTexts(band.row));
         break;
     case BandKind::GroupFoot: paintTotals(painter, band, QStringLiteral("Total for ") + band.group->value); break;
     case BandKind::GrandTotal:

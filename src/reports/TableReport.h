@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QHash>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -76,7 +75,7 @@ private:
     std::unique_ptr<HtmlBlock> head_;
     QFont rowFont_, boldFont_, groupFont_;
     QFontMetricsF rowMetrics_;
-    std::vector<QHash<QString, double>> rowLines_; // a column's wrapped texts and their lines
+    std::vector<std::vector<double>> rowLines_; // a column's lines for each of its texts, 0 until measured
     double lineHeight_ = 0;
     double padding_ = 0;
     double headingsHeight_ = 0;

@@ -85,7 +85,7 @@ private slots:
         const ShapedGroup& bob = table.all.groups.at(1);
         QCOMPARE(bob.totals.at(0).units(), 199900);
         QCOMPARE(bob.rowCount, 2);
-        QCOMPARE(table.rows.at(2).at(3), QString());
+        QCOMPARE(table.text(2, 3), QString());
         QCOMPARE(table.all.totals.at(0).units(), 202900);
         QCOMPARE(table.totalText(table.all, QStringLiteral("Cost")), QStringLiteral("$20.29"));
         QCOMPARE(table.totalText(ann, QStringLiteral("Activity")), QString());
@@ -116,11 +116,13 @@ private slots:
         const ShapedTable table = reports::shapeTable(
             expenses({{QVariant(), "Rex", "Board", "10", ""},
                       {"Ann", "Star", "Trim", "30", ""},
-                      {QVariant(), "Dusty", "Board", "5", ""}}),
+                      {QVariant(), "Dusty", "Board", "5", ""},
+                      {"", "Bolt", "Board", "1", ""}}),
             Columns, {ByOwnerAndHorse.first()}, Sums);
+        // Null and empty text print alike, and so are one group.
         QCOMPARE(valuesOf(table.all.groups), (QStringList{"", "Ann"}));
-        QCOMPARE(table.all.groups.at(0).rows, (std::vector<int>{0, 2}));
-        QCOMPARE(table.totalText(table.all.groups.at(0), QStringLiteral("Cost")), QStringLiteral("$15.00"));
+        QCOMPARE(table.all.groups.at(0).rows, (std::vector<int>{0, 2, 3}));
+        QCOMPARE(table.totalText(table.all.groups.at(0), QStringLiteral("Cost")), QStringLiteral("$16.00"));
     }
 
     void anEmptyTableHasNoGroupsAndZeroTotals()
@@ -191,8 +193,8 @@ private slots:
                                                                 {"Ann", "Star", "Trim", "5", QVariant()}}),
                                                       Columns);
         QStringList printed;
-        for (const QStringList& row : table.rows)
-            printed << row.at(3) + QLatin1Char(' ') + row.at(4);
+        for (int row = 0; row < table.rowCount(); ++row)
+            printed << table.text(row, 3) + QLatin1Char(' ') + table.text(row, 4);
         QCOMPARE(printed, (QStringList{"$5.00 3/5/2026", "$5.00 3/5/2026", "$7.00 3/5/2026", "$5.00 "}));
     }
 
@@ -220,8 +222,8 @@ private slots:
                                                  return value.isNull() ? value : QVariant(value.toString().toUpper());
                                              }}});
         QCOMPARE(staged.fields.last(), QStringLiteral("Upper"));
-        QCOMPARE(staged.rows.at(0).last(), QVariant(QStringLiteral("TRIM: 3/5/2026")));
-        QVERIFY(staged.rows.at(1).last().isNull());
+        QCOMPARE(staged.row(0).last(), QVariant(QStringLiteral("TRIM: 3/5/2026")));
+        QVERIFY(staged.row(1).last().isNull());
         QVERIFY_THROWS_EXCEPTION(std::exception,
                                  reports::addDerivedColumns(staged, {{QStringLiteral("X"), QStringLiteral("Fee"), {}}}));
     }

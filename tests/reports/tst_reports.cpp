@@ -106,10 +106,10 @@ private slots:
         reports::FillReportTable({rows, {}, {}}, Staging, true, farm.dialogs);
         const reports::StagingTable table = reports::readStagingTable(Staging);
         QCOMPARE(table.fields.mid(0, 3), (QStringList{"Activity", "Cost", "ExpDate"}));
-        QCOMPARE(table.rows.size(), size_t(3));
+        QCOMPARE(table.rowCount(), 3);
         QStringList read;
-        for (const QVariantList& row : table.rows)
-            for (const QVariant& value : row.mid(0, 3))
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (const QVariant& value : table.row(row).mid(0, 3))
                 read << (value.isNull() ? QStringLiteral("<null>") : value.toString());
         QCOMPARE(read, (QStringList{"Trim", "5", "", "Trim", "<null>", "<null>", "Shoe", "5", ""}));
     }
