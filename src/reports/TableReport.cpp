@@ -10,16 +10,6 @@ namespace reports {
 
 namespace {
 
-// The widest letter of the font among the plain (ASCII) letters.
-double widestPlainLetter(const QFont& font)
-{
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (char c = ' '; c < 127; ++c)
-        widest = std::max(widest, metrics.horizontalAdvance(QLatin1Char(c)));
-    return widest;
-}
-
 constexpr double Points = DotsPerInch / 72.0;
 const QColor Shade(0xf2, 0xf2, 0xf2);
 const QColor HeadingShade(0xdd, 0xdd, 0xdd);
@@ -33,10 +23,8 @@ bool rightAligned(ColumnKind kind)
 
 TableReport::TableReport(const PageSetup& pageSetup, double points)
     : BuiltReport(pageSetup), rowFont_(reportFont(points)), boldFont_(reportFont(points, true)),
-      groupFont_(reportFont(10, true)), rowMetrics_(rowFont_), lineHeight_(rowMetrics_.lineSpacing()),
-      padding_(2 * Points), rowWidest_(QFontMetricsF(rowFont_).maxWidth()),
-      rowWidestPlain_(widestPlainLetter(rowFont_)), boldWidest_(QFontMetricsF(boldFont_).maxWidth()),
-      boldWidestPlain_(widestPlainLetter(boldFont_))
+      groupFont_(reportFont(10, true)), rowMeasure_(rowFont_), boldMeasure_(boldFont_),
+      lineHeight_(rowMeasure_.lineHeight()), padding_(2 * Points)
 {
 }
 
@@ -107,56 +95,28 @@ double TableReport::rowHeight(int row)
     for (size_t i = 0; i < columns_.size(); ++i) {
         const ShapedColumn& cells = table_.columns[size_t(columns_[i].field)];
         // A long report repeats its texts: each is measured once a column.
-        std::vector<double>& known = rowLines_[i];
+        std::vector<int>& known = rowLines_[i];
         if (known.empty())
             known.assign(cells.values.size(), 0);
-        double& measured = known[cells.cells[size_t(row)]];
-        if (measured == 0) {
-            const QString& text = cells.values[cells.cells[size_t(row)]];
-            measured = fitsUnmeasured(columns_[i], text, false) ? 1 : linesOf(columns_[i], text, rowMetrics_);
-        }
-        lines = std::max(lines, measured);
+        const quint32 cell = cells.cells[size_t(row)];
+        if (known[cell] == 0)
+            known[cell] = rowMeasure_.lines(cells.values[cell], room(columns_[i]));
+        lines = std::max(lines, double(known[cell]));
     }
     return lines * lineHeight_ + 2 * padding_;
 }
 
-// Most cells fit on one line, many so short that even their widest letters
-// would: those need no measuring.
-bool TableReport::fitsUnmeasured(const Column& column, const QString& text, bool bold) const
+double TableReport::room(const Column& column) const
 {
-    return widestPossible(text, bold) <= column.width - 2 * padding_;
+    return column.width - 2 * padding_;
 }
 
-// The lines the text takes in its column: one unless it is too wide, then
-// as many as it wraps to.
-double TableReport::linesOf(const Column& column, const QString& text, const QFontMetricsF& metrics) const
+double TableReport::cellsHeight(const QStringList& texts, bool bold)
 {
-    const double room = column.width - 2 * padding_;
-    if (metrics.horizontalAdvance(text) <= room)
-        return 1;
-    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap, text);
-    return std::max(1.0, std::ceil(wrapped.height() / lineHeight_ - 0.01));
-}
-
-// The widest a text of the font could be: its length times its widest
-// letter, the widest of the plain letters where it has no other.
-double TableReport::widestPossible(const QString& text, bool bold) const
-{
-    const double widest = bold ? boldWidest_ : rowWidest_;
-    const double widestPlain = bold ? boldWidestPlain_ : rowWidestPlain_;
-    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 127; });
-    return text.size() * (plain ? widestPlain : widest);
-}
-
-double TableReport::cellsHeight(const QStringList& texts, bool bold) const
-{
-    const QFontMetricsF metrics(bold ? boldFont_ : rowFont_);
-    double lines = 1;
-    for (const Column& column : columns_) {
-        const QString& text = texts.at(column.field);
-        if (!fitsUnmeasured(column, text, bold))
-            lines = std::max(lines, linesOf(column, text, metrics));
-    }
+    CellMeasure& measure = bold ? boldMeasure_ : rowMeasure_;
+    int lines = 1;
+    for (const Column& column : columns_)
+        lines = std::max(lines, measure.lines(texts.at(column.field), room(column)));
     return lines * lineHeight_ + 2 * padding_;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "reports/BuiltReport.h"
+#include "reports/CellMeasure.h"
 #include "reports/ReportShape.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,12 +57,11 @@ private:
     void place(Band band, double keepWithNext = 0);
     void startPage();
     double rowHeight(int row);
-    bool fitsUnmeasured(const Column& column, const QString& text, bool bold) const;
-    double linesOf(const Column& column, const QString& text, const QFontMetricsF& metrics) const;
+    // The width a column's text has, within its padding.
+    double room(const Column& column) const;
     // The height of a band of cells in the row font or the bold one: its
     // tallest cell, wrapped in its column.
-    double cellsHeight(const QStringList& texts, bool bold) const;
-    double widestPossible(const QString& text, bool bold) const;
+    double cellsHeight(const QStringList& texts, bool bold);
     QStringList headingTexts() const;
     double bandHeight(BandKind kind) const;
 
@@ -74,13 +73,11 @@ private:
     std::vector<Column> columns_;
     std::unique_ptr<HtmlBlock> head_;
     QFont rowFont_, boldFont_, groupFont_;
-    QFontMetricsF rowMetrics_;
-    std::vector<std::vector<double>> rowLines_; // a column's lines for each of its texts, 0 until measured
+    CellMeasure rowMeasure_, boldMeasure_;
+    std::vector<std::vector<int>> rowLines_; // a column's lines for each of its texts, 0 until measured
     double lineHeight_ = 0;
     double padding_ = 0;
     double headingsHeight_ = 0;
-    double rowWidest_ = 0, rowWidestPlain_ = 0;
-    double boldWidest_ = 0, boldWidestPlain_ = 0;
     std::vector<std::vector<Band>> pages_;
     double y_ = 0;
     int rowsDone_ = 0;
