@@ -16,6 +16,9 @@ struct StagedColumnBuilder::Index {
     std::unordered_map<qint64, quint32> integers;
     std::unordered_map<quint64, quint32> reals; // by their bits
     qint64 null = -1;
+    // The text cell added last: its key in `texts` and its index.
+    const std::string* lastText = nullptr;
+    quint32 lastTextCell = 0;
 };
 
 StagingTable::StagingTable(QString name, QStringList fields, const std::vector<QVariantList>& rows)
@@ -80,8 +83,19 @@ void StagedColumnBuilder::addReal(double value)
 
 void StagedColumnBuilder::addText(std::string_view utf8)
 {
-    addCell(column_, index_->texts, utf8,
-            [&] { return QVariant(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); });
+    // Most often the text of the row above, found without looking it up.
+    if (index_->lastText && *index_->lastText == utf8 && column_.cells.back() == index_->lastTextCell) {
+        column_.cells.push_back(index_->lastTextCell);
+        return;
+    }
+    auto found = index_->texts.find(utf8);
+    if (found == index_->texts.end()) {
+        found = index_->texts.emplace(std::string(utf8), quint32(column_.values.size())).first;
+        column_.values.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+    }
+    column_.cells.push_back(found->second);
+    index_->lastText = &found->first;
+    index_->lastTextCell = found->second;
 }
 
 void StagedColumnBuilder::addBytes(const QByteArray& bytes)
