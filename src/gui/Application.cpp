@@ -8,11 +8,23 @@
 
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The build's project version, for --version and the about box.
     setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
     db::setWaitNotice(showWaitCursor);
+#ifdef __GLIBC__
+    // A long report's columns and pages are large blocks, made and freed
+    // with each showing. Mapped apart from the heap, each goes back whole
+    // when freed; left to the allocator, which moves blocks of a size once
+    // freed into the heap, the next showing's blocks grow beside the holes
+    // of the last, and each showing raises the peak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 void Application::showWaitCursor()

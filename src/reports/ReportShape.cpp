@@ -314,6 +314,8 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
             column.values.push_back(formatted(value, table.kinds[i], forms));
         column.cells = std::move(staging.columns[i].cells);
         table.columns.push_back(std::move(column));
+        if (progress && !progress(0))
+            return table;
     }
     Grouper grouper(table, staging, groups, rules.countOnceBy, forms);
     const int orderField = rules.rowOrder.isEmpty() ? -1 : table.fieldIndex(rules.rowOrder);

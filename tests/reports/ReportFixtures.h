@@ -52,10 +52,12 @@ inline void writeOwnersTemplate(const FarmFixture& farm)
 inline void stageOwners(const QStringList& owners, int perOwner)
 {
     db::run(QStringLiteral("DELETE FROM rptHorseExp"));
+    // The owner's horses 1 to perOwner: "Ann's horse 1", ...
     for (const QString& owner : owners)
-        for (int i = 1; i <= perOwner; ++i)
-            db::run(QStringLiteral("INSERT INTO rptHorseExp VALUES ('Board', '1234.5', '12/31/2026', ?, ?)"),
-                    {owner, QStringLiteral("%1's horse %2").arg(owner).arg(i)});
+        db::run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                               "INSERT INTO rptHorseExp SELECT 'Board', '1234.5', '12/31/2026', ?, "
+                               "? || '''s horse ' || i FROM n"),
+                {perOwner, owner, owner});
 }
 
 // The text of a PDF as pdftotext reads it, its page layout kept.

@@ -217,7 +217,7 @@ private slots:
     {
         FarmFixture farm;
         writeOwnersTemplate(farm);
-        stageManyRows(20000);
+        stageManyRows(80000);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
         // Closing must not wait for the build: it takes a small part of a whole build.
         QElapsedTimer clock;
