@@ -18,12 +18,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
     db::setWaitNotice(showWaitCursor);
 #ifdef __GLIBC__
-    // A long report's columns and pages are large blocks, made and freed
-    // with each showing. Mapped apart from the heap, each goes back whole
-    // when freed; left to the allocator, which moves blocks of a size once
-    // freed into the heap, the next showing's blocks grow beside the holes
-    // of the last, and each showing raises the peak.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // A report is read on the windows' thread and laid out on a thread of
+    // its own. With an allocator heap for each thread, the rows freed on one
+    // are not reused on the other, and each showing of a long report raises
+    // the peak; one heap serves both (the threads take turns at it).
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
