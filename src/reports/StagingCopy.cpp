@@ -5,6 +5,7 @@
 #include "platform/Sql.h"
 #include "reports/StagedForms.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <charconv>
 #include <cmath>
@@ -20,8 +21,13 @@ const char* const TextFormFunction = "brindlewick_text_form";
 // A call of it, which prepares only on a connection that knows it.
 const char* const TextFormProbe = "SELECT brindlewick_text_form(NULL, 0)";
 
-// The forms of the copy under way on this thread.
-thread_local const StagedForms* copyForms = nullptr;
+// The copy under way on this thread: its forms, and the short dates of the
+// days it has written (a report's rows share their days).
+struct CopyState {
+    const StagedForms& forms;
+    QHash<int, QByteArray> days; // by year * 10000 + month * 100 + day
+};
+thread_local CopyState* copyState = nullptr;
 
 QVariant variantOf(sqlite3_value* value)
 {
@@ -91,35 +97,44 @@ int digitsAt(const char* text, int from, int count)
 
 // A day kept as bare ISO text ("2004-03-09") in the forms' short date;
 // false for text with a time of day or that is no day.
-bool dayForm(sqlite3_context* context, sqlite3_value* value, const StagedForms& forms)
+bool dayForm(sqlite3_context* context, sqlite3_value* value, CopyState& copy)
 {
     if (sqlite3_value_bytes(value) != 10)
         return false;
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-    const QDate day(digitsAt(text, 0, 4), digitsAt(text, 5, 2), digitsAt(text, 8, 2));
-    if (!day.isValid() || digitsAt(text, 0, 4) < 0)
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int dayOfMonth = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || dayOfMonth < 0)
         return false;
-    const QByteArray form = forms.shortDate(day).toUtf8();
-    resultText(context, form.constData(), form.size());
+    const int key = year * 10000 + month * 100 + dayOfMonth;
+    auto known = copy.days.constFind(key);
+    if (known == copy.days.constEnd()) {
+        const QDate day(year, month, dayOfMonth);
+        if (!day.isValid())
+            return false;
+        known = copy.days.insert(key, copy.forms.shortDate(day).toUtf8());
+    }
+    resultText(context, known->constData(), known->size());
     return true;
 }
 
 // The forms most values take, written without a detour through QVariant:
 // false for a value that takes the general way.
-bool quickForm(sqlite3_context* context, sqlite3_value* value, const StagedForms& forms)
+bool quickForm(sqlite3_context* context, sqlite3_value* value, CopyState& copy)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: sqlite3_result_null(context); return true;
     case SQLITE_INTEGER: integerForm(context, value); return true;
     case SQLITE_FLOAT:
-        return forms.decimalPoint().unicode() < 128
-               && decimalForm(context, value, char(forms.decimalPoint().unicode()));
+        return copy.forms.decimalPoint().unicode() < 128
+               && decimalForm(context, value, char(copy.forms.decimalPoint().unicode()));
     case SQLITE_TEXT:
         if (keepsItsForm(value)) {
             sqlite3_result_value(context, value);
             return true;
         }
-        return dayForm(context, value, forms);
+        return dayForm(context, value, copy);
     default: return false;
     }
 }
@@ -128,10 +143,10 @@ bool quickForm(sqlite3_context* context, sqlite3_value* value, const StagedForms
 void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const bool yesNo = sqlite3_value_int(arguments[1]) != 0;
-    if (!yesNo && copyForms && quickForm(context, arguments[0], *copyForms))
+    if (!yesNo && copyState && quickForm(context, arguments[0], *copyState))
         return;
     const QVariant value = variantOf(arguments[0]);
-    const QVariant form = copyForms ? textForm(value, yesNo, *copyForms) : textForm(value, yesNo);
+    const QVariant form = copyState ? textForm(value, yesNo, copyState->forms) : textForm(value, yesNo);
     if (form.isNull()) {
         sqlite3_result_null(context);
         return;
@@ -205,9 +220,10 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
     if (columns > stagingColumns.size())
         throw db::DbError("the report query has more columns than " + tableName.toStdString());
     const StagedForms forms;
-    copyForms = &forms;
+    CopyState state{forms, {}};
+    copyState = &state;
     struct Forget {
-        ~Forget() { copyForms = nullptr; }
+        ~Forget() { copyState = nullptr; }
     } forget;
     QSqlQuery copy = db::run(copyStatement(query, tableName, stagingColumns, columns), query.values);
     return copy.numRowsAffected();
