@@ -80,6 +80,27 @@ private slots:
         QCOMPARE(staged.toString(), text.toString());
     }
 
+    // Rows of one fill that share a day share its written form; a day that
+    // is none stays as it stands, however often it comes.
+    void daysRepeatedInOneFillKeepTheirForms()
+    {
+        FarmFixture farm;
+        const QStringList values{"2026-12-13", "2026-02-30", "2000-02-29", "2026-12-13",
+                                 "2026-12-14", "2026-02-30", "2000-02-29", "Knight's Gold"};
+        const QStringList staged{"12/13/2026", "2026-02-30", "2/29/2000", "12/13/2026",
+                                 "12/14/2026", "2026-02-30", "2/29/2000", "Knight's Gold"};
+        QVariantList bound;
+        for (const QString& value : values)
+            bound << value;
+        const QString query = QStringList(values.size(), QStringLiteral("SELECT ?")).join(QStringLiteral(" UNION ALL "));
+        QCOMPARE(reports::FillReportTable({query, bound, {}}, Staging, true, farm.dialogs), values.size());
+        QSqlQuery rows = db::run(QStringLiteral("SELECT Activity FROM rptHorseExp ORDER BY rowid"));
+        QStringList read;
+        while (rows.next())
+            read << rows.value(0).toString();
+        QCOMPARE(read, staged);
+    }
+
     void fillReplacesOrAppends()
     {
         FarmFixture farm;
