@@ -48,7 +48,7 @@ int CellMeasure::lines(const QString& text, double room)
         return 1;
     if (const int plain = plainWordLines(text, room))
         return plain;
-    return laidOutLines(text, room);
+    return metrics_.horizontalAdvance(text) <= room ? 1 : wrappedLines(font_, text, room);
 }
 
 double CellMeasure::kerning(char16_t first, char16_t second)
@@ -116,10 +116,9 @@ int CellMeasure::plainWordLines(const QString& text, double room)
     return tooLong ? 0 : std::max(lines, 1);
 }
 
-// The lines as the painter's word wrap lays them out.
-int CellMeasure::laidOutLines(const QString& text, double room) const
+int wrappedLines(const QFont& font, const QString& text, double room)
 {
-    QTextLayout layout(text, font_);
+    QTextLayout layout(text, font);
     QTextOption wrapping;
     wrapping.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(wrapping);

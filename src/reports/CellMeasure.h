@@ -8,6 +8,9 @@
 
 namespace reports {
 
+// The lines the painter's word wrap lays the text out in, in a room so wide.
+int wrappedLines(const QFont& font, const QString& text, double room);
+
 // How many lines a cell's text takes when wrapped at word boundaries in a
 // column of the given room, in one font: the lines the painter's word wrap
 // lays it out in, for plain words now and then one more, never fewer. Most
@@ -33,7 +36,6 @@ private:
     // The lines of plain words; 0 when the text has anything but letters,
     // digits and spaces, or a word too long for a line.
     int plainWordLines(const QString& text, double room);
-    int laidOutLines(const QString& text, double room) const;
 
     QFont font_;
     QFontMetricsF metrics_;

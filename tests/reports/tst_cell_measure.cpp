@@ -4,28 +4,10 @@
 #include "reports/PageSetup.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 #include <QtTest>
 #include <cmath>
 
 namespace {
-
-// The lines Qt's own word wrap lays the text out in, as the painter draws it.
-int qtLines(const QFont& font, const QString& text, double room)
-{
-    QTextLayout layout(text, font);
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(wrapping);
-    int lines = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(room);
-        ++lines;
-    }
-    layout.endLayout();
-    return std::max(lines, 1);
-}
 
 const QStringList Texts{
     QString(),
@@ -63,7 +45,7 @@ private slots:
             const double em = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
             for (double rooms = 1; rooms <= 24; rooms += 0.7) {
                 for (const QString& text : Texts) {
-                    const int qt = qtLines(font, text, rooms * em);
+                    const int qt = reports::wrappedLines(font, text, rooms * em);
                     const int mine = measure.lines(text, rooms * em);
                     QVERIFY2(mine >= qt && mine <= qt + 1,
                              qPrintable(QStringLiteral("\"%1\" in %2 em: %3 lines, Qt %4")
