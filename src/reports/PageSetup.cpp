@@ -41,6 +41,8 @@ PageSetup::PageSetup(const QPageSize& paper, QPageLayout::Orientation orientatio
       printed_(printed),
       period_(period)
 {
+    const QSizeF size = printableSize();
+    body_ = {0, headHeight(), size.width(), size.height() - headHeight() - FootHeight};
 }
 
 double PageSetup::headHeight() const
@@ -53,12 +55,6 @@ QSizeF PageSetup::printableSize() const
 {
     const QSizeF inches = layout_.paintRect(QPageLayout::Inch).size();
     return inches * DotsPerInch;
-}
-
-QRectF PageSetup::body() const
-{
-    const QSizeF size = printableSize();
-    return {0, headHeight(), size.width(), size.height() - headHeight() - FootHeight};
 }
 
 QString PageSetup::pageText(int page, int pageCount)

@@ -38,7 +38,7 @@ public:
     // The printable area inside the margins, in dots.
     QSizeF printableSize() const;
     // Where a report's own content goes: between the head and the foot.
-    QRectF body() const;
+    QRectF body() const { return body_; }
 
     QString title() const { return title_; }
     QDate printed() const { return printed_; }
@@ -56,6 +56,7 @@ private:
     QString title_;
     QDate printed_;
     QString period_;
+    QRectF body_;
 };
 
 } // namespace reports

@@ -271,8 +271,9 @@ QStringList ShapedTable::rowTexts(int row) const
 
 bool ShapedTable::hasTotals(const ShapedGroup& group) const
 {
-    for (const QString& field : sums)
-        if (!totalText(group, field).isEmpty())
+    // As totalText has it, without writing the totals out.
+    for (size_t sum = 0; sum < group.totals.size() && sum < size_t(sums.size()); ++sum)
+        if (group.rowCount == 0 || group.amounts[sum] > 0)
             return true;
     return false;
 }
