@@ -8,22 +8,11 @@
 
 #include <exception>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The build's project version, for --version and the about box.
     setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
     db::setWaitNotice(showWaitCursor);
-#ifdef __GLIBC__
-    // A report is read on the windows' thread and laid out on a thread of
-    // its own. With an allocator heap for each thread, the rows freed on one
-    // are not reused on the other, and each showing of a long report raises
-    // the peak; one heap serves both (the threads take turns at it).
-    mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 void Application::showWaitCursor()

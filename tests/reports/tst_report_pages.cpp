@@ -241,7 +241,7 @@ private slots:
     {
         FarmFixture farm;
         writeOwnersTemplate(farm);
-        stageManyRows(10000);
+        stageManyRows(20000);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
         const auto show = [&] {
             QPointer<reports::ReportPreview> preview =
@@ -252,6 +252,9 @@ private slots:
             QTRY_VERIFY(!preview);
             QTest::qWait(10);
         };
+        // A first showing loads what the program keeps for any report (the
+        // fonts, the preview's widgets): the figures start after it.
+        show();
         resetPeak();
         const Memory before = memoryNow();
         show();
@@ -267,8 +270,8 @@ private slots:
                                     .arg(thrice.resident)
                                     .arg(thrice.peak);
         QVERIFY2(rise > 0, "the report raised no peak: too small to tell");
-        // Some of the first showing stays (fonts, the painting's caches),
-        // but no showing keeps its rows, and most goes back at closing.
+        // No showing keeps its rows, and most of what one held goes back
+        // at closing.
         QVERIFY2(thrice.peak - once.peak <= rise / 4, qPrintable(figures));
         QVERIFY2(thrice.resident - once.resident <= rise / 4, qPrintable(figures));
         QVERIFY2(once.peak - once.resident >= rise / 3, qPrintable(figures));
