@@ -4,6 +4,7 @@
 // and a shell that answer at once, clocks, the reference reads on SQLite and
 // the figures of several runs.
 
+#include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/Shell.h"
 
@@ -68,11 +69,14 @@ struct Read {
     QVariantList values = {};
 };
 
-// Milliseconds SQLite takes to run the statements on the open connection
-// and hand over every value of every row: the floor for a window that shows
-// those rows.
+// Milliseconds SQLite takes to run the statements on the open connection,
+// its cached pages let go first, and hand over every value of every row:
+// the floor for a window that shows those rows.
 inline double sqliteMilliseconds(const std::vector<Read>& reads)
 {
+    // The step found its rows in the system's file cache, not in the
+    // connection's own pages: nor do the reads beside it.
+    db::run(QStringLiteral("PRAGMA shrink_memory"));
     return millisecondsOf([&] {
         for (const Read& read : reads) {
             QSqlQuery query;

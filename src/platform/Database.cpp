@@ -130,9 +130,8 @@ bool open(const QString& path, QString* error)
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     // A report's fill reads a year of a big farm's rows and writes them to
     // its staging table in one transaction: with SQLite's 2 MiB of pages the
-    // two push each other out, and the written pages spill to the file
-    // before the commit. 16 MiB holds both; the cache grows only as used.
-    pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    // two push each other out. 8 MiB holds both; the cache grows only as used.
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -8192"));
     return true;
 }
 
