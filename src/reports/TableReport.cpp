@@ -208,11 +208,11 @@ void TableReport::paintBand(QPainter& painter, const Band& band) const
     }
 }
 
-void TableReport::paintCells(QPainter& painter, double y, double height, const QStringList& texts) const
+void TableReport::paintCells(QPainter& painter, double y, double height, const QStringList& texts, int lines) const
 {
     for (const Column& column : columns_) {
         const QRectF cell(column.x + padding_, y + padding_, column.width - 2 * padding_, height - 2 * padding_);
-        const int align = (column.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | Qt::TextWordWrap;
+        const int align = (column.alignRight ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop | lines;
         painter.drawText(cell, align, texts.at(column.field));
     }
 }
@@ -234,7 +234,9 @@ void TableReport::paintTotals(QPainter& painter, const Band& band, const QString
     painter.fillRect(QRectF(0, top, pageSetup().body().width(), Points / 2), Qt::black);
     painter.drawText(QRectF(padding_, top + padding_, std::max(labelWidth, 0.0) - padding_, lineHeight_),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, label);
-    paintCells(painter, top, lineHeight_ + 2 * padding_, texts);
+    // A total wider than its column is printed whole, on one line, reaching
+    // into the room left of it, rather than cut at its column's edge.
+    paintCells(painter, top, lineHeight_ + 2 * padding_, texts, Qt::TextSingleLine | Qt::TextDontClip);
 }
 
 } // namespace reports

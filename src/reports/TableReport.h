@@ -66,7 +66,10 @@ private:
     double bandHeight(BandKind kind) const;
 
     void paintBand(QPainter& painter, const Band& band) const;
-    void paintCells(QPainter& painter, double y, double height, const QStringList& texts) const;
+    // The texts in their columns, wrapped in their cells, or laid out as
+    // `lines` says.
+    void paintCells(QPainter& painter, double y, double height, const QStringList& texts,
+                    int lines = Qt::TextWordWrap) const;
     void paintTotals(QPainter& painter, const Band& band, const QString& label) const;
 
     ShapedTable table_;

@@ -7,6 +7,8 @@
 #include "widgets/ReportRunner.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -184,6 +186,59 @@ private slots:
             QVERIFY2(lineOf(QStringLiteral("Activity")) > period, qPrintable(page));
         }
         QCOMPARE(pdfText(pdf).count(QStringLiteral("$1,234.50")), 80);
+    }
+
+    // A grand total wider than its narrow column is printed whole: its
+    // letters reach left of the column, where a total cut at the column's
+    // edge leaves none (nothing else is written there: the horses' names
+    // stand at the left of their wide column).
+    void aTotalWiderThanItsColumnIsPrintedWhole()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        db::run(QStringLiteral("INSERT INTO rptHorseExp (Activity, Cost, HorseName) "
+                               "VALUES ('Board', '999999.5', 'Star'), ('Board', '999999.5', 'Rex')"));
+        using reports::ColumnKind;
+        reports::ReportCatalogue catalogue;
+        catalogue.add({.file = OwnersReport,
+                       .title = QStringLiteral("Costs"),
+                       .tables = {{QStringLiteral("rptHorseExp"),
+                                   {{QStringLiteral("HorseName"), QStringLiteral("Horse"), ColumnKind::Text, 12},
+                                    {QStringLiteral("Cost"), QStringLiteral("Cost"), ColumnKind::Money, 1}}}},
+                       .sums = {QStringLiteral("Cost")}});
+        const auto report = reports::buildReport(OwnersReport, parametersFor(farm, catalogue));
+        QCOMPARE(report->pageCount(), 1);
+
+        constexpr double Scale = 0.1;
+        const reports::PageSetup& page = report->pageSetup();
+        QImage image((page.printableSize() * Scale).toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.scale(Scale, Scale);
+            report->paintPage(painter, 0);
+        }
+        const QRectF body = page.body();
+        const double costColumn = body.width() * 12 / 13;
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+        // Letters, not the rules drawn across the whole width above a total.
+        const auto inkLeftOfCosts = [&] {
+            for (int y = int(body.top() * Scale); y < int(body.bottom() * Scale); ++y) {
+                if (dark(0, y) && dark(image.width() - 1, y))
+                    continue;
+                for (int x = int((costColumn - reports::DotsPerInch / 2) * Scale); x < int(costColumn * Scale); ++x)
+                    if (dark(x, y))
+                        return true;
+            }
+            return false;
+        };
+        QVERIFY(inkLeftOfCosts());
+        QVERIFY(pdfText([&] {
+                    const QString pdf = farm.path(QStringLiteral("costs.pdf"));
+                    report->writePdf(pdf);
+                    return pdf;
+                }())
+                    .contains(QStringLiteral("$1,999,999.00")));
     }
 
     void thePreviewOpensAtOnceAndPagesThrough()
