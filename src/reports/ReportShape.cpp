@@ -53,14 +53,15 @@ QString numberTotalText(Currency total)
 }
 
 // Orders the rows of each innermost group by day, undated rows first, rows
-// of one day as they were stored.
-void orderRows(ShapedGroup& group, const std::function<const QDate&(int row)>& dayOf)
+// of one day as they were stored: `days` holds the day of each distinct
+// value of the day column, `cells` each row's value there.
+void orderRows(ShapedGroup& group, const std::vector<QDate>& days, const std::vector<quint32>& cells)
 {
     for (ShapedGroup& child : group.groups)
-        orderRows(child, dayOf);
+        orderRows(child, days, cells);
     std::stable_sort(group.rows.begin(), group.rows.end(), [&](int a, int b) {
-        const QDate& first = dayOf(a);
-        const QDate& second = dayOf(b);
+        const QDate& first = days[cells[size_t(a)]];
+        const QDate& second = days[cells[size_t(b)]];
         return second.isValid() && (!first.isValid() || first < second);
     });
 }
@@ -262,11 +263,7 @@ QString ShapedTable::totalText(const ShapedGroup& group, const QString& field) c
 
 QStringList ShapedTable::rowTexts(int row) const
 {
-    QStringList texts;
-    texts.reserve(qsizetype(columns.size()));
-    for (const ShapedColumn& column : columns)
-        texts << column.at(row);
-    return texts;
+    return rowOf(columns, row);
 }
 
 bool ShapedTable::hasTotals(const ShapedGroup& group) const
@@ -333,7 +330,7 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
             return table;
     }
     if (orderField >= 0)
-        orderRows(table.all, [&](int row) -> const QDate& { return days[table.columns[size_t(orderField)].cells[size_t(row)]]; });
+        orderRows(table.all, days, table.columns[size_t(orderField)].cells);
     return table;
 }
 

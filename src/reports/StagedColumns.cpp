@@ -34,11 +34,7 @@ StagingTable::StagingTable(QString name, QStringList fields, const std::vector<Q
 
 QVariantList StagingTable::row(int row) const
 {
-    QVariantList values;
-    values.reserve(qsizetype(columns.size()));
-    for (const StagedColumn& column : columns)
-        values << column.at(row);
-    return values;
+    return rowOf(columns, row);
 }
 
 StagedColumnBuilder::StagedColumnBuilder() : index_(std::make_unique<Index>()) {}
@@ -48,9 +44,10 @@ StagedColumnBuilder& StagedColumnBuilder::operator=(StagedColumnBuilder&&) noexc
 
 namespace {
 
-// The cell of a value found in the index, else of the value made and added.
+// Adds the cell of a value found in the index, else of the value made and
+// added; returns the value's entry in the index.
 template <typename Map, typename Key, typename Make>
-void addCell(StagedColumn& column, Map& index, const Key& key, Make make)
+typename Map::iterator addCell(StagedColumn& column, Map& index, const Key& key, Make make)
 {
     auto found = index.find(key);
     if (found == index.end()) {
@@ -58,6 +55,7 @@ void addCell(StagedColumn& column, Map& index, const Key& key, Make make)
         column.values.push_back(make());
     }
     column.cells.push_back(found->second);
+    return found;
 }
 
 } // namespace
@@ -88,12 +86,8 @@ void StagedColumnBuilder::addText(std::string_view utf8)
         column_.cells.push_back(index_->lastTextCell);
         return;
     }
-    auto found = index_->texts.find(utf8);
-    if (found == index_->texts.end()) {
-        found = index_->texts.emplace(std::string(utf8), quint32(column_.values.size())).first;
-        column_.values.push_back(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    }
-    column_.cells.push_back(found->second);
+    const auto found = addCell(column_, index_->texts, utf8,
+                               [&] { return QVariant(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))); });
     index_->lastText = &found->first;
     index_->lastTextCell = found->second;
 }

@@ -23,6 +23,17 @@ struct PooledColumn {
     const Value& at(int row) const { return values[cells[size_t(row)]]; }
 };
 
+// The row's values, one a column.
+template <typename Value>
+QList<Value> rowOf(const std::vector<PooledColumn<Value>>& columns, int row)
+{
+    QList<Value> values;
+    values.reserve(qsizetype(columns.size()));
+    for (const PooledColumn<Value>& column : columns)
+        values << column.at(row);
+    return values;
+}
+
 // As the staging table holds them: text, whole or real numbers, Null (a
 // null QString) or bytes.
 using StagedColumn = PooledColumn<QVariant>;
