@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 #include <QTimer>
@@ -108,7 +109,11 @@ void ReportPreview::buildWindow()
     for (QPushButton* disabled : pageButtons_ + QList<QPushButton*>{printButton_, pdfButton_})
         disabled->setEnabled(false);
     pageLabel_->setText(tr("Preparing the report..."));
-    resize(900, 760);
+    // As large as a page wants, within the screen.
+    QSize size(900, 760);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableGeometry().size());
+    resize(size);
 }
 
 void ReportPreview::startBuild(ReportSource source)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <malloc.h>
 
 using namespace reporttest;
@@ -250,6 +251,11 @@ private slots:
         QPointer<reports::ReportPreview> preview =
             reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
         QVERIFY(preview && preview->isVisible());
+        // Within the screen, however small.
+        const QSize screen = preview->screen()->availableGeometry().size();
+        QVERIFY2(preview->width() <= screen.width() && preview->height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                                .arg(preview->width()).arg(preview->height()).arg(screen.width()).arg(screen.height())));
         QTRY_VERIFY(preview->report());
         auto* label = preview->findChild<QLabel*>(QStringLiteral("pageLabel"));
         QCOMPARE(label->text(), QStringLiteral("Page 1 of 3"));
