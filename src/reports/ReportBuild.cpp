@@ -25,6 +25,27 @@ private:
     int rows_;
 };
 
+// The fields of the report's table it prints or works from, and any the
+// template names; nothing when every field is to be read.
+std::optional<QSet<QString>> fieldsUsed(const ReportEntry& entry, qsizetype table,
+                                        const std::optional<QSet<QString>>& templateNames)
+{
+    if (!templateNames)
+        return std::nullopt;
+    QSet<QString> fields = *templateNames;
+    for (const ReportColumn& column : entry.tables[table].columns)
+        fields.insert(column.field);
+    for (const DerivedColumn& derived : entry.tables[table].derived)
+        fields.insert(derived.from);
+    if (table == 0) {
+        for (const ReportGroup& group : entry.groups)
+            fields.insert(group.field);
+        for (const QString& field : entry.sums + QStringList{entry.rowOrder, entry.countOnceBy})
+            fields.insert(field);
+    }
+    return fields;
+}
+
 } // namespace
 
 int ReportSource::rowCount() const
@@ -41,9 +62,12 @@ ReportSource readReport(const QString& name, const ReportParameters& parameters)
     if (!view)
         throw ReportError("the report template " + name.toStdString() + " is missing");
     checkTemplate(*view);
+    // A report reads the columns it prints, not the whole staging table.
+    const std::optional<QSet<QString>> names = namesUsed(*view);
     ReportSource source{*entry, std::move(*view), {}};
-    for (const ReportTable& table : entry->tables) {
-        source.tables.push_back(readStagingTable(table.name));
+    for (qsizetype i = 0; i < entry->tables.size(); ++i) {
+        const ReportTable& table = entry->tables[i];
+        source.tables.push_back(readStagingTable(table.name, fieldsUsed(*entry, i, names)));
         addDerivedColumns(source.tables.back(), table.derived);
     }
     return source;

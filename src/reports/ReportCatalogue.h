@@ -56,7 +56,7 @@ struct DerivedColumn {
 };
 
 struct ReportTable {
-    QString name;              // the staging table, read whole in stored order
+    QString name;              // the staging table, its rows read in stored order
     QList<ReportColumn> columns{};
     QList<DerivedColumn> derived{};
 };

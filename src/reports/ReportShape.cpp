@@ -87,7 +87,9 @@ std::vector<quint32> sameKeys(const std::vector<Value>& values, KeyOf keyOf)
 // (made when its value first appears) and adds to the totals of them all,
 // the grand total excepted where the row was counted under another group.
 // Everything a row needs is worked out once for each distinct value of its
-// columns before the rows are gone through.
+// columns before the rows are gone through. The rows are gone through
+// twice: first to find each row's groups and count what each holds, then
+// to fill the tree, each list made at its size.
 class Grouper {
 public:
     Grouper(ShapedTable& table, const StagingTable& staging, const QList<ReportGroup>& groups,
@@ -117,45 +119,83 @@ public:
                     onceKeys_[i] = NoKey;
             firstOuter_.assign(values.size(), NoKey);
         }
-        startTotals(table.all);
+        nodes_.push_back({});
+        leaves_.reserve(size_t(table.rowCount()));
     }
 
-    void add(int row)
+    // Finds the row's groups, the new ones numbered as they appear.
+    void find(int row)
     {
-        ShapedGroup* group = &table_.all;
-        ++group->rowCount;
-        if (countsInGrandTotal(row))
-            addTo(*group, row);
-        quint64 node = 0;
+        quint32 node = 0;
         for (int level = 0; level < groupFields_.size(); ++level) {
             const quint32 cell = cellOf(groupFields_[level], row);
-            const quint64 key = (node << 32) | groupKeys_[size_t(level)][cell];
+            const quint64 key = (quint64(node) << 32) | groupKeys_[size_t(level)][cell];
             auto found = children_.constFind(key);
-            if (found == children_.constEnd())
-                found = children_.insert(key, addChild(*group, level, table_.columns[size_t(groupFields_[level])].values[cell]));
-            group = &group->groups[size_t(found->position)];
-            node = found->node;
-            ++group->rowCount;
-            addTo(*group, row);
+            if (found == children_.constEnd()) {
+                found = children_.insert(key, quint32(nodes_.size()));
+                ++nodes_[node].children;
+                nodes_.push_back({node, cell, level});
+            }
+            node = *found;
         }
-        group->rows.push_back(row);
+        ++nodes_[node].rows;
+        leaves_.push_back(node);
+    }
+
+    // Makes the groups found and adds every row to them, in the rows' order.
+    void fill()
+    {
+        std::vector<ShapedGroup*> made(nodes_.size());
+        made[0] = &table_.all;
+        startGroup(table_.all, nodes_[0]);
+        for (size_t id = 1; id < nodes_.size(); ++id) {
+            const Node& node = nodes_[id];
+            ShapedGroup& parent = *made[node.parent];
+            // Made at its size: no sibling moves, and `made` stays true.
+            parent.groups.reserve(nodes_[node.parent].children);
+            ShapedGroup& child = parent.groups.emplace_back();
+            child.caption = groups_[node.level].caption;
+            child.value = table_.columns[size_t(groupFields_[node.level])].values[node.cell];
+            child.level = node.level + 1;
+            startGroup(child, node);
+            made[id] = &child;
+        }
+        for (size_t row = 0; row < leaves_.size(); ++row)
+            add(int(row), made);
     }
 
 private:
     static constexpr quint32 NoKey = ~quint32(0);
-    // A group as found again: its place among its parent's groups (not a
-    // pointer: adding one moves its siblings) and its number in the tree.
-    struct Child {
-        int position;
-        quint64 node;
+    // A group as the first pass finds it: numbered in the order it first
+    // appears, so that its parent comes before it.
+    struct Node {
+        quint32 parent = 0;
+        quint32 cell = 0;      // its value's cell in its level's column
+        int level = 0;         // from 0 for the outermost groups
+        quint32 children = 0;
+        quint32 rows = 0;      // its own detail rows
     };
 
     quint32 cellOf(int field, int row) const { return table_.columns[size_t(field)].cells[size_t(row)]; }
 
-    void startTotals(ShapedGroup& group) const
+    void startGroup(ShapedGroup& group, const Node& node) const
     {
-        group.totals.assign(sumFields_.size(), Currency());
-        group.amounts.assign(sumFields_.size(), 0);
+        group.totals.resize(sumFields_.size(), Currency());
+        group.amounts.resize(sumFields_.size(), 0);
+        group.rows.reserve(node.rows);
+    }
+
+    void add(int row, const std::vector<ShapedGroup*>& made)
+    {
+        ++table_.all.rowCount;
+        if (countsInGrandTotal(row))
+            addTo(table_.all, row);
+        const quint32 leaf = leaves_[size_t(row)];
+        for (quint32 node = leaf; node != 0; node = nodes_[node].parent) {
+            ++made[node]->rowCount;
+            addTo(*made[node], row);
+        }
+        made[leaf]->rows.push_back(row);
     }
 
     void addTo(ShapedGroup& group, int row) const
@@ -164,8 +204,8 @@ private:
             const std::optional<Currency>& amount = amounts_[size_t(i)][cellOf(sumFields_[i], row)];
             if (!amount)
                 continue;
-            group.totals[size_t(i)] += *amount;
-            ++group.amounts[size_t(i)];
+            group.totals[i] += *amount;
+            ++group.amounts[i];
         }
     }
 
@@ -187,17 +227,6 @@ private:
         return false;
     }
 
-    Child addChild(ShapedGroup& parent, int level, const QString& value)
-    {
-        ShapedGroup child;
-        child.caption = groups_[level].caption;
-        child.value = value;
-        child.level = level + 1;
-        startTotals(child);
-        parent.groups.push_back(std::move(child));
-        return {int(parent.groups.size()) - 1, ++nodes_};
-    }
-
     ShapedTable& table_;
     const QList<ReportGroup>& groups_;
     QList<int> groupFields_;
@@ -207,19 +236,28 @@ private:
     int onceField_ = -1;
     std::vector<quint32> onceKeys_;                 // the records' distinct values, NoKey for Null
     std::vector<quint32> firstOuter_;               // by records: the outermost group they were counted under
-    QHash<quint64, Child> children_;                // by parent's number and value
-    quint64 nodes_ = 0;
+    QHash<quint64, quint32> children_;              // a group's number by its parent's and its value
+    std::vector<Node> nodes_;                       // by number; 0 the root
+    std::vector<quint32> leaves_;                   // by row: the innermost group it joins
 };
 
 } // namespace
 
-StagingTable readStagingTable(const QString& name)
+StagingTable readStagingTable(const QString& name, const std::optional<QSet<QString>>& only)
 {
     if (!db::tableExists(name))
         throw ReportError("the report's table " + name.toStdString() + " does not exist");
+    const QStringList columns = db::columnNames(name);
+    QStringList fields;
+    for (const QString& column : columns)
+        if (!only || only->contains(column))
+            fields << column;
+    // A table none of whose values is printed still tells its rows.
+    if (fields.isEmpty() && !columns.isEmpty())
+        fields << columns.front();
     StagingTable table;
     table.name = name;
-    readStagedRows(table);
+    readStagedRows(table, fields);
     return table;
 }
 
@@ -269,7 +307,7 @@ QStringList ShapedTable::rowTexts(int row) const
 bool ShapedTable::hasTotals(const ShapedGroup& group) const
 {
     // As totalText has it, without writing the totals out.
-    for (size_t sum = 0; sum < group.totals.size() && sum < size_t(sums.size()); ++sum)
+    for (qsizetype sum = 0; sum < group.totals.size() && sum < sums.size(); ++sum)
         if (group.rowCount == 0 || group.amounts[sum] > 0)
             return true;
     return false;
@@ -325,10 +363,11 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
     staging.columns = {};
     const int rows = table.rowCount();
     for (int row = 0; row < rows; ++row) {
-        grouper.add(row);
+        grouper.find(row);
         if (progress && (row + 1) % 512 == 0 && !progress(row + 1))
             return table;
     }
+    grouper.fill();
     if (orderField >= 0)
         orderRows(table.all, days, table.columns[size_t(orderField)].cells);
     return table;

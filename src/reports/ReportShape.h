@@ -4,7 +4,9 @@
 #include "reports/ReportCatalogue.h"
 #include "reports/StagedColumns.h"
 
+#include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QVariantList>
 #include <functional>
 #include <optional>
@@ -15,8 +17,10 @@
 // totalled in Currency. Templates and the table layout print only this.
 namespace reports {
 
-// Reads the staging table whole. Throws ReportError when it does not exist.
-StagingTable readStagingTable(const QString& name);
+// Reads the staging table: only the columns named, in the table's order,
+// when given (a report reads what it prints), else every column. Throws
+// ReportError when it does not exist.
+StagingTable readStagingTable(const QString& name, const std::optional<QSet<QString>>& only = std::nullopt);
 
 // Appends the derived columns to the table, each row's value made from its
 // staging value. Throws ReportError when the table lacks a column they are
@@ -32,8 +36,10 @@ struct ShapedGroup {
     int level = 0;                   // 0 the root, 1 the outermost group
     std::vector<ShapedGroup> groups; // the next level, in order of first appearance
     std::vector<int> rows;           // detail rows (row indexes of the ShapedTable), innermost level only
-    std::vector<Currency> totals;    // one per summed field, Null and unreadable cells left out
-    std::vector<int> amounts;        // one per summed field: how many cells its total adds
+    // A long report has a group for every few rows: a report's one or two
+    // summed fields are held in the group itself.
+    QVarLengthArray<Currency, 2> totals; // one per summed field, Null and unreadable cells left out
+    QVarLengthArray<int, 2> amounts;     // one per summed field: how many cells its total adds
     int rowCount = 0;
 };
 

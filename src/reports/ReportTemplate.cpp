@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <kainjow/mustache.hpp>
 
 namespace reports {
@@ -143,6 +144,27 @@ void checkTemplate(const Template& report)
     kainjow::mustache::mustache view(report.text.toStdString());
     if (!view.is_valid())
         throw ReportError(report.name.toStdString() + ": " + view.error_message());
+}
+
+std::optional<QSet<QString>> namesUsed(const Template& report)
+{
+    static const QRegularExpression setDelimiters(QStringLiteral(R"(\{\{\s*=)"));
+    if (report.text.contains(setDelimiters))
+        return std::nullopt;
+    // {{name}}, {{{name}}}, {{& name}}, {{#name}}, {{^name}}, {{/name}}, a
+    // name that may hold spaces ("Barrel Racing"); not {{! comments}}.
+    static const QRegularExpression tag(QStringLiteral(R"(\{\{\{?([^}]*)\}?\}\})"));
+    QSet<QString> names;
+    for (const QRegularExpressionMatch& match : tag.globalMatch(report.text)) {
+        QString name = match.captured(1).trimmed();
+        if (name.isEmpty() || name.front() == QLatin1Char('!'))
+            continue;
+        if (QStringLiteral("#^/&").contains(name.front()))
+            name = name.mid(1).trimmed();
+        for (const QString& part : name.split(QLatin1Char('.')))
+            names.insert(part);
+    }
+    return names;
 }
 
 QString renderHtml(const Template& report, const TemplateContext& context)

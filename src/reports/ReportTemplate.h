@@ -3,6 +3,7 @@
 #include "reports/ReportShape.h"
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -41,6 +42,11 @@ std::optional<Template> loadTemplate(const QString& fileName, const QString& far
 
 // Throws ReportError when the template cannot be read as Mustache.
 void checkTemplate(const Template& report);
+
+// Every name the template's tags use ("first.OwnerID" gives "first" and
+// "OwnerID"); nothing when it cannot tell (a template that sets delimiters
+// of its own).
+std::optional<QSet<QString>> namesUsed(const Template& report);
 
 struct TemplateContext {
     QString title;

@@ -68,6 +68,8 @@ public:
     void addText(std::string_view utf8);
     void addBytes(const QByteArray& bytes);
     void add(const QVariant& value);
+    // Room for this many rows; their values take no more than they need.
+    void reserve(size_t rows);
 
     // The column built; the builder is empty again.
     StagedColumn take();

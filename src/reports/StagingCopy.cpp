@@ -131,7 +131,9 @@ bool quickForm(sqlite3_context* context, sqlite3_value* value, CopyState& copy)
                && decimalForm(context, value, char(copy.forms.decimalPoint().unicode()));
     case SQLITE_TEXT:
         if (keepsItsForm(value)) {
-            sqlite3_result_value(context, value);
+            // Written into the result's own buffer, which SQLite keeps from
+            // row to row (a copy of the value would take memory each row).
+            resultText(context, reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
             return true;
         }
         return dayForm(context, value, copy);
@@ -229,14 +231,23 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
     return copy.numRowsAffected();
 }
 
-void readStagedRows(StagingTable& table)
+void readStagedRows(StagingTable& table, const QStringList& fields)
 {
-    db::RawRows staged(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(sql::quoteIdentifier(table.name)));
+    const QString name = sql::quoteIdentifier(table.name);
+    QStringList selected;
+    for (const QString& field : fields)
+        selected << sql::quoteIdentifier(field);
+    // Counted first, a long table's columns are made at their size.
+    const qint64 rows = db::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(name)).toLongLong();
+    db::RawRows staged(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(selected.join(QStringLiteral(", ")), name));
     const int count = staged.columnCount();
     table.fields.clear();
     for (int i = 0; i < count; ++i)
         table.fields << staged.columnName(i);
     std::vector<StagedColumnBuilder> columns(static_cast<size_t>(count));
+    for (StagedColumnBuilder& column : columns)
+        column.reserve(size_t(rows));
     while (staged.next())
         for (int i = 0; i < count; ++i)
             addValue(columns[size_t(i)], staged, i);

@@ -15,9 +15,9 @@ namespace reports {
 // refused, has more columns than the table, or a row does not go in.
 int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns);
 
-// Reads the named staging table's column names and rows in stored order
-// straight from SQLite, each distinct value of a column made once. Throws
-// db::DbError when the table cannot be read.
-void readStagedRows(StagingTable& table);
+// Reads the fields (columns of the named staging table, at least one) of
+// its rows in stored order straight from SQLite, each distinct value of a
+// column made once. Throws db::DbError when the table cannot be read.
+void readStagedRows(StagingTable& table, const QStringList& fields);
 
 } // namespace reports

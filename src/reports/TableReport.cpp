@@ -39,11 +39,13 @@ std::unique_ptr<TableReport> TableReport::layOut(const PageSetup& pageSetup, Sha
     report->placeColumns(columns);
     if (!head.trimmed().isEmpty())
         report->head_ = std::make_unique<HtmlBlock>(head, pageSetup.body().width());
+    report->reserveBands();
     report->startPage();
     if (!report->layOutGroup(report->table_.all, progress))
         return nullptr;
-    if (report->table_.hasTotals(report->table_.all))
-        report->place({BandKind::GrandTotal, 0, report->bandHeight(BandKind::GrandTotal), -1, &report->table_.all});
+    const ShapedGroup& all = report->table_.all;
+    if (report->table_.hasTotals(all))
+        report->place(BandKind::GrandTotal, report->bandHeight(BandKind::GrandTotal), -1, &all);
     return report;
 }
 
@@ -120,56 +122,78 @@ double TableReport::cellsHeight(const QStringList& texts, bool bold)
     return lines * lineHeight_ + 2 * padding_;
 }
 
+namespace {
+
+// The groups beneath the group, itself included.
+size_t groupCount(const ShapedGroup& group)
+{
+    size_t count = 1;
+    for (const ShapedGroup& child : group.groups)
+        count += groupCount(child);
+    return count;
+}
+
+} // namespace
+
+void TableReport::reserveBands()
+{
+    // A band for each row, a head and a foot for each group, and the
+    // headings of pages of some ten rows or more.
+    const size_t rows = size_t(table_.rowCount());
+    bands_.reserve(rows + 2 * groupCount(table_.all) + rows / 8 + 8);
+}
+
 void TableReport::startPage()
 {
-    const bool first = pages_.empty();
-    pages_.emplace_back();
+    const bool first = pageStarts_.empty();
+    pageStarts_.push_back(bands_.size());
     y_ = pageSetup().body().top();
     if (first && head_) {
         // The head is a letter head: it never takes more than half the page.
         const double height = std::min(head_->height(), pageSetup().body().height() / 2);
-        pages_.back().push_back({BandKind::Head, y_, height});
+        bands_.push_back({BandKind::Head, float(y_), float(height)});
         y_ += height + padding_;
     }
     const double headings = bandHeight(BandKind::Headings);
-    pages_.back().push_back({BandKind::Headings, y_, headings});
+    bands_.push_back({BandKind::Headings, float(y_), float(headings)});
     y_ += headings;
 }
 
-void TableReport::place(Band band, double keepWithNext)
+void TableReport::place(BandKind kind, double height, int row, const ShapedGroup* group, double keepWithNext)
 {
     const double bottom = pageSetup().body().bottom();
     // A band starts a new page when it does not fit, unless the page has
     // nothing but its headings (a row taller than a page is cut, not lost).
-    if (y_ + band.height + keepWithNext > bottom && pages_.back().back().kind != BandKind::Headings)
+    if (y_ + height + keepWithNext > bottom && bands_.back().kind != BandKind::Headings)
         startPage();
-    band.y = y_;
-    pages_.back().push_back(band);
-    y_ += band.height;
+    bands_.push_back({kind, float(y_), float(height), row, group});
+    y_ += height;
 }
 
 bool TableReport::layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress)
 {
     if (group.level > 0)
-        place({BandKind::GroupHead, 0, bandHeight(BandKind::GroupHead), -1, &group}, lineHeight_ + 2 * padding_);
+        place(BandKind::GroupHead, bandHeight(BandKind::GroupHead), -1, &group, lineHeight_ + 2 * padding_);
     for (const ShapedGroup& child : group.groups)
         if (!layOutGroup(child, progress))
             return false;
     for (int row : group.rows) {
-        place({BandKind::Row, 0, rowHeight(row), row});
+        place(BandKind::Row, rowHeight(row), row);
         if (progress && ++rowsDone_ % 512 == 0 && !progress(rowsDone_))
             return false;
     }
     if (group.level > 0 && table_.hasTotals(group))
-        place({BandKind::GroupFoot, 0, bandHeight(BandKind::GroupFoot), -1, &group});
+        place(BandKind::GroupFoot, bandHeight(BandKind::GroupFoot), -1, &group);
     return true;
 }
 
 void TableReport::paintBody(QPainter& painter, int index) const
 {
     painter.setPen(Qt::black);
-    for (const Band& band : pages_.at(index))
-        paintBand(painter, band);
+    const size_t first = pageStarts_.at(size_t(index));
+    const size_t end = size_t(index) + 1 < pageStarts_.size() ? pageStarts_[size_t(index) + 1] : bands_.size();
+    for (size_t i = first; i < end; ++i)
+        paintBand(painter, bands_[i]);
 }
 
 void TableReport::paintBand(QPainter& painter, const Band& band) const

@@ -29,17 +29,19 @@ public:
                                                const std::function<bool(int)>& progress = {});
     ~TableReport() override;
 
-    int pageCount() const override { return int(pages_.size()); }
+    int pageCount() const override { return int(pageStarts_.size()); }
 
 protected:
     void paintBody(QPainter& painter, int index) const override;
 
 private:
-    enum class BandKind { Head, Headings, GroupHead, Row, GroupFoot, GrandTotal };
+    enum class BandKind : quint8 { Head, Headings, GroupHead, Row, GroupFoot, GrandTotal };
+    // A long report has a band for each row: they are kept small, in dots
+    // from the page's top.
     struct Band {
         BandKind kind;
-        double y;
-        double height;
+        float y;
+        float height;
         int row = -1;                       // Row
         const ShapedGroup* group = nullptr; // GroupHead, GroupFoot, GrandTotal
     };
@@ -54,7 +56,10 @@ private:
     TableReport(const PageSetup& pageSetup, double points);
     void placeColumns(const QList<ReportColumn>& columns);
     bool layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress);
-    void place(Band band, double keepWithNext = 0);
+    void place(BandKind kind, double height, int row, const ShapedGroup* group = nullptr, double keepWithNext = 0);
+    // Room for the bands of the rows and groups to come, taken up front:
+    // a long report's band list then grows once.
+    void reserveBands();
     void startPage();
     double rowHeight(int row);
     // The width a column's text has, within its padding.
@@ -81,7 +86,9 @@ private:
     double lineHeight_ = 0;
     double padding_ = 0;
     double headingsHeight_ = 0;
-    std::vector<std::vector<Band>> pages_;
+    // Every page's bands in one list, each page's first at its start.
+    std::vector<Band> bands_;
+    std::vector<size_t> pageStarts_;
     double y_ = 0;
     int rowsDone_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "reports/ReportFill.h"
 #include "reports/ReportShape.h"
+#include "reports/ReportTemplate.h"
 
 #include <QtTest>
 
@@ -133,6 +134,54 @@ private slots:
             for (const QVariant& value : table.row(row).mid(0, 3))
                 read << (value.isNull() ? QStringLiteral("<null>") : value.toString());
         QCOMPARE(read, (QStringList{"Trim", "5", "", "Trim", "<null>", "<null>", "Shoe", "5", ""}));
+    }
+
+    // A report reads the columns it uses, in the table's order; one that
+    // uses none still learns how many rows there are.
+    void onlyTheColumnsAskedForAreRead_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("some") << QStringList{"HorseName", "Cost", "NoSuchColumn"} << QStringList{"Cost", "HorseName"};
+        QTest::newRow("none") << QStringList{} << QStringList{"Activity"};
+    }
+    void onlyTheColumnsAskedForAreRead()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, read);
+        FarmFixture farm;
+        reports::FillReportTable(expenseQuery("Dusty"), Staging, true, farm.dialogs);
+        reports::FillReportTable(expenseQuery("Rex"), Staging, false, farm.dialogs);
+        const reports::StagingTable table =
+            reports::readStagingTable(Staging, QSet<QString>(asked.begin(), asked.end()));
+        QCOMPARE(table.fields, read);
+        QCOMPARE(table.rowCount(), 2);
+        if (read.contains(QStringLiteral("HorseName")))
+            QCOMPARE(table.value(1, int(read.indexOf(QStringLiteral("HorseName")))).toString(), QStringLiteral("Rex"));
+    }
+
+    void theNamesATemplateUsesAreFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("plain and spaced") << "<b>{{OwnerID}}</b> {{ Barrel Racing }}" << QStringList{"OwnerID", "Barrel Racing"};
+        QTest::newRow("sections and dots") << "{{#groups}}{{first.Phone}}{{/groups}}{{^rows}}-{{/rows}}"
+                                           << QStringList{"groups", "first", "Phone", "rows"};
+        QTest::newRow("unescaped") << "{{{Notes}}}{{& Address}}" << QStringList{"Notes", "Address"};
+        QTest::newRow("not comments") << "{{! rptHorseExp: Cost by owner }}" << QStringList{};
+    }
+    void theNamesATemplateUsesAreFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        const std::optional<QSet<QString>> found = reports::namesUsed({QStringLiteral("t.rpt"), text});
+        QVERIFY(found);
+        QCOMPARE(*found, QSet<QString>(names.begin(), names.end()));
+    }
+
+    void aTemplateWithItsOwnDelimitersIsNotReadForNames()
+    {
+        QVERIFY(!reports::namesUsed({QStringLiteral("t.rpt"), QStringLiteral("{{=<% %>=}}<%OwnerID%>")}));
     }
 
     void nullsAndMissingColumnsStayNull()
