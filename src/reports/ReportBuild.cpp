@@ -53,11 +53,17 @@ int ReportSource::rowCount() const
     return tables.empty() ? 0 : tables.front().rowCount();
 }
 
-ReportSource readReport(const QString& name, const ReportParameters& parameters)
+const ReportEntry& reportEntry(const QString& name, const ReportParameters& parameters)
 {
     const ReportEntry* entry = parameters.catalogue->find(name);
     if (!entry)
         throw ReportError("there is no report " + name.toStdString());
+    return *entry;
+}
+
+ReportSource readReport(const QString& name, const ReportParameters& parameters)
+{
+    const ReportEntry* entry = &reportEntry(name, parameters);
     std::optional<Template> view = loadTemplate(name, parameters.farmFolder);
     if (!view)
         throw ReportError("the report template " + name.toStdString() + " is missing");

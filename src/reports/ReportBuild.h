@@ -40,6 +40,10 @@ struct ReportSource {
     int rowCount() const;
 };
 
+// The report's catalogue entry. Throws ReportError for a report the
+// catalogue does not know.
+const ReportEntry& reportEntry(const QString& name, const ReportParameters& parameters);
+
 // Reads the report's template and staging tables. Throws ReportError for a
 // report the catalogue does not know, a missing template or staging table.
 ReportSource readReport(const QString& name, const ReportParameters& parameters);

@@ -43,14 +43,14 @@ void reportFailure(Services& services, const QString& report, const QString& det
                              dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Report"));
 }
 
-ReportPreview::ReportPreview(ReportSource source, ReportParameters parameters, Services& services, QWidget* parent)
-    : QDialog(parent), parameters_(std::move(parameters)), services_(services), name_(source.entry.file)
+ReportPreview::ReportPreview(const ReportEntry& entry, ReportParameters parameters, Services& services,
+                             QWidget* parent)
+    : QDialog(parent), parameters_(std::move(parameters)), services_(services), name_(entry.file)
 {
     setObjectName(QStringLiteral("reportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(source.entry.title.isEmpty() ? name_ : source.entry.title);
+    setWindowTitle(entry.title.isEmpty() ? name_ : entry.title);
     buildWindow();
-    startBuild(std::move(source));
 }
 
 ReportPreview::~ReportPreview()
@@ -116,8 +116,9 @@ void ReportPreview::buildWindow()
     resize(size);
 }
 
-void ReportPreview::startBuild(ReportSource source)
+void ReportPreview::build(ReportSource source)
 {
+    Q_ASSERT(!worker_ && !report_);
     // The worker owns what it reads; it writes built_ and failure_ only
     // before it ends, and they are read only after.
     auto shared = std::make_shared<ReportSource>(std::move(source));

@@ -28,8 +28,11 @@ class ReportPreview : public QDialog {
     Q_OBJECT
 
 public:
-    ReportPreview(ReportSource source, ReportParameters parameters, Services& services, QWidget* parent);
+    ReportPreview(const ReportEntry& entry, ReportParameters parameters, Services& services, QWidget* parent);
     ~ReportPreview() override;
+
+    // Builds the report read from the data base; once only.
+    void build(ReportSource source);
 
     // The built report; null while building or when the build failed.
     const BuiltReport* report() const { return report_.get(); }
@@ -41,7 +44,6 @@ signals:
 
 private:
     void buildWindow();
-    void startBuild(ReportSource source);
     void buildEnded();
     void updateProgress();
     void print();

@@ -20,14 +20,19 @@ QPageSize defaultPaper()
     return paperForLocale(localeformat::locale());
 }
 
-ReportPreview* run(const QString& templateFile, ReportParameters parameters, Services& services, QWidget* parent)
+ReportPreview* run(const QString& templateFile, const ReportParameters& parameters, Services& services,
+                   QWidget* parent)
 {
+    ReportPreview* preview = nullptr;
     try {
-        ReportSource source = readReport(templateFile, parameters);
-        auto* preview = new ReportPreview(std::move(source), std::move(parameters), services, parent);
+        preview = new ReportPreview(reportEntry(templateFile, parameters), parameters, services, parent);
+        // Shown before its rows are read: its first painting then waits on
+        // nothing more, and is done while the report is built.
         preview->show();
+        preview->build(readReport(templateFile, parameters));
         return preview;
     } catch (const std::exception& e) {
+        delete preview;
         reportFailure(services, templateFile, QString::fromUtf8(e.what()));
         return nullptr;
     }
@@ -45,7 +50,7 @@ ReportPreview* RunReport(const QString& templateFile, const QString& period, Ser
 {
     ReportParameters parameters{services.appFolder, services.clock.today(), defaultPaper()};
     parameters.period = period;
-    return run(templateFile, std::move(parameters), services, parent);
+    return run(templateFile, parameters, services, parent);
 }
 
 } // namespace reports

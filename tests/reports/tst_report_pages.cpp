@@ -357,6 +357,8 @@ private slots:
             writeFile(farm.path(OwnersReport), templateText);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
         QVERIFY(!reports::RunReport(file, farm.services, &farm.mainWindow(), catalogue));
+        // No window is left of a report that could not be read.
+        QVERIFY(farm.mainWindow().findChildren<reports::ReportPreview*>().isEmpty());
         QCOMPARE(farm.dialogs.shown().size(), 1);
         QVERIFY2(farm.dialogs.lastMessage()->text.contains(detail), qPrintable(farm.dialogs.lastMessage()->text));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
@@ -369,6 +371,7 @@ private slots:
         reports::ReportCatalogue catalogue;
         catalogue.add({.file = OwnersReport, .tables = {{QStringLiteral("rptNothing"), {}}}});
         QVERIFY(!reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue));
+        QVERIFY(farm.mainWindow().findChildren<reports::ReportPreview*>().isEmpty());
         QVERIFY(farm.dialogs.lastMessage()->text.contains(QStringLiteral("rptNothing")));
     }
 };
