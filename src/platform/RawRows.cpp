@@ -75,11 +75,6 @@ int RawRows::columnCount() const
     return sqlite3_column_count(statement_.get());
 }
 
-QString RawRows::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(statement_.get(), column));
-}
-
 RawRows::Kind RawRows::kind(int column) const
 {
     switch (sqlite3_column_type(statement_.get(), column)) {
@@ -104,11 +99,6 @@ bool RawRows::isInteger(int column) const
 bool RawRows::isReal(int column) const
 {
     return sqlite3_column_type(statement_.get(), column) == SQLITE_FLOAT;
-}
-
-bool RawRows::isBlob(int column) const
-{
-    return sqlite3_column_type(statement_.get(), column) == SQLITE_BLOB;
 }
 
 qint64 RawRows::integer(int column) const

@@ -26,7 +26,6 @@ public:
     bool next();
 
     int columnCount() const;
-    QString columnName(int column) const;
 
     enum class Kind { Null, Integer, Real, Text, Blob };
     // The value's kind as stored, in one look.
@@ -34,7 +33,6 @@ public:
     bool isNull(int column) const;
     bool isInteger(int column) const;
     bool isReal(int column) const;
-    bool isBlob(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     // The value as SQLite writes it in UTF-8, empty for NULL; valid until the

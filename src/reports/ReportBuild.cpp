@@ -63,17 +63,17 @@ const ReportEntry& reportEntry(const QString& name, const ReportParameters& para
 
 ReportSource readReport(const QString& name, const ReportParameters& parameters)
 {
-    const ReportEntry* entry = &reportEntry(name, parameters);
+    const ReportEntry& entry = reportEntry(name, parameters);
     std::optional<Template> view = loadTemplate(name, parameters.farmFolder);
     if (!view)
         throw ReportError("the report template " + name.toStdString() + " is missing");
     checkTemplate(*view);
     // A report reads the columns it prints, not the whole staging table.
     const std::optional<QSet<QString>> names = namesUsed(*view);
-    ReportSource source{*entry, std::move(*view), {}};
-    for (qsizetype i = 0; i < entry->tables.size(); ++i) {
-        const ReportTable& table = entry->tables[i];
-        source.tables.push_back(readStagingTable(table.name, fieldsUsed(*entry, i, names)));
+    ReportSource source{entry, std::move(*view), {}};
+    for (qsizetype i = 0; i < entry.tables.size(); ++i) {
+        const ReportTable& table = entry.tables[i];
+        source.tables.push_back(readStagingTable(table.name, fieldsUsed(entry, i, names)));
         addDerivedColumns(source.tables.back(), table.derived);
     }
     return source;

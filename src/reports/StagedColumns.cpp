@@ -96,17 +96,16 @@ StagedColumnBuilder& StagedColumnBuilder::operator=(StagedColumnBuilder&&) noexc
 namespace {
 
 // Adds the cell of a value found in the index, else of the value made and
-// added; returns the value's entry in the index.
+// added.
 template <typename Map, typename Key, typename Make>
-typename Map::iterator addCell(StagedColumn& column, Map& index, const Key& key, Make make)
+void addCell(StagedColumn& column, Map& index, const Key& key, Make make)
 {
     auto found = index.find(key);
     if (found == index.end()) {
-        found = index.emplace(typename Map::key_type(key), quint32(column.values.size())).first;
+        found = index.emplace(key, quint32(column.values.size())).first;
         column.values.push_back(make());
     }
     column.cells.push_back(found->second);
-    return found;
 }
 
 } // namespace

@@ -241,10 +241,8 @@ void readStagedRows(StagingTable& table, const QStringList& fields)
     const qint64 rows = db::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(name)).toLongLong();
     db::RawRows staged(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(selected.join(QStringLiteral(", ")), name));
+    table.fields = fields;
     const int count = staged.columnCount();
-    table.fields.clear();
-    for (int i = 0; i < count; ++i)
-        table.fields << staged.columnName(i);
     std::vector<StagedColumnBuilder> columns(static_cast<size_t>(count));
     for (StagedColumnBuilder& column : columns)
         column.reserve(size_t(rows));

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 #include "reports/ReportFill.h"
 #include "reports/ReportShape.h"
 #include "reports/ReportTemplate.h"
@@ -17,13 +18,19 @@ reports::ReportQuery expenseQuery(const QString& horse)
     return {QStringLiteral("SELECT 'Coggins', 25.5, '2026-12-13', 'Ann O''Hara', ?"), {horse}, {}};
 }
 
+// The staged values of the column, in stored order.
+QStringList staged(const QString& column)
+{
+    QSqlQuery rows = db::run(QStringLiteral("SELECT %1 FROM rptHorseExp ORDER BY rowid").arg(sql::quoteIdentifier(column)));
+    QStringList values;
+    while (rows.next())
+        values << rows.value(0).toString();
+    return values;
+}
+
 QStringList stagedHorses()
 {
-    QSqlQuery rows = db::run(QStringLiteral("SELECT HorseName FROM rptHorseExp ORDER BY rowid"));
-    QStringList names;
-    while (rows.next())
-        names << rows.value(0).toString();
-    return names;
+    return staged(QStringLiteral("HorseName"));
 }
 
 } // namespace
@@ -88,18 +95,14 @@ private slots:
         FarmFixture farm;
         const QStringList values{"2026-12-13", "2026-02-30", "2000-02-29", "2026-12-13",
                                  "2026-12-14", "2026-02-30", "2000-02-29", "Knight's Gold"};
-        const QStringList staged{"12/13/2026", "2026-02-30", "2/29/2000", "12/13/2026",
-                                 "12/14/2026", "2026-02-30", "2/29/2000", "Knight's Gold"};
+        const QStringList written{"12/13/2026", "2026-02-30", "2/29/2000", "12/13/2026",
+                                  "12/14/2026", "2026-02-30", "2/29/2000", "Knight's Gold"};
         QVariantList bound;
         for (const QString& value : values)
             bound << value;
         const QString query = QStringList(values.size(), QStringLiteral("SELECT ?")).join(QStringLiteral(" UNION ALL "));
         QCOMPARE(reports::FillReportTable({query, bound, {}}, Staging, true, farm.dialogs), values.size());
-        QSqlQuery rows = db::run(QStringLiteral("SELECT Activity FROM rptHorseExp ORDER BY rowid"));
-        QStringList read;
-        while (rows.next())
-            read << rows.value(0).toString();
-        QCOMPARE(read, staged);
+        QCOMPARE(staged(QStringLiteral("Activity")), written);
     }
 
     void fillReplacesOrAppends()
