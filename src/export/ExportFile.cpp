@@ -10,12 +10,10 @@
 
 namespace exporting {
 
-QString plainAmount(Currency amount)
+AmountText::AmountText(Currency amount)
 {
     const std::int64_t cents = amount.roundedToCents().units() / (Currency::Scale / 100);
     const std::int64_t size = std::llabs(cents);
-    // Put together in place and made text once: a year's export writes
-    // hundreds of thousands of amounts.
     char text[24];
     char* end = text;
     if (cents < 0)
@@ -25,7 +23,13 @@ QString plainAmount(Currency amount)
     *end++ = '.';
     *end++ = char('0' + size % 100 / 10);
     *end++ = char('0' + size % 10);
-    return QString::fromLatin1(text, end - text);
+    size_ = end - text;
+    std::copy(text, end, text_);
+}
+
+QString plainAmount(Currency amount)
+{
+    return QStringView(AmountText(amount)).toString();
 }
 
 DateTexts::DateTexts(Form form)
@@ -48,8 +52,10 @@ namespace {
 
 bool breaksLine(QChar c)
 {
-    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar::LineSeparator
-           || c == QChar::ParagraphSeparator;
+    // Most characters are printable and below the separators: one test.
+    if (c.unicode() >= 0x20)
+        return c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    return c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
 } // namespace
@@ -75,8 +81,19 @@ QStringEncoder windows1252Encoder()
     return QStringEncoder("windows-1252", QStringConverter::Flag::Stateless);
 }
 
-QByteArray encodedIn(QStringEncoder& encoder, const QString& text)
+// Windows-1252 holds the Latin-1 letters at their own numbers: only 0x80 to
+// 0x9F differ, and letters beyond Latin-1.
+bool sameInLatin1(QChar c)
 {
+    return c.unicode() < 0x80 || (c.unicode() >= 0xA0 && c.unicode() <= 0xFF);
+}
+
+QByteArray encodedIn(QStringEncoder& encoder, QStringView text)
+{
+    // Nearly every block of a year's export is plain letters and digits,
+    // which need no look-up in the code page.
+    if (std::all_of(text.cbegin(), text.cend(), sameInLatin1))
+        return text.toLatin1();
     if (!encoder.isValid()) {
         QByteArray bytes;
         bytes.reserve(text.size());
@@ -101,20 +118,31 @@ LineWriter::LineWriter(QIODevice& device, Encoding encoding)
 
 void LineWriter::write(QStringView line)
 {
-    block_ += line;
-    endLine();
+    write({line}, {});
 }
 
 void LineWriter::write(std::initializer_list<QStringView> fields, QStringView separator)
 {
+    // The line's room is made once and each field copied into it: a year's
+    // export writes millions of fields.
+    const qsizetype separators = fields.size() > 1 ? qsizetype(fields.size()) - 1 : 0;
+    qsizetype length = separators * separator.size() + 2;
+    for (const QStringView field : fields)
+        length += field.size();
+    const size_t start = block_.size();
+    block_.resize(start + size_t(length));
+    char16_t* out = block_.data() + start;
     bool first = true;
     for (const QStringView field : fields) {
         if (!first)
-            block_ += separator;
-        block_ += field;
+            out = std::copy_n(separator.utf16(), separator.size(), out);
+        out = std::copy_n(field.utf16(), field.size(), out);
         first = false;
     }
-    endLine();
+    *out++ = u'\r';
+    *out = u'\n';
+    if (block_.size() >= size_t(BlockSize))
+        writeBlock();
 }
 
 QString LineWriter::finish()
@@ -123,22 +151,15 @@ QString LineWriter::finish()
     return error_;
 }
 
-void LineWriter::endLine()
-{
-    block_ += QLatin1String("\r\n");
-    if (block_.size() >= BlockSize)
-        writeBlock();
-}
-
 void LineWriter::writeBlock()
 {
     // A block ends with a whole line, so no character is split between two.
-    if (error_.isEmpty() && !block_.isEmpty())
+    if (error_.isEmpty() && !block_.empty())
         savefile::writeAll(device_, encoded(block_), &error_);
-    block_.resize(0);
+    block_.clear();
 }
 
-QByteArray LineWriter::encoded(const QString& text)
+QByteArray LineWriter::encoded(QStringView text)
 {
     return encoding_ == Encoding::Utf8 ? text.toUtf8() : encodedIn(codePage_, text);
 }

@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 #include <QStringView>
 #include <initializer_list>
+#include <string>
 
 class QIODevice;
 
@@ -30,6 +31,18 @@ struct Context {
 // An amount as accounting programs read it: a point and two decimals, a
 // leading minus, nothing else ("50.00", "-300.00").
 QString plainAmount(Currency amount);
+
+// The same text held in place, for a line that is written at once: a
+// year's export writes hundreds of thousands of amounts.
+class AmountText {
+public:
+    explicit AmountText(Currency amount);
+    operator QStringView() const { return QStringView(text_, size_); }
+
+private:
+    char16_t text_[24];
+    qsizetype size_ = 0;
+};
 
 // Dates as a file writes them, empty for no date: the accounting programs'
 // month/day/year (3/1/2026) whatever the locale, or the locale's short date
@@ -74,14 +87,13 @@ public:
     QString error() const { return error_; }
 
 private:
-    void endLine();
     void writeBlock();
-    QByteArray encoded(const QString& text);
+    QByteArray encoded(QStringView text);
 
     QIODevice& device_;
     Encoding encoding_;
     QStringEncoder codePage_;
-    QString block_;
+    std::u16string block_;
     QString error_;
 };
 

@@ -1,5 +1,7 @@
 #include "export/IifWriter.h"
 
+#include <QVarLengthArray>
+
 namespace exporting {
 
 namespace {
@@ -11,13 +13,16 @@ struct Line {
     QString memo;
 };
 
-// One transaction: the bank line with its class, then the splits.
+// One transaction: the bank line with its class, then the splits. A row
+// makes one or two of at most three splits, held without an allocation:
+// a year's export makes hundreds of thousands.
 struct Transaction {
     QDate date;
     QString className;
     Line bank;
-    QList<Line> splits;
+    QVarLengthArray<Line, 3> splits;
 };
+using Transactions = QVarLengthArray<Transaction, 2>;
 
 // IIF knows no quoting: a tab would start a new field and a double quote
 // confuses its readers.
@@ -28,9 +33,28 @@ QString field(const QString& value)
     return text;
 }
 
-QList<Transaction> studTransactions(const Row& row, const Context& c)
+// The texts the lines take from the window, made fit for a field once: the
+// others are the writer's own or the row's.
+Context fieldsOf(Context c)
 {
-    QList<Transaction> made;
+    c.accounts = {field(c.accounts.bank), field(c.accounts.expense), field(c.accounts.income)};
+    c.facility = field(c.facility);
+    c.owner = field(c.owner);
+    c.horse = field(c.horse);
+    return c;
+}
+
+// Likewise the row's texts, once for all its lines.
+Row fieldsOf(Row row)
+{
+    row.party = field(row.party);
+    row.subject = field(row.subject);
+    return row;
+}
+
+Transactions studTransactions(const Row& row, const Context& c)
+{
+    Transactions made;
     const auto& bank = c.accounts.bank;
     const auto& income = c.accounts.income;
     if (bookingFeePaid(row))
@@ -61,7 +85,7 @@ Transaction paid(const Row& row, const Context& c, const QString& className)
             {{c.accounts.expense, row.party, row.amount, QStringLiteral("Expense")}}};
 }
 
-QList<Transaction> transactionsOf(const Row& row, const Context& c)
+Transactions transactionsOf(const Row& row, const Context& c)
 {
     const QString at = QStringLiteral(" ") + c.facility;
     switch (c.kind) {
@@ -97,13 +121,10 @@ void writeTransaction(LineWriter& out, const DateTexts& dates, const Transaction
 {
     const QStringView tab = u"\t";
     const QString date = dates(t.date);
-    out.write({u"TRNS", date, field(t.bank.account), field(t.bank.name), field(t.className),
-               plainAmount(t.bank.amount), field(t.bank.memo)},
+    out.write({u"TRNS", date, t.bank.account, t.bank.name, t.className, AmountText(t.bank.amount), t.bank.memo},
               tab);
     for (const Line& split : t.splits)
-        out.write({u"SPL", date, field(split.account), field(split.name), plainAmount(split.amount),
-                   field(split.memo)},
-                  tab);
+        out.write({u"SPL", date, split.account, split.name, AmountText(split.amount), split.memo}, tab);
     out.write(u"ENDTRNS");
 }
 
@@ -116,8 +137,10 @@ QString writeIif(QIODevice& device, const Rows& rows, const Context& context)
     out.write(QStringLiteral("!SPL\tDATE\tACCNT\tNAME\tAMOUNT\tMEMO"));
     out.write(QStringLiteral("!ENDTRNS"));
     const DateTexts dates(DateTexts::Form::MonthDayYear);
+    // Every text of a line is one a field can hold once these are.
+    const Context fit = fieldsOf(context);
     rows([&](const Row& row) {
-        for (const Transaction& transaction : transactionsOf(row, context))
+        for (const Transaction& transaction : transactionsOf(fieldsOf(row), fit))
             writeTransaction(out, dates, transaction);
         return out.error().isEmpty();
     });

@@ -1,5 +1,7 @@
 #include "export/QifWriter.h"
 
+#include <QVarLengthArray>
+
 namespace exporting {
 
 namespace {
@@ -10,10 +12,12 @@ struct Entry {
     QString memo;
     QString payee;
 };
+// A row makes one to three entries, held without an allocation.
+using Entries = QVarLengthArray<Entry, 3>;
 
-QList<Entry> studEntries(const Row& row)
+Entries studEntries(const Row& row)
 {
-    QList<Entry> made;
+    Entries made;
     if (bookingFeePaid(row))
         made << Entry{row.date, row.amount, QStringLiteral("Booking Fee"), row.party};
     if (studFeePaid(row))
@@ -21,7 +25,7 @@ QList<Entry> studEntries(const Row& row)
     return made;
 }
 
-QList<Entry> entriesOf(const Row& row, const Context& c, const DateTexts& dates)
+Entries entriesOf(const Row& row, const Context& c, const DateTexts& dates)
 {
     const QString day = dates(row.date);
     switch (c.kind) {
@@ -44,13 +48,15 @@ QList<Entry> entriesOf(const Row& row, const Context& c, const DateTexts& dates)
 
 void writeEntry(LineWriter& out, const DateTexts& dates, const Entry& e)
 {
-    out.write(QStringLiteral("!Type:Cash"));
-    out.write(QStringLiteral("D") + dates(e.date));
-    out.write(QStringLiteral("T") + plainAmount(e.amount));
-    out.write(QStringLiteral("CX"));
-    out.write(QStringLiteral("M") + oneLine(e.memo));
-    out.write(QStringLiteral("P") + oneLine(e.payee));
-    out.write(QStringLiteral("^"));
+    // Each line a letter and its value, put together in the block itself.
+    const QStringView joined;
+    out.write(u"!Type:Cash");
+    out.write({u"D", dates(e.date)}, joined);
+    out.write({u"T", AmountText(e.amount)}, joined);
+    out.write(u"CX");
+    out.write({u"M", oneLine(e.memo)}, joined);
+    out.write({u"P", oneLine(e.payee)}, joined);
+    out.write(u"^");
 }
 
 } // namespace

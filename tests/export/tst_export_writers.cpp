@@ -153,6 +153,23 @@ private slots:
         QCOMPARE(trns.at(6), QStringLiteral("\u20ac5 M\u00fcller\u2019s Barn"));
         QVERIFY(bytes.contains("Ren\xe9" "e 'Ree' Smith  Jr ??\t"));
         QVERIFY(bytes.contains("\t\x80" "5 M\xfc" "ller\x92" "s Barn\r\n"));
+
+        // A file of Latin-1 letters alone takes them at their own numbers.
+        row.party = QStringLiteral("Ren\u00e9e M\u00fcller \u00bd");
+        context.facility = QStringLiteral("Barn \u00a7 2");
+        const QByteArray latin = written(Format::QuickBooks, {row}, context);
+        QVERIFY(latin.contains("\tRen\xe9" "e M\xfc" "ller \xbd\t"));
+        QVERIFY(latin.contains("\tBarn \xa7 2\r\n"));
+
+        // So do the row's and the window's texts that a memo is made of.
+        Row bill = hay();
+        bill.subject = QStringLiteral("Hay \"Timothy\"\tbales");
+        exporting::Context expenses = contextFor(Kind::Expenses);
+        expenses.facility = QStringLiteral("North\nBarn");
+        const exportreaders::IifReader billFile(written(Format::QuickBooks, {bill}, expenses));
+        QVERIFY2(billFile.ok(), qPrintable(billFile.error()));
+        QCOMPARE(billFile.transactions().size(), 1);
+        QCOMPARE(billFile.transactions().first().trns.at(6), QStringLiteral("Expense Hay 'Timothy' bales North Barn"));
     }
 
     void qifReadsBackWithFinanceQif_data()
