@@ -2,6 +2,8 @@
 
 #include "platform/LocaleFormat.h"
 
+#include <QHash>
+#include <QVarLengthArray>
 #include <functional>
 #include <optional>
 
@@ -15,10 +17,12 @@ struct ListLine {
     Currency amount;
     std::optional<QString> description;  // none for expenses
 };
+// A row makes one to three lines, held without an allocation.
+using ListLines = QVarLengthArray<ListLine, 3>;
 
-QList<ListLine> studLines(const Row& row)
+ListLines studLines(const Row& row)
 {
-    QList<ListLine> made;
+    ListLines made;
     if (bookingFeePaid(row))
         made << ListLine{row.date, row.party, row.amount, QStringLiteral("Booking Fee")};
     if (studFeePaid(row))
@@ -26,7 +30,7 @@ QList<ListLine> studLines(const Row& row)
     return made;
 }
 
-QList<ListLine> linesOf(const Row& row, const Context& c)
+ListLines linesOf(const Row& row, const Context& c)
 {
     switch (c.kind) {
     case Kind::MainIncome: return {{row.date, row.party, row.amount, QStringLiteral("Invoice Payment")}};
@@ -49,16 +53,36 @@ QList<ListLine> linesOf(const Row& row, const Context& c)
 using TextValue = std::function<QString(const QString&)>;
 using AmountValue = std::function<QString(Currency)>;
 
+// A year's rows repeat their amounts, and the locale's money form takes
+// long to make: each distinct amount is written once.
+class AmountTexts {
+public:
+    explicit AmountTexts(AmountValue form) : form_(std::move(form)) {}
+
+    QString operator()(Currency amount)
+    {
+        auto made = made_.constFind(amount.units());
+        if (made == made_.cend())
+            made = made_.insert(amount.units(), form_(amount));
+        return *made;
+    }
+
+private:
+    AmountValue form_;
+    QHash<qint64, QString> made_;
+};
+
 QString writeList(QIODevice& device, const Rows& rows, const Context& context, const QString& separator,
                   const TextValue& text, const AmountValue& amount)
 {
     LineWriter out(device, LineWriter::Encoding::Utf8);
     const DateTexts dates(DateTexts::Form::Locale);
+    AmountTexts amounts(amount);
     rows([&](const Row& row) {
         for (const ListLine& line : linesOf(row, context)) {
             const QString date = dates(line.date);
             const QString name = text(line.name);
-            const QString value = amount(line.amount);
+            const QString value = amounts(line.amount);
             if (line.description)
                 out.write({date, name, value, text(*line.description)}, separator);
             else

@@ -337,6 +337,12 @@ private slots:
         QTest::newRow("a negative stored entry fee")
             << Kind::Shows << Rows{show(0, -2000)}
             << QByteArray("5/3/2026, Smith, $20.00, Entry Fee\r\n5/3/2026, Smith, $0.00, Winnings\r\n");
+        Row centMore = payment();
+        centMore.amount = money(5001);
+        QTest::newRow("amounts a cent apart, one again")
+            << Kind::MainIncome << Rows{payment(), centMore, payment()}
+            << QByteArray("3/1/2026, Smith, $50.00, Invoice Payment\r\n3/1/2026, Smith, $50.01, Invoice Payment\r\n"
+                          "3/1/2026, Smith, $50.00, Invoice Payment\r\n");
         Row accented = lessonsWithoutPayer();
         accented.party = QStringLiteral("Ren\u00e9e\tSmith");
         QTest::newRow("no payer, then an accented name")
