@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <mutex>
 #include <sqlite3.h>
 #include <utility>
 
@@ -93,6 +94,17 @@ qint64 totalChanges(const QSqlDatabase& connection)
     return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : 0;
 }
 
+// SQLite's settings for the whole program, made before its first
+// connection opens: once one has, SQLite keeps its own and refuses these.
+void configureSqlite()
+{
+    static std::once_flag once;
+    // No tally of the memory SQLite takes: nothing here asks for it, and
+    // keeping it takes a lock around every allocation, which a report's copy
+    // of its rows makes several of for each value.
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
 } // namespace
 
 sqlite3* sqliteHandle(const QSqlDatabase& connection)
@@ -120,6 +132,7 @@ bool open(const QString& path, QString* error)
     if (isOpen() && QFileInfo(QSqlDatabase::database().databaseName()) == QFileInfo(path))
         return true;
     close();
+    configureSqlite();
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     connection.setDatabaseName(path);
     connection.setConnectOptions(connectOptions(false, BusyTimeoutMs));
@@ -128,10 +141,8 @@ bool open(const QString& path, QString* error)
     installBusyHandler(connection, BusyTimeoutMs);
     QSqlQuery pragma(connection);
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    // A report's fill reads a year of a big farm's rows and writes them to
-    // its staging table in one transaction: with SQLite's 2 MiB of pages the
-    // two push each other out. 8 MiB holds both; the cache grows only as used.
-    pragma.exec(QStringLiteral("PRAGMA cache_size = -8192"));
+    // The cache grows only as used.
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
     return true;
 }
 
@@ -235,6 +246,7 @@ QStringList columnNames(const QString& table)
 SideConnection::SideConnection(const QString& path, Mode mode, int busyTimeoutMs)
     : name_(QStringLiteral("side-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
+    configureSqlite();
     QSqlDatabase connection = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     connection.setConnectOptions(connectOptions(mode == Mode::ReadOnly, busyTimeoutMs));
     connection.setDatabaseName(path);
