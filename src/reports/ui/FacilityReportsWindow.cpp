@@ -190,13 +190,13 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
         services().dialogs.message(QStringLiteral("NO RECORDS"));
     if (result != facilityreports::FillResult::Filled)
         return;
+    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(range), services(),
+                       window());
     // The manager comes back as freshly opened on the report's tab, under
-    // the report's preview.
+    // the report's preview, while the preview builds the report's pages.
     resetToOpening();
     tabs_->setCurrentIndex(tab.index);
     listClicked_ = false;
-    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(range), services(),
-                       window());
 }
 
 void FacilityReportsWindow::showError(const ReportTab& tab)

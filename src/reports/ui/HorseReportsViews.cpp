@@ -182,7 +182,8 @@ bool HorseReportsWindow::viewBreedingReport(BreedingReport report, const QList<S
 
 void HorseReportsWindow::runReport(const QString& templateFile)
 {
-    // The manager comes back as freshly opened, under the report's preview.
-    resetToOpening();
+    // The manager comes back as freshly opened, under the report's preview,
+    // while the preview builds the report's pages.
     reports::RunReport(templateFile, services(), window());
+    resetToOpening();
 }
