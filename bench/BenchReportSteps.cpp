@@ -66,7 +66,7 @@ std::vector<Read> readsOf(const QList<reports::ReportQuery>& queries)
 {
     std::vector<Read> reads;
     for (const reports::ReportQuery& query : queries)
-        reads.push_back({query.sql, query.values});
+        reads.push_back(readOf(query));
     return reads;
 }
 
@@ -138,7 +138,7 @@ void Run::horseReports()
     horseReport(QStringLiteral("Vaccination report: twenty horses, one year"), 0, QStringLiteral("lstHorse"),
                 QStringLiteral("chkAllDates"), QStringLiteral("dateStart"),
                 viewWith(QStringLiteral("optVaccin"), QStringLiteral("cmdGenView")),
-                {{vaccinations.sql, vaccinations.values}}, rows);
+                {readOf(vaccinations)}, rows);
     horseReport(QStringLiteral("Horse expense report: twenty horses, one year"), 1, QStringLiteral("lstExp"),
                 QStringLiteral("chkExpAllDates"), QStringLiteral("dateExpStart"),
                 [](Form* manager) { clickButton(manager, QStringLiteral("cmdExpView")); },
@@ -161,7 +161,7 @@ void Run::stableReports(const horsereports::DateRange& lastYear)
         const QVariant start = horsereports::latestStartDate(line.horseId);
         const reports::ReportQuery card = horsereports::stallCardQuery(line, start);
         cards.push_back({QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {line.horseId}});
-        cards.push_back({card.sql, card.values});
+        cards.push_back(readOf(card));
     }
     horseReport(QStringLiteral("Stall cards: twenty horses"), 5, QStringLiteral("lstStall"), {}, {},
                 [](Form* manager) { clickButton(manager, QStringLiteral("cmdStallView")); }, cards, cardRows);
@@ -175,7 +175,7 @@ void Run::stableReports(const horsereports::DateRange& lastYear)
     horseReport(QStringLiteral("Stud bookings: all stallions, one year"), 3, QStringLiteral("lstStud"),
                 QStringLiteral("chkStudAllDates"), QStringLiteral("dateStudStart"),
                 viewWith(QStringLiteral("optBooking"), QStringLiteral("cmdStudView")),
-                {{bookings.sql, bookings.values}}, studRows);
+                {readOf(bookings)}, studRows);
 }
 
 // Chooses the report, the default location and the dates in the facility

@@ -103,6 +103,7 @@ private:
     MainWindow& main_;
     Results& results_;
     std::optional<Subjects>& found_;
+    SqliteYardstick yardstick_;
     StartPage* page_ = nullptr;
     int weight_ = 1000;
 };

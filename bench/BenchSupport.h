@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/Shell.h"
+#include "reports/ReportFill.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +17,9 @@
 #include <QVariantList>
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -63,23 +67,62 @@ double millisecondsOf(Fn&& fn)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// One statement and the values bound to it.
+// One statement and the values bound to it, with the chosen lines it joins
+// when it reads a report's selection.
 struct Read {
     QString sql;
     QVariantList values = {};
+    std::optional<reports::Selection> selection = {};
 };
 
-// Milliseconds SQLite takes to run the statements on the open connection,
-// its cached pages let go first, and hand over every value of every row:
-// the floor for a window that shows those rows.
-inline double sqliteMilliseconds(const std::vector<Read>& reads)
+// The read of a report's query.
+inline Read readOf(const reports::ReportQuery& query)
 {
-    // The step found its rows in the system's file cache, not in the
-    // connection's own pages: nor do the reads beside it.
-    db::run(QStringLiteral("PRAGMA shrink_memory"));
-    return millisecondsOf([&] {
+    return {query.sql, query.values, query.selection};
+}
+
+// SQLite's figure beside a step: the milliseconds it takes to run the
+// statements and hand over every value of every row, the floor for a window
+// that shows those rows. The reads run on a connection of their own to the
+// farm's file, with as many pages cached as the program's, and run twice:
+// once to bring that connection's memory to what they need, and then, its
+// cached pages let go, timed. The step found its rows in the system's file
+// cache, and so does the timed read, into memory SQLite already holds, as
+// the program's long-open connection does. The program's own connection
+// keeps the pages it cached, as a user's does from one window to the next.
+class SqliteYardstick {
+public:
+    double milliseconds(const std::vector<Read>& reads)
+    {
+        const QSqlDatabase on = connection();
+        for (const Read& read : reads)
+            if (read.selection)
+                reports::writeSelection(*read.selection, on);
+        readAll(on, reads);
+        db::run(on, QStringLiteral("PRAGMA shrink_memory"));
+        return millisecondsOf([&] { readAll(on, reads); });
+    }
+
+private:
+    // Opened on the program's file at the first read, its schema read then
+    // rather than in a figure.
+    QSqlDatabase connection()
+    {
+        if (!side_) {
+            side_ = std::make_unique<db::SideConnection>(QSqlDatabase::database().databaseName(),
+                                                         db::SideConnection::Mode::ReadWrite);
+            if (!side_->isOpen())
+                throw std::runtime_error("farm-bench: SQLite's own connection: " + side_->error().toStdString());
+            db::run(side_->connection(), QStringLiteral("PRAGMA cache_size = -%1").arg(db::PageCacheKiB));
+            db::scalar(side_->connection(), QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        }
+        return side_->connection();
+    }
+
+    static void readAll(const QSqlDatabase& on, const std::vector<Read>& reads)
+    {
         for (const Read& read : reads) {
-            QSqlQuery query;
+            QSqlQuery query(on);
             query.setForwardOnly(true);
             query.prepare(read.sql);
             for (int i = 0; i < read.values.size(); ++i)
@@ -90,8 +133,10 @@ inline double sqliteMilliseconds(const std::vector<Read>& reads)
                 for (int column = 0; column < columns; ++column)
                     query.value(column);
         }
-    });
-}
+    }
+
+    std::unique_ptr<db::SideConnection> side_;
+};
 
 inline double peakMemoryMegabytes()
 {

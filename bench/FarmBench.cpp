@@ -204,7 +204,7 @@ void Run::measure(const QString& step, const std::function<void()>& action, cons
     const double programMs = millisecondsOf([&] { action(); settle(); });
     // A step that shows no rows has no SQLite figure beside it.
     if (cameUp())
-        results_.add(step, programMs, reads.empty() ? 0 : sqliteMilliseconds(reads));
+        results_.add(step, programMs, reads.empty() ? 0 : yardstick_.milliseconds(reads));
     else
         results_.skip(step, QStringLiteral("its window did not come up"));
 }

@@ -80,23 +80,23 @@ QString temporary(const Selection& selection)
     return QStringLiteral("temp.") + sql::quoteIdentifier(selection.table);
 }
 
-void createSelectionTable(const Selection& selection)
+void createSelectionTable(const Selection& selection, const QSqlDatabase& connection)
 {
-    db::run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)")
-                .arg(sql::quoteIdentifier(selection.table), selection.columns.join(QStringLiteral(", "))));
-}
-
-void writeSelection(const Selection& selection)
-{
-    createSelectionTable(selection);
-    db::run(QStringLiteral("DELETE FROM %1").arg(temporary(selection)));
-    const QString marks = QStringList(selection.columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-    db::Statement insert(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(temporary(selection), marks));
-    for (const QVariantList& row : selection.rows)
-        insert.run(row);
+    db::run(connection, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (%2)")
+                            .arg(sql::quoteIdentifier(selection.table), selection.columns.join(QStringLiteral(", "))));
 }
 
 } // namespace
+
+void writeSelection(const Selection& selection, const QSqlDatabase& connection)
+{
+    createSelectionTable(selection, connection);
+    db::run(connection, QStringLiteral("DELETE FROM %1").arg(temporary(selection)));
+    const QString marks = QStringList(selection.columns.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    db::Statement insert(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(temporary(selection), marks), connection);
+    for (const QVariantList& row : selection.rows)
+        insert.run(row);
+}
 
 QString selectedBy(const QString& what, const Selection& selection)
 {
@@ -110,7 +110,7 @@ QString selectedBy(const QString& what, const Selection& selection)
 void checkQuery(const ReportQuery& query)
 {
     if (query.selection)
-        createSelectionTable(*query.selection);
+        createSelectionTable(*query.selection, QSqlDatabase::database());
     QSqlQuery statement(QSqlDatabase::database());
     if (!statement.prepare(query.sql))
         throw db::DbError("the data base refuses the report query: " + statement.lastError().text().toStdString());

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,10 @@ struct ReportQuery {
 // " AND <what> IN (SELECT <columns> FROM temp.<table>)": the clause that
 // keeps a query to the selection's rows.
 QString selectedBy(const QString& what, const Selection& selection);
+
+// Writes the selection's rows to its temporary table on the connection, in
+// place of those it held. Throws db::DbError.
+void writeSelection(const Selection& selection, const QSqlDatabase& connection = QSqlDatabase::database());
 
 // Throws db::DbError when the data base refuses the query (a table or
 // column it does not know); runs nothing and stores nothing.
