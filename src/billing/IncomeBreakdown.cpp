@@ -66,7 +66,7 @@ int fill(const Request& request)
     int written = 0;
     while (lines.next()) {
         if (written == 0)
-            db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(LinesTable)));
+            sql::emptyStagingTable(LinesTable);
         const QVariant description = lines.value(2);
         db::run(insert, {books::invoiceNumber(lines.value(0).toLongLong()), lines.value(1),
                          description.isNull() ? description : QVariant(categoryOf(description.toString())),

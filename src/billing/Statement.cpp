@@ -74,13 +74,13 @@ void writeHeader(const Request& request)
     values.insert(lastPayment(request));
     values.insert(invoiceDates(request.invoiceId));
     values.insert(QStringLiteral("AccountBalance"), localeformat::currencyText(request.balance));
-    db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(HeaderTable)));
+    sql::emptyStagingTable(HeaderTable);
     sql::insert(HeaderTable, values);
 }
 
 void writeLines(qint64 invoiceId)
 {
-    db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(LinesTable)));
+    sql::emptyStagingTable(LinesTable);
     db::run(QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal) "
                            "SELECT ?, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal "
                            "FROM tblIncomeFee WHERE FeeID = ? ORDER BY rowid")

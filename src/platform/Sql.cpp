@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -10,6 +11,17 @@
 namespace sql {
 
 namespace {
+
+// The statement that sets SQLite's secure delete as `PRAGMA secure_delete`
+// reported it: 0 off, 1 on, 2 fast.
+QString secureDeleteSetting(int mode)
+{
+    switch (mode) {
+    case 0: return QStringLiteral("PRAGMA secure_delete = OFF");
+    case 2: return QStringLiteral("PRAGMA secure_delete = FAST");
+    default: return QStringLiteral("PRAGMA secure_delete = ON");
+    }
+}
 
 QString quotedList(const QStringList& names)
 {
@@ -91,6 +103,15 @@ int remove(const QString& table, const Where& where)
     return db::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table), quoteIdentifier(where.column)),
                    {where.value})
         .numRowsAffected();
+}
+
+void emptyStagingTable(const QString& table)
+{
+    const int secure = db::scalar(QStringLiteral("PRAGMA secure_delete")).toInt();
+    db::run(secureDeleteSetting(0));
+    // Set back whatever happens: the farm's own records keep SQLite's setting.
+    const auto restore = qScopeGuard([secure] { QSqlQuery(QSqlDatabase::database()).exec(secureDeleteSetting(secure)); });
+    db::run(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table)));
 }
 
 } // namespace sql

@@ -67,7 +67,7 @@ void openStagingTable(const QString& tableName, bool deleteFirst)
     if (!db::tableExists(tableName))
         throw db::DbError("no staging table " + tableName.toStdString());
     if (deleteFirst)
-        db::run(QStringLiteral("DELETE FROM %1").arg(sql::quoteIdentifier(tableName)));
+        sql::emptyStagingTable(tableName);
 }
 
 QString columnName(const QString& definition)

@@ -1,6 +1,7 @@
 #include "reports/StableReports.h"
 
 #include "platform/Database.h"
+#include "platform/Sql.h"
 #include "reports/HorseReportQueries.h"
 
 #include <QSqlRecord>
@@ -106,7 +107,7 @@ StallResult fillStallCards(const QList<ShareLine>& selected)
     StallResult result = selected.isEmpty() ? StallResult::NothingSelected : StallResult::Staged;
     int runningNumber = 0;
     try {
-        db::run(QStringLiteral("DELETE FROM rptStall"));
+        sql::emptyStagingTable(QStringLiteral("rptStall"));
         for (const ShareLine& line : selected) {
             const QVariant start = latestStartDate(line.horseId);
             if (start.isNull() || !stageCard(line, start, runningNumber)) {

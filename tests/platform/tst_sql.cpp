@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(names::stored(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), QStringLiteral("Bob")),
                  std::nullopt);
     }
+
+    // A staging table is emptied without SQLite's secure delete, which the
+    // farm's own records keep afterwards, also when the table is missing.
+    void aStagingTableIsEmptiedAndSecureDeleteComesBack_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("on") << "ON" << 1;
+        QTest::newRow("fast") << "FAST" << 2;
+        QTest::newRow("off") << "OFF" << 0;
+    }
+    void aStagingTableIsEmptiedAndSecureDeleteComesBack()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, mode);
+        FarmFixture farm;
+        db::run(QStringLiteral("PRAGMA secure_delete = ") + setting);
+        for (const char* name : {"Amber", "Blaze"})
+            sql::insert(QStringLiteral("rptStall"), {{QStringLiteral("HorseName"), QString::fromLatin1(name)}});
+        sql::emptyStagingTable(QStringLiteral("rptStall"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM rptStall")).toInt(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA secure_delete")).toInt(), mode);
+        QVERIFY_THROWS_EXCEPTION(db::DbError, sql::emptyStagingTable(QStringLiteral("rptNoSuchTable")));
+        QCOMPARE(db::scalar(QStringLiteral("PRAGMA secure_delete")).toInt(), mode);
+    }
 };
 
 BRINDLEWICK_TEST_CLASS(SqlTest)
