@@ -44,17 +44,20 @@ QList<ShareLine> readShareLines(int first, int count)
 
 ShareLines::ShareLines() : lines_([](int first, int count) { return readShareLines(first, count); }) {}
 
-void ShareLines::reload()
+ShareCount countShareLines()
 {
-    lines_.reset(0);
-    longest_ = 0;
     if (!hasShares())
-        return;
+        return {};
     QSqlQuery counted = db::run(QStringLiteral("SELECT count(*), max(length(m.OwnerID)) %1").arg(Shares));
     if (!counted.next())
-        return;
-    lines_.reset(counted.value(0).toInt());
-    longest_ = counted.value(1).toInt();
+        return {};
+    return {counted.value(0).toInt(), counted.value(1).toInt()};
+}
+
+void ShareLines::reload(const ShareCount& counted)
+{
+    lines_.reset(counted.lines);
+    longest_ = counted.longestOwner;
 }
 
 QString lineText(const ShareLine& line, int longest, ListKind kind)

@@ -28,14 +28,24 @@ QList<ShareLine> readShareLines(int first = 0, int count = -1);
 
 // The lines of the manager's lists, read a page at a time as they are
 // shown: a farm's tens of thousands of shares cost nothing to open.
+// How many lines there are, and the longest owner name among them in
+// letters (0 when none): what the lines' texts are laid out by.
+struct ShareCount {
+    int lines = 0;
+    int longestOwner = 0;
+    bool operator==(const ShareCount&) const = default;
+};
+
+// Counts the lines and finds the longest owner name. Throws db::DbError.
+ShareCount countShareLines();
+
 class ShareLines {
 public:
     ShareLines();
-    // Counts the lines and finds the longest owner name; forgets the lines
-    // read. Throws db::DbError.
-    void reload();
+    // Takes the count of the lines, forgetting the lines read.
+    void reload(const ShareCount& counted);
+    ShareCount counted() const { return {lines_.count(), longest_}; }
     int count() const { return lines_.count(); }
-    // The longest owner name among the lines, in letters (0 when none).
     int longestOwner() const { return longest_; }
     // The line, or nullptr past the ends. Throws db::DbError.
     const ShareLine* at(int row) const { return lines_.at(row); }

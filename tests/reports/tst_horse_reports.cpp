@@ -21,6 +21,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -275,6 +276,40 @@ private slots:
             QVERIFY(farm.dialogs.messageTexts().isEmpty());
             QCOMPARE(selected, (QList<bool>{true, true, true}));
         }
+    }
+
+    // After a report the lists show the lines as they are now, from the
+    // top, none chosen: whether their number and width changed or not.
+    void aReportBringsTheListsBackReadAfresh_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a horse renamed") << "UPDATE tblHorseInfo SET HorseName = 'Bilt' WHERE HorseName = 'bolt'";
+        QTest::newRow("a longer owner") << "UPDATE tblMultiOwner SET OwnerID = 'Owner Of Many Letters' WHERE OwnerID = 'O4'";
+        QTest::newRow("a share fewer") << "DELETE FROM tblMultiOwner WHERE OwnerID = 'O5'";
+    }
+    void aReportBringsTheListsBackReadAfresh()
+    {
+        QFETCH(QString, change);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addLongList();
+        addVaccination(horsereports::readShareLines().last().horseId, QStringLiteral("2026-03-01"),
+                       QStringLiteral("Rabies"));
+        Form* manager = farm.open(Manager);
+        auto* lines = control<QListView>(manager, QStringLiteral("lstHorse"));
+        clickRow(lines, lines->model()->rowCount() - 1);
+        QVERIFY(lines->verticalScrollBar()->value() > 0);
+        db::run(change);
+        viewGeneral(manager, QStringLiteral("optVaccin"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QStringList now;
+        const int longest = horsereports::countShareLines().longestOwner;
+        for (const horsereports::ShareLine& line : horsereports::readShareLines())
+            now << horsereports::lineText(line, longest, horsereports::ListKind::Plain);
+        QCOMPARE(lineTexts(lines), now);
+        QVERIFY(!lines->selectionModel()->hasSelection());
+        QVERIFY(!lines->currentIndex().isValid());
+        QCOMPARE(lines->verticalScrollBar()->value(), 0);
     }
 
     void aReportWantsALineClickedSinceTheTabWasShown()

@@ -18,7 +18,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
@@ -273,17 +272,18 @@ void HorseReportsWindow::resetToOpening()
 
 void HorseReportsWindow::fillLists()
 {
-    {
-        for (ShareLineModel* model : models_)
+    const horsereports::ShareCount counted = horsereports::countShareLines();
+    const bool laidOutAgain = counted != lines_.counted();
+    for (ShareLineModel* model : models_)
+        if (laidOutAgain)
             model->beginReload();
-        const auto reloaded = qScopeGuard([this] {
-            for (ShareLineModel* model : models_)
-                model->endReload();
-        });
-        lines_.reload();
-    }
-    for (QListView* list : lists_)
+    lines_.reload(counted);
+    for (ShareLineModel* model : models_)
+        laidOutAgain ? model->endReload() : model->linesRewritten();
+    for (QListView* list : lists_) {
         list->selectionModel()->clear();
+        list->scrollToTop();
+    }
 }
 
 void HorseReportsWindow::clearOptions()

@@ -13,9 +13,18 @@ public:
     {
     }
 
-    // Around a reload of the lines.
+    // Around a reload of the lines that changes their number or width: the
+    // views lay every line out again.
     void beginReload() { beginResetModel(); }
     void endReload() { endResetModel(); }
+    // After a reload that keeps their number and width: the views show the
+    // lines read afresh where they stand, with no new layout of a farm's
+    // tens of thousands of lines.
+    void linesRewritten()
+    {
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : lines_.count(); }
 
