@@ -245,8 +245,8 @@ void Run::openFarmWindows()
     openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses, expenseMonthReads(location, today));
     openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
     openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports,
-                 {{QStringLiteral("SELECT count(*), max(length(m.OwnerID)) FROM tblHorseInfo h "
-                                  "CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID")},
+                 {{QStringLiteral("SELECT count(*), max(length(OwnerID)) FROM tblMultiOwner "
+                                  "WHERE HorseID IN (SELECT HorseID FROM tblHorseInfo)")},
                   {QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h "
                                   "CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID "
                                   "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT 200 OFFSET 0")}});

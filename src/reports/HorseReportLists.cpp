@@ -48,7 +48,11 @@ ShareCount countShareLines()
 {
     if (!hasShares())
         return {};
-    QSqlQuery counted = db::run(QStringLiteral("SELECT count(*), max(length(m.OwnerID)) %1").arg(Shares));
+    // The shares of horses that exist, as the lines join them: counted
+    // along the shares' index on the horse, which does not read the horses'
+    // rows for it as the join does.
+    QSqlQuery counted = db::run(QStringLiteral("SELECT count(*), max(length(OwnerID)) FROM tblMultiOwner "
+                                               "WHERE HorseID IN (SELECT HorseID FROM tblHorseInfo)"));
     if (!counted.next())
         return {};
     return {counted.value(0).toInt(), counted.value(1).toInt()};

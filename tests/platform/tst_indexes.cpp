@@ -185,8 +185,8 @@ private slots:
             << "SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h CROSS JOIN tblMultiOwner m "
                "ON m.HorseID = h.HorseID ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ? OFFSET 400";
         QTest::newRow("the report manager's shares counted")
-            << "SELECT count(*), max(length(m.OwnerID)) FROM tblHorseInfo h CROSS JOIN tblMultiOwner m "
-               "ON m.HorseID = h.HorseID";
+            << "SELECT count(*), max(length(OwnerID)) FROM tblMultiOwner "
+               "WHERE HorseID IN (SELECT HorseID FROM tblHorseInfo)";
         QTest::newRow("a month's events") << "SELECT EventID, EventText, EventDate FROM tblEvent "
                                              "WHERE EventDate >= ? AND EventDate < '2027-01-01' "
                                              "ORDER BY EventDate, EventID";

@@ -161,6 +161,10 @@ private slots:
         addHorse(QStringLiteral("Zeus"), QStringLiteral("Al"), QStringLiteral("Stallion"));
         const int nobody = farmbuilder::addHorseRow({QStringLiteral("Blank"), QString()});
         ownerhorse::addFirstShare(QString(), nobody);
+        // A share of a horse no longer there has no line, nor does its owner
+        // set the blanks.
+        sql::insert(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), QStringLiteral("Longest Owner Of All")},
+                                                       {QStringLiteral("HorseID"), nobody + 100}});
         Form* manager = farm.open(Manager);
         // Elizabeth, the longest owner name, sets the blanks.
         const auto line = [](const char* horse, int blanks, const char* tail) {
