@@ -113,7 +113,7 @@ private:
                                                          db::SideConnection::Mode::ReadWrite);
             if (!side_->isOpen())
                 throw std::runtime_error("farm-bench: SQLite's own connection: " + side_->error().toStdString());
-            db::run(side_->connection(), QStringLiteral("PRAGMA cache_size = -%1").arg(db::PageCacheKiB));
+            db::keepPagesCached(side_->connection());
             db::scalar(side_->connection(), QStringLiteral("SELECT count(*) FROM sqlite_master"));
         }
         return side_->connection();

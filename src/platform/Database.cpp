@@ -115,6 +115,11 @@ sqlite3* sqliteHandle(const QSqlDatabase& connection)
     return *static_cast<sqlite3* const*>(handle.constData());
 }
 
+void keepPagesCached(const QSqlDatabase& connection)
+{
+    QSqlQuery(connection).exec(QStringLiteral("PRAGMA cache_size = -8192"));
+}
+
 void setWaitNotice(std::function<void()> notice)
 {
     waitNotice() = std::move(notice);
@@ -141,8 +146,7 @@ bool open(const QString& path, QString* error)
     installBusyHandler(connection, BusyTimeoutMs);
     QSqlQuery pragma(connection);
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    // The cache grows only as used.
-    pragma.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
+    keepPagesCached(connection);
     return true;
 }
 

@@ -40,11 +40,6 @@ constexpr int BusyTimeoutMs = 2000;
 // The tray program checks in the background, with no one waiting on it.
 constexpr int BackgroundBusyTimeoutMs = 10000;
 
-// The pages the farm connection keeps cached, in KiB: a report's fill reads
-// a year of a big farm's rows and writes them to its staging table in one
-// transaction, and with SQLite's 2 MiB the two push each other out.
-constexpr int PageCacheKiB = 8192;
-
 // Called each time a statement begins to wait for another program's write;
 // the windows show the wait cursor then.
 void setWaitNotice(std::function<void()> notice);
@@ -56,6 +51,12 @@ void setWaitNotice(std::function<void()> notice);
 bool open(const QString& path, QString* error = nullptr);
 void close();
 bool isOpen();
+
+// Lets the connection keep 8 MiB of pages cached: a report's fill reads a
+// year of a big farm's rows and writes them to its staging table in one
+// transaction, and with SQLite's 2 MiB the two push each other out. The
+// cache grows only as used.
+void keepPagesCached(const QSqlDatabase& connection);
 
 // The SQLite handle under a connection, for the few long reads and copies
 // that go to SQLite directly; null when the connection is not SQLite's.
