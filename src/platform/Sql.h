@@ -46,9 +46,9 @@ int update(const QString& table, const QVariantMap& values, const Where& where);
 int remove(const QString& table, const Where& where);
 
 // Empties a report's staging table. Its rows are copies of the farm's
-// records, written over by the next fill in the same transaction: the pages
-// they free are not first overwritten with zeros, as SQLite's secure delete
-// does for the farm's own records (which doubled a long fill's writes).
+// records, and the fill that follows in the same transaction writes the
+// pages they free again at once: those pages are not first overwritten with
+// zeros, as SQLite's secure delete does for the farm's own records.
 void emptyStagingTable(const QString& table);
 
 } // namespace sql
