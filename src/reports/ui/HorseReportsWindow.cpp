@@ -273,13 +273,17 @@ void HorseReportsWindow::resetToOpening()
 void HorseReportsWindow::fillLists()
 {
     const horsereports::ShareCount counted = horsereports::countShareLines();
-    const bool laidOutAgain = counted != lines_.counted();
-    for (ShareLineModel* model : models_)
-        if (laidOutAgain)
+    if (counted == lines_.counted()) {
+        lines_.reload(counted);
+        for (ShareLineModel* model : models_)
+            model->linesRewritten();
+    } else {
+        for (ShareLineModel* model : models_)
             model->beginReload();
-    lines_.reload(counted);
-    for (ShareLineModel* model : models_)
-        laidOutAgain ? model->endReload() : model->linesRewritten();
+        lines_.reload(counted);
+        for (ShareLineModel* model : models_)
+            model->endReload();
+    }
     for (QListView* list : lists_) {
         list->selectionModel()->clear();
         list->scrollToTop();
