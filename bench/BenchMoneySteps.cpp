@@ -43,7 +43,7 @@ std::vector<Read> incomeMonthReads(const QVariant& location, const QString& peri
             {QStringLiteral("SELECT SUM(AmountRecieved) FROM tblBreedingIncome WHERE LocationID = ? "
                             "AND BreedingIncomeID = ?"),
              {location, period}},
-            {QStringLiteral("SELECT tblMultiOwner.OwnerID FROM tblLocation JOIN tblHorseInfo "
+            {QStringLiteral("SELECT tblMultiOwner.OwnerID, tblMultiOwner.rowid FROM tblLocation JOIN tblHorseInfo "
                             "ON tblHorseInfo.LocationID = tblLocation.LocationName JOIN tblMultiOwner "
                             "ON tblMultiOwner.HorseID = tblHorseInfo.HorseID WHERE tblLocation.LocationID = ?"),
              {location}},

@@ -2,24 +2,85 @@
 
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
+#include "platform/RawRows.h"
 #include "platform/Sql.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace income {
 
 namespace {
 
-// Adds the first column of every row whose name is not listed yet.
-void addNewNames(QSqlQuery query, QStringList& names, QSet<QString>& seen)
-{
-    while (query.next()) {
-        const QString name = query.value(0).toString();
-        const qsizetype before = seen.size();
-        seen.insert(names::folded(name));
-        if (seen.size() > before)
-            names.append(name);
+// The owners listed so far, each once whatever the letter case of its name.
+class OwnerList {
+public:
+    // Lists the name unless it is one listed already.
+    void add(const QString& name)
+    {
+        const qsizetype before = folded_.size();
+        folded_.insert(names::folded(name));
+        if (folded_.size() > before)
+            names_.append(name);
     }
+    // The same for a name that may come again in this very spelling, as
+    // an invoiced owner does with each invoice: folded once a spelling.
+    void addRepeated(const QString& name)
+    {
+        const qsizetype before = spellings_.size();
+        spellings_.insert(name);
+        if (spellings_.size() > before)
+            add(name);
+    }
+    QStringList names() const { return names_; }
+
+private:
+    QStringList names_;
+    QSet<QString> spellings_;
+    QSet<QString> folded_;
+};
+
+struct Spelling {
+    QByteArray utf8;
+    qint64 firstRow;   // the share's rowid
+    QByteArray orderKey;
+};
+
+// Each spelling of a co-owner of the location's horses once, at its first
+// share, in the order of the owners' names (SQLite's NOCASE, as the shares'
+// column is declared) and then of the shares. The few spellings are sorted
+// here rather than the location's many shares by SQLite.
+std::vector<Spelling> coOwnerSpellings(qint64 locationId)
+{
+    // A horse names its location by the location's name.
+    db::RawRows rows(QStringLiteral("SELECT tblMultiOwner.OwnerID, tblMultiOwner.rowid FROM tblLocation "
+                                    "JOIN tblHorseInfo ON tblHorseInfo.LocationID = tblLocation.LocationName "
+                                    "JOIN tblMultiOwner ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                                    "WHERE tblLocation.LocationID = ?"),
+                     {locationId});
+    QHash<QByteArray, qint64> firstRows;
+    while (rows.next()) {
+        const qint64 row = rows.integer(1);
+        const QByteArrayView name = rows.utf8(0);
+        // Looked up in place; copied only when new.
+        const auto at = firstRows.find(QByteArray::fromRawData(name.data(), name.size()));
+        if (at == firstRows.end())
+            firstRows.insert(name.toByteArray(), row);
+        else if (row < at.value())
+            at.value() = row;
+    }
+    std::vector<Spelling> spellings;
+    spellings.reserve(firstRows.size());
+    for (auto at = firstRows.cbegin(); at != firstRows.cend(); ++at)
+        spellings.push_back({at.key(), at.value(), sql::nocaseKey(at.key())});
+    std::sort(spellings.begin(), spellings.end(), [](const Spelling& a, const Spelling& b) {
+        const int order = a.orderKey.compare(b.orderKey);
+        return order != 0 ? order < 0 : a.firstRow < b.firstRow;
+    });
+    return spellings;
 }
 
 Currency sumOf(const QString& table, const QString& amount, const QString& periodColumn, qint64 locationId,
@@ -37,22 +98,15 @@ Currency sumOf(const QString& table, const QString& amount, const QString& perio
 
 QStringList ownerAccounts(qint64 locationId, const QString& period)
 {
-    QStringList owners;
-    QSet<QString> seen;
-    // A horse names its location by the location's name. The rows come
-    // ungrouped, so that of two spellings of a name the first one added is
-    // the one listed.
-    addNewNames(db::run(QStringLiteral(
-                    "SELECT tblMultiOwner.OwnerID FROM tblLocation "
-                    "JOIN tblHorseInfo ON tblHorseInfo.LocationID = tblLocation.LocationName "
-                    "JOIN tblMultiOwner ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                    "WHERE tblLocation.LocationID = ? ORDER BY tblMultiOwner.OwnerID, tblMultiOwner.rowid"),
-                                {locationId}),
-                owners, seen);
-    addNewNames(db::run(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"),
-                        {period, QString::number(locationId)}),
-                owners, seen);
-    return owners;
+    // Of two spellings of a name, the first one added is the one listed.
+    OwnerList owners;
+    for (const Spelling& spelling : coOwnerSpellings(locationId))
+        owners.add(QString::fromUtf8(spelling.utf8));
+    QSqlQuery invoiced = db::run(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"),
+                                 {period, QString::number(locationId)});
+    while (invoiced.next())
+        owners.addRepeated(invoiced.value(0).toString());
+    return owners.names();
 }
 
 MonthTotals monthTotals(qint64 locationId, const QString& period)

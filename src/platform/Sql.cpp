@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace sql {
 
 namespace {
@@ -103,6 +105,15 @@ int remove(const QString& table, const Where& where)
     return db::run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoteIdentifier(table), quoteIdentifier(where.column)),
                    {where.value})
         .numRowsAffected();
+}
+
+QByteArray nocaseKey(QByteArrayView utf8)
+{
+    QByteArray key = utf8.toByteArray();
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c + ('a' - 'A'));
+    return key;
 }
 
 void emptyStagingTable(const QString& table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -44,6 +45,12 @@ int update(const QString& table, const QVariantMap& values, const Where& where);
 
 // Deletes the rows that match; returns how many.
 int remove(const QString& table, const Where& where);
+
+// What SQLite's NOCASE collation compares of a text stored in UTF-8: the
+// text with its ASCII capitals made small letters. Two such keys, compared
+// byte by byte (a key before the longer ones it begins), are in the order
+// SQLite gives the texts.
+QByteArray nocaseKey(QByteArrayView utf8);
 
 // Empties a report's staging table. Its rows are copies of the farm's
 // records, and the fill that follows in the same transaction writes the

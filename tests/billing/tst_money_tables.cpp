@@ -213,6 +213,26 @@ private slots:
         QCOMPARE(income::ownerAccounts(Home, period), owners);
     }
 
+    // Owners come in the order of their names as SQLite orders the shares'
+    // column (ASCII capitals as small letters, then byte by byte), and a name
+    // spelled several ways is listed as its first spelling in that order.
+    void ownerAccountsComeInTheOrderOfTheirNames()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addThreeLocations();
+        const int horse = addHorseRow({QStringLiteral("Belle"), QStringLiteral("Zed")});
+        for (const char* owner : {"Zed", "ANN", "bob", "\u00e9mile", "ann", "Ax", "_x", "\u00c9mile", "bob", "Ax"})
+            sql::insert(QStringLiteral("tblMultiOwner"), {{QStringLiteral("OwnerID"), QString::fromUtf8(owner)},
+                                                          {QStringLiteral("HorseID"), horse},
+                                                          {QStringLiteral("Percent"), 10}});
+        addInvoice(December, QStringLiteral("Yves"), Home);
+        addInvoice(December, QStringLiteral("BOB"), Home);
+        addInvoice(December, QStringLiteral("Adam"), Home);
+        QCOMPARE(income::ownerAccounts(Home, December),
+                 (QStringList{"_x", "ANN", "Ax", "bob", "Zed", QString::fromUtf8("\u00c9mile"), "Yves", "Adam"}));
+    }
+
     void invoicesAreFoundAtTheirLocationOnly()
     {
         FarmFixture farm;

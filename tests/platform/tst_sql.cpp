@@ -138,6 +138,40 @@ private slots:
                  std::nullopt);
     }
 
+    // The program orders texts as SQLite's NOCASE collation does: each pair
+    // is put to SQLite itself.
+    void textsAreOrderedAsSqliteOrdersThemWithoutCase_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("capital and small") << "Ann" << "aNN";
+        QTest::newRow("capitals as small letters, not small as capitals") << "_x" << "Ax";
+        QTest::newRow("a name before the longer") << "Ann" << "Anna";
+        QTest::newRow("empty") << "" << "a";
+        QTest::newRow("accented letters by their bytes") << "\u00c9mile" << "\u00e9mile";
+        QTest::newRow("beyond ASCII after it") << "\u00e9" << "z";
+        QTest::newRow("beyond the basic plane") << "\U0001F40E" << "\uFF21";
+        QTest::newRow("digits and blanks") << "Ann 2" << "Ann 10";
+    }
+    void textsAreOrderedAsSqliteOrdersThemWithoutCase()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        FarmFixture farm;
+        const auto sqliteOrder = [](const QString& x, const QString& y) {
+            return db::scalar(QStringLiteral("SELECT (? COLLATE NOCASE > ?) - (? COLLATE NOCASE < ?)"), {x, y, x, y})
+                .toInt();
+        };
+        const auto programOrder = [](const QString& x, const QString& y) {
+            const QByteArray keyX = sql::nocaseKey(x.toUtf8());
+            const QByteArray keyY = sql::nocaseKey(y.toUtf8());
+            return (keyX > keyY) - (keyX < keyY);
+        };
+        QCOMPARE(programOrder(a, b), sqliteOrder(a, b));
+        QCOMPARE(programOrder(b, a), sqliteOrder(b, a));
+        QCOMPARE(programOrder(a, a.toLower()), sqliteOrder(a, a.toLower()));
+    }
+
     // A staging table is emptied without SQLite's secure delete, which the
     // farm's own records keep afterwards, also when the table is missing.
     void aStagingTableIsEmptiedAndSecureDeleteComesBack_data()
