@@ -115,6 +115,12 @@ QVariant firstValue(const QString& sql, const QVariantList& values)
 void settle()
 {
     QCoreApplication::processEvents();
+    // A window the benchmark closed from here, outside any event, is deleted
+    // only when asked: the program's own event loop deletes the windows a
+    // user closes as soon as the click's work is done, and then does what
+    // their deletion left to do.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
 }
 
 void clickButton(QWidget* window, const QString& name)
@@ -166,7 +172,6 @@ void closeReportPreviews()
 {
     for (reports::ReportPreview* preview : reportPreviews())
         preview->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     settle();
 }
 
