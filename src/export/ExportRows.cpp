@@ -70,26 +70,6 @@ QString statementOf(const Source& source, bool ranged, Order order)
              source.condition, orderBy);
 }
 
-// A stored day: its first ten characters as year-month-day, and no day when
-// they are not. Most are read without a string made for them.
-QDate dateOf(const db::RawRows& rows, int column)
-{
-    if (rows.isNull(column))
-        return {};
-    const QByteArrayView text = rows.utf8(column);
-    const auto digit = [&text](qsizetype i) { return text.size() > i && text[i] >= '0' && text[i] <= '9'; };
-    const auto number = [&text](qsizetype from, qsizetype count) {
-        int value = 0;
-        for (qsizetype i = from; i < from + count; ++i)
-            value = value * 10 + (text[i] - '0');
-        return value;
-    };
-    if (digit(0) && digit(1) && digit(2) && digit(3) && text.size() >= 10 && text[4] == '-' && digit(5) && digit(6)
-        && text[7] == '-' && digit(8) && digit(9))
-        return QDate(number(0, 4), number(5, 2), number(8, 2));
-    return db::fromDbDate(rows.text(column));
-}
-
 // An amount as the data base holds it, rounded to cents; none counts as zero.
 Currency moneyOf(const db::RawRows& rows, int column)
 {
@@ -105,7 +85,7 @@ Currency moneyOf(const db::RawRows& rows, int column)
 
 Row rowOf(const db::RawRows& rows)
 {
-    return {dateOf(rows, 0),     dateOf(rows, 1),     rows.text(2),        rows.text(3),
+    return {rows.date(0),        rows.date(1),        rows.text(2),        rows.text(3),
             moneyOf(rows, 4),    moneyOf(rows, 5),    moneyOf(rows, 6),    moneyOf(rows, 7)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/RawRows.h"
 #include "platform/Sql.h"
 
 #include <cmath>
@@ -21,12 +22,13 @@ QList<Event> ofMonth(const QDate& dayInMonth)
 {
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
     // A range over the day column, so its index serves the month.
-    QSqlQuery query = db::run(QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
-                                             "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
-                              {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
+    // A busy month holds thousands: read without a QVariant made for each value.
+    db::RawRows rows(QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
+                                    "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
+                     {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
     QList<Event> found;
-    while (query.next())
-        found.append({query.value(0).toLongLong(), query.value(1).toString(), db::fromDbDate(query.value(2))});
+    while (rows.next())
+        found.append({rows.integer(0), rows.text(1), rows.date(2)});
     return found;
 }
 

@@ -122,6 +122,24 @@ QString RawRows::text(int column) const
     return QString::fromUtf8(utf8(column));
 }
 
+QDate RawRows::date(int column) const
+{
+    if (isNull(column))
+        return {};
+    const QByteArrayView stored = utf8(column);
+    const auto digit = [&stored](qsizetype i) { return stored.size() > i && stored[i] >= '0' && stored[i] <= '9'; };
+    const auto number = [&stored](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i)
+            value = value * 10 + (stored[i] - '0');
+        return value;
+    };
+    if (digit(0) && digit(1) && digit(2) && digit(3) && stored.size() >= 10 && stored[4] == '-' && digit(5)
+        && digit(6) && stored[7] == '-' && digit(8) && digit(9))
+        return QDate(number(0, 4), number(5, 2), number(8, 2));
+    return fromDbDate(text(column));
+}
+
 void RawRows::fail() const
 {
     const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite_));

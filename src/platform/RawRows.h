@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -39,6 +40,9 @@ public:
     // next call on this column or row.
     QByteArrayView utf8(int column) const;
     QString text(int column) const;
+    // A stored day: its first ten characters as year-month-day, as
+    // fromDbDate() reads them, mostly without a string made for them.
+    QDate date(int column) const;
 
 private:
     [[noreturn]] void fail() const;

@@ -51,14 +51,23 @@ public:
     {
         lines_ = lines;
         setToolTip(lines.join(QLatin1Char('\n')));
-        showFitting();
+        showFittingWhenShown();
     }
 
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
-        showFitting();
+        showFittingWhenShown();
+    }
+
+    // A cell is fitted once, at the size it is shown at, not first at the
+    // size it was made with.
+    void showEvent(QShowEvent* event) override
+    {
+        if (fitPending_)
+            showFitting();
+        QLabel::showEvent(event);
     }
 
     void mouseReleaseEvent(QMouseEvent* event) override
@@ -69,30 +78,39 @@ protected:
     }
 
 private:
+    void showFittingWhenShown()
+    {
+        fitPending_ = !isVisible();
+        if (!fitPending_)
+            showFitting();
+    }
+
     // The lines that fit the cell; when some do not, the last place says
     // how many events are left out.
     void showFitting()
     {
+        fitPending_ = false;
         const QFontMetrics metrics(font());
         const int width = qMax(1, contentsRect().width() - 2 * margin());
-        const auto heightOf = [&](const QString& line) {
-            return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, line).height();
-        };
         const int room = contentsRect().height() - 2 * margin();
         // A busy day holds hundreds of lines: measuring stops once they
         // overflow the cell.
+        QList<int> heights;
         int needed = 0;
-        for (qsizetype i = 0; i < lines_.size() && needed <= room; ++i)
-            needed += heightOf(lines_.at(i));
+        for (qsizetype i = 0; i < lines_.size() && needed <= room; ++i) {
+            heights << metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, lines_.at(i)).height();
+            needed += heights.last();
+        }
         if (needed <= room || lines_.size() < 2) {
             setText(lines_.join(QLatin1Char('\n')));
             return;
         }
-        // The day's number always shows, and the note of what is left out.
+        // The day's number always shows, and the note of what is left out;
+        // the lines that fit then are among those measured.
         QStringList shown{lines_.first()};
-        int used = heightOf(shown.first()) + metrics.lineSpacing();
-        for (qsizetype i = 1; i < lines_.size() && used + heightOf(lines_.at(i)) <= room; ++i) {
-            used += heightOf(lines_.at(i));
+        int used = heights.first() + metrics.lineSpacing();
+        for (qsizetype i = 1; i < heights.size() && used + heights.at(i) <= room; ++i) {
+            used += heights.at(i);
             shown << lines_.at(i);
         }
         shown << QStringLiteral("+%1 more").arg(lines_.size() - shown.size());
@@ -102,6 +120,7 @@ private:
     int number_;
     std::function<void(int)> clicked_;
     QStringList lines_;
+    bool fitPending_ = false;
 };
 
 QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
