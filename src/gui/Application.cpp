@@ -1,6 +1,7 @@
 #include "gui/Application.h"
 
 #include "gui/ErrorBoundary.h"
+#include "gui/IconCachingStyle.h"
 #include "platform/Database.h"
 
 #include <QThread>
@@ -13,6 +14,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // The build's project version, for --version and the about box.
     setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
     db::setWaitNotice(showWaitCursor);
+    setStyle(new IconCachingStyle);
 }
 
 void Application::showWaitCursor()

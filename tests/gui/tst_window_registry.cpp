@@ -5,6 +5,7 @@
 #include "main_window/ui/MainWindow.h"
 
 #include <QDirIterator>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
@@ -91,6 +92,25 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
         ProbeWindow* second = probe(farm, WindowKey::About);
         QCOMPARE(second->loads, 1);
+    }
+
+    // The frames of the windows show the style's title-bar icons, made once
+    // for all of them rather than read from their image files for each.
+    void windowFramesShareTheTitleBarIcons()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        const auto menuIcons = [&](WindowKey key) {
+            auto* frame = qobject_cast<QMdiSubWindow*>(probe(farm, key)->parentWidget());
+            QList<qint64> icons;
+            for (const QAction* action : frame->systemMenu()->actions())
+                if (!action->icon().isNull())
+                    icons << action->icon().cacheKey();
+            return icons;
+        };
+        const QList<qint64> first = menuIcons(WindowKey::About);
+        QVERIFY(!first.isEmpty());
+        QCOMPARE(menuIcons(WindowKey::DatePicker), first);
     }
 
     void aDialogDisablesItsOpenerUntilItUnloads()

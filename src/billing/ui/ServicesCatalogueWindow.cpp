@@ -3,6 +3,7 @@
 #include "common/Services.h"
 #include "widgets/LinkedLists.h"
 #include "gui/NamedWidgets.h"
+#include "gui/Twips.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 const QString ErrorTitle = QStringLiteral("Error");
 
 } // namespace

@@ -11,15 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    return namedwidgets::button(parent, name, caption);
-}
-
-} // namespace
-
 BreedChartKeyWindow::BreedChartKeyWindow(WindowRegistry& windows)
     : ChartDialog(windows, Key, QStringLiteral("Breeding Chart Key"))
 {
@@ -29,12 +20,12 @@ BreedChartKeyWindow::BreedChartKeyWindow(WindowRegistry& windows)
     lineBox = new QLineEdit(this);
     lineBox->setObjectName(QStringLiteral("txtNew"));
     lineBox->hide();
-    addNewButton = button(QStringLiteral("Add New"), QStringLiteral("cmdAddNew"), this);
-    editButton = button(QStringLiteral("Edit"), QStringLiteral("cmdEdit"), this);
-    saveButton = button(QStringLiteral("Save"), QStringLiteral("cmdSave"), this);
+    addNewButton = namedwidgets::button(this, QStringLiteral("cmdAddNew"), QStringLiteral("Add New"));
+    editButton = namedwidgets::button(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"));
+    saveButton = namedwidgets::button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     saveButton->hide();
-    deleteButton = button(QStringLiteral("Delete"), QStringLiteral("Command4"), this);
-    closeButton = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    deleteButton = namedwidgets::button(this, QStringLiteral("Command4"), QStringLiteral("Delete"));
+    closeButton = namedwidgets::button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     onClicked(addNewButton, [this] { addNew(); });
     onClicked(editButton, [this] { edit(); });
     onClicked(saveButton, [this] { save(); });

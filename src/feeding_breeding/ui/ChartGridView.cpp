@@ -1,5 +1,7 @@
 #include "feeding_breeding/ui/ChartGridView.h"
 
+#include "gui/Twips.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 
@@ -7,7 +9,6 @@ using teasingchart::ChartGrid;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr int RowHeight = 20;
 constexpr int TextMargin = 8;
 

@@ -19,15 +19,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* button(const QString& caption, const QString& name, QWidget* parent)
-{
-    return namedwidgets::button(parent, name, caption);
-}
-
-} // namespace
-
 ChartTab::ChartTab(Form& form, QWidget* parent)
     : BreedingTab(form, QStringLiteral("FramMare1"), QStringLiteral("Label1(0)"),
                   QStringLiteral("Unavailable to Stallions"), parent),
@@ -41,8 +32,8 @@ ChartTab::ChartTab(Form& form, QWidget* parent)
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     yearLabel->setFont(large);
-    previousYearButton = button(QStringLiteral("< Previous Year"), QStringLiteral("cmdPreviousYear"), &frame());
-    nextYearButton = button(QStringLiteral("Next Year >"), QStringLiteral("cmdNextYear"), &frame());
+    previousYearButton = namedwidgets::button(&frame(), QStringLiteral("cmdPreviousYear"), QStringLiteral("< Previous Year"));
+    nextYearButton = namedwidgets::button(&frame(), QStringLiteral("cmdNextYear"), QStringLiteral("Next Year >"));
     auto* help = new QLabel(QStringLiteral("Track and chart the mare's breeding cycle. Click on a square to record a "
                                            "value for that day from the key."),
                             &frame());
@@ -72,8 +63,8 @@ QWidget* ChartTab::buildKeyFrame()
     auto* key = new QGroupBox(QStringLiteral("Chart Key"), &frame());
     keyList = new QListWidget(key);
     keyList->setObjectName(QStringLiteral("lstKey"));
-    editKeyButton = button(QStringLiteral("Edit Chart Key"), QStringLiteral("cmdEditKey"), key);
-    printButton = button(QStringLiteral("Print Chart in Excel"), QStringLiteral("cmdPrint"), key);
+    editKeyButton = namedwidgets::button(key, QStringLiteral("cmdEditKey"), QStringLiteral("Edit Chart Key"));
+    printButton = namedwidgets::button(key, QStringLiteral("cmdPrint"), QStringLiteral("Print Chart in Excel"));
     onClicked(editKeyButton, [this] {
         form().windows().showAsDialog(WindowKey::BreedChartKey, form().key());
     });

@@ -1,6 +1,8 @@
 #include "main_window/ui/LookupListEditor.h"
 
 #include "gui/ErrorBoundary.h"
+#include "gui/NamedWidgets.h"
+#include "gui/Twips.h"
 
 #include "common/General.h"
 #include "main_window/LookupLists.h"
@@ -12,19 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-constexpr int TwipsPerPixel = 15;
-
-} // namespace
-
 LookupListEditor::LookupListEditor(WindowRegistry& windows)
     : Form(windows, Key, QString())
 {
@@ -32,11 +21,11 @@ LookupListEditor::LookupListEditor(WindowRegistry& windows)
     entryList->setObjectName(QStringLiteral("DBList1"));
     entryBox = new QLineEdit(this);
     entryBox->setObjectName(QStringLiteral("Text1"));
-    saveButton = button(this, QStringLiteral("Command1"), QStringLiteral("Save"));
-    addNewButton = button(this, QStringLiteral("Command2"), QStringLiteral("Add New"));
-    editButton = button(this, QStringLiteral("Command3"), QStringLiteral("Edit"));
-    deleteButton = button(this, QStringLiteral("Command4"), QStringLiteral("Delete"));
-    closeButton = button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    saveButton = namedwidgets::button(this, QStringLiteral("Command1"), QStringLiteral("Save"));
+    addNewButton = namedwidgets::button(this, QStringLiteral("Command2"), QStringLiteral("Add New"));
+    editButton = namedwidgets::button(this, QStringLiteral("Command3"), QStringLiteral("Edit"));
+    deleteButton = namedwidgets::button(this, QStringLiteral("Command4"), QStringLiteral("Delete"));
+    closeButton = namedwidgets::button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     entryBox->hide();
     saveButton->hide();
 

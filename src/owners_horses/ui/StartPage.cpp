@@ -3,6 +3,7 @@
 #include "common/General.h"
 #include "common/Services.h"
 #include "gui/WindowRegistry.h"
+#include "gui/Twips.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/ui/TypeAhead.h"
 #include "platform/Database.h"
@@ -26,7 +27,6 @@ namespace {
 
 const QColor PageColour(0xFF, 0xE0, 0xC0);
 constexpr int TopTwips = 250;
-constexpr int TwipsPerPixel = 15;
 
 const std::array<QString, StartPage::ButtonCount> ButtonCaptions = {
     QStringLiteral("Add New Owner"), QStringLiteral("Update Owner"), QStringLiteral("Emergency Info"),
