@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -81,6 +82,27 @@ void RecordGrid::fitColumns()
 {
     // The header's own size hint counts: no caption is cut short.
     resizeColumnsToContents();
+}
+
+int RecordGrid::sizeHintForColumn(int column) const
+{
+    ensurePolished();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    // Within a column only the text changes from row to row: alignment,
+    // check box and delegate are the column's.
+    QSet<QString> measured;
+    int hint = 0;
+    for (int row = 0; row < records_->rowCount(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        const QModelIndex cell = records_->index(row, column);
+        const qsizetype before = measured.size();
+        measured.insert(cell.data(Qt::DisplayRole).toString());
+        if (measured.size() > before)
+            hint = qMax(hint, itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+    }
+    return showGrid() ? hint + 1 : hint;
 }
 
 std::optional<qint64> RecordGrid::addRecord(const QVariantMap& initial)

@@ -53,6 +53,10 @@ public:
     int fillColumn() const;
 
 protected:
+    // As wide as the widest text of the column among the rows read, each
+    // distinct text measured once: a month's grid repeats its days, amounts
+    // and payees down hundreds of rows.
+    int sizeHintForColumn(int column) const override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;

@@ -242,6 +242,37 @@ private slots:
         QCOMPARE(probe.grid->currentIndex().row(), total);
     }
 
+    // A column is as wide as Qt's own measure of every cell would make it,
+    // though each distinct text is measured once: repeated texts, a long
+    // one far down, the header's caption and the check box all count.
+    void columnsFitTheWidestTextOfTheRowsRead()
+    {
+        struct MeasuredGrid : RecordGrid {
+            using RecordGrid::RecordGrid;
+            int distinctTexts(int column) const { return sizeHintForColumn(column); }
+            int everyCell(int column) const { return QTableView::sizeHintForColumn(column); }
+        };
+        FarmFixture farm;
+        createProbe();
+        {
+            db::Transaction transaction;
+            for (int i = 0; i < 200; ++i)
+                addProbe(7, QStringLiteral("Bay"), 12.5, QStringLiteral("2026-03-0%1").arg(i % 9 + 1), i % 2,
+                         GivenKinds.at(i % 3));
+            addProbe(7, QStringLiteral("Bay Roan Appaloosa Warmblood of the Lower Meadow"), 1234567.89,
+                     QStringLiteral("2026-12-25"), 1, QStringLiteral("Dental"));
+            transaction.commit();
+        }
+        MeasuredGrid grid(farm.services, probeSource());
+        grid.resize(300, 120);
+        QVERIFY(grid.records().reload());
+        for (int column : {NameColumn, FeeColumn, GivenColumn, PaidColumn, KindColumn})
+            QCOMPARE(grid.distinctTexts(column), grid.everyCell(column));
+        QVERIFY(grid.columnWidth(NameColumn)
+                > grid.fontMetrics().horizontalAdvance(QStringLiteral("Bay Roan Appaloosa Warmblood of the Lower Meadow")));
+        QVERIFY(grid.columnWidth(GivenColumn) >= grid.horizontalHeader()->sectionSizeHint(GivenColumn));
+    }
+
     void filterReadsOnlyItsRows_data()
     {
         QTest::addColumn<QString>("condition");
