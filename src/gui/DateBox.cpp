@@ -14,6 +14,17 @@
 #include <QStyle>
 #include <algorithm>
 
+namespace {
+
+// One icon for every box, read from its image file once.
+const QIcon& calendarIcon()
+{
+    static const QIcon icon(QStringLiteral(":/toolbar/cal.png"));
+    return icon;
+}
+
+} // namespace
+
 DateBox::DateBox(const Services& services, QWidget* parent) : DateBox(services.clock, parent)
 {
     dialogs_ = &services.dialogs;
@@ -21,7 +32,7 @@ DateBox::DateBox(const Services& services, QWidget* parent) : DateBox(services.c
 
 DateBox::DateBox(const Clock& clock, QWidget* parent) : QLineEdit(parent), clock_(clock)
 {
-    QAction* button = addAction(QIcon(QStringLiteral(":/toolbar/cal.png")), QLineEdit::TrailingPosition);
+    QAction* button = addAction(calendarIcon(), QLineEdit::TrailingPosition);
     button->setObjectName(QStringLiteral("calendarButton"));
     button->setToolTip(QStringLiteral("Calendar"));
     connect(button, &QAction::triggered, this, &DateBox::showCalendar);
