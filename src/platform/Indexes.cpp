@@ -41,6 +41,7 @@ const QStringList Superseded = {
     QStringLiteral("idx_tblIncomeBoarding_OwnerID"),
     QStringLiteral("idx_tblIncomeBoarding_FeeID_LocationID"),
     QStringLiteral("idx_ZZZ_1_3"),
+    QStringLiteral("idx_tblIncomeFee_OwnerID"),
 };
 
 bool indexExists(const QSqlDatabase& connection, const QString& name)
@@ -141,7 +142,11 @@ const QList<Index>& all()
              << Index{QStringLiteral("ZZZ"), QStringLiteral("1"),
                       {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("2")}}
              << Index{QStringLiteral("ZZZ"), QStringLiteral("2")}
-             << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("OwnerID")}
+             // An owner's invoice lines at a location, which the balance
+             // sums from the index alone: an owner's lines lie spread over
+             // the whole table, one look into it each.
+             << Index{QStringLiteral("tblIncomeFee"), QStringLiteral("OwnerID"),
+                      {QStringLiteral("LocationID"), QStringLiteral("FeeID"), QStringLiteral("FeeAmount")}}
              // A location's payments of a month, summed from the index alone.
              << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"),
                       {QStringLiteral("LocationID"), QStringLiteral("AmountPaid")}}

@@ -278,6 +278,11 @@ private slots:
         QTest::newRow("an owner's payments at a location")
             << "SELECT COALESCE(SUM(CAST(ROUND((AmountPaid) * 10000) AS INTEGER)), 0) FROM tblIncomeBoarding "
                "WHERE OwnerID = ? AND LocationID = ?" << byOwner;
+        QTest::newRow("an owner's invoice lines at a location")
+            << "SELECT COALESCE(SUM(CAST(ROUND((FeeAmount) * 10000) AS INTEGER)), 0) FROM tblIncomeFee "
+               "WHERE OwnerID = ? AND LocationID = ? AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)"
+            << "SEARCH tblIncomeFee USING COVERING INDEX idx_tblIncomeFee_OwnerID_LocationID_FeeID_FeeAmount "
+               "(OwnerID=? AND LocationID=?)";
         QTest::newRow("an owner's latest payment")
             << "SELECT DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? "
                "AND AmountPaid <> 0 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1" << byOwner;
@@ -382,9 +387,11 @@ private slots:
         QVERIFY(farm.ok());
         upgrade::run();
         indexes::ensure();
-        const QStringList older = {QStringLiteral("idx_tblIncomeBoarding_OwnerID"), QStringLiteral("idx_ZZZ_1_3")};
+        const QStringList older = {QStringLiteral("idx_tblIncomeBoarding_OwnerID"), QStringLiteral("idx_ZZZ_1_3"),
+                                   QStringLiteral("idx_tblIncomeFee_OwnerID")};
         db::run(QStringLiteral("CREATE INDEX idx_tblIncomeBoarding_OwnerID ON tblIncomeBoarding (OwnerID)"));
         db::run(QStringLiteral("CREATE INDEX idx_ZZZ_1_3 ON ZZZ (\"1\", \"3\")"));
+        db::run(QStringLiteral("CREATE INDEX idx_tblIncomeFee_OwnerID ON tblIncomeFee (OwnerID)"));
         QCOMPARE(indexNames().size(), allNames().size() + older.size());
 
         QVERIFY(indexes::ensure());
