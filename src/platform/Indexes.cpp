@@ -42,6 +42,7 @@ const QStringList Superseded = {
     QStringLiteral("idx_tblIncomeBoarding_FeeID_LocationID"),
     QStringLiteral("idx_ZZZ_1_3"),
     QStringLiteral("idx_tblIncomeFee_OwnerID"),
+    QStringLiteral("idx_ZZZ_2"),
 };
 
 bool indexExists(const QSqlDatabase& connection, const QString& name)
@@ -141,7 +142,11 @@ const QList<Index>& all()
              // A month's invoices at a location and their owners, in order, from the index alone.
              << Index{QStringLiteral("ZZZ"), QStringLiteral("1"),
                       {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("2")}}
-             << Index{QStringLiteral("ZZZ"), QStringLiteral("2")}
+             // An owner's invoices at a location, in order, with their
+             // months and totals: the account's invoices of a month, the
+             // latest and the one before a statement's, from the index alone.
+             << Index{QStringLiteral("ZZZ"), QStringLiteral("2"),
+                      {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("1"), QStringLiteral("4")}}
              // An owner's invoice lines at a location, which the balance
              // sums from the index alone: an owner's lines lie spread over
              // the whole table, one look into it each.

@@ -15,10 +15,14 @@
 
 namespace {
 
-// The steps of SQLite's plan for the statement, one line each.
-QStringList planOf(const QString& sql)
+// The steps of SQLite's plan for the statement, one line each: its
+// parameters take the values given, in order, and 1 where none is left.
+QStringList planOf(const QString& sql, const QVariantList& given = {})
 {
-    const QVariantList values(sql.count(QLatin1Char('?')), 1);
+    const qsizetype count = sql.count(QLatin1Char('?'));
+    QVariantList values = given.mid(0, count);
+    while (values.size() < count)
+        values << 1;
     QSqlQuery query = db::run(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
     QStringList steps;
     while (query.next())
@@ -27,14 +31,14 @@ QStringList planOf(const QString& sql)
 }
 
 // The plan on a fresh farm that has every index.
-QStringList indexedPlanOf(const QString& sql)
+QStringList indexedPlanOf(const QString& sql, const QVariantList& values = {})
 {
     FarmFixture farm;
     if (!farm.ok())
         return {QStringLiteral("no farm")};
     upgrade::run();
     indexes::ensure();
-    return planOf(sql);
+    return planOf(sql, values);
 }
 
 QStringList indexNames()
@@ -290,6 +294,34 @@ private slots:
             << "SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND FeeID = ? "
                "AND LocationID = ? AND AmountPaid <> 0 ORDER BY PaymentID" << byOwner;
     }
+    // An owner's invoices at a location: a month's, the latest and the one
+    // before another, each from one index that holds what they read.
+    void anOwnersInvoicesAreReadFromTheirOwnIndex_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("search");
+        const QString byOwner =
+            QStringLiteral("SEARCH ZZZ USING COVERING INDEX idx_ZZZ_2_3_ID_1_4 (2=? AND 3=?)");
+        QTest::newRow("the account's invoices of a month")
+            << "SELECT ID, \"4\" FROM ZZZ WHERE \"1\" LIKE ? ESCAPE '\\' AND \"2\" = ? AND \"3\" = ? ORDER BY ID"
+            << byOwner;
+        QTest::newRow("the latest invoice's total")
+            << "SELECT \"4\" FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? ORDER BY ID DESC LIMIT 1" << byOwner;
+        QTest::newRow("the invoice before a statement's")
+            << "SELECT ID, \"4\" FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? AND ID < ? ORDER BY ID DESC LIMIT 1"
+            << "SEARCH ZZZ USING COVERING INDEX idx_ZZZ_2_3_ID_1_4 (2=? AND 3=? AND ID<?)";
+        QTest::newRow("the invoices the balance counts")
+            << "SELECT ID FROM ZZZ WHERE \"2\" = ?" << "SEARCH ZZZ USING COVERING INDEX idx_ZZZ_2_3_ID_1_4 (2=?)";
+    }
+    void anOwnersInvoicesAreReadFromTheirOwnIndex()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, search);
+        const QStringList plan =
+            indexedPlanOf(sql, {QStringLiteral("December/2026%"), QStringLiteral("Ann"), QStringLiteral("1"), 5});
+        QVERIFY2(plan.contains(search), qPrintable(plan.join(QLatin1Char('\n'))));
+    }
+
     void anOwnersAccountIsReadFromItsOwnRowsOfTheLedger()
     {
         QFETCH(QString, sql);
@@ -388,10 +420,11 @@ private slots:
         upgrade::run();
         indexes::ensure();
         const QStringList older = {QStringLiteral("idx_tblIncomeBoarding_OwnerID"), QStringLiteral("idx_ZZZ_1_3"),
-                                   QStringLiteral("idx_tblIncomeFee_OwnerID")};
+                                   QStringLiteral("idx_tblIncomeFee_OwnerID"), QStringLiteral("idx_ZZZ_2")};
         db::run(QStringLiteral("CREATE INDEX idx_tblIncomeBoarding_OwnerID ON tblIncomeBoarding (OwnerID)"));
         db::run(QStringLiteral("CREATE INDEX idx_ZZZ_1_3 ON ZZZ (\"1\", \"3\")"));
         db::run(QStringLiteral("CREATE INDEX idx_tblIncomeFee_OwnerID ON tblIncomeFee (OwnerID)"));
+        db::run(QStringLiteral("CREATE INDEX idx_ZZZ_2 ON ZZZ (\"2\")"));
         QCOMPARE(indexNames().size(), allNames().size() + older.size());
 
         QVERIFY(indexes::ensure());
