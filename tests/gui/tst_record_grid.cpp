@@ -254,13 +254,13 @@ private slots:
         };
         FarmFixture farm;
         createProbe();
+        const QString longest = QStringLiteral("Bay Roan Appaloosa Warmblood of the Lower Meadow");
         {
             db::Transaction transaction;
             for (int i = 0; i < 200; ++i)
                 addProbe(7, QStringLiteral("Bay"), 12.5, QStringLiteral("2026-03-0%1").arg(i % 9 + 1), i % 2,
                          GivenKinds.at(i % 3));
-            addProbe(7, QStringLiteral("Bay Roan Appaloosa Warmblood of the Lower Meadow"), 1234567.89,
-                     QStringLiteral("2026-12-25"), 1, QStringLiteral("Dental"));
+            addProbe(7, longest, 1234567.89, QStringLiteral("2026-12-25"), 1, QStringLiteral("Dental"));
             transaction.commit();
         }
         MeasuredGrid grid(farm.services, probeSource());
@@ -268,8 +268,7 @@ private slots:
         QVERIFY(grid.records().reload());
         for (int column : {NameColumn, FeeColumn, GivenColumn, PaidColumn, KindColumn})
             QCOMPARE(grid.distinctTexts(column), grid.everyCell(column));
-        QVERIFY(grid.columnWidth(NameColumn)
-                > grid.fontMetrics().horizontalAdvance(QStringLiteral("Bay Roan Appaloosa Warmblood of the Lower Meadow")));
+        QVERIFY(grid.columnWidth(NameColumn) > grid.fontMetrics().horizontalAdvance(longest));
         QVERIFY(grid.columnWidth(GivenColumn) >= grid.horizontalHeader()->sectionSizeHint(GivenColumn));
     }
 

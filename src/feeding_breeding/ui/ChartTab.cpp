@@ -32,7 +32,8 @@ ChartTab::ChartTab(Form& form, QWidget* parent)
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     yearLabel->setFont(large);
-    previousYearButton = namedwidgets::button(&frame(), QStringLiteral("cmdPreviousYear"), QStringLiteral("< Previous Year"));
+    previousYearButton =
+        namedwidgets::button(&frame(), QStringLiteral("cmdPreviousYear"), QStringLiteral("< Previous Year"));
     nextYearButton = namedwidgets::button(&frame(), QStringLiteral("cmdNextYear"), QStringLiteral("Next Year >"));
     auto* help = new QLabel(QStringLiteral("Track and chart the mare's breeding cycle. Click on a square to record a "
                                            "value for that day from the key."),
