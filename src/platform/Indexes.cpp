@@ -144,7 +144,8 @@ const QList<Index>& all()
                       {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("2")}}
              // An owner's invoices at a location, in order, with their
              // months and totals: the account's invoices of a month, the
-             // latest and the one before a statement's, from the index alone.
+             // latest, the one before a statement's and those the balance
+             // counts, from the index alone.
              << Index{QStringLiteral("ZZZ"), QStringLiteral("2"),
                       {QStringLiteral("3"), QStringLiteral("ID"), QStringLiteral("1"), QStringLiteral("4")}}
              // An owner's invoice lines at a location, which the balance

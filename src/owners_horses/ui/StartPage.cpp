@@ -2,8 +2,8 @@
 
 #include "common/General.h"
 #include "common/Services.h"
-#include "gui/WindowRegistry.h"
 #include "gui/Twips.h"
+#include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/ui/TypeAhead.h"
 #include "platform/Database.h"
