@@ -26,8 +26,6 @@ enum class ListKind { Plain, Stallions, Mares };
 // they were added. Throws db::DbError.
 QList<ShareLine> readShareLines(int first = 0, int count = -1);
 
-// The lines of the manager's lists, read a page at a time as they are
-// shown: a farm's tens of thousands of shares cost nothing to open.
 // How many lines there are, and the longest owner name among them in
 // letters (0 when none): what the lines' texts are laid out by.
 struct ShareCount {
@@ -39,6 +37,8 @@ struct ShareCount {
 // Counts the lines and finds the longest owner name. Throws db::DbError.
 ShareCount countShareLines();
 
+// The lines of the manager's lists, read a page at a time as they are
+// shown: a farm's tens of thousands of shares cost nothing to open.
 class ShareLines {
 public:
     ShareLines();
