@@ -78,10 +78,25 @@ void RecordGrid::hideKeys()
         setColumnHidden(i, isKey(source, source.columns.at(i)));
 }
 
+// A grid on a tab not shown is fitted when it comes forward: a window
+// reads the rows of all its tabs as it opens, and measuring them costs
+// more than reading them.
 void RecordGrid::fitColumns()
 {
+    if (!isVisible()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
     // The header's own size hint counts: no caption is cut short.
     resizeColumnsToContents();
+}
+
+void RecordGrid::showEvent(QShowEvent* event)
+{
+    if (fitPending_)
+        fitColumns();
+    QTableView::showEvent(event);
 }
 
 int RecordGrid::sizeHintForColumn(int column) const

@@ -60,6 +60,7 @@ protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void showEvent(QShowEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
@@ -83,4 +84,7 @@ private:
     // Set while an editor's value is handed over: the focus a message box
     // takes from the editor must neither commit nor close it a second time.
     bool committing_ = false;
+    // Rows were read while the grid was hidden: its columns are fitted as
+    // it is shown.
+    bool fitPending_ = false;
 };

@@ -245,6 +245,7 @@ private slots:
     // A column is as wide as Qt's own measure of every cell would make it,
     // though each distinct text is measured once: repeated texts, a long
     // one far down, the header's caption and the check box all count.
+    // Rows read while the grid was hidden are measured as it is shown.
     void columnsFitTheWidestTextOfTheRowsRead()
     {
         struct MeasuredGrid : RecordGrid {
@@ -265,7 +266,10 @@ private slots:
         }
         MeasuredGrid grid(farm.services, probeSource());
         grid.resize(300, 120);
+        // Read while hidden, as the grids of a window's other tabs are:
+        // the columns are fitted as the grid comes forward.
         QVERIFY(grid.records().reload());
+        grid.show();
         for (int column : {NameColumn, FeeColumn, GivenColumn, PaidColumn, KindColumn})
             QCOMPARE(grid.distinctTexts(column), grid.everyCell(column));
         QVERIFY(grid.columnWidth(NameColumn) > grid.fontMetrics().horizontalAdvance(longest));
