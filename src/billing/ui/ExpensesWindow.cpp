@@ -67,7 +67,6 @@ QWidget* ExpensesWindow::buildSummaryTab()
     auto* hint = new QLabel(QStringLiteral("This is a Total of Facility Related Expenses. "
                                            "Individual Horse Expenses Should Not Be Included."),
                             tab);
-    hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
 
     auto* page = new QVBoxLayout(tab);
