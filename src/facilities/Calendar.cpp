@@ -20,21 +20,29 @@ QString monthName(int month)
     return names.value(month - 1);
 }
 
-MonthPage::MonthPage(const QDate& dayInMonth, const QList<events::Event>& events)
+MonthPage::MonthPage(const QDate& dayInMonth)
     : monthStart_(dayInMonth.year(), dayInMonth.month(), 1)
 {
-    auto next = events.cbegin();
     int number = firstCell();
     for (int day = 1; day <= monthStart_.daysInMonth(); ++day, ++number) {
         DayCell& cell = cells_.at(number - 1);
         cell.date = monthStart_.addDays(day - 1);
         cell.lines = {QStringLiteral("(%1)").arg(day)};
-        // An event whose day cannot be read belongs to no cell.
-        while (next != events.cend() && next->date < cell.date)
-            ++next;
-        for (; next != events.cend() && next->date == cell.date; ++next)
-            cell.lines.append(next->text);
     }
+}
+
+MonthPage MonthPage::read(const QDate& dayInMonth)
+{
+    MonthPage page(dayInMonth);
+    events::readMonth(dayInMonth, [&page](const events::Event& event) { page.place(event); });
+    return page;
+}
+
+void MonthPage::place(const events::Event& event)
+{
+    if (event.date.year() != monthStart_.year() || event.date.month() != monthStart_.month())
+        return;
+    cells_.at(firstCell() + event.date.day() - 2).lines.append(event.text);
 }
 
 QString descriptionPrompt(const QDate& day)

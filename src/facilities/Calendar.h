@@ -39,9 +39,10 @@ struct DayCell {
 
 class MonthPage {
 public:
-    // The month the day falls in, with its events (as events::ofMonth gives
-    // them: by day), placed in one pass.
-    MonthPage(const QDate& dayInMonth, const QList<events::Event>& events);
+    // The month the day falls in, its days without events.
+    explicit MonthPage(const QDate& dayInMonth);
+    // The month with the farm's events of it. Throws db::DbError.
+    static MonthPage read(const QDate& dayInMonth);
 
     QDate monthStart() const { return monthStart_; }
     // The cell of day 1: the weekday of the month's first day, Sunday 1.
@@ -52,8 +53,9 @@ public:
     bool isShown(int cell) const { return cell <= FullWeeksCells || cell <= lastCell(); }
 
     const DayCell& cell(int number) const { return cells_.at(number - 1); }
-    // Adds an event's text to the cell of its day, under the others.
-    void addEventText(int number, const QString& text) { cells_.at(number - 1).lines.append(text); }
+    // Lists the event's text in the cell of its day, under the others; an
+    // event whose day cannot be read, or of another month, is in no cell.
+    void place(const events::Event& event);
 
 private:
     QDate monthStart_;

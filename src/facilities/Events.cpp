@@ -18,18 +18,17 @@ qint64 add(const NewEvent& event)
                          event.remindOn ? db::toDbDate(*event.remindOn) : QVariant()}});
 }
 
-QList<Event> ofMonth(const QDate& dayInMonth)
+void readMonth(const QDate& dayInMonth, const std::function<void(const Event&)>& take)
 {
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
     // A range over the day column, so its index serves the month.
-    // A busy month holds thousands: read without a QVariant made for each value.
+    // A busy month holds thousands: read without a QVariant made for each
+    // value, and handed on one by one rather than gathered in a list.
     db::RawRows rows(QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
                                     "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
                      {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
-    QList<Event> found;
     while (rows.next())
-        found.append({rows.integer(0), rows.text(1), rows.date(2)});
-    return found;
+        take({rows.integer(0), rows.text(1), rows.date(2)});
 }
 
 std::optional<qint64> daysBefore(const QString& typed)

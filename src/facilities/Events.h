@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The farm's calendar events. An event is a whole day; its reminder day is
@@ -26,9 +27,9 @@ struct Event {
     QDate date;
 };
 
-// The events of the month the day falls in, by day and, within a day, in
-// the order they were stored. Throws db::DbError.
-QList<Event> ofMonth(const QDate& dayInMonth);
+// Hands each event of the month the day falls in to `take`, by day and,
+// within a day, in the order they were stored. Throws db::DbError.
+void readMonth(const QDate& dayInMonth, const std::function<void(const Event&)>& take);
 
 // The number of days before an event its reminder falls on, as the user
 // typed it: any number counts (a fraction goes to the nearest whole day,

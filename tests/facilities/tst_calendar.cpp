@@ -32,7 +32,7 @@ private slots:
         QFETCH(QDate, dayInMonth);
         QFETCH(int, firstCell);
         QFETCH(int, days);
-        const MonthPage page(dayInMonth, {});
+        const MonthPage page(dayInMonth);
         const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
         QCOMPARE(page.monthStart(), first);
         const int lastCell = firstCell + days - 1;
@@ -73,7 +73,7 @@ private slots:
         events::add({QStringLiteral("Next month"), QDate(2024, 4, 1), std::nullopt});
         events::add({QStringLiteral("Month before"), QDate(2024, 2, 29), std::nullopt});
 
-        const MonthPage page(QDate(2024, 3, 15), events::ofMonth(QDate(2024, 3, 15)));
+        const MonthPage page = MonthPage::read(QDate(2024, 3, 15));
         // 1 March 2024 is a Friday: cell 6.
         QCOMPARE(page.cell(6).lines, (QStringList{"(1)", "Stored before"}));
         QCOMPARE(page.cell(14).text(), QStringLiteral("(9)\nDentist\nFarrier\nShow"));
@@ -83,11 +83,13 @@ private slots:
         QCOMPARE(page.cell(7).lines, QStringList{"(2)"});
     }
 
-    void anEventWithoutAReadableDayIsInNoCell()
+    void anEventWithoutADayOfTheMonthIsInNoCell()
     {
-        const QList<events::Event> read{{1, QStringLiteral("Lost"), QDate()},
-                                        {2, QStringLiteral("Vet"), QDate(2026, 12, 2)}};
-        const MonthPage page(QDate(2026, 12, 1), read);
+        MonthPage page(QDate(2026, 12, 1));
+        for (const events::Event& event : {events::Event{1, QStringLiteral("Lost"), QDate()},
+                                           events::Event{2, QStringLiteral("Vet"), QDate(2026, 12, 2)},
+                                           events::Event{3, QStringLiteral("Lost"), QDate(2027, 12, 2)}})
+            page.place(event);
         QCOMPARE(page.cell(4).lines, (QStringList{"(2)", "Vet"}));
         for (int cell = 1; cell <= calendar::CellCount; ++cell)
             QVERIFY(!page.cell(cell).lines.contains(QStringLiteral("Lost")));
@@ -95,8 +97,9 @@ private slots:
 
     void anAddedEventGoesUnderTheOthers()
     {
-        MonthPage page(QDate(2026, 12, 1), {{1, QStringLiteral("Vet"), QDate(2026, 12, 2)}});
-        page.addEventText(4, QStringLiteral("Farrier"));
+        MonthPage page(QDate(2026, 12, 1));
+        page.place({1, QStringLiteral("Vet"), QDate(2026, 12, 2)});
+        page.place({2, QStringLiteral("Farrier"), QDate(2026, 12, 2)});
         QCOMPARE(page.cell(4).text(), QStringLiteral("(2)\nVet\nFarrier"));
     }
 

@@ -226,7 +226,7 @@ QDate EventCalendarWindow::currentMonth() const
 void EventCalendarWindow::showMonth(const QDate& monthStart)
 {
     // Read first: a month that cannot be read leaves the one shown as it was.
-    page_.emplace(monthStart, events::ofMonth(monthStart));
+    page_ = calendar::MonthPage::read(monthStart);
     monthStart_ = monthStart;
     monthLabel->setText(calendar::monthName(monthStart.month()));
     yearLabel->setText(QString::number(monthStart.year()));
@@ -250,9 +250,9 @@ void EventCalendarWindow::recordEventOn(int number)
     const std::optional<events::NewEvent> event = calendar::askForEvent(services().dialogs, day);
     if (!event)
         return;
-    events::add(*event);
+    const qint64 key = events::add(*event);
     // The rest of the month keeps its order until it is shown again.
-    page_->addEventText(number, event->text);
+    page_->place({key, event->text, event->date});
     showCellText(number);
 }
 
