@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -112,7 +113,9 @@ private slots:
         // The last line counts the events that did not fit.
         QCOMPARE(shown.last(), QStringLiteral("+%1 more").arg(all.size() - (shown.size() - 1)));
         QCOMPARE(shown.mid(0, shown.size() - 1), all.mid(0, shown.size() - 1));
-        QCOMPARE(busy->toolTip(), all.join(QLatin1Char('\n')));
+        QHelpEvent hover(QEvent::ToolTip, QPoint(4, 4), busy->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(busy, &hover);
+        QCOMPARE(QToolTip::text(), all.join(QLatin1Char('\n')));
 
         // A taller cell shows more of the day.
         const int before = shown.size();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <functional>
 
 namespace {
@@ -50,11 +51,20 @@ public:
     void showDay(const QStringList& lines)
     {
         lines_ = lines;
-        setToolTip(lines.join(QLatin1Char('\n')));
         showFittingWhenShown();
     }
 
 protected:
+    // The tool tip is put together when it is asked for: a busy month
+    // holds thousands of lines, of which a user hovers over a few days.
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QLabel::event(event);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), lines_.join(QLatin1Char('\n')), this);
+        return true;
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QLabel::resizeEvent(event);
