@@ -117,7 +117,7 @@ private:
         }
         // The day's number always shows, and the note of what is left out;
         // the lines that fit then are among those measured.
-        QStringList shown{lines_.first()};
+        QStringList shown{lines_.constFirst()};
         int used = heights.first() + metrics.lineSpacing();
         for (qsizetype i = 1; i < heights.size() && used + heights.at(i) <= room; ++i) {
             used += heights.at(i);

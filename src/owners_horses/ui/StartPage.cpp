@@ -248,7 +248,7 @@ void StartPage::load()
     refreshOwners();
     pictureboxes::showDefaultPicture(*horsePicture, services());
     if (!owners_.isEmpty())
-        setOwnerText(owners_.first());
+        setOwnerText(owners_.constFirst());
 }
 
 void StartPage::activate()
@@ -305,11 +305,11 @@ void StartPage::ownerChanged(const QString& text)
             }
             return;
         }
-        if (horses_.first().isEmpty()) {
+        if (horses_.constFirst().isEmpty()) {
             pictureboxes::showDefaultPicture(*horsePicture, services());
             return;
         }
-        setListedHorse(horses_.first());
+        setListedHorse(horses_.constFirst());
         state().CurHorseName = listedHorse();
         requeryHorse();
         showHorsePicture();
