@@ -88,8 +88,12 @@ void RecordGrid::fitColumns()
         return;
     }
     fitPending_ = false;
-    // The header's own size hint counts: no caption is cut short.
-    resizeColumnsToContents();
+    // The header's own size hint counts: no caption is cut short. The fill
+    // column takes what the others leave, whatever its texts.
+    const int fill = fillColumn();
+    for (int column = 0; column < model()->columnCount(); ++column)
+        if (column != fill && !isColumnHidden(column))
+            resizeColumnToContents(column);
 }
 
 void RecordGrid::showEvent(QShowEvent* event)

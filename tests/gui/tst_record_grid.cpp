@@ -276,6 +276,34 @@ private slots:
         QVERIFY(grid.columnWidth(GivenColumn) >= grid.horizontalHeader()->sectionSizeHint(GivenColumn));
     }
 
+    // The fill column takes the width the others leave, also on a tab that
+    // was read before it was first shown, and when a hidden key column
+    // comes after it.
+    void theFillColumnTakesTheWidthLeftOnAGridShownLater()
+    {
+        FarmFixture farm;
+        createProbe();
+        addProbe(7, QStringLiteral("Bay"), 12.5);
+        QTabWidget tabs;
+        tabs.resize(700, 300);
+        tabs.addTab(new QWidget, QStringLiteral("First"));
+        auto* grid = new RecordGrid(farm.services,
+                                    {Probe, QStringLiteral("ID"),
+                                     {GridColumn::text(QStringLiteral("Name"), QStringLiteral("Name")),
+                                      GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee")),
+                                      GridColumn::key(QStringLiteral("HorseID"))}});
+        tabs.addTab(grid, QStringLiteral("Grid"));
+        tabs.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+        QVERIFY(grid->records().reload());
+        tabs.setCurrentWidget(grid);
+        const int fill = grid->fillColumn();
+        QCOMPARE(fill, 1);
+        QHeaderView* header = grid->horizontalHeader();
+        QTRY_COMPARE(header->sectionViewportPosition(fill) + header->sectionSize(fill), header->viewport()->width());
+        QVERIFY(grid->columnWidth(0) >= header->sectionSizeHint(0));
+    }
+
     void filterReadsOnlyItsRows_data()
     {
         QTest::addColumn<QString>("condition");
