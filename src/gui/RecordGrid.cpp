@@ -89,11 +89,11 @@ void RecordGrid::fitColumns()
     }
     fitPending_ = false;
     // The header's own size hint counts: no caption is cut short. The fill
-    // column takes what the others leave, whatever its texts.
-    const int fill = fillColumn();
-    for (int column = 0; column < model()->columnCount(); ++column)
-        if (column != fill && !isColumnHidden(column))
-            resizeColumnToContents(column);
+    // column keeps its fitted width only where the others leave no room:
+    // setting its mode again has the header share out the room, which a
+    // grid fitted as it is shown would otherwise not have done.
+    resizeColumnsToContents();
+    horizontalHeader()->setSectionResizeMode(fillColumn(), QHeaderView::Stretch);
 }
 
 void RecordGrid::showEvent(QShowEvent* event)

@@ -277,31 +277,43 @@ private slots:
     }
 
     // The fill column takes the width the others leave, also on a tab that
-    // was read before it was first shown, and when a hidden key column
-    // comes after it.
+    // was read before it was first shown and with a hidden key column after
+    // it; where the others leave none, it keeps the width of its texts.
+    void theFillColumnTakesTheWidthLeftOnAGridShownLater_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("roomLeft");
+        QTest::newRow("room left") << 700 << true;
+        QTest::newRow("no room left") << 160 << false;
+    }
+
     void theFillColumnTakesTheWidthLeftOnAGridShownLater()
     {
+        QFETCH(int, width);
+        QFETCH(bool, roomLeft);
         FarmFixture farm;
         createProbe();
-        addProbe(7, QStringLiteral("Bay"), 12.5);
+        addProbe(7, QStringLiteral("Bay Roan Appaloosa of the Lower Meadow"), 12.5);
         QTabWidget tabs;
-        tabs.resize(700, 300);
+        tabs.resize(width, 300);
         tabs.addTab(new QWidget, QStringLiteral("First"));
         auto* grid = new RecordGrid(farm.services,
                                     {Probe, QStringLiteral("ID"),
                                      {GridColumn::text(QStringLiteral("Name"), QStringLiteral("Name")),
-                                      GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee")),
+                                      GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee Charged to the Owner")),
                                       GridColumn::key(QStringLiteral("HorseID"))}});
         tabs.addTab(grid, QStringLiteral("Grid"));
         tabs.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         QVERIFY(grid->records().reload());
         tabs.setCurrentWidget(grid);
-        const int fill = grid->fillColumn();
-        QCOMPARE(fill, 1);
+        QCOMPARE(grid->fillColumn(), 1);
         QHeaderView* header = grid->horizontalHeader();
-        QTRY_COMPARE(header->sectionViewportPosition(fill) + header->sectionSize(fill), header->viewport()->width());
-        QVERIFY(grid->columnWidth(0) >= header->sectionSizeHint(0));
+        QTRY_VERIFY(grid->columnWidth(0) >= header->sectionSizeHint(0));
+        if (roomLeft)
+            QTRY_COMPARE(header->sectionViewportPosition(1) + header->sectionSize(1), header->viewport()->width());
+        else
+            QTRY_VERIFY(grid->columnWidth(1) >= header->sectionSizeHint(1));
     }
 
     void filterReadsOnlyItsRows_data()
