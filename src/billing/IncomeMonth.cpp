@@ -26,20 +26,10 @@ public:
         if (folded_.size() > before)
             names_.append(name);
     }
-    // The same for a name that may come again in this very spelling, as
-    // an invoiced owner does with each invoice: folded once a spelling.
-    void addRepeated(const QString& name)
-    {
-        const qsizetype before = spellings_.size();
-        spellings_.insert(name);
-        if (spellings_.size() > before)
-            add(name);
-    }
     QStringList names() const { return names_; }
 
 private:
     QStringList names_;
-    QSet<QString> spellings_;
     QSet<QString> folded_;
 };
 
@@ -102,10 +92,18 @@ QStringList ownerAccounts(qint64 locationId, const QString& period)
     OwnerList owners;
     for (const Spelling& spelling : coOwnerSpellings(locationId))
         owners.add(QString::fromUtf8(spelling.utf8));
-    QSqlQuery invoiced = db::run(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"),
-                                 {period, QString::number(locationId)});
-    while (invoiced.next())
-        owners.addRepeated(invoiced.value(0).toString());
+    // An owner comes again with each invoice: each spelling is taken once,
+    // before a text is made of it.
+    db::RawRows invoiced(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"),
+                         {period, QString::number(locationId)});
+    QSet<QByteArray> spellings;
+    while (invoiced.next()) {
+        const QByteArrayView name = invoiced.utf8(0);
+        if (spellings.contains(QByteArray::fromRawData(name.data(), name.size())))
+            continue;
+        spellings.insert(name.toByteArray());
+        owners.add(QString::fromUtf8(name));
+    }
     return owners.names();
 }
 

@@ -229,6 +229,9 @@ private slots:
         addInvoice(December, QStringLiteral("Yves"), Home);
         addInvoice(December, QStringLiteral("BOB"), Home);
         addInvoice(December, QStringLiteral("Adam"), Home);
+        // An owner invoiced again, in the same or another spelling, is listed once.
+        addInvoice(December, QStringLiteral("Adam"), Home);
+        addInvoice(December, QStringLiteral("yves"), Home);
         QCOMPARE(income::ownerAccounts(Home, December),
                  (QStringList{"_x", "ANN", "Ax", "bob", "Zed", QString::fromUtf8("\u00c9mile"), "Yves", "Adam"}));
     }
