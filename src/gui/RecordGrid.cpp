@@ -10,7 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
-#include <QSet>
+#include <QHash>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
@@ -109,19 +109,32 @@ int RecordGrid::sizeHintForColumn(int column) const
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     // Within a column only the text changes from row to row: alignment,
-    // check box and delegate are the column's.
-    QSet<QString> measured;
+    // check box and delegate are the column's. A window reads the same rows
+    // again as the user comes back to them: a text measured before is not
+    // measured again.
+    QHash<QString, int>& known = knownWidths_[column];
+    if (known.size() > MaxKnownWidths)
+        known.clear();
     int hint = 0;
     for (int row = 0; row < records_->rowCount(); ++row) {
         if (isRowHidden(row))
             continue;
         const QModelIndex cell = records_->index(row, column);
-        const qsizetype before = measured.size();
-        measured.insert(cell.data(Qt::DisplayRole).toString());
-        if (measured.size() > before)
-            hint = qMax(hint, itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+        const QString text = cell.data(Qt::DisplayRole).toString();
+        auto at = known.constFind(text);
+        if (at == known.cend())
+            at = known.insert(text, itemDelegateForIndex(cell)->sizeHint(option, cell).width());
+        hint = qMax(hint, *at);
     }
     return showGrid() ? hint + 1 : hint;
+}
+
+void RecordGrid::changeEvent(QEvent* event)
+{
+    // Texts take another width in another font or style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        knownWidths_.clear();
+    QTableView::changeEvent(event);
 }
 
 std::optional<qint64> RecordGrid::addRecord(const QVariantMap& initial)

@@ -2,6 +2,7 @@
 
 #include "gui/RecordGridModel.h"
 
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QTableView>
@@ -61,6 +62,7 @@ protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
@@ -87,4 +89,7 @@ private:
     // Rows were read while the grid was hidden: its columns are fitted as
     // it is shown.
     bool fitPending_ = false;
+    // The width of each text of a column measured so far, up to a bound.
+    static constexpr qsizetype MaxKnownWidths = 8192;
+    mutable QHash<int, QHash<QString, int>> knownWidths_;
 };

@@ -274,6 +274,15 @@ private slots:
             QCOMPARE(grid.distinctTexts(column), grid.everyCell(column));
         QVERIFY(grid.columnWidth(NameColumn) > grid.fontMetrics().horizontalAdvance(longest));
         QVERIFY(grid.columnWidth(GivenColumn) >= grid.horizontalHeader()->sectionSizeHint(GivenColumn));
+
+        // The same rows read again, then in a larger font: measured anew
+        // where the font changed what a text takes.
+        QVERIFY(grid.records().reload());
+        QFont larger = grid.font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        grid.setFont(larger);
+        for (int column : {NameColumn, FeeColumn, GivenColumn})
+            QCOMPARE(grid.distinctTexts(column), grid.everyCell(column));
     }
 
     // The fill column takes the width the others leave, also on a tab that
