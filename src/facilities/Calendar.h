@@ -4,7 +4,6 @@
 #include "platform/DialogService.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
