@@ -133,16 +133,6 @@ private:
     bool fitPending_ = false;
 };
 
-QLabel* namedLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    return namedwidgets::label(parent, name, text);
-}
-
-QPushButton* namedButton(const QString& name, const QString& caption, QWidget* parent)
-{
-    return namedwidgets::button(parent, name, caption);
-}
-
 constexpr int HeadingRow = 0;
 constexpr int DayNameRow = 1;
 constexpr int FirstCellRow = 2;
@@ -167,12 +157,12 @@ void EventCalendarWindow::buildCells()
 
 void EventCalendarWindow::buildButtons()
 {
-    monthLabel = namedLabel(QStringLiteral("lblMonth"), {}, this);
-    yearLabel = namedLabel(QStringLiteral("lblYear"), {}, this);
-    previousButton = namedButton(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Month"), this);
-    nextButton = namedButton(QStringLiteral("cmdNext"), QStringLiteral("Next Month"), this);
-    returnButton = namedButton(QStringLiteral("cmdReturn"), QStringLiteral("Return to current Month"), this);
-    closeButton = namedButton(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    monthLabel = namedwidgets::label(this, QStringLiteral("lblMonth"), {});
+    yearLabel = namedwidgets::label(this, QStringLiteral("lblYear"), {});
+    previousButton = namedwidgets::button(this, QStringLiteral("cmdPrevious"), QStringLiteral("Previous Month"));
+    nextButton = namedwidgets::button(this, QStringLiteral("cmdNext"), QStringLiteral("Next Month"));
+    returnButton = namedwidgets::button(this, QStringLiteral("cmdReturn"), QStringLiteral("Return to current Month"));
+    closeButton = namedwidgets::button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     onClicked(previousButton, [this] { showMonth(monthStart_.addMonths(-1)); });
     onClicked(nextButton, [this] { showMonth(monthStart_.addMonths(1)); });
     onClicked(returnButton, [this] { showMonth(currentMonth()); });
@@ -197,7 +187,8 @@ void EventCalendarWindow::layOutWindow()
         {"lblDay", "Sunday"}, {"Label1", "Monday"}, {"Label2", "Tuesday"}, {"Label3", "Wednesday"},
         {"Label4", "Thursday"}, {"Label6", "Friday"}, {"Label5", "Saturday"}};
     for (int column = 0; column < calendar::DaysPerWeek; ++column) {
-        auto* label = namedLabel(QLatin1String(dayNames[column].first), QLatin1String(dayNames[column].second), this);
+        auto* label =
+            namedwidgets::label(this, QLatin1String(dayNames[column].first), QLatin1String(dayNames[column].second));
         grid->addWidget(label, DayNameRow, column, Qt::AlignCenter);
     }
     for (int number = 1; number <= calendar::CellCount; ++number)
@@ -209,7 +200,8 @@ void EventCalendarWindow::layOutWindow()
     // Beside the short sixth row.
     auto* footer = new QHBoxLayout;
     footer->addStretch();
-    footer->addWidget(namedLabel(QStringLiteral("Label7"), QStringLiteral("Click on a day to record an Event"), this));
+    footer->addWidget(
+        namedwidgets::label(this, QStringLiteral("Label7"), QStringLiteral("Click on a day to record an Event")));
     footer->addWidget(returnButton);
     footer->addWidget(closeButton);
     const int lastRow = FirstCellRow + calendar::rowOf(calendar::CellCount);
