@@ -13,15 +13,16 @@
 
 int main(int argc, char* argv[])
 {
-    Application app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Brindlewick"));
-    Application::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
+    Application::setProgramName(QStringLiteral("Brindlewick"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Runs a horse boarding and breeding farm. The farm's files live in $BRINDLEWICK_HOME when it is set, "
         "else in ~/.local/share/Brindlewick."));
-    if (const auto code = programarguments::endingCode(parser, Application::arguments()))
+    if (const auto code = programarguments::endingCode(parser, argc, argv))
         return *code;
+    Application app(argc, argv);
+    programarguments::answerHelpAll(parser);
+    Application::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
 
     QtDialogService dialogs;
     DesktopShell shell;

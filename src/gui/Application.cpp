@@ -9,12 +9,27 @@
 
 #include <exception>
 
+namespace {
+
+// The build's project version, for --version and the about box.
+void setBuildVersion()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
+}
+
+} // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // The build's project version, for --version and the about box.
-    setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
+    setBuildVersion();
     db::setWaitNotice(showWaitCursor);
     setStyle(new IconCachingStyle);
+}
+
+void Application::setProgramName(const QString& name)
+{
+    setApplicationName(name);
+    setBuildVersion();
 }
 
 void Application::showWaitCursor()

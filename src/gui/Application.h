@@ -8,6 +8,9 @@
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    // Names the program and gives the build's version, before the
+    // application exists, so that --version answers without it.
+    static void setProgramName(const QString& name);
     bool notify(QObject* receiver, QEvent* event) override;
 
     // Shown while a statement waits for another program's write.

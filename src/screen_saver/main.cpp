@@ -10,8 +10,7 @@
 // anything else opens its settings.
 int main(int argc, char* argv[])
 {
-    Application app(argc, argv);
-    Application::setApplicationName(QStringLiteral("Brindlewick Screen Saver"));
+    Application::setProgramName(QStringLiteral("Brindlewick Screen Saver"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Shows the farm's pictures full screen, each with its description, until a key is pressed or the mouse "
@@ -23,9 +22,11 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("switch"),
                                  QStringLiteral("/s shows the pictures now, /p ends at once, /c opens the settings."),
                                  QStringLiteral("[/s | /p | /c]"));
-    const QStringList arguments = Application::arguments();
-    if (const auto code = programarguments::endingCode(parser, arguments, programarguments::Positional::Taken))
+    if (const auto code = programarguments::endingCode(parser, argc, argv, programarguments::Positional::Taken))
         return *code;
+    Application app(argc, argv);
+    programarguments::answerHelpAll(parser);
+    const QStringList arguments = Application::arguments();
 
     QtDialogService dialogs;
     errorboundary::setFallbackDialogs(&dialogs);

@@ -13,13 +13,14 @@
 
 int main(int argc, char* argv[])
 {
-    Application app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("wicktray"));
+    Application::setProgramName(QStringLiteral("wicktray"));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Shows the day's reminders of the Brindlewick farm from the notification area."));
-    if (const auto code = programarguments::endingCode(parser, QApplication::arguments()))
+    if (const auto code = programarguments::endingCode(parser, argc, argv))
         return *code;
+    Application app(argc, argv);
+    programarguments::answerHelpAll(parser);
     // The reminder box is the only window; closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

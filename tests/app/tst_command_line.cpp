@@ -1,6 +1,7 @@
 // The programs' command lines, each run as a process in a home of its own
 // (and started there): what they print, how they end, and that a program
-// asked only for its usage or version, or refused, touches no farm.
+// asked only for its usage or version, or refused, touches no farm, and
+// needs no display for it.
 #include "TestMain.h"
 
 #include "platform/AppFolder.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +27,10 @@ struct Run {
     QString out;
     QString err;
 };
+
+// Whether the program may reach a display: the one the tests run on, or
+// none at all (no X11 or Wayland display, no platform named).
+enum class Screen { Inherited, None };
 
 // Everything below the folder, so that a test names what a program made.
 QStringList contentsOf(const QString& folder)
@@ -50,12 +56,15 @@ private:
     // The program in a fresh home: no farm folder set, the configuration
     // inside the home (where an autostart entry would show), Qt's caches
     // and run-time files outside it.
-    Run run(const QString& program, const QStringList& arguments)
+    Run run(const QString& program, const QStringList& arguments, Screen screen = Screen::Inherited)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"BRINDLEWICK_HOME", "BRINDLEWICK_SCREENSAVER_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
                                  "XSCREENSAVER_WINDOW"})
             environment.remove(QString::fromLatin1(name));
+        if (screen == Screen::None)
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("HOME"), home());
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), temp_.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_.filePath(QStringLiteral("runtime")));
@@ -215,6 +224,96 @@ private slots:
         QVERIFY2(ran.err.startsWith(error + QLatin1Char('\n')) && ran.err.contains(QLatin1String("Usage: ")),
                  qPrintable(ran.err));
         QCOMPARE(contentsOf(home()), before);
+    }
+
+    // Without any display, before the window system is started: a usage or
+    // version on the standard output and 0, a refusal with the usage on the
+    // error output and 2. Qt's own options are left for Qt.
+    void theProgramsAnswerWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed");  // what the output begins with, or the error contains
+        const struct {
+            const char* name;
+            QString path;
+            const char* title;
+        } programs[] = {{"brindlewick", MainProgram, "Brindlewick"},
+                        {"wicktray", TrayProgram, "wicktray"},
+                        {"screen saver", SaverProgram, "Brindlewick Screen Saver"}};
+        for (const auto& program : programs) {
+            const QString version = QStringLiteral("%1 %2\n").arg(QLatin1String(program.title), Version);
+            const auto row = [&program](const char* what) -> QTestData& {
+                return QTest::addRow("%s %s", program.name, what);
+            };
+            row("--help") << program.path << QStringList{"--help"} << 0 << QStringLiteral("Usage: ");
+            row("--version") << program.path << QStringList{"--version"} << 0 << version;
+            row("an unknown option") << program.path << QStringList{"--frobnicate"} << 2
+                                     << QStringLiteral("Unknown option 'frobnicate'.");
+            row("-platform offscreen --version")
+                << program.path << QStringList{"-platform", "offscreen", "--version"} << 0 << version;
+            row("--style=fusion -reverse --help")
+                << program.path << QStringList{"--style=fusion", "-reverse", "--help"} << 0 << QStringLiteral("Usage: ");
+            row("-display, then an unknown option")
+                << program.path << QStringList{"-display", ":9", "-x"} << 2 << QStringLiteral("Unknown option 'x'.");
+        }
+        QTest::newRow("screen saver -root /s --version")
+            << SaverProgram << QStringList{"-root", "/s", "--version"} << 0
+            << QStringLiteral("Brindlewick Screen Saver %1\n").arg(Version);
+        QTest::newRow("screen saver /p -window") << SaverProgram << QStringList{"/p", "-window"} << 2
+                                                 << QStringLiteral("Unknown option 'window'.");
+    }
+    void theProgramsAnswerWithoutADisplay()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
+        const Run ran = run(program, arguments, Screen::None);
+        QCOMPARE(ran.exitCode, exitCode);
+        if (exitCode == 0) {
+            QVERIFY2(ran.out.startsWith(printed), qPrintable(ran.out + ran.err));
+            if (!printed.startsWith(QLatin1String("Usage: ")))
+                QCOMPARE(ran.out, printed);
+        } else {
+            QCOMPARE(ran.out, QString());
+            QVERIFY2(ran.err.contains(printed) && ran.err.contains(QLatin1String("Usage: ")), qPrintable(ran.err));
+        }
+        QCOMPARE(contentsOf(home()), QStringList());
+    }
+
+    // The programs read their arguments before Qt takes its own out, so
+    // they know each option Qt lists as its own and leave it to Qt, in
+    // either of the forms Qt takes it.
+    void everyOptionQtListsIsLeftForQt()
+    {
+        const Run all = run(MainProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                          QStringLiteral("--help-all")},
+                            Screen::None);
+        QCOMPARE(all.exitCode, 0);
+        static const QRegularExpression optionLine(QStringLiteral("^  (?:-\\w, )?--([\\w-]+)( <)?"),
+                                                   QRegularExpression::MultilineOption);
+        QStringList qtOptions;
+        for (const QRegularExpressionMatch& line : optionLine.globalMatch(all.out)) {
+            const QString name = line.captured(1);
+            if (name != QLatin1String("help") && name != QLatin1String("help-all") && name != QLatin1String("version"))
+                qtOptions << name + line.captured(2);
+        }
+        QVERIFY2(qtOptions.contains(QLatin1String("platform <")) && qtOptions.contains(QLatin1String("reverse")),
+                 qPrintable(all.out));
+        const QString version = QStringLiteral("Brindlewick %1\n").arg(Version);
+        for (const QString& option : std::as_const(qtOptions)) {
+            const bool takesValue = option.endsWith(QLatin1String(" <"));
+            const QString name = takesValue ? option.chopped(2) : option;
+            for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")}) {
+                QStringList arguments{dashes + name};
+                if (takesValue)
+                    arguments << QStringLiteral("x");
+                const Run ran = run(MainProgram, arguments << QStringLiteral("--version"), Screen::None);
+                QVERIFY2(ran.exitCode == 0 && ran.out == version, qPrintable(arguments.join(u' ') + ran.err));
+            }
+        }
     }
 
     // "/p" is the screen saver's own switch, never an unknown argument: it
