@@ -1,3 +1,4 @@
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 #include <utility>
 
 // A table taken away under an open window: each button that needs it shows
@@ -179,6 +181,70 @@ private slots:
                  QStringLiteral("Snip"));
         QCOMPARE(count(QStringLiteral("tblHorseInfo")), 2);
         QCOMPARE(count(QStringLiteral("tblMultiOwner")), 2);
+    }
+
+    // A list the horse window cannot read, as it opens or comes back into
+    // view: one message saying which lists and why, not one at each
+    // activation after; the record is still shown and the boxes keep what
+    // they held. Once the table is back, the lists are read again.
+    void horseWindowSaysWhyItsListsCouldNotBeRead_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("opening");
+        for (const char* table : {"tblBreedType", "tblColorType", "tblLocation"}) {
+            QTest::addRow("%s, opening", table) << QString::fromLatin1(table) << true;
+            QTest::addRow("%s, activated", table) << QString::fromLatin1(table) << false;
+        }
+    }
+    void horseWindowSaysWhyItsListsCouldNotBeRead()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, opening);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOwner(QStringLiteral("Smith"));
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        farmbuilder::addLocation(QStringLiteral("Home Barn"));
+        const QList<int> rows{count(QStringLiteral("tblBreedType")), count(QStringLiteral("tblColorType")),
+                              count(QStringLiteral("tblLocation"))};
+        std::optional<TableAway> away;
+        if (opening)
+            away.emplace(table);
+        Form* window = farm.open(WindowKey::Horse);
+        QList<QComboBox*> lists;
+        QList<int> itemsShown;
+        for (const char* name : {"cboBreed", "cboColor", "cboLocation"}) {
+            lists << control<QComboBox>(window, QString::fromLatin1(name));
+            itemsShown << lists.last()->count();
+        }
+        if (!opening) {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(itemsShown, rows);
+            away.emplace(table);
+            window->activate();
+        }
+        window->activate();
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The breed, color and location lists could not be read.")});
+        QVERIFY2(farm.dialogs.lastMessage()->details.contains(table), qPrintable(farm.dialogs.lastMessage()->details));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Horse));
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Amber"));
+        QCOMPARE(lists[2]->currentText(), QStringLiteral("Home Barn"));
+        for (int list = 0; list < lists.size(); ++list)
+            QCOMPARE(lists[list]->count(), itemsShown[list]);
+
+        // With the table back, the next activation reads the lists again,
+        // and a later failure is said again.
+        away.reset();
+        window->activate();
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+        for (int list = 0; list < lists.size(); ++list)
+            QCOMPARE(lists[list]->count(), rows[list]);
+        QCOMPARE(lists[2]->currentText(), QStringLiteral("Home Barn"));
+        away.emplace(table);
+        window->activate();
+        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
     }
 
     void aBusyDataBaseIsWaitedForBrieflyAndSaidPlainly()

@@ -5,6 +5,7 @@
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/ui/TypeAhead.h"
 #include "common/Services.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -189,8 +191,14 @@ void HorseWindow::refillLists()
         HorseBoxes::fillList(*boxes_->breedCombo, horserecord::breedNames());
         HorseBoxes::fillList(*boxes_->colorCombo, horserecord::colorNames());
         HorseBoxes::fillList(*boxes_->locationCombo, horserecord::locationNames());
-    } catch (const db::DbError&) {
-        // The lists stay as they were; the boxes still take typed text.
+        listsUnread_ = false;
+    } catch (const db::DbError& e) {
+        // The window goes on with the lists it had: the boxes still take
+        // typed text. Said once, not again at each activation (the message
+        // box itself takes the activation away and gives it back).
+        if (!std::exchange(listsUnread_, true))
+            errorboundary::report(services().dialogs,
+                                  QStringLiteral("The breed, color and location lists could not be read."), e);
     }
 }
 

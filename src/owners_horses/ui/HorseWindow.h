@@ -109,4 +109,6 @@ private:
     QPushButton* deletePictureButton;
     // Entries changed in another window: read again as it next comes forward.
     bool entriesChanged_ = false;
+    // The breed, color and location lists failed at their last reading.
+    bool listsUnread_ = false;
 };
