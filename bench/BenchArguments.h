@@ -9,6 +9,9 @@
 
 namespace bench {
 
+// How a program ends after refusing its command line.
+constexpr int RefusedExitCode = 2;
+
 // What a program's command line asks for: its positional arguments, or an
 // end with the exit code given (0 after "--help", 2 after a refusal).
 struct CommandLine {
@@ -21,7 +24,7 @@ struct CommandLine {
 inline int refuse(const QString& why, const char* usage)
 {
     std::fprintf(stderr, "%s\nUsage: %s\n", qPrintable(why), usage);
-    return 2;
+    return RefusedExitCode;
 }
 
 // Reads argv: "--help" anywhere prints the usage; any other argument that
@@ -46,6 +49,21 @@ inline CommandLine readCommandLine(int argc, char* argv[], const char* usage, in
     if (line.arguments.size() < least || line.arguments.size() > most)
         line.exitCode = refuse(QStringLiteral("Expected %1 to %2 arguments.").arg(least).arg(most), usage);
     return line;
+}
+
+// The number of runs in argument `at`, 5 when it is not given: a positive
+// number, or nothing after saying why not.
+inline std::optional<int> runsOf(const CommandLine& line, qsizetype at, const char* usage)
+{
+    if (line.arguments.size() <= at)
+        return 5;
+    bool isNumber = true;
+    const int runs = line.arguments.at(at).toInt(&isNumber);
+    if (!isNumber || runs < 1) {
+        refuse(QStringLiteral("Not a number of runs: %1").arg(line.arguments.at(at)), usage);
+        return std::nullopt;
+    }
+    return runs;
 }
 
 } // namespace bench

@@ -277,17 +277,16 @@ int main(int argc, char* argv[])
     const QString folder = line.arguments.at(0);
     if (!QFileInfo::exists(appfolder::databasePath(folder)))
         return bench::refuse(QStringLiteral("Not a farm folder (it holds no data base): %1").arg(folder), Usage);
-    bool isNumber = true;
-    const int runs = line.arguments.size() > 1 ? line.arguments.at(1).toInt(&isNumber) : 5;
-    if (!isNumber || runs < 1)
-        return bench::refuse(QStringLiteral("Not a number of runs: %1").arg(line.arguments.at(1)), Usage);
+    const std::optional<int> runs = bench::runsOf(line, 1, Usage);
+    if (!runs)
+        return bench::RefusedExitCode;
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     Application app(argc, argv);
     bench::Results results;
     std::optional<bench::Subjects> subjects;
-    for (int i = 0; i < runs; ++i)
+    for (int i = 0; i < *runs; ++i)
         bench::runOnce(folder, results, subjects);
-    results.print(folder, runs);
+    results.print(folder, *runs);
     return 0;
 }

@@ -3,7 +3,8 @@
 # once, of both spreads (scaleN the benchmark's own, otherN of other
 # proportions; kept in $BENCH_FARMS, /tmp/brindlewick-bench unless set),
 # says how long each took to make and its size on disk, prints the figures
-# on an empty farm and on each, and then all farms' figures in one table.
+# on an empty farm and on each, then all farms' figures in one table, and
+# last the screen saver's figures (which need no farm).
 # Usage: bench/run.sh [--scales 1,5,25] [runs per farm]   (scales 1 and 5 unless given)
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
@@ -23,7 +24,7 @@ done
 
 [ -f "$build/build.ninja" ] \
   || cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON >/dev/null
-cmake --build "$build" --target farm-generator farm-bench >/dev/null
+cmake --build "$build" --target farm-generator farm-bench saver-bench >/dev/null
 
 # Makes the farm of that scale and spread once, in a side folder first so
 # that a failed generation leaves nothing half-filled; the seconds it took
@@ -68,3 +69,4 @@ echo
 echo "All farms, $runs runs each: medians in ms"
 echo
 (cd "$tables" && awk -f "$src/bench/table.awk" "${farmList[@]/%/.md}")
+"$build/saver-bench" "$runs"

@@ -122,16 +122,21 @@ void ReportPreview::build(ReportSource source)
     // The worker owns what it reads; it writes built_ and failure_ only
     // before it ends, and they are read only after.
     auto shared = std::make_shared<ReportSource>(std::move(source));
-    worker_ = QThread::create([this, shared, stop = stop_, percent = percent_] {
+    worker_ = QThread::create([this, shared, stop = stop_, percent = percent_, watch = watch_] {
         try {
             built_ = layOutReport(std::move(*shared), parameters_, [&](int done) {
                 percent->store(done);
+                if (watch.progressed)
+                    watch.progressed(done);
                 return !stop->load();
             });
         } catch (const std::exception& e) {
             failure_ = QString::fromUtf8(e.what());
         }
+        if (watch.ended)
+            watch.ended(!built_ && failure_.isEmpty(), percent->load());
     });
+    worker_->setParent(this);
     connect(worker_, &QThread::finished, this, &ReportPreview::buildEnded);
     progressTimer_ = new QTimer(this);
     progressTimer_->setInterval(100);
@@ -158,6 +163,12 @@ void ReportPreview::stopBuild()
     worker_->wait();
     delete worker_;
     worker_ = nullptr;
+}
+
+void ReportPreview::done(int result)
+{
+    stop_->store(true);
+    QDialog::done(result);
 }
 
 void ReportPreview::buildEnded()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -31,7 +32,20 @@ public:
     ReportPreview(const ReportEntry& entry, ReportParameters parameters, Services& services, QWidget* parent);
     ~ReportPreview() override;
 
-    // Builds the report read from the data base; once only.
+    // What a build goes through, told on its thread, so that a test can
+    // see it: `progressed` hears the share done each time the build reports
+    // it, before the build asks whether to go on (it may hold the build
+    // there); `ended` hears, as the build's thread ends, whether the build
+    // stopped short and the last share it reported.
+    struct BuildWatch {
+        std::function<void(int percent)> progressed;
+        std::function<void(bool stopped, int percent)> ended;
+    };
+    // Watches the build to come; called before build().
+    void watchBuild(BuildWatch watch) { watch_ = std::move(watch); }
+
+    // Builds the report read from the data base; once only. The build's
+    // thread is one of the window's children while it lasts.
     void build(ReportSource source);
 
     // The built report; null while building or when the build failed.
@@ -41,6 +55,10 @@ public:
 
 signals:
     void built();
+
+protected:
+    // Closing stops the build at once; the window goes once it has ended.
+    void done(int result) override;
 
 private:
     void buildWindow();
@@ -65,6 +83,7 @@ private:
     std::shared_ptr<std::atomic_int> percent_ = std::make_shared<std::atomic_int>(0);
     std::unique_ptr<BuiltReport> built_;  // written by the worker, taken when it ends
     QString failure_;                     // likewise
+    BuildWatch watch_;
     std::unique_ptr<BuiltReport> report_;
     int page_ = 0;
 };

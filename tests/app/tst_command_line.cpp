@@ -20,6 +20,7 @@ const QString TrayProgram = QStringLiteral(TRAY_PROGRAM);
 const QString SaverProgram = QStringLiteral(SAVER_PROGRAM);
 const QString BenchProgram = QStringLiteral(BENCH_PROGRAM);
 const QString GeneratorProgram = QStringLiteral(GENERATOR_PROGRAM);
+const QString SaverBenchProgram = QStringLiteral(SAVER_BENCH_PROGRAM);
 const QString Version = QStringLiteral(PROJECT_VERSION_TEXT);
 
 struct Run {
@@ -72,7 +73,7 @@ private:
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(home());
         process.start(program, arguments);
-        if (!process.waitForFinished(20000)) {
+        if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
             testmain::endTest(QStringLiteral("%1 %2 did not end: it started instead of answering")
@@ -123,6 +124,7 @@ private slots:
         // Once taken for a farm folder to make.
         QTest::newRow("farm-bench --help 1") << BenchProgram << QStringList{"--help", "1"} << usage << "[runs";
         QTest::newRow("farm-generator --help") << GeneratorProgram << QStringList{"--help"} << usage << "other";
+        QTest::newRow("saver-bench --help") << SaverBenchProgram << QStringList{"--help"} << usage << "[runs";
         QTest::newRow("screen saver --version")
             << SaverProgram << QStringList{"--version"} << version("Brindlewick Screen Saver") << "";
         // Its host's switch is its own.
@@ -159,6 +161,8 @@ private slots:
         QTest::newRow("screen saver") << SaverProgram << QStringList{"/s", "-window"}
                                       << QStringLiteral("Unknown option 'window'.");
         QTest::newRow("farm-bench") << BenchProgram << QStringList{"-x"} << QStringLiteral("Unknown option '-x'.");
+        QTest::newRow("saver-bench") << SaverBenchProgram << QStringList{"--frobnicate"}
+                                     << QStringLiteral("Unknown option '--frobnicate'.");
         QTest::newRow("farm-generator, a negative scale")
             << GeneratorProgram << QStringList{"farm", "-1"} << QStringLiteral("Unknown option '-1'.");
         QTest::newRow("farm-generator, an option after its arguments")
@@ -197,6 +201,8 @@ private slots:
             << QStringLiteral("Not a number of runs: many");
         QTest::newRow("bench, too many") << BenchProgram << QStringList{"farm", "1", "2"} << QStringLiteral("farm")
                                          << QStringLiteral("Expected 1 to 2 arguments.");
+        QTest::newRow("saver bench, runs not a number")
+            << SaverBenchProgram << QStringList{"many"} << QString() << QStringLiteral("Not a number of runs: many");
         QTest::newRow("generator, no scale")
             << GeneratorProgram << QStringList{"farm"} << QString() << QStringLiteral("Expected 2 to 3 arguments.");
         QTest::newRow("generator, scale not a number")

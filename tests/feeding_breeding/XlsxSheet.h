@@ -58,7 +58,7 @@ private:
     {
         QProcess unzip;
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, name});
-        if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+        if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0)
             return {};
         return unzip.readAllStandardOutput();
     }

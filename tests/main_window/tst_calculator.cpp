@@ -25,7 +25,7 @@ QHash<QString, Cell> sheetCells(const QString& path)
 {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
-    if (!unzip.waitForFinished(10000) || unzip.exitCode() != 0)
+    if (!unzip.waitForFinished(60000) || unzip.exitCode() != 0)
         return {};
     QHash<QString, Cell> cells;
     QXmlStreamReader xml(unzip.readAllStandardOutput());

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "OtherWriter.h"
 #include "TestMain.h"
 
 #include "common/SystemInfo.h"
@@ -12,9 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
-#include <chrono>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -214,22 +212,12 @@ private slots:
     {
         FarmFixture farm;
         QVERIFY(farm.ok());
-        std::promise<void> locked;
-        std::thread other([path = appfolder::databasePath(farm.folder()), &locked] {
-            const db::SideConnection connection(path, db::SideConnection::Mode::ReadWrite);
-            QSqlQuery query(connection.connection());
-            query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-            query.exec(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Elsewhere')"));
-            locked.set_value();
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            query.exec(QStringLiteral("COMMIT"));
-        });
-        locked.get_future().wait();
-
+        OtherWriter other(appfolder::databasePath(farm.folder()), QStringLiteral("BEGIN EXCLUSIVE"));
         const bool started = farm.mainWindow().startUp();
         other.join();
 
         QVERIFY(started);
+        QCOMPARE(other.waits(), 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{upgrade::CompleteText});
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
         QVERIFY(upgraded());

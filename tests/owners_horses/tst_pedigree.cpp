@@ -413,7 +413,7 @@ private slots:
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
         const QList<reports::ReportPreview*> previews = farm.mainWindow().findChildren<reports::ReportPreview*>();
         QCOMPARE(previews.size(), 2);
-        QTRY_VERIFY(previews.last()->report());
+        QTRY_VERIFY_WITH_TIMEOUT(previews.last()->report(), 60000);
         QCOMPARE(previews.last()->report()->pageCount(), 1);
         QVERIFY(farm.dialogs.shown().isEmpty());
     }

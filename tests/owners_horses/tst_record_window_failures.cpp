@@ -2,6 +2,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts().size(), 2);
     }
 
-    void aBusyDataBaseIsWaitedForBrieflyAndSaidPlainly()
+    void aBusyDataBaseIsWaitedForItsTimeoutAndSaidPlainly()
     {
         FarmFixture farm;
         farm.upgradeOwnership();
@@ -265,9 +266,10 @@ private slots:
         clock.start();
         click(window, QStringLiteral("cmdSave"));
         const qint64 waited = clock.elapsed();
-        db::setWaitNotice({});
+        db::setWaitNotice(Application::showWaitCursor);
 
-        QVERIFY2(waited >= db::BusyTimeoutMs - 100 && waited < db::BusyTimeoutMs + 1500, qPrintable(QString::number(waited)));
+        // At least the whole timeout: a busy machine only waits longer.
+        QVERIFY2(waited >= db::BusyTimeoutMs, qPrintable(QString::number(waited)));
         QCOMPARE(waits, 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
         QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("locked")));

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "OtherWriter.h"
 #include "TestMain.h"
 
 #include "gui/ErrorBoundary.h"
@@ -7,9 +8,6 @@
 #include "platform/Sql.h"
 
 #include <QtTest>
-#include <chrono>
-#include <future>
-#include <thread>
 
 namespace {
 
@@ -18,19 +16,6 @@ const QString Owners = QStringLiteral("tblHorseOwners");
 QVariantMap owner(const QString& name)
 {
     return {{QStringLiteral("OwnersName"), name}};
-}
-
-// Another program writing to the farm data base: it holds the write lock
-// from the moment `locked` is set until it commits `holdFor` later.
-void writeElsewhere(const QString& path, std::promise<void>& locked, std::chrono::milliseconds holdFor)
-{
-    db::SideConnection other(path, db::SideConnection::Mode::ReadWrite);
-    QSqlQuery query(other.connection());
-    query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    query.exec(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Elsewhere')"));
-    locked.set_value();
-    std::this_thread::sleep_for(holdFor);
-    query.exec(QStringLiteral("COMMIT"));
 }
 
 } // namespace
@@ -42,12 +27,10 @@ private slots:
     void aShortWriteByAnotherProgramIsWaitedFor()
     {
         FarmFixture farm;
-        std::promise<void> locked;
-        std::thread other(writeElsewhere, appfolder::databasePath(farm.folder()), std::ref(locked),
-                          std::chrono::milliseconds(300));
-        locked.get_future().wait();
+        OtherWriter other(appfolder::databasePath(farm.folder()), QStringLiteral("BEGIN IMMEDIATE"));
         sql::insert(Owners, owner(QStringLiteral("Here")));
         other.join();
+        QCOMPARE(other.waits(), 1);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt(), 2);
     }
 

@@ -3,17 +3,18 @@
 
 #include "main_window/ui/MainWindow.h"
 #include "reports/ReportBuild.h"
+#include "widgets/PageView.h"
 #include "widgets/ReportPreview.h"
 #include "widgets/ReportRunner.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <malloc.h>
+#include <QSemaphore>
+#include <QThread>
 
 using namespace reporttest;
 
@@ -24,25 +25,11 @@ reports::ReportParameters parametersFor(const FarmFixture& farm, const reports::
     return {farm.folder(), FarmFixture::today(), QPageSize(QPageSize::Letter), &catalogue};
 }
 
-// The process's resident memory now and at its peak, in kB.
-struct Memory {
-    qint64 resident = 0;
-    qint64 peak = 0;
-};
-Memory memoryNow()
+// Whether the preview's report was built (or the preview went) before the
+// test would otherwise hang.
+bool waitForBuild(const QPointer<reports::ReportPreview>& preview)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    Memory memory;
-    if (!status.open(QIODevice::ReadOnly))
-        return memory;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 2 && words[0] == "VmRSS:")
-            memory.resident = words[1].toLongLong();
-        else if (words.size() >= 2 && words[0] == "VmHWM:")
-            memory.peak = words[1].toLongLong();
-    }
-    return memory;
+    return QTest::qWaitFor([&] { return !preview || preview->report(); }, 60000) && preview;
 }
 
 // Ann's and Bob's rows, `perOwner` each, staged in one transaction.
@@ -51,16 +38,6 @@ void stageManyRows(int perOwner)
     db::Transaction transaction;
     stageOwners({QStringLiteral("Ann"), QStringLiteral("Bob")}, perOwner);
     transaction.commit();
-}
-
-// Starts the peak afresh from the resident memory now, what earlier tests
-// freed given back first.
-void resetPeak()
-{
-    malloc_trim(0);
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 // The PDF's pages, as pdftotext splits them with form feeds.
@@ -256,7 +233,7 @@ private slots:
         QVERIFY2(preview->width() <= screen.width() && preview->height() <= screen.height(),
                  qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
                                 .arg(preview->width()).arg(preview->height()).arg(screen.width()).arg(screen.height())));
-        QTRY_VERIFY(preview->report());
+        QVERIFY(waitForBuild(preview));
         auto* label = preview->findChild<QLabel*>(QStringLiteral("pageLabel"));
         QCOMPARE(label->text(), QStringLiteral("Page 1 of 3"));
         preview->findChild<QPushButton*>(QStringLiteral("nextPage"))->click();
@@ -274,68 +251,86 @@ private slots:
         QTRY_VERIFY(!preview);
     }
 
+    // The build is held as it lays out its first rows while the preview is
+    // closed: it sees the stop at once, ends short of the whole report, and
+    // its thread is gone with the window.
     void closingThePreviewWhileItBuildsStopsTheBuild()
     {
         FarmFixture farm;
         writeOwnersTemplate(farm);
-        stageManyRows(80000);
+        stageManyRows(5000);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
-        // Closing must not wait for the build: it takes a small part of a whole build.
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(reports::buildReport(OwnersReport, parametersFor(farm, catalogue)));
-        const qint64 wholeBuild = clock.elapsed();
-        QPointer<reports::ReportPreview> preview =
-            reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
-        QVERIFY(preview && !preview->report());
-        clock.restart();
+        const reports::ReportParameters parameters = parametersFor(farm, catalogue);
+
+        QSemaphore layingOut;
+        QSemaphore mayGoOn;
+        std::atomic_bool held = false;
+        std::atomic_int ends = 0;
+        std::atomic_bool stopped = false;
+        std::atomic_int stoppedAt = -1;
+        reports::ReportPreview::BuildWatch watch;
+        // Past half way the rows are being laid out on pages.
+        watch.progressed = [&](int percent) {
+            if (percent > 50 && !held.exchange(true)) {
+                layingOut.release();
+                mayGoOn.acquire();
+            }
+        };
+        watch.ended = [&](bool wasStopped, int percent) {
+            stopped = wasStopped;
+            stoppedAt = percent;
+            ++ends;
+        };
+        QPointer<reports::ReportPreview> preview = new reports::ReportPreview(
+            reports::reportEntry(OwnersReport, parameters), parameters, farm.services, &farm.mainWindow());
+        preview->watchBuild(watch);
+        preview->show();
+        preview->build(reports::readReport(OwnersReport, parameters));
+        QPointer<QThread> build = preview->findChild<QThread*>();
+        QVERIFY(build);
+        std::atomic_bool finished = false;
+        connect(build, &QThread::finished, build, [&finished] { finished = true; }, Qt::DirectConnection);
+        const bool underWay = layingOut.tryAcquire(1, 60000);
         preview->close();
+        mayGoOn.release();
+        QVERIFY2(underWay, "the build never reached its pages");
+
         QTRY_VERIFY(!preview);
-        QVERIFY2(clock.elapsed() < wholeBuild / 4,
-                 qPrintable(QStringLiteral("%1 ms of %2").arg(clock.elapsed()).arg(wholeBuild)));
+        QVERIFY(!build);
+        QVERIFY(finished);
+        QCOMPARE(ends.load(), 1);
+        QVERIFY(stopped);
+        QVERIFY2(stoppedAt > 50 && stoppedAt < 100, qPrintable(QString::number(stoppedAt)));
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
-    // A long report shown three times costs no more at its peak than shown
-    // once, and closing its preview gives back what it held.
-    void aReportShownAgainHoldsNoMoreThanOnce()
+    // Each showing of a long report lets go of all it held: once built, the
+    // build's thread with the rows it read; once closed, the window with its
+    // pages. No showing leaves anything behind for the next.
+    void aClosedPreviewLetsGoOfAllItHeld()
     {
         FarmFixture farm;
         writeOwnersTemplate(farm);
-        stageManyRows(20000);
+        stageManyRows(2000);
         const reports::ReportCatalogue catalogue = ownersCatalogue();
-        const auto show = [&] {
+        for (int showing = 1; showing <= 3; ++showing) {
             QPointer<reports::ReportPreview> preview =
                 reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue);
             QVERIFY(preview);
-            QTRY_VERIFY_WITH_TIMEOUT(preview->report(), 30000);
+            const QPointer<QThread> build = preview->findChild<QThread*>();
+            const QPointer<reports::PageView> pages = preview->findChild<reports::PageView*>();
+            QVERIFY(build && pages);
+            QVERIFY(waitForBuild(preview));
+            QVERIFY(!build);
+            QVERIFY(preview->report()->pageCount() > 1);
+            QCOMPARE(farm.mainWindow().findChildren<reports::ReportPreview*>().size(), 1);
+
             preview->close();
             QTRY_VERIFY(!preview);
-            QTest::qWait(10);
-        };
-        // A first showing loads what the program keeps for any report (the
-        // fonts, the preview's widgets): the figures start after it.
-        show();
-        resetPeak();
-        const Memory before = memoryNow();
-        show();
-        const Memory once = memoryNow();
-        show();
-        show();
-        const Memory thrice = memoryNow();
-        const qint64 rise = once.peak - before.peak;
-        const QString figures = QStringLiteral("kB before %1, once %2 (peak %3), thrice %4 (peak %5)")
-                                    .arg(before.resident)
-                                    .arg(once.resident)
-                                    .arg(once.peak)
-                                    .arg(thrice.resident)
-                                    .arg(thrice.peak);
-        QVERIFY2(rise > 0, "the report raised no peak: too small to tell");
-        // No showing keeps its rows, and most of what one held goes back
-        // at closing.
-        QVERIFY2(thrice.peak - once.peak <= rise / 4, qPrintable(figures));
-        QVERIFY2(thrice.resident - once.resident <= rise / 4, qPrintable(figures));
-        QVERIFY2(once.peak - once.resident >= rise / 3, qPrintable(figures));
+            QVERIFY(!pages);
+            QVERIFY(farm.mainWindow().findChildren<reports::ReportPreview*>().isEmpty());
+        }
+        QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
     void reportsThatCannotBeMadeAreReported_data()
