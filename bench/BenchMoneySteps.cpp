@@ -6,9 +6,17 @@
 
 #include "billing/BillableCare.h"
 #include "billing/BillingPeriod.h"
+#include "billing/IncomeMonth.h"
+#include "billing/InvoiceLines.h"
+#include "billing/OwnerAccount.h"
+#include "billing/Statement.h"
+#include "books/Balance.h"
 #include "books/BilledMarks.h"
 #include "books/InvoiceNumber.h"
 #include "common/Services.h"
+#include "common/SystemInfo.h"
+#include "export/ExportRows.h"
+#include "facilities/Locations.h"
 #include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "main_window/ui/MainWindow.h"
@@ -22,66 +30,33 @@ namespace bench {
 
 namespace {
 
-// The location's other income and horse sales of the month, newest first.
-std::vector<Read> otherIncomeReads(const QVariant& location, const QString& period)
-{
-    return {{QStringLiteral("SELECT * FROM tblBreedingIncome WHERE LocationID = ? AND BreedingIncomeID = ? "
-                            "ORDER BY PaidDate DESC"), {location, period}},
-            {QStringLiteral("SELECT * FROM tblBreedingSales WHERE LocationID = ? AND IncomeID = ? "
-                            "ORDER BY SaleDate DESC"), {location, period}}};
-}
-
 // The month's three totals and the location's owner accounts.
 std::vector<Read> incomeMonthReads(const QVariant& location, const QString& period)
 {
-    return {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
-            {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
-            {QStringLiteral("SELECT SUM(AmountPaid) FROM tblIncomeBoarding WHERE LocationID = ? AND FeeID = ?"),
-             {location, period}},
-            {QStringLiteral("SELECT SUM(SoldFor) FROM tblBreedingSales WHERE LocationID = ? AND IncomeID = ?"),
-             {location, period}},
-            {QStringLiteral("SELECT SUM(AmountRecieved) FROM tblBreedingIncome WHERE LocationID = ? "
-                            "AND BreedingIncomeID = ?"),
-             {location, period}},
-            {QStringLiteral("SELECT tblMultiOwner.OwnerID, tblMultiOwner.rowid FROM tblLocation JOIN tblHorseInfo "
-                            "ON tblHorseInfo.LocationID = tblLocation.LocationName JOIN tblMultiOwner "
-                            "ON tblMultiOwner.HorseID = tblHorseInfo.HorseID WHERE tblLocation.LocationID = ?"),
-             {location}},
-            {QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ?"),
-             {period, location.toString()}}};
+    std::vector<Read> reads{{locations::LocationRecordSet::openSql()}, {locations::readRowSql(), {location}}};
+    for (const QString& total : income::monthTotalsSql())
+        reads.push_back({total, {location, period}});
+    reads.push_back({income::coOwnersSql(), {location}});
+    reads.push_back({income::invoicedOwnersSql(), {period, location.toString()}});
+    return reads;
 }
 
 // The owner's balance over every month, and the month's invoices and payments.
 std::vector<Read> ownerAccountReads(const QVariant& location, const QString& period, const QString& owner)
 {
-    return {{QStringLiteral("SELECT SUM(AmountPaid) FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?"),
-             {owner, location}},
-            {QStringLiteral("SELECT SUM(FeeAmount) FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? "
-                            "AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)"),
-             {owner, location, owner}},
-            {QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" = ? AND \"2\" = ? AND \"3\" = ?"),
-             {period, owner, location.toString()}},
-            {QStringLiteral("SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? "
-                            "AND FeeID = ? AND LocationID = ? AND AmountPaid <> 0"),
-             {owner, period, location}}};
+    return {{books::paidSql(), {owner, location}},
+            {books::chargedSql(), {owner, location, owner}},
+            {account::invoicesSql(), {period + QLatin1Char('%'), owner, location.toString()}},
+            {account::paymentsSql(), {owner, period, location}}};
 }
 
 // What a new invoice of the owner reads: the boarding shares at the
 // location and the seven kinds of billable records.
 std::vector<Read> newInvoiceReads(const QVariant& location, const QString& owner)
 {
-    std::vector<Read> reads{
-        {QStringLiteral("SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblMultiOwner.Percent "
-                        "FROM (tblHorseInfo INNER JOIN tblMultiOwner ON tblHorseInfo.HorseID = tblMultiOwner.HorseID) "
-                        "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
-                        "WHERE tblMultiOwner.OwnerID = ? AND tblLocation.LocationID = ?"),
-         {owner, location}}};
-    for (const char* table : {"tblDetailedTrainingLog", "tblVaccination", "tblWorming", "tblHoofCare",
-                              "tblLegWatch", "tblGeneralHealth", "tblCoggins"})
-        reads.push_back({QStringLiteral("SELECT t.* FROM %1 AS t JOIN tblMultiOwner AS m ON m.HorseID = t.HorseID "
-                                        "WHERE t.Notes LIKE '%Billable%' AND m.OwnerID = ?")
-                             .arg(QLatin1String(table)),
-                         {owner}});
+    std::vector<Read> reads{{billing::boardingSharesSql(), {owner, location}}};
+    for (const QString& records : billing::billableCareSql())
+        reads.push_back({records, {QStringLiteral("%Billable%"), owner}});
     return reads;
 }
 
@@ -136,16 +111,12 @@ void Run::exportYear()
     if (lacks(location.isNull(), steps, QStringLiteral("the ledger is empty")))
         return;
     main_.services().state.ModeStr = OpenMode::MainIncome;
-    openAndClose(steps.first(), WindowKey::ExportSettings, {{QStringLiteral("SELECT * FROM tblSystemInfo")}});
+    openAndClose(steps.first(), WindowKey::ExportSettings,
+                 {{systeminfo::exportAccountsSql(), {systeminfo::exportAccountsRowOffset()}}});
     const int year = main_.services().clock.today().year();
     const QVariantList range{location, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))};
-    const std::vector<Read> reads{
-        {QStringLiteral("SELECT DatePaid, OwnerID, AmountPaid, AmountDue FROM tblIncomeBoarding "
-                        "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0 ORDER BY PaymentID"),
-         range},
-        {QStringLiteral("SELECT DatePaid, ExpenseTo, AmountPaid FROM tblExpenseMonthly "
-                        "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? ORDER BY ExpenseID"),
-         range}};
+    const std::vector<Read> reads{{exporting::rowsSql(exporting::Kind::MainIncome), range},
+                                  {exporting::rowsSql(exporting::Kind::Expenses), range}};
     for (int format = 0; format < 4; ++format)
         measure(
             steps.at(format + 1),
@@ -169,8 +140,9 @@ void Run::incomeWindow(const QVariant& location)
               QStringLiteral("the income window did not come up")))
         return;
     measure(
-        OtherIncomeStep, [&] { income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2); },
-        otherIncomeReads(location, period));
+        OtherIncomeStep, [&] { income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2); }, {},
+        [] { return true; },
+        [&] { return gridReads(income, {QStringLiteral("dgBreedingIncome"), QStringLiteral("dgHorseSales")}); });
     const QString owner = subjects().accountOwner;
     if (!lacks(owner.isEmpty(), {AccountStep}, QStringLiteral("no invoice at the default location"))) {
         income->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -243,7 +215,7 @@ void Run::statement()
     clickButton(income, QStringLiteral("cmdCreateBill(3)"));
     settle();
     measureReport(StatementStep, [&] { clickButton(income, QStringLiteral("cmdCreateBill(2)")); },
-                  {{QStringLiteral("SELECT * FROM tblIncomeFee WHERE FeeID = ?"), {invoice.toString()}}});
+                  {{statement::linesSql(), {books::invoiceNumber(invoice.toLongLong()), invoice.toString()}}});
     main_.windows().unload(WindowKey::Income);
     settle();
 }

@@ -160,7 +160,7 @@ void Run::stableReports(const horsereports::DateRange& lastYear)
     for (const horsereports::ShareLine& line : cardLines) {
         const QVariant start = horsereports::latestStartDate(line.horseId);
         const reports::ReportQuery card = horsereports::stallCardQuery(line, start);
-        cards.push_back({QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {line.horseId}});
+        cards.push_back({horsereports::latestStartDateSql(), {line.horseId}});
         cards.push_back(readOf(card));
     }
     horseReport(QStringLiteral("Stall cards: twenty horses"), 5, QStringLiteral("lstStall"), {}, {},

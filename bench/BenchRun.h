@@ -6,6 +6,7 @@
 #include "BenchSubjects.h"
 #include "BenchSupport.h"
 
+#include "common/NameListModel.h"
 #include "common/OpenMode.h"
 #include "gui/WindowKeys.h"
 #include "reports/FacilityReportQueries.h"
@@ -14,7 +15,6 @@
 #include <QList>
 #include <QVariant>
 #include <functional>
-#include <initializer_list>
 #include <optional>
 #include <utility>
 
@@ -36,6 +36,8 @@ void settle();
 // Clicks the window's button of that name, when there is one.
 void clickButton(QWidget* window, const QString& name);
 QList<reports::ReportPreview*> reportPreviews();
+// The first pages of the window's grids of those names, as they read them.
+std::vector<Read> gridReads(QWidget* window, const QStringList& grids);
 // Waits until every open preview shows its first page: whether one is open
 // and all show their reports.
 bool reportsShown();
@@ -58,19 +60,24 @@ private:
     // Whether the farm lacks a subject: the steps are then not timed, and
     // why is said once.
     bool lacks(bool missing, const QStringList& steps, const QString& why);
+    // The reads beside a step: those known before it, and those only the
+    // step's windows know (what their grids read), asked for after it.
+    using LaterReads = std::function<std::vector<Read>()>;
     void measure(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
-                 const std::function<bool()>& cameUp = [] { return true; });
+                 const std::function<bool()>& cameUp = [] { return true; }, const LaterReads& later = {});
     void measureReport(const QString& step, const std::function<void()>& view, const std::vector<Read>& reads);
-    void openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads);
+    void openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads,
+                      const QStringList& grids = {});
 
     // The start page and the windows: BenchWindowSteps.cpp.
     bool startUp();
     void chooseOwnerAndHorse();
-    std::vector<Read> ownersAndHorses(const QString& ownerOrder) const;
-    // Adds the statement on the heavy horse once a table: %1 the table,
-    // %2 the words that go with it.
-    void addEachTable(std::vector<Read>& reads, const QString& statement,
-                      std::initializer_list<std::pair<const char*, const char*>> tables) const;
+    std::vector<Read> ownersAndHorses(NameListModel::Order ownerOrder) const;
+    // The horse's entry as the horse window reads it whole.
+    Read horseEntry(const QVariant& horseId) const;
+    // The owner's horses and the first one's row, as choosing the owner on
+    // the start page reads them.
+    std::vector<Read> ownerChosen() const;
     std::vector<Read> performanceSummaryReads() const;
     std::vector<Read> healthSummaryReads() const;
     std::vector<Read> feedingReads() const;

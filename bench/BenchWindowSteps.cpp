@@ -3,13 +3,36 @@
 
 #include "BenchRun.h"
 
+#include "billing/BillingPeriod.h"
+#include "billing/FacilityExpenses.h"
+#include "billing/ServicesCatalogue.h"
 #include "common/Services.h"
+#include "facilities/Events.h"
+#include "facilities/Locations.h"
+#include "facilities/Supplies.h"
+#include "facilities/Tasks.h"
+#include "feeding_breeding/Breeding.h"
+#include "feeding_breeding/BreedingList.h"
+#include "feeding_breeding/FeedingSchedules.h"
+#include "feeding_breeding/TeasingChart.h"
 #include "gui/Form.h"
+#include "health_performance/CarePicker.h"
+#include "health_performance/HealthSummary.h"
+#include "health_performance/PerformanceLogs.h"
 #include "main_window/ui/MainWindow.h"
+#include "owners_horses/HorseEntryOrder.h"
+#include "owners_horses/HorseRecordSet.h"
+#include "owners_horses/OwnerHorseRecords.h"
+#include "owners_horses/Pedigree.h"
+#include "owners_horses/StartPageChoice.h"
 #include "owners_horses/ui/HorseWindow.h"
 #include "owners_horses/ui/StartPage.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/PagedRows.h"
+#include "platform/Sql.h"
+#include "reports/FacilityReportQueries.h"
+#include "reports/HorseReportLists.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,39 +44,39 @@ namespace bench {
 
 namespace {
 
-// The horse's row and its owners' shares.
-std::vector<Read> horseRow(const QVariant& horseId)
+// A page of a list of rows read a page at a time: its first.
+const QVariantList FirstPage{PagedRows<QString>::PageSize, 0};
+
+// The horse window's first entry, where it opens before it finds the horse
+// by name.
+std::vector<Read> horseWindowFinds(const QString& horseName)
 {
-    return {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {horseId}},
-            {QStringLiteral("SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ?"), {horseId}}};
+    using horseorder::Order;
+    return {{horseorder::firstSql(Order::HorseName)}, {horseorder::namedSql(Order::HorseName), {horseName}}};
 }
 
-// The window's first entry, where it opens before it finds the horse.
-std::vector<Read> withFirstEntry(std::vector<Read> reads)
+// The horse of the entry after the heavy horse's share of the start page's
+// owner, in the horse window's order: the one Next shows.
+QVariant horseAfter(const QString& horseName, const QString& owner)
 {
-    reads.push_back({QStringLiteral(
-        "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblHorseInfo.OwnerName, tblMultiOwner.rowid, "
-        "tblMultiOwner.OwnerID FROM tblHorseInfo CROSS JOIN tblMultiOwner "
-        "ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-        "ORDER BY tblHorseInfo.HorseName ASC, tblHorseInfo.HorseID, tblMultiOwner.rowid LIMIT 1")});
-    return reads;
+    using horseorder::Order;
+    const auto ofOwner = [&owner](const horseorder::Listed& entry) { return entry.shareOwner == owner; };
+    const std::optional<horseorder::Listed> shown = horseorder::firstNamed(Order::HorseName, horseName, ofOwner);
+    const std::optional<horseorder::Listed> next = shown ? horseorder::after(Order::HorseName, *shown) : std::nullopt;
+    return next ? QVariant(next->horseId) : QVariant();
 }
 
-// The locations, and the location's expenses of the month with their sums.
+// The locations, and the location's expenses of the month: the sums here,
+// the rows as the window's grids read them.
 std::vector<Read> expenseMonthReads(const QVariant& location, const QDate& today)
 {
-    const QDate first(today.year(), today.month(), 1);
-    const QVariantList month{location, db::toDbDate(first), db::toDbDate(first.addMonths(1).addDays(-1))};
-    return {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
-            {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
-            {QStringLiteral("SELECT * FROM tblExpenseMisc WHERE LocationID = ? AND ExpDate BETWEEN ? AND ? "
-                            "ORDER BY ExpDate DESC"), month},
-            {QStringLiteral("SELECT * FROM tblExpenseMonthly WHERE LocationID = ? AND DatePaid BETWEEN ? AND ? "
-                            "ORDER BY DatePaid DESC"), month},
-            {QStringLiteral("SELECT SUM(Expense) FROM tblExpenseMisc WHERE LocationID = ? "
-                            "AND ExpDate BETWEEN ? AND ?"), month},
-            {QStringLiteral("SELECT SUM(AmountPaid) FROM tblExpenseMonthly WHERE LocationID = ? "
-                            "AND DatePaid BETWEEN ? AND ?"), month}};
+    std::vector<Read> reads{{locations::LocationRecordSet::openSql()}, {locations::readRowSql(), {location}}};
+    for (const expenses::Table* table : {&expenses::miscTable(), &expenses::monthlyTable()}) {
+        const expenses::MonthRows rows =
+            expenses::monthRows(*table, location.toLongLong(), billing::MonthOfYear::of(today));
+        reads.push_back({expenses::monthSumSql(*table, rows), rows.values});
+    }
+    return reads;
 }
 
 const QString HorseNext = QStringLiteral("Horse window: Next");
@@ -65,8 +88,7 @@ const QString PedigreePreview = QStringLiteral("Pedigree window: print preview")
 
 bool Run::startUp()
 {
-    measure(QStringLiteral("Start-up to the start page"), [this] { main_.startUp(); },
-            {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName")}});
+    measure(QStringLiteral("Start-up to the start page"), [this] { main_.startUp(); }, {{startpage::ownerNamesSql()}});
     page_ = main_.windows().find<StartPage>();
     if (!page_) {
         std::fprintf(stderr, "farm-bench: the start page did not come up\n");
@@ -85,55 +107,51 @@ void Run::chooseOwnerAndHorse()
         return;
     auto* ownerBox = page_->findChild<QComboBox*>(QStringLiteral("ComboOwner"));
     auto* horseList = page_->findChild<QListWidget*>(QStringLiteral("lstHorse"));
-    measure(switchOwner, [&] { ownerBox->setEditText(owner); },
-            {{QStringLiteral("SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
-                             "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                             "ORDER BY tblMultiOwner.rowid"),
-              {owner}}});
-    // The last key of the owner's name, typed into the box.
+    measure(switchOwner, [&] { ownerBox->setEditText(owner); }, ownerChosen());
+    // The last key of the owner's name, typed into the box: the name is
+    // complete, and the owner chosen.
     ownerBox->setEditText(owner.chopped(1));
     ownerBox->lineEdit()->end(false);
-    measure(typeAhead, [&] { QTest::keyClick(ownerBox, owner.back().toLatin1()); },
-            {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners WHERE OwnersName >= ? "
-                             "ORDER BY OwnersName LIMIT 1"),
-              {owner}}});
+    measure(typeAhead, [&] { QTest::keyClick(ownerBox, owner.back().toLatin1()); }, ownerChosen());
     ownerBox->setEditText(owner);
     settle();
     const QList<QListWidgetItem*> heavy = horseList->findItems(subjects().heavyHorseName, Qt::MatchExactly);
     measure(
         pickHorse, [&] { horseList->setCurrentItem(heavy.value(0)); },
-        {{QStringLiteral("SELECT * FROM tblHorseInfo WHERE HorseID = ?"), {subjects().heavyHorse}}},
-        [&] { return !heavy.isEmpty(); });
+        {{startpage::horseRowSql(), {owner, subjects().heavyHorseName}}}, [&] { return !heavy.isEmpty(); });
     settle();
 }
 
-// The first two reads of the windows that open on the owner's horses:
-// the first 200 owners in the order given, and the owner's horses.
-std::vector<Read> Run::ownersAndHorses(const QString& ownerOrder) const
+std::vector<Read> Run::ownerChosen() const
 {
-    return {{QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY %1 LIMIT 200").arg(ownerOrder)},
-            {QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
-                            "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                            "ORDER BY tblMultiOwner.rowid"),
-             {subjects().owner}}};
+    const QString owner = subjects().owner;
+    return {{ownerhorse::horseNamesOfSql(), {owner}},
+            {startpage::horseRowSql(), {owner, ownerhorse::horseNamesOf(owner).value(0)}}};
 }
 
-void Run::addEachTable(std::vector<Read>& reads, const QString& statement,
-                       std::initializer_list<std::pair<const char*, const char*>> tables) const
+Read Run::horseEntry(const QVariant& horseId) const
 {
-    for (const auto& [table, words] : tables)
-        reads.push_back({statement.arg(QLatin1String(table), QLatin1String(words)), {subjects().heavyHorse}});
+    const std::optional<horseorder::Listed> share = horseorder::firstShareOf(horseId.toLongLong());
+    const QVariant row = share ? QVariant(share->shareRow) : QVariant();
+    return {HorseRecordSet::wholeEntrySql(), {row, row, horseId}};
+}
+
+// The first two reads of the windows that open on the owner's horses:
+// the first page of owners in the order given, and the owner's horses.
+std::vector<Read> Run::ownersAndHorses(NameListModel::Order ownerOrder) const
+{
+    return {{NameListModel::pageSql(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"), ownerOrder),
+             FirstPage},
+            {carepicker::horsesOfSql(), {subjects().owner}}};
 }
 
 // The performance window opens on its award summary: the owners in the
 // order they were added, the owner's horses and the sums of three logs.
 std::vector<Read> Run::performanceSummaryReads() const
 {
-    std::vector<Read> reads = ownersAndHorses(QStringLiteral("rowid"));
-    addEachTable(reads, QStringLiteral("SELECT COUNT(*), SUM(%2) FROM %1 WHERE HorseID = ?"),
-                 {{"tblRaceRecords", "Winnings + EntryFee + Purse"},
-                  {"tblPerformance", "WinningsValue + EntryFee"},
-                  {"tblDetailedTrainingLog", "Cost"}});
+    std::vector<Read> reads = ownersAndHorses(NameListModel::Order::AsAdded);
+    for (const performance::LogTable& log : performance::tables())
+        reads.push_back({performance::totalsSql(log.log), {subjects().heavyHorse}});
     return reads;
 }
 
@@ -141,28 +159,14 @@ std::vector<Read> Run::performanceSummaryReads() const
 // horses, the latest record of five kinds and this year's vaccinations.
 std::vector<Read> Run::healthSummaryReads() const
 {
-    std::vector<Read> reads = ownersAndHorses(QStringLiteral("OwnersName"));
-    addEachTable(reads, QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC LIMIT 1"),
-                 {{"tblLegWatch", "Date DESC, LegID"},
-                  {"tblWorming", "Worm_Date DESC, WormingID"},
-                  {"tblHoofCare", "HoofDate DESC, HoofCareID"},
-                  {"tblCoggins", "CogginsDate DESC, CogginsID"},
-                  {"tblGeneralHealth", "HealthDate DESC, ConditionID"}});
-    const int year = main_.services().clock.today().year();
-    // The types of the horse stepped through on the index, each kept
-    // when given this year.
-    const QString from = QStringLiteral("%1-01-01").arg(year);
-    const QString to = QStringLiteral("%1-01-01").arg(year + 1);
+    using health::Kind;
+    std::vector<Read> reads = ownersAndHorses(NameListModel::Order::ByName);
     const QVariant heavy = subjects().heavyHorse;
-    reads.push_back(
-        {QStringLiteral(
-             "WITH RECURSIVE types(name) AS (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
-             "UNION ALL SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? "
-             "AND Vaccination_Type > name) FROM types WHERE name IS NOT NULL) "
-             "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
-             "WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
-             "ORDER BY name"),
-         {heavy, heavy, heavy, from, to}});
+    for (Kind kind : {Kind::Leg, Kind::Worming, Kind::Hoof, Kind::Coggins, Kind::General})
+        reads.push_back({HealthSummary::latestSql(kind), {heavy}});
+    const int year = main_.services().clock.today().year();
+    reads.push_back({HealthSummary::vaccinationsOfYearSql(),
+                     {heavy, heavy, heavy, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))}});
     return reads;
 }
 
@@ -170,18 +174,10 @@ std::vector<Read> Run::healthSummaryReads() const
 // schedule.
 std::vector<Read> Run::feedingReads() const
 {
-    const QString latest = QStringLiteral(
-        "SELECT DISTINCT ScheduleID FROM tblFeedingHorse WHERE HorseID = ? "
-        "AND Start_Date = (SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?)");
-    std::vector<Read> reads = ownersAndHorses(QStringLiteral("OwnersName"));
-    reads.push_back(
-        {QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {subjects().heavyHorse}});
-    reads.push_back({QStringLiteral("SELECT Fs.ScheduleID, Fs.Code, Fs.FeedTime, Fd.Feed_Type, Fd.Amount "
-                                    "FROM tblFeedingScheduleTime Fs JOIN tblFeedingDetails Fd ON Fs.TimeID = Fd.TimeID "
-                                    "WHERE Fs.ScheduleID IN (%1) "
-                                    "ORDER BY Fs.Code ASC, Fd.Orderby ASC, Fs.TimeID ASC, Fd.rowid ASC")
-                         .arg(latest),
-                     {subjects().heavyHorse, subjects().heavyHorse}});
+    const QVariant heavy = subjects().heavyHorse;
+    std::vector<Read> reads = ownersAndHorses(NameListModel::Order::ByName);
+    reads.push_back({feeding::latestStartDateSql(), {heavy}});
+    reads.push_back({feeding::shownScheduleSql(), {heavy, heavy}});
     return reads;
 }
 
@@ -192,34 +188,27 @@ void Run::openWindowsOnTheHorse()
     openAndClose(QStringLiteral("Feeding window"), WindowKey::Feeding, feedingReads());
     // The window opens on the heavy horse: his stud records when he is a stallion.
     openAndClose(QStringLiteral("Breeding window"), WindowKey::Breeding,
-                 {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex FROM tblHorseInfo, tblMultiOwner "
-                                  "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                                  "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1"),
-                   {subjects().owner, subjects().heavyHorseName}}});
+                 {{breeding::findHandedOverSql(), {subjects().owner, subjects().heavyHorseName}}});
     listTheMares();
 }
 
-// Every share of every mare, and the first mare's chart, status and foals.
+// The first page of the mares' shares, and the first mare's chart, status
+// and foals.
 void Run::listTheMares()
 {
     Form* breeding = main_.windows().show(WindowKey::Breeding);
     settle();
-    const QVariant firstMare = firstValue(QStringLiteral(
-        "SELECT tblHorseInfo.HorseID FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = 'Mare' "
-        "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID ORDER BY tblHorseInfo.HorseName LIMIT 1"));
-    measure(QStringLiteral("Breeding window: list the mares"),
-            [&] { clickButton(breeding, QStringLiteral("optSex(1)")); },
-            {{QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID "
-                             "FROM tblHorseInfo, tblMultiOwner WHERE tblHorseInfo.Sex = ? "
-                             "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                             "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid"),
-              {QStringLiteral("Mare")}},
-             {QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo WHERE HorseID = ?"),
-              {firstMare}},
-             {QStringLiteral("SELECT Month, Day, Code FROM tblMareTeasingChart WHERE HorseID = ? AND Year = ? "
-                             "ORDER BY rowid"),
-              {firstMare, main_.services().clock.today().year()}},
-             {QStringLiteral("SELECT * FROM tblFoalInfo WHERE HorseID = ?"), {firstMare}}});
+    // The list's first line is the mare the window then shows.
+    breeding::HorseListModel mares;
+    mares.list(breeding::Sex::Mare);
+    const std::optional<breeding::ListedHorse> first = mares.horseAt(0);
+    const QVariant firstMare = first ? QVariant(first->horseId) : QVariant();
+    measure(
+        QStringLiteral("Breeding window: list the mares"), [&] { clickButton(breeding, QStringLiteral("optSex(1)")); },
+        {{breeding::HorseListModel::pageSql(), QVariantList{breeding::sexText(breeding::Sex::Mare)} + FirstPage},
+         {breeding::mareStatusSql(), {firstMare}},
+         {teasingchart::codedDaysSql(), {firstMare, main_.services().clock.today().year()}}},
+        [] { return true; }, [&] { return gridReads(breeding, {QStringLiteral("ProductivityGrid")}); });
     main_.windows().unload(WindowKey::Breeding);
     settle();
 }
@@ -228,30 +217,26 @@ void Run::openFarmWindows()
 {
     const QDate today = main_.services().clock.today();
     const QDate monthStart(today.year(), today.month(), 1);
-    const QVariant location = firstValue(
-        QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC LIMIT 1"));
+    const std::optional<int> defaultLocation = locations::defaultLocationId();
+    const QVariant location = defaultLocation ? QVariant(*defaultLocation) : QVariant();
     openAndClose(QStringLiteral("Facility window"), WindowKey::Facility,
-                 {{QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC")},
-                  {QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY rowid LIMIT 200")},
-                  {QStringLiteral("SELECT * FROM tblLocation WHERE LocationID = ?"), {location}},
-                  {QStringLiteral("SELECT * FROM tblTodoList WHERE LocationID = ? ORDER BY TaskPriority"), {location}},
-                  {QStringLiteral("SELECT * FROM tblTackInventory WHERE LocationID = ? ORDER BY ItemDesc"),
-                   {location}}});
+                 {{locations::LocationRecordSet::openSql()},
+                  {NameListModel::pageSql(QStringLiteral("tblHorseOwners"), QStringLiteral("OwnersName"),
+                                          NameListModel::Order::AsAdded),
+                   FirstPage},
+                  {locations::readRowSql(), {location}},
+                  {tasks::TaskList::linesSql(tasks::Order::ByPriority), {location}},
+                  {supplies::SupplyList::linesSql(), {location}}});
     openAndClose(QStringLiteral("Event calendar (month)"), WindowKey::EventCalendar,
-                 {{QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
-                                  "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
-                   {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1))}}});
+                 {{events::monthSql(), {db::toDbDate(monthStart), db::toDbDate(monthStart.addMonths(1))}}});
     incomeWindow(location);
-    openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses, expenseMonthReads(location, today));
-    openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue, {{QStringLiteral("SELECT * FROM XXX")}});
+    openAndClose(QStringLiteral("Expenses window"), WindowKey::Expenses, expenseMonthReads(location, today),
+                 {QStringLiteral("dbMisExpense"), QStringLiteral("DataGrid1")});
+    openAndClose(QStringLiteral("Services catalogue"), WindowKey::ServicesCatalogue,
+                 {{billing::ServicesCatalogue::readSql()}});
     openAndClose(QStringLiteral("Horse reports"), WindowKey::HorseReports,
-                 {{QStringLiteral("SELECT count(*), max(length(OwnerID)) FROM tblMultiOwner "
-                                  "WHERE HorseID IN (SELECT HorseID FROM tblHorseInfo)")},
-                  {QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID FROM tblHorseInfo h "
-                                  "CROSS JOIN tblMultiOwner m ON m.HorseID = h.HorseID "
-                                  "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT 200 OFFSET 0")}});
-    openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports,
-                 {{QStringLiteral("SELECT LocationID, LocationName FROM tblLocation ORDER BY LocationID")}});
+                 {{horsereports::countShareLinesSql()}, {horsereports::shareLinesSql(), FirstPage}});
+    openAndClose(QStringLiteral("Facility reports"), WindowKey::FacilityReports, {{facilityreports::locationsSql()}});
 }
 
 void Run::horseWindow()
@@ -260,9 +245,13 @@ void Run::horseWindow()
     measure(
         QStringLiteral("Horse window: open"),
         [&] { clickButton(page_, QStringLiteral("cmdshow(%1)").arg(StartPage::EditHorseInfo)); },
-        withFirstEntry(horseRow(subjects().heavyHorse)), [&] { return horse() != nullptr; });
-    const QVariant nextHorse =
-        firstValue(QStringLiteral("SELECT HorseID FROM tblHorseInfo ORDER BY HorseName LIMIT 1 OFFSET 1"));
+        [&] {
+            std::vector<Read> reads = horseWindowFinds(subjects().heavyHorseName);
+            reads.push_back(horseEntry(subjects().heavyHorse));
+            return reads;
+        }(),
+        [&] { return horse() != nullptr; });
+    const QVariant nextHorse = horseAfter(subjects().heavyHorseName, subjects().owner);
     if (lacks(!horse(), {HorseNext, HorseSave, PedigreeOpen, PedigreePreview},
               QStringLiteral("the horse window did not come up"))
         || lacks(nextHorse.isNull(), {HorseNext, HorseSave, PedigreeOpen, PedigreePreview},
@@ -271,29 +260,34 @@ void Run::horseWindow()
         return;
     }
     measure(
-        HorseNext, [&] { clickButton(horse(), QStringLiteral("cmdNext")); }, horseRow(nextHorse));
+        HorseNext, [&] { clickButton(horse(), QStringLiteral("cmdNext")); }, {horseEntry(nextHorse)});
     measure(HorseSave,
             [&] {
                 horse()->findChild<QLineEdit*>(QStringLiteral("Text13"))->setText(QString::number(++weight_) + " lb");
                 clickButton(horse(), QStringLiteral("cmdSave"));
             },
-            {{QStringLiteral("UPDATE tblHorseInfo SET Weight = ? WHERE HorseID = ?"), {"1000 lb", nextHorse}}});
+            {{sql::updateSql(QStringLiteral("tblHorseInfo"), {QStringLiteral("Weight")}, QStringLiteral("HorseID")),
+              {"1000 lb", nextHorse}}});
     pedigree(nextHorse);
     main_.windows().unload(WindowKey::Horse);
     settle();
 }
 
+// The pedigree window finds the horse's row, creating it the first time,
+// and reads it; the preview's fill copies it.
 void Run::pedigree(const QVariant& horseId)
 {
-    const std::vector<Read> row{{QStringLiteral("SELECT * FROM tblPedigree WHERE HorseID = ?"), {horseId}}};
+    const auto rowOf = [&] { return firstValue(pedigree::rowIdSql(), {horseId}); };
     measure(
-        PedigreeOpen, [&] { clickButton(main_.windows().find<HorseWindow>(), QStringLiteral("cmdPedegree")); }, row,
-        [&] { return main_.windows().isLoaded(WindowKey::Pedigree); });
+        PedigreeOpen, [&] { clickButton(main_.windows().find<HorseWindow>(), QStringLiteral("cmdPedegree")); },
+        {{pedigree::rowIdSql(), {horseId}}}, [&] { return main_.windows().isLoaded(WindowKey::Pedigree); },
+        [&] { return std::vector<Read>{{pedigree::rowSql(), {rowOf()}}}; });
     Form* pedigree = main_.windows().find(WindowKey::Pedigree);
     if (lacks(!pedigree, {PedigreePreview}, QStringLiteral("the pedigree window did not come up")))
         return;
-    measureReport(
-        PedigreePreview, [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); }, row);
+    measureReport(PedigreePreview, [&] { clickButton(pedigree, QStringLiteral("cmdPrint")); },
+                  {{pedigree::rowIdSql(), {horseId}},
+                   {pedigree::printRowSql(), {QString(), QString(), QString(), rowOf()}}});
     main_.windows().unload(WindowKey::Pedigree);
     settle();
 }

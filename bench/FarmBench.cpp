@@ -13,6 +13,8 @@
 #include "common/Services.h"
 #include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
+#include "gui/Form.h"
+#include "gui/RecordGrid.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
@@ -129,6 +131,17 @@ void clickButton(QWidget* window, const QString& name)
         button->click();
 }
 
+std::vector<Read> gridReads(QWidget* window, const QStringList& grids)
+{
+    std::vector<Read> reads;
+    for (const QString& name : grids)
+        if (auto* grid = window ? window->findChild<RecordGrid*>(name) : nullptr) {
+            const auto [sql, values] = grid->records().firstPageSql();
+            reads.push_back({sql, values});
+        }
+    return reads;
+}
+
 QList<reports::ReportPreview*> reportPreviews()
 {
     QList<reports::ReportPreview*> previews;
@@ -204,14 +217,19 @@ bool Run::lacks(bool missing, const QStringList& steps, const QString& why)
 
 // Times the step; a step whose window did not come up is not timed.
 void Run::measure(const QString& step, const std::function<void()>& action, const std::vector<Read>& reads,
-                  const std::function<bool()>& cameUp)
+                  const std::function<bool()>& cameUp, const LaterReads& later)
 {
     const double programMs = millisecondsOf([&] { action(); settle(); });
-    // A step that shows no rows has no SQLite figure beside it.
-    if (cameUp())
-        results_.add(step, programMs, reads.empty() ? 0 : yardstick_.milliseconds(reads));
-    else
+    if (!cameUp()) {
         results_.skip(step, QStringLiteral("its window did not come up"));
+        return;
+    }
+    std::vector<Read> all = reads;
+    if (later)
+        for (Read& read : later())
+            all.push_back(std::move(read));
+    // A step that shows no rows has no SQLite figure beside it.
+    results_.add(step, programMs, all.empty() ? 0 : yardstick_.milliseconds(all));
 }
 
 // Times the click to the report's first page, then closes its preview.
@@ -228,10 +246,13 @@ void Run::measureReport(const QString& step, const std::function<void()>& view, 
     closeReportPreviews();
 }
 
-// Opens the window, times it beside the reads, and closes it again.
-void Run::openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads)
+// Opens the window, times it beside the reads and those of its grids of
+// those names, and closes it again.
+void Run::openAndClose(const QString& step, WindowKey key, const std::vector<Read>& reads, const QStringList& grids)
 {
-    measure(step, [&] { main_.windows().show(key); }, reads, [&] { return main_.windows().isLoaded(key); });
+    measure(
+        step, [&] { main_.windows().show(key); }, reads, [&] { return main_.windows().isLoaded(key); },
+        [&] { return gridReads(main_.windows().find(key), grids); });
     main_.windows().unload(key);
     settle();
 }

@@ -94,16 +94,19 @@ books::CareRecord recordOf(const CarePass& pass, const QVariant& key)
 
 // The records of one pass whose notes are like the pattern, with the
 // owner's share of each: one row per record of a horse the owner shares.
-QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QString& notesLike)
+QString sharedRecordsSql(const CarePass& pass)
 {
     using sql::quoteIdentifier;
-    return db::run(QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.Percent%4 FROM %5 AS t "
-                                  "INNER JOIN (%6) AS s ON s.HorseID = t.HorseID "
-                                  "WHERE t.Notes LIKE ? AND s.OwnerID = ? ORDER BY t.%1")
-                       .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn),
-                            quoteIdentifier(pass.costColumn), extraColumns(pass.form), quoteIdentifier(pass.table),
-                            books::ownerHorseShares()),
-                   {notesLike, owner});
+    return QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.Percent%4 FROM %5 AS t "
+                          "INNER JOIN (%6) AS s ON s.HorseID = t.HorseID "
+                          "WHERE t.Notes LIKE ? AND s.OwnerID = ? ORDER BY t.%1")
+        .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn), quoteIdentifier(pass.costColumn),
+             extraColumns(pass.form), quoteIdentifier(pass.table), books::ownerHorseShares());
+}
+
+QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QString& notesLike)
+{
+    return db::run(sharedRecordsSql(pass), {notesLike, owner});
 }
 
 // The record's line at the owner's share, or its name when its cost is no
@@ -142,6 +145,14 @@ QString markedLike(qint64 invoiceNumber)
 }
 
 } // namespace
+
+QStringList billableCareSql()
+{
+    QStringList statements;
+    for (const CarePass& pass : passes())
+        statements << sharedRecordsSql(pass);
+    return statements;
+}
 
 BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& onInvoice)
 {

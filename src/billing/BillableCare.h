@@ -26,6 +26,9 @@ struct BilledCare {
 // billed yet on one of the owner's invoices, and not among the records the
 // invoice's lines already bill. Writes nothing. Throws db::DbError.
 BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& onInvoice);
+// What it runs, a statement a kind of record in turn, each with the notes'
+// LIKE pattern and the owner bound.
+QStringList billableCareSql();
 
 // The lines the records billed on the owner's invoice make now, each with
 // its record, so that an invoice read back knows which of its lines bill

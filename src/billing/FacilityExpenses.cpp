@@ -45,17 +45,19 @@ MonthRows monthRows(const Table& table, qint64 locationId, const billing::MonthO
             {locationId, db::toDbDate(days.first), db::toDbDate(days.last)}};
 }
 
+QString monthSumSql(const Table& table, const MonthRows& rows)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+        .arg(sql::currencyUnitsSum(sql::quoteIdentifier(table.amountColumn)), sql::quoteIdentifier(table.name),
+             rows.condition);
+}
+
 namespace {
 
 Currency monthSum(const Table& table, qint64 locationId, const billing::MonthOfYear& month)
 {
     const MonthRows rows = monthRows(table, locationId, month);
-    return Currency::fromUnits(
-        db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                       .arg(sql::currencyUnitsSum(sql::quoteIdentifier(table.amountColumn)),
-                            sql::quoteIdentifier(table.name), rows.condition),
-                   rows.values)
-            .toLongLong());
+    return Currency::fromUnits(db::scalar(monthSumSql(table, rows), rows.values).toLongLong());
 }
 
 // Null for an empty text, as a box left empty stores nothing.

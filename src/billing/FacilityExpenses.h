@@ -51,6 +51,8 @@ struct MonthTotals {
     Currency grandTotal() const { return miscellaneous + monthly; }
 };
 MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month);
+// What summing the table's month runs, the rows' values bound.
+QString monthSumSql(const Table& table, const MonthRows& rows);
 
 // What an amount box holds once the user leaves it: the amount's money
 // text, or nothing when the text does not read as money (an empty box

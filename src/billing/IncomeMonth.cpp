@@ -45,12 +45,7 @@ struct Spelling {
 // here rather than the location's many shares by SQLite.
 std::vector<Spelling> coOwnerSpellings(qint64 locationId)
 {
-    // A horse names its location by the location's name.
-    db::RawRows rows(QStringLiteral("SELECT tblMultiOwner.OwnerID, tblMultiOwner.rowid FROM tblLocation "
-                                    "JOIN tblHorseInfo ON tblHorseInfo.LocationID = tblLocation.LocationName "
-                                    "JOIN tblMultiOwner ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-                                    "WHERE tblLocation.LocationID = ?"),
-                     {locationId});
+    db::RawRows rows(coOwnersSql(), {locationId});
     QHash<QByteArray, qint64> firstRows;
     while (rows.next()) {
         const qint64 row = rows.integer(1);
@@ -73,18 +68,33 @@ std::vector<Spelling> coOwnerSpellings(qint64 locationId)
     return spellings;
 }
 
-Currency sumOf(const QString& table, const QString& amount, const QString& periodColumn, qint64 locationId,
-               const QString& period)
+QString sumSql(const QString& table, const QString& amount, const QString& periodColumn)
 {
-    return Currency::fromUnits(
-        db::scalar(QStringLiteral("SELECT %1 FROM %2 WHERE LocationID = ? AND %3 = ?")
-                       .arg(sql::currencyUnitsSum(sql::quoteIdentifier(amount)), sql::quoteIdentifier(table),
-                            sql::quoteIdentifier(periodColumn)),
-                   {locationId, period})
-            .toLongLong());
+    return QStringLiteral("SELECT %1 FROM %2 WHERE LocationID = ? AND %3 = ?")
+        .arg(sql::currencyUnitsSum(sql::quoteIdentifier(amount)), sql::quoteIdentifier(table),
+             sql::quoteIdentifier(periodColumn));
+}
+
+Currency sumOf(const QString& sql, qint64 locationId, const QString& period)
+{
+    return Currency::fromUnits(db::scalar(sql, {locationId, period}).toLongLong());
 }
 
 } // namespace
+
+QString coOwnersSql()
+{
+    // A horse names its location by the location's name.
+    return QStringLiteral("SELECT tblMultiOwner.OwnerID, tblMultiOwner.rowid FROM tblLocation "
+                          "JOIN tblHorseInfo ON tblHorseInfo.LocationID = tblLocation.LocationName "
+                          "JOIN tblMultiOwner ON tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                          "WHERE tblLocation.LocationID = ?");
+}
+
+QString invoicedOwnersSql()
+{
+    return QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID");
+}
 
 QStringList ownerAccounts(qint64 locationId, const QString& period)
 {
@@ -94,8 +104,7 @@ QStringList ownerAccounts(qint64 locationId, const QString& period)
         owners.add(QString::fromUtf8(spelling.utf8));
     // An owner comes again with each invoice: each spelling is taken once,
     // before a text is made of it.
-    db::RawRows invoiced(QStringLiteral("SELECT \"2\" FROM ZZZ WHERE \"1\" = ? AND \"3\" = ? ORDER BY ID"),
-                         {period, QString::number(locationId)});
+    db::RawRows invoiced(invoicedOwnersSql(), {period, QString::number(locationId)});
     QSet<QByteArray> spellings;
     while (invoiced.next()) {
         const QByteArrayView name = invoiced.utf8(0);
@@ -107,14 +116,19 @@ QStringList ownerAccounts(qint64 locationId, const QString& period)
     return owners.names();
 }
 
+QStringList monthTotalsSql()
+{
+    return {sumSql(QStringLiteral("tblIncomeBoarding"), QStringLiteral("AmountPaid"), QStringLiteral("FeeID")),
+            sumSql(QStringLiteral("tblBreedingSales"), QStringLiteral("SoldFor"), QStringLiteral("IncomeID")),
+            sumSql(QStringLiteral("tblBreedingIncome"), QStringLiteral("AmountRecieved"),
+                   QStringLiteral("BreedingIncomeID"))};
+}
+
 MonthTotals monthTotals(qint64 locationId, const QString& period)
 {
-    return {sumOf(QStringLiteral("tblIncomeBoarding"), QStringLiteral("AmountPaid"), QStringLiteral("FeeID"),
-                  locationId, period),
-            sumOf(QStringLiteral("tblBreedingSales"), QStringLiteral("SoldFor"), QStringLiteral("IncomeID"),
-                  locationId, period),
-            sumOf(QStringLiteral("tblBreedingIncome"), QStringLiteral("AmountRecieved"),
-                  QStringLiteral("BreedingIncomeID"), locationId, period)};
+    const QStringList sums = monthTotalsSql();
+    return {sumOf(sums.at(0), locationId, period), sumOf(sums.at(1), locationId, period),
+            sumOf(sums.at(2), locationId, period)};
 }
 
 std::optional<FoundInvoice> findInvoice(qint64 invoiceId, qint64 locationId)

@@ -14,6 +14,10 @@ namespace income {
 // horses kept there, then the owners invoiced there in the period. Each
 // owner is listed once, whatever the letter case of its name.
 QStringList ownerAccounts(qint64 locationId, const QString& period);
+// What it runs: the co-owners, the LocationID bound; the owners invoiced,
+// the period and the LocationID's text bound.
+QString coOwnersSql();
+QString invoicedOwnersSql();
 
 struct MonthTotals {
     Currency services;     // the ledger's AmountPaid
@@ -23,6 +27,8 @@ struct MonthTotals {
     Currency grandTotal() const { return services + horseSales + otherIncome; }
 };
 MonthTotals monthTotals(qint64 locationId, const QString& period);
+// What it runs, each statement with the LocationID and period bound.
+QStringList monthTotalsSql();
 
 struct FoundInvoice {
     QString period;

@@ -60,15 +60,18 @@ InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
             books::shareOf(fee, percent)};
 }
 
+QString boardingSharesSql()
+{
+    return QStringLiteral("SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, s.Percent "
+                          "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
+                          "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
+                          "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
+        .arg(books::ownerHorseShares());
+}
+
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
-    QSqlQuery shares = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, s.Percent "
-        "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
-        "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
-        "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
-                                   .arg(books::ownerHorseShares()),
-        {owner, locationId});
+    QSqlQuery shares = db::run(boardingSharesSql(), {owner, locationId});
     QList<InvoiceLine> lines;
     while (shares.next())
         lines << boardingLine(shares.value(0).toString(), Currency::fromDbValue(shares.value(1)).value_or(Currency()),

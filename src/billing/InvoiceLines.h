@@ -35,6 +35,8 @@ InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
 // A boarding line for every share the owner holds in a horse kept at the
 // location, by horse. Throws db::DbError.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
+// What it runs, the owner and LocationID bound.
+QString boardingSharesSql();
 
 // The line of a service the add-service dialog adds: its name and the day
 // it was given, at the fee typed; nothing when the fee is not an amount.

@@ -7,6 +7,20 @@
 
 namespace account {
 
+QString invoicesSql()
+{
+    return QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" LIKE ? ESCAPE '\\' "
+                          "AND \"2\" = ? AND \"3\" = ? ORDER BY ID");
+}
+
+QString paymentsSql()
+{
+    return QStringLiteral("SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding "
+                          "WHERE OwnerID = ? AND FeeID = ? AND LocationID = ? AND %1 "
+                          "ORDER BY PaymentID")
+        .arg(books::paymentRowsOnly());
+}
+
 namespace {
 
 // LIKE with the period's own % and _ taken as letters, so the period
@@ -21,9 +35,7 @@ QString beginsWithPattern(QString text)
 
 QList<InvoiceEntry> invoicesOf(const QString& owner, qint64 locationId, const QString& period)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" LIKE ? ESCAPE '\\' "
-                                             "AND \"2\" = ? AND \"3\" = ? ORDER BY ID"),
-                              {beginsWithPattern(period), owner, QString::number(locationId)});
+    QSqlQuery query = db::run(invoicesSql(), {beginsWithPattern(period), owner, QString::number(locationId)});
     QList<InvoiceEntry> invoices;
     while (query.next())
         invoices.append({query.value(0).toLongLong(), invoiceTotalText(query.value(1))});
@@ -32,11 +44,7 @@ QList<InvoiceEntry> invoicesOf(const QString& owner, qint64 locationId, const QS
 
 QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QString& period)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding "
-                                             "WHERE OwnerID = ? AND FeeID = ? AND LocationID = ? AND %1 "
-                                             "ORDER BY PaymentID")
-                                  .arg(books::paymentRowsOnly()),
-                              {owner, period, locationId});
+    QSqlQuery query = db::run(paymentsSql(), {owner, period, locationId});
     QList<PaymentEntry> payments;
     while (query.next()) {
         const QDate day = db::fromDbDate(query.value(1));

@@ -30,6 +30,11 @@ struct MonthAccount {
 // The account of the owner at the location with the invoices whose period
 // begins with the period text and the payments recorded in that period.
 MonthAccount read(const QString& owner, qint64 locationId, const QString& period);
+// What it runs besides the balance: the invoices, with a LIKE pattern of
+// the period, the owner and the LocationID's text bound; the payments, with
+// the owner, period and LocationID bound.
+QString invoicesSql();
+QString paymentsSql();
 
 // The total of the owner's latest invoice at the location, whatever its
 // period; nothing when there is none or its total is no amount.

@@ -38,6 +38,11 @@ QString proposedFee(const QString& stored)
     return localeformat::currencyText(localeformat::parseCurrency(stored).value_or(Currency()));
 }
 
+QString ServicesCatalogue::readSql()
+{
+    return QStringLiteral("SELECT ID, \"1\", \"2\" FROM XXX ORDER BY ID");
+}
+
 void ServicesCatalogue::read()
 {
     services_.clear();
@@ -45,7 +50,7 @@ void ServicesCatalogue::read()
     feeEdit_.reset();
     taken_.reset();
     read_ = false;
-    QSqlQuery rows = db::run(QStringLiteral("SELECT ID, \"1\", \"2\" FROM XXX ORDER BY ID"));
+    QSqlQuery rows = db::run(readSql());
     while (rows.next()) {
         if (fixedIds_.size() < FixedCount)
             fixedIds_ << rows.value(0).toLongLong();

@@ -51,6 +51,8 @@ public:
 
     // Reads the catalogue in the order its rows were added. Throws db::DbError.
     void read();
+    // What it runs.
+    static QString readSql();
     const QList<Service>& services() const { return services_; }
     bool isFixed(int index) const { return index >= 0 && index < fixedIds_.size(); }
 

@@ -81,14 +81,19 @@ void writeHeader(const Request& request)
 void writeLines(qint64 invoiceId)
 {
     sql::emptyStagingTable(LinesTable);
-    db::run(QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal) "
-                           "SELECT ?, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal "
-                           "FROM tblIncomeFee WHERE FeeID = ? ORDER BY rowid")
-                .arg(sql::quoteIdentifier(LinesTable)),
+    db::run(QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, "
+                           "BillTotal) %2")
+                .arg(sql::quoteIdentifier(LinesTable), linesSql()),
             {books::invoiceNumber(invoiceId), QString::number(invoiceId)});
 }
 
 } // namespace
+
+QString linesSql()
+{
+    return QStringLiteral("SELECT ?, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, BillTotal "
+                          "FROM tblIncomeFee WHERE FeeID = ? ORDER BY rowid");
+}
 
 void fill(const Request& request)
 {

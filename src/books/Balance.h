@@ -14,5 +14,9 @@ namespace books {
 // lowers the balance by exactly its total. Above zero is a credit.
 // Throws db::DbError.
 Currency balance(const QString& owner, qint64 locationId);
+// What it runs: the payments, with the owner and LocationID bound; the
+// invoices' lines, with the owner, LocationID and owner again.
+QString paidSql();
+QString chargedSql();
 
 } // namespace books

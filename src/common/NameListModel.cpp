@@ -32,16 +32,18 @@ QVariant NameListModel::data(const QModelIndex& index, int role) const
     return nameAt(index.row());
 }
 
-QString NameListModel::orderBy() const
+QString NameListModel::pageSql(const QString& table, const QString& column, Order order)
 {
-    return order_ == Order::ByName ? QStringLiteral(" ORDER BY %1, rowid").arg(quotedColumn_) : QStringLiteral(" ORDER BY rowid");
+    const QString quotedColumn = sql::quoteIdentifier(column);
+    const QString orderBy = order == Order::ByName ? QStringLiteral(" ORDER BY %1, rowid").arg(quotedColumn)
+                                                   : QStringLiteral(" ORDER BY rowid");
+    return QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT ? OFFSET ?")
+        .arg(quotedColumn, sql::quoteIdentifier(table), orderBy);
 }
 
 QList<NameListModel::Row> NameListModel::readRows(int first, int count) const
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT rowid, %1 FROM %2%3 LIMIT ? OFFSET ?")
-                                  .arg(quotedColumn_, quotedTable_, orderBy()),
-                              {count, first});
+    QSqlQuery query = db::run(pageSql(table_, column_, order_), {count, first});
     QList<Row> rows;
     while (query.next())
         rows.append({query.value(0).toLongLong(), query.value(1).toString()});

@@ -35,6 +35,10 @@ public:
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith | Qt::MatchWrap)) const override;
 
     QString nameAt(int row) const;
+
+    // What reading a page of names runs: the page's size and first row
+    // bound.
+    static QString pageSql(const QString& table, const QString& column, Order order);
     // The row of the first name equal to the name, letter case aside.
     std::optional<int> rowOf(const QString& name) const;
 
@@ -46,7 +50,6 @@ private:
     QList<Row> readRows(int first, int count) const;
     int rowOfRowid(qint64 rowid, const QString& name) const;
     std::optional<int> firstStartingWith(const QString& prefix, int from) const;
-    QString orderBy() const;
 
     QString table_;
     QString column_;

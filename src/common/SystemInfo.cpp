@@ -40,6 +40,11 @@ QString column(int position)
     return QStringLiteral("Setting%1").arg(position);
 }
 
+QString rowSql()
+{
+    return QStringLiteral("SELECT * FROM tblSystemInfo ORDER BY rowid LIMIT 1 OFFSET ?");
+}
+
 QVariant rowIdOf(int number)
 {
     return db::scalar(QStringLiteral("SELECT rowid FROM tblSystemInfo ORDER BY rowid LIMIT 1 OFFSET ?"),
@@ -92,6 +97,16 @@ std::optional<ExportAccounts> readExportAccounts()
     return ExportAccounts{accounts.at(BankPosition), accounts.at(ExpensePosition), accounts.at(IncomePosition)};
 }
 
+QString exportAccountsSql()
+{
+    return rowSql();
+}
+
+int exportAccountsRowOffset()
+{
+    return ExportRow - 1;
+}
+
 void writeExportAccounts(const ExportAccounts& accounts)
 {
     db::Transaction transaction;
@@ -120,8 +135,7 @@ int rowCount()
 
 QStringList row(int number)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM tblSystemInfo ORDER BY rowid LIMIT 1 OFFSET ?"),
-                              {number - 1});
+    QSqlQuery query = db::run(rowSql(), {number - 1});
     QStringList values;
     if (query.next())
         for (int i = 0; i < Columns; ++i)

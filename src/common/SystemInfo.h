@@ -50,6 +50,9 @@ struct ExportAccounts {
 
 // Nothing while the table holds no second row.
 std::optional<ExportAccounts> readExportAccounts();
+// What it runs, with the value bound to it.
+QString exportAccountsSql();
+int exportAccountsRowOffset();
 // Writes the accounts into row 2, first adding that row when the table holds
 // only the switches; all or nothing. Throws db::DbError, also when the table
 // has no row at all.

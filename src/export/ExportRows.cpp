@@ -120,6 +120,11 @@ int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>
     return readRows(kind, locationOrHorse, range, Order::Stored, take);
 }
 
+QString rowsSql(Kind kind)
+{
+    return statementOf(sourceOf(kind), true, Order::Stored);
+}
+
 bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated)
 {
     // In the index's order, which sorts nothing: the first row to write

@@ -55,6 +55,9 @@ using Rows = std::function<void(const RowTaker&)>;
 // taken when a fee has been paid and passed over quietly when none has.
 // Returns the undated rows among those read. Throws db::DbError.
 int forEachRow(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, const RowTaker& take);
+// What it runs over a range: the location or horse, the range's first day
+// and the day after its last bound.
+QString rowsSql(Kind kind);
 
 // Whether the location or horse has a row to write; when it has none,
 // `undated` gets the rows left out for having no date. Throws db::DbError.

@@ -18,15 +18,19 @@ qint64 add(const NewEvent& event)
                          event.remindOn ? db::toDbDate(*event.remindOn) : QVariant()}});
 }
 
+QString monthSql()
+{
+    return QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
+                          "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID");
+}
+
 void readMonth(const QDate& dayInMonth, const std::function<void(const Event&)>& take)
 {
     const QDate first(dayInMonth.year(), dayInMonth.month(), 1);
     // A range over the day column, so its index serves the month.
     // A busy month holds thousands: read without a QVariant made for each
     // value, and handed on one by one rather than gathered in a list.
-    db::RawRows rows(QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent "
-                                    "WHERE EventDate >= ? AND EventDate < ? ORDER BY EventDate, EventID"),
-                     {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
+    db::RawRows rows(monthSql(), {db::toDbDate(first), db::toDbDate(first.addMonths(1))});
     while (rows.next())
         take({rows.integer(0), rows.text(1), rows.date(2)});
 }

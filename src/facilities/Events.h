@@ -29,6 +29,8 @@ struct Event {
 // Hands each event of the month the day falls in to `take`, by day and,
 // within a day, in the order they were stored. Throws db::DbError.
 void readMonth(const QDate& dayInMonth, const std::function<void(const Event&)>& take);
+// What it runs, the month's first day and the next month's bound.
+QString monthSql();
 
 // The number of days before an event its reminder falls on, as the user
 // typed it: any number counts (a fraction goes to the nearest whole day,

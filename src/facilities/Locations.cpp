@@ -49,6 +49,11 @@ const QStringList& columns()
     return names;
 }
 
+QString readRowSql()
+{
+    return sql::selectRowSql(Table, Key);
+}
+
 Values readRow(qint64 id)
 {
     return sql::selectRow(Table, {Key, id});
@@ -82,9 +87,14 @@ QStringList asCurrency(QStringList texts)
     return texts;
 }
 
+QString LocationRecordSet::openSql()
+{
+    return QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC");
+}
+
 void LocationRecordSet::open()
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT LocationID FROM tblLocation ORDER BY Priority ASC, LocationID ASC"));
+    QSqlQuery query = db::run(openSql());
     QList<LocationEntry> rows;
     while (query.next())
         rows.append(LocationEntry{query.value(0).toLongLong()});

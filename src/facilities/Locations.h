@@ -22,6 +22,8 @@ std::optional<int> defaultLocationId();
 const QStringList& columns();
 
 Values readRow(qint64 id);
+// What it runs, the LocationID bound.
+QString readRowSql();
 // Writes the given columns; a name that is no column of the table is
 // refused (std::invalid_argument).
 void writeRow(qint64 id, const Values& values);
@@ -46,6 +48,8 @@ class LocationRecordSet : public RecordNavigator<LocationEntry> {
 public:
     // Reads every location; the first becomes current.
     void open();
+    // What it runs.
+    static QString openSql();
     // The location shown, or 0 when there is none (a pending new one is none).
     qint64 currentId() const;
     // Deletes the current location's row, and only it: its tasks, counts

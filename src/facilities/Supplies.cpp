@@ -75,11 +75,15 @@ TypedLine typed(const SupplyLine& line)
     return {line.item, line.quantityText(), line.unitValueText()};
 }
 
+QString SupplyList::linesSql()
+{
+    return QStringLiteral("SELECT ItemDesc, TackQuantity, Value FROM tblTackInventory "
+                          "WHERE LocationID = ? ORDER BY ItemDesc ASC, rowid ASC");
+}
+
 QList<SupplyLine> SupplyList::readLines(qint64 locationId) const
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT ItemDesc, TackQuantity, Value FROM tblTackInventory "
-                                             "WHERE LocationID = ? ORDER BY ItemDesc ASC, rowid ASC"),
-                              {locationId});
+    QSqlQuery query = db::run(linesSql(), {locationId});
     QList<SupplyLine> lines;
     while (query.next()) {
         const QVariant value = query.value(2);

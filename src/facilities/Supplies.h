@@ -49,6 +49,8 @@ TypedLine typed(const SupplyLine& line);
 class SupplyList : public LocationList<SupplyLine> {
 public:
     Currency grandTotal() const { return supplies::grandTotal(lines()); }
+    // What reading the lines runs, the LocationID bound.
+    static QString linesSql();
 
 protected:
     // By item.

@@ -67,13 +67,17 @@ TypedTask typed(const Task& task)
     return {task.description, task.dateText(), task.priorityText()};
 }
 
-QList<Task> TaskList::readLines(qint64 locationId) const
+QString TaskList::linesSql(Order order)
 {
     // rowid keeps tasks of equal order in the order they were listed.
-    QSqlQuery query = db::run(QStringLiteral("SELECT TaskDescription, TaskStartDate, TaskPriority FROM tblTodoList "
-                                             "WHERE LocationID = ? ORDER BY %1 ASC, rowid ASC")
-                                  .arg(sql::quoteIdentifier(orderColumn(order_))),
-                              {locationId});
+    return QStringLiteral("SELECT TaskDescription, TaskStartDate, TaskPriority FROM tblTodoList "
+                          "WHERE LocationID = ? ORDER BY %1 ASC, rowid ASC")
+        .arg(sql::quoteIdentifier(orderColumn(order)));
+}
+
+QList<Task> TaskList::readLines(qint64 locationId) const
+{
+    QSqlQuery query = db::run(linesSql(order_), {locationId});
     QList<Task> tasks;
     while (query.next())
         tasks.append({query.value(0).toString(), db::fromDbDate(query.value(1)), query.value(2)});

@@ -56,6 +56,9 @@ public:
     }
     Order order() const { return order_; }
 
+    // What reading the tasks runs, the LocationID bound.
+    static QString linesSql(Order order);
+
 protected:
     QList<Task> readLines(qint64 locationId) const override;
     void writeLines(qint64 locationId, const QList<Task>& tasks) const override;

@@ -31,21 +31,29 @@ QString ListedHorse::line() const
     return horseName + ListSeparator + ownerName;
 }
 
+QString findHandedOverSql()
+{
+    return QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex FROM tblHorseInfo, tblMultiOwner "
+                          "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                          "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1");
+}
+
 std::optional<HandedOver> findHandedOver(const QString& ownerName, const QString& horseName)
 {
-    QSqlQuery query = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseID, tblHorseInfo.Sex FROM tblHorseInfo, tblMultiOwner "
-        "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-        "AND tblHorseInfo.HorseName = ? ORDER BY tblMultiOwner.rowid LIMIT 1"), {ownerName, horseName});
+    QSqlQuery query = db::run(findHandedOverSql(), {ownerName, horseName});
     if (!query.next())
         return std::nullopt;
     return HandedOver{query.value(0).toLongLong(), breedingSex(query.value(1).toString())};
 }
 
+QString mareStatusSql()
+{
+    return QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo WHERE HorseID = ?");
+}
+
 MareStatus readMareStatus(qint64 horseId)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT MareStatus, MareInFoalTo, MareDueDate FROM tblHorseInfo "
-                                             "WHERE HorseID = ?"), {horseId});
+    QSqlQuery query = db::run(mareStatusSql(), {horseId});
     if (!query.next())
         return {};
     const QVariant due = query.value(2);

@@ -33,6 +33,8 @@ struct HandedOver {
     std::optional<Sex> sex;
 };
 std::optional<HandedOver> findHandedOver(const QString& ownerName, const QString& horseName);
+// What it runs, the owner's and horse's names bound.
+QString findHandedOverSql();
 
 // The status a mare's owner records: in foal or not, to whom, due when.
 inline const QStringList MareStatuses = {QStringLiteral("In Foal"), QStringLiteral("Aborted"),
@@ -45,6 +47,8 @@ struct MareStatus {
 };
 
 MareStatus readMareStatus(qint64 horseId);
+// What it runs, the HorseID bound.
+QString mareStatusSql();
 // Stores the three boxes' texts. False, with nothing stored, when the due
 // date is neither empty nor a date.
 bool saveMareStatus(qint64 horseId, const MareStatus& status);

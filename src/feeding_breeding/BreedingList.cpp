@@ -43,13 +43,17 @@ QVariant HorseListModel::data(const QModelIndex& index, int role) const
     return horse ? horse->line() : QVariant();
 }
 
+QString HorseListModel::pageSql()
+{
+    return QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID %1 "
+                          "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid "
+                          "LIMIT ? OFFSET ?")
+        .arg(ListedShares);
+}
+
 QList<ListedHorse> HorseListModel::readHorses(int first, int count) const
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName, tblMultiOwner.OwnerID %1 "
-                                             "ORDER BY tblHorseInfo.HorseName, tblHorseInfo.HorseID, tblMultiOwner.rowid "
-                                             "LIMIT ? OFFSET ?")
-                                  .arg(ListedShares),
-                              {sexText(*sex_), count, first});
+    QSqlQuery query = db::run(pageSql(), {sexText(*sex_), count, first});
     QList<ListedHorse> horses;
     while (query.next())
         horses.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2).toString()});

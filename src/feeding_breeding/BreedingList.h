@@ -30,6 +30,10 @@ public:
     // The lines from the first, up to count of them, for measuring the list.
     QStringList firstLines(int count) const;
 
+    // What reading a page of lines runs: the sex's text, the page's size
+    // and first line bound.
+    static QString pageSql();
+
 private:
     QList<ListedHorse> readHorses(int first, int count) const;
 

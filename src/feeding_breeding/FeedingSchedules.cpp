@@ -17,8 +17,7 @@ const QString LatestSchedules = QStringLiteral(
 
 std::optional<QDate> latestStartDate(qint64 horseId)
 {
-    const QVariant latest = db::scalar(
-        QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {horseId});
+    const QVariant latest = db::scalar(latestStartDateSql(), {horseId});
     if (latest.isNull())
         return std::nullopt;
     return db::fromDbDate(latest);
@@ -56,18 +55,27 @@ QString lineText(const FeedLine& line)
     return line.feed + QStringLiteral(" -- ") + line.amount;
 }
 
+QString latestStartDateSql()
+{
+    return QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?");
+}
+
+QString shownScheduleSql()
+{
+    return QStringLiteral("SELECT Fs.ScheduleID, Fs.Code, Fs.FeedTime, Fd.Feed_Type, Fd.Amount "
+                          "FROM tblFeedingScheduleTime Fs JOIN tblFeedingDetails Fd ON Fs.TimeID = Fd.TimeID "
+                          "WHERE Fs.ScheduleID IN (%1) "
+                          "ORDER BY Fs.Code ASC, Fd.Orderby ASC, Fs.TimeID ASC, Fd.rowid ASC")
+        .arg(LatestSchedules);
+}
+
 ShownSchedule shownSchedule(qint64 horseId)
 {
     ShownSchedule shown;
     shown.startDate = latestStartDate(horseId);
     if (!shown.startDate)
         return shown;
-    QSqlQuery lines = db::run(QStringLiteral(
-        "SELECT Fs.ScheduleID, Fs.Code, Fs.FeedTime, Fd.Feed_Type, Fd.Amount "
-        "FROM tblFeedingScheduleTime Fs JOIN tblFeedingDetails Fd ON Fs.TimeID = Fd.TimeID "
-        "WHERE Fs.ScheduleID IN (%1) "
-        "ORDER BY Fs.Code ASC, Fd.Orderby ASC, Fs.TimeID ASC, Fd.rowid ASC").arg(LatestSchedules),
-        {horseId, horseId});
+    QSqlQuery lines = db::run(shownScheduleSql(), {horseId, horseId});
     fillMeals(lines, shown);
     return shown;
 }

@@ -42,6 +42,10 @@ struct ShownSchedule {
 // What the feeding window shows of the horse: the lines of the schedules
 // linked from its latest start date, morning first, each meal in line order.
 ShownSchedule shownSchedule(qint64 horseId);
+// What it runs: the latest start date, the HorseID bound; the lines, the
+// HorseID bound twice.
+QString latestStartDateSql();
+QString shownScheduleSql();
 
 struct FeedTime {
     qint64 timeId = 0;

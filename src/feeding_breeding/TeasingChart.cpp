@@ -95,11 +95,15 @@ void ChartGrid::setCode(int month, int day, const QString& code)
     texts_[month][day] = code.left(1);
 }
 
+QString codedDaysSql()
+{
+    return QStringLiteral("SELECT Month, Day, Code FROM tblMareTeasingChart "
+                          "WHERE HorseID = ? AND Year = ? ORDER BY rowid");
+}
+
 QList<CodedDay> codedDays(qint64 horseId, int year)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT Month, Day, Code FROM tblMareTeasingChart "
-                                             "WHERE HorseID = ? AND Year = ? ORDER BY rowid"),
-                              {horseId, year});
+    QSqlQuery query = db::run(codedDaysSql(), {horseId, year});
     QList<CodedDay> days;
     while (query.next())
         days.append({query.value(0).toInt(), query.value(1).toInt(), query.value(2).toString()});

@@ -55,6 +55,8 @@ struct CodedDay {
 // The mare's coded days of the year, in the order they were stored.
 // Throws db::DbError.
 QList<CodedDay> codedDays(qint64 horseId, int year);
+// What it runs, the HorseID and year bound.
+QString codedDaysSql();
 // The year's grid with the mare's codes; a later row of a day wins.
 ChartGrid chartOf(qint64 horseId, int year);
 

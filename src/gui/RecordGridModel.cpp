@@ -225,8 +225,13 @@ void RecordGridModel::sort(int column, Qt::SortOrder order)
         setOrder(previousColumn, previousOrder);
 }
 
-QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, QVariantList values, int limit,
-                                                      int offset) const
+std::pair<QString, QVariantList> RecordGridModel::firstPageSql() const
+{
+    return rowsSql(filter_, filterValues_, PageSize, 0);
+}
+
+std::pair<QString, QVariantList> RecordGridModel::rowsSql(const QString& condition, QVariantList values, int limit,
+                                                          int offset) const
 {
     QStringList names{quoteIdentifier(source_.key)};
     for (const GridColumn& col : source_.columns)
@@ -240,7 +245,14 @@ QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, 
         statement += QStringLiteral(" LIMIT ? OFFSET ?");
         values << limit << offset;
     }
-    QSqlQuery query = db::run(statement, values);
+    return {statement, values};
+}
+
+QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, QVariantList values, int limit,
+                                                      int offset) const
+{
+    const auto [statement, bound] = rowsSql(condition, std::move(values), limit, offset);
+    QSqlQuery query = db::run(statement, bound);
     QList<Row> rows;
     while (query.next()) {
         Row row{query.value(0), {}};

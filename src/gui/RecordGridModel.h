@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace dialogs {
 class DialogService;
@@ -62,6 +63,9 @@ public:
     // Reads the first page of rows again; false (and the rows kept) when
     // reading failed or the grid holds typing it cannot let go.
     bool reload();
+    // The statement reload() reads with and the values bound to it, for the
+    // benchmark to time the same read.
+    std::pair<QString, QVariantList> firstPageSql() const;
     // Shows no rows until the next reload(); false (and the rows kept) when
     // the grid holds typing it cannot let go.
     bool clear();
@@ -106,6 +110,8 @@ private:
 
     // At most limit rows (all when negative) from offset on, in order.
     QList<Row> readRows(const QString& condition, QVariantList values, int limit = -1, int offset = 0) const;
+    std::pair<QString, QVariantList> rowsSql(const QString& condition, QVariantList values, int limit,
+                                             int offset) const;
     QString orderClause() const;
     bool write(int row, int column, const QVariant& stored);
     QStringList choices(const GridColumn& column) const;

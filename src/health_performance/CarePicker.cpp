@@ -5,12 +5,16 @@
 
 namespace carepicker {
 
+QString horsesOfSql()
+{
+    return QStringLiteral("SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                          "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                          "ORDER BY tblMultiOwner.rowid");
+}
+
 QList<Horse> horsesOf(const QString& ownerName)
 {
-    QSqlQuery query = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseID, tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
-        "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-        "ORDER BY tblMultiOwner.rowid"), {ownerName});
+    QSqlQuery query = db::run(horsesOfSql(), {ownerName});
     QList<Horse> horses;
     while (query.next())
         horses << Horse{query.value(0).toLongLong(), query.value(1).toString()};

@@ -23,6 +23,8 @@ enum class OwnerOrder {
 // One entry per share the owner holds, in the order the shares were made.
 // Throws db::DbError.
 QList<Horse> horsesOf(const QString& ownerName);
+// What it runs, the owner's name bound.
+QString horsesOfSql();
 
 // What an owner pick shows: the horse handed over by the window's opener on
 // the first pick that finds horses, the owner's first horse on every later

@@ -15,11 +15,7 @@ using health::Kind;
 // Rows without a day count as latest only when no row has one.
 QSqlRecord latest(Kind kind, qint64 horseId)
 {
-    const health::Table& t = health::table(kind);
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC, %3 DESC LIMIT 1")
-                                  .arg(sql::quoteIdentifier(t.name), sql::quoteIdentifier(t.dateColumn),
-                                       sql::quoteIdentifier(t.key)),
-                              {horseId});
+    QSqlQuery query = db::run(HealthSummary::latestSql(kind), {horseId});
     return query.next() ? query.record() : QSqlRecord();
 }
 
@@ -47,15 +43,8 @@ QString dateOf(const QSqlRecord& row, const char* column)
 // and each is kept when a row of it lies in the year.
 QStringList vaccinationsOfYear(qint64 horseId, int year)
 {
-    QSqlQuery query = db::run(QStringLiteral(
-        "WITH RECURSIVE types(name) AS ("
-        "  SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ?"
-        "  UNION ALL"
-        "  SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? AND Vaccination_Type > name)"
-        "  FROM types WHERE name IS NOT NULL) "
-        "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
-        "  WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
-        "ORDER BY name"),
+    QSqlQuery query = db::run(
+        HealthSummary::vaccinationsOfYearSql(),
         {horseId, horseId, horseId, db::toDbDate(QDate(year, 1, 1)), db::toDbDate(QDate(year + 1, 1, 1))});
     QStringList types;
     while (query.next())
@@ -64,6 +53,26 @@ QStringList vaccinationsOfYear(qint64 horseId, int year)
 }
 
 } // namespace
+
+QString HealthSummary::latestSql(Kind kind)
+{
+    const health::Table& t = health::table(kind);
+    return QStringLiteral("SELECT * FROM %1 WHERE HorseID = ? ORDER BY %2 DESC, %3 DESC LIMIT 1")
+        .arg(sql::quoteIdentifier(t.name), sql::quoteIdentifier(t.dateColumn), sql::quoteIdentifier(t.key));
+}
+
+QString HealthSummary::vaccinationsOfYearSql()
+{
+    return QStringLiteral(
+        "WITH RECURSIVE types(name) AS ("
+        "  SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ?"
+        "  UNION ALL"
+        "  SELECT (SELECT min(Vaccination_Type) FROM tblVaccination WHERE HorseID = ? AND Vaccination_Type > name)"
+        "  FROM types WHERE name IS NOT NULL) "
+        "SELECT name FROM types WHERE length(name) > 0 AND EXISTS (SELECT 1 FROM tblVaccination "
+        "  WHERE HorseID = ? AND Vaccination_Type = name AND Date_Administered >= ? AND Date_Administered < ?) "
+        "ORDER BY name");
+}
 
 HealthSummary HealthSummary::read(qint64 horseId, const QDate& today)
 {

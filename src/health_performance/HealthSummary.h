@@ -1,5 +1,7 @@
 #pragma once
 
+#include "health_performance/HealthTables.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -19,4 +21,10 @@ struct HealthSummary {
 
     // Reads it for the horse. Throws db::DbError.
     static HealthSummary read(qint64 horseId, const QDate& today);
+
+    // What it runs: for the latest record of a kind, the HorseID bound; for
+    // the year's vaccinations, the HorseID three times, then the year's
+    // first day and the next year's.
+    static QString latestSql(health::Kind kind);
+    static QString vaccinationsOfYearSql();
 };

@@ -50,13 +50,16 @@ QVariantMap newEntry(Log log, const QDate& today)
     return {{table(log).dateColumn, db::toDbDate(today)}};
 }
 
-LogTotals readTotals(Log log, qint64 horseId)
+QString totalsSql(Log log)
 {
     const LogTable& t = table(log);
-    QSqlQuery query = db::run(QStringLiteral("SELECT COUNT(*), %1, %2 FROM %3 WHERE HorseID = ?")
-                                  .arg(unitsSum(t.winningsColumns), unitsSum(t.costColumns),
-                                       sql::quoteIdentifier(t.name)),
-                              {horseId});
+    return QStringLiteral("SELECT COUNT(*), %1, %2 FROM %3 WHERE HorseID = ?")
+        .arg(unitsSum(t.winningsColumns), unitsSum(t.costColumns), sql::quoteIdentifier(t.name));
+}
+
+LogTotals readTotals(Log log, qint64 horseId)
+{
+    QSqlQuery query = db::run(totalsSql(log), {horseId});
     if (!query.next())
         return {};
     return {query.value(0).toLongLong(), Currency::fromUnits(query.value(1).toLongLong()),

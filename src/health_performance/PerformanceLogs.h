@@ -39,6 +39,8 @@ struct LogTotals {
 // Summed by the data base in fixed point, so cents never drift.
 // Throws db::DbError.
 LogTotals readTotals(Log log, qint64 horseId);
+// What it runs, the HorseID bound.
+QString totalsSql(Log log);
 
 // The figures the window shows, each in two boxes (on the log's tab and on
 // the summary tab) of the same name.

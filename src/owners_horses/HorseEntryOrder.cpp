@@ -101,9 +101,14 @@ std::optional<Listed> neighbour(Order order, const Listed& entry, bool forwards)
 
 } // namespace
 
+QString firstSql(Order order)
+{
+    return selectEntries(QStringLiteral("%1 LIMIT 1").arg(forwardsOrder(order)));
+}
+
 std::optional<Listed> first(Order order)
 {
-    return one(selectEntries(QStringLiteral("%1 LIMIT 1").arg(forwardsOrder(order))));
+    return one(firstSql(order));
 }
 
 std::optional<Listed> last(Order order)
@@ -161,9 +166,13 @@ std::optional<Listed> firstNamed(Order order, const QString& horseName,
         return std::nullopt;
     };
     if (names::foldedBySqlite(horseName))
-        return firstAccepted(
-            db::run(selectEntries(QStringLiteral(" WHERE h.HorseName = ?%1").arg(forwardsOrder(order))), {horseName}));
+        return firstAccepted(db::run(namedSql(order), {horseName}));
     return firstAccepted(db::run(selectEntries(forwardsOrder(order))));
+}
+
+QString namedSql(Order order)
+{
+    return selectEntries(QStringLiteral(" WHERE h.HorseName = ?%1").arg(forwardsOrder(order)));
 }
 
 } // namespace horseorder

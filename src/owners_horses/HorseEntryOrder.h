@@ -28,6 +28,8 @@ struct Listed {
 
 // Each throws db::DbError.
 std::optional<Listed> first(Order order);
+// What it runs.
+QString firstSql(Order order);
 std::optional<Listed> last(Order order);
 // The entry right after or before the given one, which need not exist any
 // more; none at the ends.
@@ -46,5 +48,7 @@ std::optional<Listed> firstShareOf(qint64 horseId);
 // whole order, since SQLite does not fold their other spellings.
 std::optional<Listed> firstNamed(Order order, const QString& horseName,
                                  const std::function<bool(const Listed&)>& accepts);
+// What it runs for a name in ASCII, the name bound.
+QString namedSql(Order order);
 
 } // namespace horseorder

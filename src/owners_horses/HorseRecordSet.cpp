@@ -13,11 +13,6 @@ const QString HorseId = QStringLiteral("HorseID");
 const QString HorseName = QStringLiteral("HorseName");
 const QString Creator = QStringLiteral("OwnerName");
 
-// The horse's row and its share, each by its key.
-const QString WholeEntryQuery = QStringLiteral(
-    "SELECT tblHorseInfo.*, (SELECT OwnerID FROM tblMultiOwner WHERE rowid = ?), "
-    "(SELECT Percent FROM tblMultiOwner WHERE rowid = ?) FROM tblHorseInfo WHERE HorseID = ?");
-
 bool sameValue(const QVariant& a, const QVariant& b)
 {
     return a.isNull() == b.isNull() && a == b;
@@ -77,6 +72,13 @@ const HorseEntry* HorseRecordSet::current() const
     return &*whole_;
 }
 
+// The horse's row and its share, each by its key.
+QString HorseRecordSet::wholeEntrySql()
+{
+    return QStringLiteral("SELECT tblHorseInfo.*, (SELECT OwnerID FROM tblMultiOwner WHERE rowid = ?), "
+                          "(SELECT Percent FROM tblMultiOwner WHERE rowid = ?) FROM tblHorseInfo WHERE HorseID = ?");
+}
+
 HorseEntry* HorseRecordSet::current()
 {
     return const_cast<HorseEntry*>(std::as_const(*this).current());
@@ -85,7 +87,7 @@ HorseEntry* HorseRecordSet::current()
 // A horse or share gone meanwhile leaves the entry as listed.
 HorseEntry HorseRecordSet::readWhole(const Listed& listed) const
 {
-    QSqlQuery query = db::run(WholeEntryQuery, {listed.shareRow, listed.shareRow, listed.horseId});
+    QSqlQuery query = db::run(wholeEntrySql(), {listed.shareRow, listed.shareRow, listed.horseId});
     if (!query.next())
         return entryAsListed(listed);
     const QSqlRecord record = query.record();

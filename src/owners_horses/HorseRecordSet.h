@@ -58,6 +58,9 @@ public:
     // or nullptr. Throws db::DbError when it cannot be read.
     const HorseEntry* current() const;
     HorseEntry* current();
+    // What reading an entry whole runs: the share's rowid bound twice, then
+    // the horse's HorseID.
+    static QString wholeEntrySql();
     // After the entry shown was stored: it is read again when next asked
     // for; when the store changed its name or owner, the entry now at its
     // former position becomes current, as a list read again would have it.

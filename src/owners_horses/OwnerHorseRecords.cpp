@@ -24,12 +24,16 @@ void createOwnershipTable(const QSqlDatabase& connection)
                                        "\"Percent\" REAL)"));
 }
 
+QString horseNamesOfSql()
+{
+    return QStringLiteral("SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
+                          "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
+                          "ORDER BY tblMultiOwner.rowid");
+}
+
 QStringList horseNamesOf(const QString& ownerName)
 {
-    QSqlQuery query = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseName FROM tblHorseInfo, tblMultiOwner "
-        "WHERE tblMultiOwner.OwnerID = ? AND tblMultiOwner.HorseID = tblHorseInfo.HorseID "
-        "ORDER BY tblMultiOwner.rowid"), {ownerName});
+    QSqlQuery query = db::run(horseNamesOfSql(), {ownerName});
     QStringList names;
     while (query.next())
         names << query.value(0).toString();

@@ -28,6 +28,8 @@ void createOwnershipTable(const QSqlDatabase& connection = QSqlDatabase::databas
 
 // The horses an owner holds a share of, one name per share.
 QStringList horseNamesOf(const QString& ownerName);
+// What it runs, the owner's name bound.
+QString horseNamesOfSql();
 // The HorseID of the owner's first share in a horse of that name.
 std::optional<int> findHorseId(const QString& ownerName, const QString& horseName);
 

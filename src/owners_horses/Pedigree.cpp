@@ -35,8 +35,7 @@ const QString Table = QStringLiteral("tblPedigree");
 // The horse's pedigree row: its first, should there be more.
 QVariant rowIdOf(int horseId)
 {
-    return db::scalar(QStringLiteral("SELECT RowID FROM tblPedigree WHERE HorseID = ? ORDER BY RowID LIMIT 1"),
-                      {horseId});
+    return db::scalar(rowIdSql(), {horseId});
 }
 
 } // namespace
@@ -55,12 +54,27 @@ QStringList textColumns()
     return columns;
 }
 
+QString rowIdSql()
+{
+    return QStringLiteral("SELECT RowID FROM tblPedigree WHERE HorseID = ? ORDER BY RowID LIMIT 1");
+}
+
+QString rowSql()
+{
+    return QStringLiteral("SELECT * FROM tblPedigree WHERE RowID = ?");
+}
+
+QString printRowSql()
+{
+    return QStringLiteral("SELECT *, ? || ' ', ? || ' ', ? || ' ' FROM tblPedigree WHERE RowID = ?");
+}
+
 QVariantMap openRow(int horseId)
 {
     QVariant rowId = rowIdOf(horseId);
     if (rowId.isNull())
         rowId = sql::insert(Table, {{QStringLiteral("HorseID"), horseId}});
-    QSqlQuery row = db::run(QStringLiteral("SELECT * FROM tblPedigree WHERE RowID = ?"), {rowId});
+    QSqlQuery row = db::run(rowSql(), {rowId});
     QVariantMap texts;
     if (!row.next())
         return texts;
@@ -81,9 +95,7 @@ void save(int horseId, const QVariantMap& texts)
 void stagePrint(int horseId, const Names& names, dialogs::DialogService& dialogs)
 {
     // The row copied by position, the three names after its sixty-two columns.
-    const reports::ReportQuery row{
-        QStringLiteral("SELECT *, ? || ' ', ? || ' ', ? || ' ' FROM tblPedigree WHERE RowID = ?"),
-        {names.horse, names.sire, names.dam, rowIdOf(horseId)}, {}};
+    const reports::ReportQuery row{printRowSql(), {names.horse, names.sire, names.dam, rowIdOf(horseId)}, {}};
     db::Transaction transaction;
     reports::FillReportTable(row, QStringLiteral("rptPedigree"), true, dialogs);
     transaction.commit();

@@ -27,6 +27,10 @@ QStringList textColumns();
 // The horse's pedigree row, created with only its HorseID when missing.
 // Returns the row's text columns by name (Null for never filled).
 QVariantMap openRow(int horseId);
+// What finding the horse's row runs, the HorseID bound, and what reading
+// the row found runs, its RowID bound.
+QString rowIdSql();
+QString rowSql();
 
 // Stores the texts. Throws db::DbError when the data base refuses them
 // (an empty text is refused: a box left empty holds one blank).
@@ -41,5 +45,7 @@ struct Names {
 // Replaces the staged pedigree with the horse's stored pedigree row and the
 // names as shown, each followed by one blank, through the report fill.
 void stagePrint(int horseId, const Names& names, dialogs::DialogService& dialogs);
+// What the fill reads: the three names, then the RowID bound.
+QString printRowSql();
 
 } // namespace pedigree

@@ -6,9 +6,14 @@
 
 namespace startpage {
 
+QString ownerNamesSql()
+{
+    return QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName ASC");
+}
+
 QStringList ownerNames()
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT OwnersName FROM tblHorseOwners ORDER BY OwnersName ASC"));
+    QSqlQuery query = db::run(ownerNamesSql());
     QStringList names;
     while (query.next())
         names << query.value(0).toString();
@@ -20,13 +25,18 @@ bool isValidOwner(const QString& text, const QStringList& ownerNames)
     return ownerNames.contains(text, Qt::CaseSensitive);
 }
 
-std::optional<HorseRow> horseRow(const QString& ownerName, const QString& horseName)
+QString horseRowSql()
 {
-    QSqlQuery query = db::run(QStringLiteral(
+    return QStringLiteral(
         "SELECT tblHorseInfo.HorseID, LocationID, BoardingFee, Breed, Color, Sex, Age, Picture, PicDesc "
         "FROM tblHorseInfo, tblMultiOwner WHERE tblMultiOwner.OwnerID = ? "
         "AND tblMultiOwner.HorseID = tblHorseInfo.HorseID AND tblHorseInfo.HorseName = ? "
-        "ORDER BY tblMultiOwner.rowid LIMIT 1"), {ownerName, horseName});
+        "ORDER BY tblMultiOwner.rowid LIMIT 1");
+}
+
+std::optional<HorseRow> horseRow(const QString& ownerName, const QString& horseName)
+{
+    QSqlQuery query = db::run(horseRowSql(), {ownerName, horseName});
     if (!query.next())
         return std::nullopt;
     return HorseRow{query.value(0).toInt(), query.value(1), query.value(2), query.value(3), query.value(4),

@@ -11,6 +11,8 @@ namespace startpage {
 
 // Every owner's name, alphabetically.
 QStringList ownerNames();
+// What it runs.
+QString ownerNamesSql();
 
 // The owner box names an owner only when its text equals a stored name
 // letter for letter, case included.
@@ -29,6 +31,8 @@ struct HorseRow {
     QVariant picDesc;
 };
 std::optional<HorseRow> horseRow(const QString& ownerName, const QString& horseName);
+// What it runs, the owner's and horse's names bound.
+QString horseRowSql();
 
 // The boarding fee as the panel shows it: the locale's currency text.
 QString feeText(const QVariant& boardingFee);

@@ -52,11 +52,14 @@ QString currencyUnitsSum(const QString& expression)
     return QStringLiteral("COALESCE(SUM(%1), 0)").arg(currencyUnits(expression));
 }
 
+QString selectRowSql(const QString& table, const QString& column)
+{
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LIMIT 1").arg(quoteIdentifier(table), quoteIdentifier(column));
+}
+
 QVariantMap selectRow(const QString& table, const Where& where)
 {
-    QSqlQuery query = db::run(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LIMIT 1")
-                                  .arg(quoteIdentifier(table), quoteIdentifier(where.column)),
-                              {where.value});
+    QSqlQuery query = db::run(selectRowSql(table, where.column), {where.value});
     QVariantMap row;
     if (!query.next())
         return row;
@@ -84,20 +87,22 @@ qint64 insert(const QString& table, const QVariantMap& values)
     return insert(QSqlDatabase::database(), table, values);
 }
 
+QString updateSql(const QString& table, const QStringList& columns, const QString& whereColumn)
+{
+    QStringList assignments;
+    for (const QString& column : columns)
+        assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+        .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")), quoteIdentifier(whereColumn));
+}
+
 int update(const QString& table, const QVariantMap& values, const Where& where)
 {
     if (values.isEmpty())
         return 0;
-    QStringList assignments;
-    for (const QString& column : values.keys())
-        assignments << quoteIdentifier(column) + QStringLiteral(" = ?");
     QVariantList bound = values.values();
     bound << where.value;
-    return db::run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                       .arg(quoteIdentifier(table), assignments.join(QStringLiteral(", ")),
-                            quoteIdentifier(where.column)),
-                   bound)
-        .numRowsAffected();
+    return db::run(updateSql(table, values.keys(), where.column), bound).numRowsAffected();
 }
 
 int remove(const QString& table, const Where& where)

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -33,6 +34,8 @@ struct Where {
 
 // Every column of the first row that matches, by name; empty when none does.
 QVariantMap selectRow(const QString& table, const Where& where);
+// The statement selectRow() runs, the value bound to it.
+QString selectRowSql(const QString& table, const QString& column);
 
 // Inserts a row with the given columns (none: every column's default) and
 // returns its key: the new automatic number, or the rowid.
@@ -42,6 +45,9 @@ qint64 insert(const QSqlDatabase& connection, const QString& table, const QVaria
 // Writes the given columns of the rows that match; returns how many rows
 // changed. Nothing to write is no statement at all.
 int update(const QString& table, const QVariantMap& values, const Where& where);
+// The statement update() runs: the columns' values bound in their order,
+// then the row's.
+QString updateSql(const QString& table, const QStringList& columns, const QString& whereColumn);
 
 // Deletes the rows that match; returns how many.
 int remove(const QString& table, const Where& where);

@@ -137,9 +137,14 @@ reports::FillOutcome copyRows(const reports::ReportQuery& query, const QString& 
 
 } // namespace
 
+QString locationsSql()
+{
+    return QStringLiteral("SELECT LocationID, LocationName FROM tblLocation ORDER BY LocationID");
+}
+
 QList<Location> locations()
 {
-    QSqlQuery rows = db::run(QStringLiteral("SELECT LocationID, LocationName FROM tblLocation ORDER BY LocationID"));
+    QSqlQuery rows = db::run(locationsSql());
     QList<Location> found;
     while (rows.next())
         found.append({rows.value(0).toLongLong(), rows.value(1).toString()});

@@ -26,6 +26,8 @@ struct Location {
 // The farm's locations in the order they were stored, as the manager's
 // lists show them.
 QList<Location> locations();
+// What it runs.
+QString locationsSql();
 
 struct DateRange {
     bool allDates = true;  // undated rows come only with all dates

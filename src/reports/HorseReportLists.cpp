@@ -32,10 +32,7 @@ QList<ShareLine> readShareLines(int first, int count)
 {
     if (!hasShares())
         return {};
-    QSqlQuery rows = db::run(QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID %1 "
-                                            "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ? OFFSET ?")
-                                 .arg(Shares),
-                             {count, first});
+    QSqlQuery rows = db::run(shareLinesSql(), {count, first});
     QList<ShareLine> lines;
     while (rows.next())
         lines.append({rows.value(0).toInt(), rows.value(1).toString(), rows.value(3).toString(), rows.value(2).toString()});
@@ -44,15 +41,27 @@ QList<ShareLine> readShareLines(int first, int count)
 
 ShareLines::ShareLines() : lines_([](int first, int count) { return readShareLines(first, count); }) {}
 
+QString shareLinesSql()
+{
+    return QStringLiteral("SELECT h.HorseID, h.HorseName, h.Sex, m.OwnerID %1 "
+                          "ORDER BY h.HorseName, h.HorseID, m.rowid LIMIT ? OFFSET ?")
+        .arg(Shares);
+}
+
+QString countShareLinesSql()
+{
+    // The shares of horses that exist, as the lines join them: counted
+    // along the shares' index on the horse, which does not read the horses'
+    // rows for it as the join does.
+    return QStringLiteral("SELECT count(*), max(length(OwnerID)) FROM tblMultiOwner "
+                          "WHERE HorseID IN (SELECT HorseID FROM tblHorseInfo)");
+}
+
 ShareCount countShareLines()
 {
     if (!hasShares())
         return {};
-    // The shares of horses that exist, as the lines join them: counted
-    // along the shares' index on the horse, which does not read the horses'
-    // rows for it as the join does.
-    QSqlQuery counted = db::run(QStringLiteral("SELECT count(*), max(length(OwnerID)) FROM tblMultiOwner "
-                                               "WHERE HorseID IN (SELECT HorseID FROM tblHorseInfo)"));
+    QSqlQuery counted = db::run(countShareLinesSql());
     if (!counted.next())
         return {};
     return {counted.value(0).toInt(), counted.value(1).toInt()};

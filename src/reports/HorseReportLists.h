@@ -25,6 +25,8 @@ enum class ListKind { Plain, Stallions, Mares };
 // the lists' order: by horse name, a horse's shares together in the order
 // they were added. Throws db::DbError.
 QList<ShareLine> readShareLines(int first = 0, int count = -1);
+// What it runs, the count and first line bound.
+QString shareLinesSql();
 
 // How many lines there are, and the longest owner name among them in
 // letters (0 when none): what the lines' texts are laid out by.
@@ -36,6 +38,8 @@ struct ShareCount {
 
 // Counts the lines and finds the longest owner name. Throws db::DbError.
 ShareCount countShareLines();
+// What it runs.
+QString countShareLinesSql();
 
 // The lines of the manager's lists, read a page at a time as they are
 // shown: a farm's tens of thousands of shares cost nothing to open.

@@ -60,9 +60,14 @@ bool stageCard(const ShareLine& line, const QVariant& startDate, int& runningNum
 
 } // namespace
 
+QString latestStartDateSql()
+{
+    return QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?");
+}
+
 QVariant latestStartDate(int horseId)
 {
-    return db::scalar(QStringLiteral("SELECT MAX(Start_Date) FROM tblFeedingHorse WHERE HorseID = ?"), {horseId});
+    return db::scalar(latestStartDateSql(), {horseId});
 }
 
 reports::ReportQuery feedingScheduleQuery(const ShareLine& line, const QVariant& startDate)

@@ -21,6 +21,8 @@ inline const QString StallTemplate = QStringLiteral("stallcard.rpt");
 // The day the horse's current schedule started (as stored); Null when the
 // horse has no schedule.
 QVariant latestStartDate(int horseId);
+// What it runs, the HorseID bound.
+QString latestStartDateSql();
 
 // The feed lines of the line's horse's schedules of that start day, by feed
 // time code and line order, under the line's owner.
