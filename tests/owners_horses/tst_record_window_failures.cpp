@@ -80,6 +80,14 @@ void queueAnswers(FarmFixture& farm, const QString& input, bool confirm)
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
 }
 
+// A farm of shared ownership where Smith owns Amber.
+void smithWithAmber(FarmFixture& farm)
+{
+    farm.upgradeOwnership();
+    addOwner(QStringLiteral("Smith"));
+    addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+}
+
 void addButtonRows()
 {
     QTest::addColumn<QString>("button");
@@ -155,9 +163,7 @@ private slots:
         QFETCH(bool, confirm);
         QFETCH(QString, message);
         FarmFixture farm;
-        farm.upgradeOwnership();
-        addOwner(QStringLiteral("Smith"));
-        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        smithWithAmber(farm);
         addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
         Form* window = farm.open(WindowKey::Horse);
         control<QLineEdit>(window, QStringLiteral("Text10"))->setText(QStringLiteral("Snip"));
@@ -202,9 +208,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(bool, opening);
         FarmFixture farm;
-        farm.upgradeOwnership();
-        addOwner(QStringLiteral("Smith"));
-        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        smithWithAmber(farm);
         farmbuilder::addLocation(QStringLiteral("Home Barn"));
         const QList<int> rows{count(QStringLiteral("tblBreedType")), count(QStringLiteral("tblColorType")),
                               count(QStringLiteral("tblLocation"))};
@@ -251,9 +255,7 @@ private slots:
     void aBusyDataBaseIsWaitedForItsTimeoutAndSaidPlainly()
     {
         FarmFixture farm;
-        farm.upgradeOwnership();
-        addOwner(QStringLiteral("Smith"));
-        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        smithWithAmber(farm);
         Form* window = farm.open(WindowKey::Horse);
         control<QLineEdit>(window, QStringLiteral("Text10"))->setText(QStringLiteral("Snip"));
         int waits = 0;
@@ -284,9 +286,7 @@ private slots:
     void horseWindowBeginsANewHorseWithoutItsTable()
     {
         FarmFixture farm;
-        farm.upgradeOwnership();
-        addOwner(QStringLiteral("Smith"));
-        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        smithWithAmber(farm);
         Form* window = farm.open(WindowKey::Horse);
 
         TableAway away(QStringLiteral("tblHorseInfo"));
