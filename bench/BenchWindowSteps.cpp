@@ -116,6 +116,10 @@ void Run::chooseOwnerAndHorse()
     ownerBox->setEditText(owner);
     settle();
     const QList<QListWidgetItem*> heavy = horseList->findItems(subjects().heavyHorseName, Qt::MatchExactly);
+    // The owner's first horse is picked as the owner is chosen: with no
+    // horse current, choosing the heavy one is a pick even when it is first.
+    horseList->setCurrentRow(-1);
+    settle();
     measure(
         pickHorse, [&] { horseList->setCurrentItem(heavy.value(0)); },
         {{startpage::horseRowSql(), {owner, subjects().heavyHorseName}}}, [&] { return !heavy.isEmpty(); });
