@@ -255,10 +255,11 @@ private slots:
             QCOMPARE(iif.transactions().first().trns,
                      (QStringList{"TRNS", "5/1/2026", "Checking", "Ann", "Horse Race Dusty", "4.50", "Race: Aqueduct"}));
         } else if (file.endsWith(QLatin1String(".qif"))) {
-            const QList<QStringList> records = exportreaders::readQif(path);
-            QCOMPARE(records.size(), 3);
-            QCOMPARE(records.last(),
-                     (QStringList{"Type:Cash", "5/1/2026", "80.00", "X", "Winnings: 5/1/2026", "Ann"}));
+            // The entry fee and the jockey's purse (above zero) are paid out.
+            QCOMPARE(exportreaders::readQif(path),
+                     (QList<QStringList>{{"Type:Cash", "5/1/2026", "-50.00", "X", "Entry Fee: 5/1/2026", "Ann"},
+                                         {"Type:Cash", "5/1/2026", "-25.50", "X", "Jocky Purse: 5/1/2026", "Ann"},
+                                         {"Type:Cash", "5/1/2026", "80.00", "X", "Winnings: 5/1/2026", "Ann"}}));
         } else if (file.endsWith(QLatin1String(".csv"))) {
             QCOMPARE(exportreaders::readCsv(path), (QList<QStringList>{{"5/1/2026", "Ann", "-50.00", "Entry Fee"},
                                                                         {"5/1/2026", "Ann", "-25.50", "Jocky Purse"},
