@@ -6,8 +6,11 @@
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
 
+#include "billing/IncomeBreakdown.h"
+#include "billing/Statement.h"
 #include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
+#include "platform/LocaleFormat.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
 #include "widgets/ReportPreview.h"
@@ -146,6 +149,41 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
         for (const QString& unexpected : absent)
             QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" printed in\n") + text));
+    }
+
+    // The statement and the breakdown stage their lines in one table: a
+    // breakdown of December after a statement or a breakdown of Bob's
+    // November invoice prints Ann's December lines alone.
+    void aBreakdownPrintsNoneOfAnEarlierReportsLines_data()
+    {
+        QTest::addColumn<bool>("afterStatement");
+        QTest::newRow("after a statement") << true;
+        QTest::newRow("after a breakdown") << false;
+    }
+    void aBreakdownPrintsNoneOfAnEarlierReportsLines()
+    {
+        QFETCH(bool, afterStatement);
+        FarmFixture farm;
+        addLocations();
+        addAnnsInvoice();
+        const qint64 bobs = sql::insert(QStringLiteral("ZZZ"), {{"1", "November/2026"}, {"2", "Bob Lane"}, {"3", "1"},
+                                                               {"4", "$25.00"}, {"6", "2026-11-01"}});
+        add(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(bobs)}, {"LocationID", WillowId},
+                                             {"PaymentID", 1}, {"FeeDesc", "Stall cleaning"}, {"FeeAmount", 25},
+                                             {"OwnerID", "Bob Lane"}});
+        if (afterStatement)
+            statement::fill({QStringLiteral("Bob Lane"), bobs, WillowId, Currency()});
+        else
+            QCOMPARE(breakdown::fill({WillowId, Willow, QStringLiteral("November"), QStringLiteral("2026"), true}), 1);
+        QCOMPARE(breakdown::fill({WillowId, Willow, QStringLiteral("December"), QStringLiteral("2026"), true}), 3);
+        const QString text = printedText(farm, breakdown::Template);
+        for (const char* earlier : {"Bob Lane", "Stall cleaning", "November/2026"})
+            QVERIFY2(!text.contains(QLatin1String(earlier)), qPrintable(text));
+        const QRegularExpression annsTotal(QStringLiteral("Grand Total +")
+                                           + QRegularExpression::escape(localeformat::currencyText(
+                                               Currency::fromUnits(4699900))));
+        QVERIFY2(text.contains(annsTotal), qPrintable(text));
+        QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), QStringList{"3"});
     }
 
     void viewReportWaitsForAClickInItsTab()
