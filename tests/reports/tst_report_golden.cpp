@@ -37,23 +37,6 @@ const QString PeriodLine = QStringLiteral("-- period: ");
 const QStringList OwnFills{QStringLiteral("rptBillHeader"), QStringLiteral("rptBilldetails"),
                            QStringLiteral("rptStall")};
 
-// "{date 2026-12-01}" and "{money -389.97}" in the desk's forms.
-QString inDesksForms(const QString& text)
-{
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{(date|money) ([^}]*)\})"));
-    QString result;
-    qsizetype done = 0;
-    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
-        const QString value = match.captured(2);
-        result += text.mid(done, match.capturedStart() - done);
-        result += match.captured(1) == QLatin1String("date")
-                      ? localeformat::shortDate(QDate::fromString(value, Qt::ISODate))
-                      : localeformat::currencyText(Currency::fromDecimalText(value).value());
-        done = match.capturedEnd();
-    }
-    return result + text.mid(done);
-}
-
 // The farm's rows: those of a table its own code fills go in as they stand,
 // the others through a table of the same columns without types, from which
 // the fill copies them as it copies a report query's rows.
