@@ -654,7 +654,7 @@ CREATE TABLE "rptBillHeader" (
 -- Invoice lines for the statement and the income breakdown, emptied before
 -- each fill. The statement fills InvoiceNum to BillTotal, the breakdown
 -- leaves PaymentID and BillTotal empty, writes a category into FeeDesc and
--- adds LocationName and BillingPeriod.
+-- adds LocationName, BillingPeriod and the line's day (ISO) in LineDate.
 CREATE TABLE "rptBilldetails" (
     "InvoiceNum" INTEGER,
     "LocationID" INTEGER,
@@ -664,7 +664,8 @@ CREATE TABLE "rptBilldetails" (
     "OwnerID" TEXT COLLATE NOCASE,
     "BillTotal" TEXT COLLATE NOCASE,
     "LocationName" TEXT COLLATE NOCASE,
-    "BillingPeriod" TEXT COLLATE NOCASE
+    "BillingPeriod" TEXT COLLATE NOCASE,
+    "LineDate" TEXT COLLATE NOCASE
 );
 
 -- Horse information report: the horse, then the share owner's details.

@@ -7,6 +7,7 @@
 #include "platform/Sql.h"
 
 #include <algorithm>
+#include <array>
 #include <variant>
 
 namespace billing {
@@ -60,15 +61,17 @@ QString extraColumns(LineForm form)
     return {};
 }
 
+// The hoof services a line names before its day, in this order: trim,
+// reset, new shoes (the pass's columns 5 to 7).
+const std::array<QString, 3> HoofServices = {QStringLiteral("Trim: "), QStringLiteral("Reset: "),
+                                             QStringLiteral("New Shoes: ")};
+
 QString hoofServices(const QSqlQuery& row)
 {
     QString services;
-    if (health::serviceDone(row.value(5)))
-        services += QStringLiteral("Trim: ");
-    if (health::serviceDone(row.value(6)))
-        services += QStringLiteral("Reset: ");
-    if (health::serviceDone(row.value(7)))
-        services += QStringLiteral("New Shoes: ");
+    for (int i = 0; i < int(HoofServices.size()); ++i)
+        if (health::serviceDone(row.value(5 + i)))
+            services += HoofServices[size_t(i)];
     return services;
 }
 
@@ -139,6 +142,21 @@ void addBillable(const CarePass& pass, const QString& owner, const QList<books::
     }
 }
 
+// The day the text starts with, in the desk's short date: it runs to the
+// share's "(" or to the blank before a vaccine's name. None when the
+// record had no day, or the line was written on a desk of another form.
+QDate dayAtStart(QStringView text)
+{
+    for (qsizetype end = 0; end <= text.size(); ++end) {
+        if (end < text.size() && text[end] != u'(' && text[end] != u' ')
+            continue;
+        const QDate day = localeformat::parseShortDate(text.first(end).toString());
+        if (day.isValid())
+            return day;
+    }
+    return {};
+}
+
 QString markedLike(qint64 invoiceNumber)
 {
     return QStringLiteral("%Billed: Invoice #%1%").arg(invoiceNumber);
@@ -194,6 +212,21 @@ QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber)
                 records << recordOf(pass, rows.value(0));
     }
     return records;
+}
+
+QDate careLineDay(const QString& description)
+{
+    for (const CarePass& pass : passes()) {
+        if (!description.startsWith(pass.prefix))
+            continue;
+        QStringView rest = QStringView(description).sliced(pass.prefix.size());
+        if (pass.form == LineForm::Hoof)
+            for (const QString& service : HoofServices)
+                if (rest.startsWith(service))
+                    rest = rest.sliced(service.size());
+        return dayAtStart(rest);
+    }
+    return {};
 }
 
 QString leftOutMessage(const QStringList& leftOut)

@@ -3,6 +3,7 @@
 #include "billing/InvoiceLines.h"
 #include "books/BilledMarks.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,12 @@ QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, c
 // Every record whose notes carry the invoice's mark, whoever's share it
 // billed. Throws db::DbError.
 QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber);
+
+// The day of the record a care line bills, as its description names it in
+// the desk's short date ("Training: 12/16/2026(60 * 50%)", "Hoof Care:
+// Trim: 12/16/2026(...)"); invalid for another line or one without a day
+// to read.
+QDate careLineDay(const QString& description);
 
 // The message naming the records left out; empty when there are none.
 QString leftOutMessage(const QStringList& leftOut);

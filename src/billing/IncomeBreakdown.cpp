@@ -1,5 +1,6 @@
 #include "billing/IncomeBreakdown.h"
 
+#include "billing/BillableCare.h"
 #include "billing/BillingPeriod.h"
 #include "billing/InvoiceLines.h"
 #include "books/InvoiceNumber.h"
@@ -13,6 +14,7 @@ namespace breakdown {
 namespace {
 
 const QString LinesTable = QStringLiteral("rptBilldetails");
+const QString LineDateColumn = QStringLiteral("LineDate");
 
 // Tested in this order: a leg watch line with a treatment is a treatment.
 const std::array<QString, 8> Categories = {
@@ -23,7 +25,7 @@ const std::array<QString, 8> Categories = {
 
 QSqlQuery invoiceLines(const Request& request)
 {
-    QString sql = QStringLiteral("SELECT f.FeeID, f.LocationID, f.FeeDesc, f.FeeAmount, f.OwnerID, z.\"1\" "
+    QString sql = QStringLiteral("SELECT f.FeeID, f.LocationID, f.FeeDesc, f.FeeAmount, f.OwnerID, z.\"1\", z.\"6\" "
                                  "FROM ZZZ z INNER JOIN tblIncomeFee f ON z.ID = CAST(f.FeeID AS INTEGER) "
                                  "WHERE f.LocationID = ? AND z.\"1\" ");
     QVariantList values{request.locationId};
@@ -34,7 +36,29 @@ QSqlQuery invoiceLines(const Request& request)
         sql += QStringLiteral("LIKE ?");
         values << QLatin1Char('%') + request.yearCaption + QLatin1Char('%');
     }
-    return db::run(sql + QStringLiteral(" ORDER BY f.rowid"), values);
+    // By invoice: the report orders a service's lines by day, those of one
+    // day as staged.
+    return db::run(sql + QStringLiteral(" ORDER BY z.ID, f.rowid"), values);
+}
+
+// The day of the line: the one its description names (a care record's, a
+// service's), else the invoice's date created; an ISO day, or Null.
+QVariant lineDate(const QString& description, const QVariant& invoiceCreated)
+{
+    QDate day = billing::careLineDay(description);
+    if (!day.isValid())
+        day = billing::serviceAndDay(description).day;
+    if (!day.isValid())
+        day = db::fromDbDate(invoiceCreated);
+    return day.isValid() ? db::toDbDate(day) : QVariant();
+}
+
+// A farm made before the breakdown dated its lines has no column for it.
+void addLineDateColumn()
+{
+    if (!db::columnNames(LinesTable).contains(LineDateColumn))
+        db::run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT COLLATE NOCASE")
+                    .arg(sql::quoteIdentifier(LinesTable), LineDateColumn));
 }
 
 } // namespace
@@ -61,16 +85,19 @@ int fill(const Request& request)
     db::Transaction transaction;
     QSqlQuery lines = invoiceLines(request);
     const QString insert = QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, FeeDesc, FeeAmount, OwnerID, "
-                                          "LocationName, BillingPeriod) VALUES (?, ?, ?, ?, ?, ?, ?)")
-                               .arg(sql::quoteIdentifier(LinesTable));
+                                          "LocationName, BillingPeriod, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
+                               .arg(sql::quoteIdentifier(LinesTable), LineDateColumn);
     int written = 0;
     while (lines.next()) {
-        if (written == 0)
+        if (written == 0) {
+            addLineDateColumn();
             sql::emptyStagingTable(LinesTable);
+        }
         const QVariant description = lines.value(2);
         db::run(insert, {books::invoiceNumber(lines.value(0).toLongLong()), lines.value(1),
                          description.isNull() ? description : QVariant(categoryOf(description.toString())),
-                         lines.value(3), lines.value(4), request.locationName, lines.value(5)});
+                         lines.value(3), lines.value(4), request.locationName, lines.value(5),
+                         lineDate(description.toString(), lines.value(6))});
         ++written;
     }
     transaction.commit();

@@ -3,8 +3,9 @@
 #include <QString>
 
 // The income breakdown: the invoice lines of a location for a billing
-// period or a whole year, each put in its service category, staged in
-// rptBilldetails for Incomebreakdown.rpt.
+// period or a whole year, each put in its service category and dated by
+// the day it names (a care record's, a service's) or else its invoice's
+// date created, staged in rptBilldetails for Incomebreakdown.rpt.
 namespace breakdown {
 
 inline const QString Template = QStringLiteral("Incomebreakdown.rpt");

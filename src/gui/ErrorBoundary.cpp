@@ -42,12 +42,12 @@ QString shownFor(const db::DbError& error, const QString& text)
                                                        : text;
 }
 
+} // namespace
+
 QString reasonOf(const db::DbError& error)
 {
     return QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(error.what()));
 }
-
-} // namespace
 
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title)
 {

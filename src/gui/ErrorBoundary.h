@@ -35,6 +35,9 @@ QString actionName(const QString& caption);
 // box has the program's title unless `title` names another.
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title = {});
 
+// The data base's own words about the failure, for a box's details.
+QString reasonOf(const db::DbError& error);
+
 // The message for a failure of `what` (a button's caption, "Opening Owner
 // Information", ...) that stored nothing.
 QString messageFor(const QString& what);

@@ -1,7 +1,6 @@
 #include "reports/MoneyReportEntries.h"
 
 #include "billing/InvoiceLines.h"
-#include "platform/LocaleFormat.h"
 
 namespace reports {
 
@@ -32,28 +31,25 @@ ReportEntry accountStatement()
             .sums = {QStringLiteral("FeeAmount")}};
 }
 
-// The breakdown's lines by service: a service line's day ("Riding Lesson:
-// 12/15/2026") goes on its row, so that the service's lines of every day
-// come under one heading.
+// The breakdown's lines by service, a service's lines by their day, those
+// of one day by invoice as staged: a service line's day ("Riding Lesson:
+// 12/15/2026") is left out of its service, so that the service's lines of
+// every day come under one heading.
 ReportEntry incomeBreakdown()
 {
     const auto service = [](const QVariant& description) -> QVariant {
         return description.isNull() ? description : QVariant(billing::serviceAndDay(description.toString()).service);
     };
-    const auto day = [](const QVariant& description) -> QVariant {
-        const QDate given = billing::serviceAndDay(description.toString()).day;
-        return given.isValid() ? QVariant(localeformat::shortDate(given)) : QVariant();
-    };
     return {.file = QStringLiteral("Incomebreakdown.rpt"),
             .title = QStringLiteral("Income Breakdown"),
             .tables = {{QStringLiteral("rptBilldetails"),
-                        {dateColumn("ServiceDay", "Date"), textColumn("InvoiceNum", "Invoice #", 0.7),
+                        {dateColumn("LineDate", "Date"), textColumn("InvoiceNum", "Invoice #", 0.7),
                          textColumn("BillingPeriod", "Period", 1.1), textColumn("OwnerID", "Owner", 2),
                          moneyColumn("FeeAmount", "Amount")},
-                        {{QStringLiteral("Service"), QStringLiteral("FeeDesc"), service},
-                         {QStringLiteral("ServiceDay"), QStringLiteral("FeeDesc"), day}}}},
+                        {{QStringLiteral("Service"), QStringLiteral("FeeDesc"), service}}}},
             .groups = {{QStringLiteral("Service"), QStringLiteral("Service")}},
-            .sums = {QStringLiteral("FeeAmount")}};
+            .sums = {QStringLiteral("FeeAmount")},
+            .rowOrder = QStringLiteral("LineDate")};
 }
 
 } // namespace

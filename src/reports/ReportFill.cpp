@@ -14,17 +14,6 @@ namespace reports {
 
 namespace {
 
-QString numberText(const QVariant& value, QChar decimalPoint)
-{
-    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        QString text = QString::number(value.toDouble(), 'f', 10);
-        while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-            text.chop(1);
-        return text.replace(QLatin1Char('.'), decimalPoint);
-    }
-    return QString::number(value.toLongLong());
-}
-
 // Dates are kept as ISO text; a time of day other than midnight follows the date.
 QVariant dateTextOrNothing(const QString& text, const StagedForms& forms)
 {
@@ -44,21 +33,6 @@ QVariant dateTextOrNothing(const QString& text, const StagedForms& forms)
     if (time.isValid() && time != QTime(0, 0))
         result += QLatin1Char(' ') + localeformat::timeText(time);
     return result;
-}
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // Opens the staging table and empties it when asked; throws on failure.
@@ -134,8 +108,8 @@ QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms)
         return {};
     if (yesNo)
         return db::fromYesNo(value) ? QStringLiteral("True") : QStringLiteral("False");
-    if (isNumber(value))
-        return numberText(value, forms.decimalPoint());
+    if (isStagedNumber(value))
+        return forms.numberText(value);
     const QString text = value.toString();
     const QVariant date = dateTextOrNothing(text, forms);
     return date.isNull() ? QVariant(text) : date;

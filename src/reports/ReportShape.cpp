@@ -22,29 +22,29 @@ QString yesNoText(const QString& text)
     return text;
 }
 
-std::optional<Currency> moneyOf(const QVariant& value, const StagedForms& forms)
+// A value as it was staged: a number stored as one in the fill's number
+// form, so that it reads alike on every desk.
+QString stagedText(const QVariant& value, const StagedForms& forms)
 {
-    if (value.isNull())
-        return std::nullopt;
-    return forms.money(value.toString());
+    return isStagedNumber(value) ? forms.numberText(value) : value.toString();
 }
 
 QString formatted(const QVariant& value, ColumnKind kind, const StagedForms& forms)
 {
     if (value.isNull())
         return {};
-    const QString text = value.toString();
     switch (kind) {
     case ColumnKind::Money: {
-        const std::optional<Currency> amount = forms.money(text);
-        return amount ? localeformat::currencyText(*amount) : text;
+        const std::optional<Currency> amount = forms.money(value);
+        return amount ? localeformat::currencyText(*amount) : stagedText(value, forms);
     }
-    case ColumnKind::Date: return forms.dateText(text);
-    case ColumnKind::YesNo: return yesNoText(text);
+    case ColumnKind::Date:
+        return isStagedNumber(value) ? stagedText(value, forms) : forms.dateText(value.toString());
+    case ColumnKind::YesNo: return yesNoText(value.toString());
     case ColumnKind::Number:
     case ColumnKind::Text: break;
     }
-    return text;
+    return stagedText(value, forms);
 }
 
 QString numberTotalText(Currency total)
@@ -106,7 +106,7 @@ public:
             sumFields_ << index;
             std::vector<std::optional<Currency>> amounts;
             for (const QVariant& value : staging.columns[size_t(index)].values)
-                amounts.push_back(moneyOf(value, forms));
+                amounts.push_back(forms.money(value));
             amounts_.push_back(std::move(amounts));
         }
         const int once = table.fieldIndex(countOnceBy);
@@ -280,7 +280,7 @@ void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived)
 
 std::optional<Currency> moneyValue(const QVariant& value)
 {
-    return moneyOf(value, StagedForms());
+    return StagedForms().money(value);
 }
 
 QString formatValue(const QVariant& value, ColumnKind kind)
@@ -358,7 +358,7 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
     std::vector<QDate> days;
     if (orderField >= 0)
         for (const QVariant& value : staging.columns[size_t(orderField)].values)
-            days.push_back(forms.day(value.toString()));
+            days.push_back(forms.day(value));
     // The staged values are done with: the report holds its rows once.
     staging.columns = {};
     const int rows = table.rowCount();

@@ -2,6 +2,8 @@
 
 #include "platform/LocaleFormat.h"
 
+#include <cmath>
+
 namespace reports {
 
 namespace {
@@ -24,7 +26,39 @@ int readNumber(QStringView text, qsizetype& at, int most, int& count)
     return count == 0 ? -1 : value;
 }
 
+// A number of the data base as money; nothing beyond the largest amount.
+std::optional<Currency> storedAmount(const QVariant& number)
+{
+    constexpr std::int64_t largestWhole = localeformat::LargestAmount.units() / Currency::Scale;
+    if (number.typeId() == QMetaType::Double || number.typeId() == QMetaType::Float) {
+        const double value = number.toDouble();
+        if (!std::isfinite(value) || std::abs(value) > double(largestWhole + 1))
+            return std::nullopt;
+    } else if (number.toLongLong() > largestWhole || number.toLongLong() < -largestWhole) {
+        return std::nullopt;
+    }
+    const std::optional<Currency> amount = Currency::fromDbValue(number);
+    if (!amount || *amount > localeformat::LargestAmount || *amount < -localeformat::LargestAmount)
+        return std::nullopt;
+    return amount;
+}
+
 } // namespace
+
+bool isStagedNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
 
 StagedForms::StagedForms()
 {
@@ -71,6 +105,17 @@ QString StagedForms::shortDate(const QDate& date) const
     return text;
 }
 
+QString StagedForms::numberText(const QVariant& number) const
+{
+    if (number.typeId() == QMetaType::Double || number.typeId() == QMetaType::Float) {
+        QString text = QString::number(number.toDouble(), 'f', 10);
+        while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
+            text.chop(1);
+        return text.replace(QLatin1Char('.'), decimalPoint_);
+    }
+    return QString::number(number.toLongLong());
+}
+
 QDate StagedForms::readShortDate(QStringView text, bool& asWritten) const
 {
     asWritten = true;
@@ -107,14 +152,21 @@ QDate StagedForms::dayOf(QStringView datePart, bool& asWritten) const
             return date;
         asWritten = false;
     }
-    // Another form: the locale's reader, else ISO.
+    // A short date with names in it, as the locale writes it; else ISO.
     const QString text = datePart.toString();
-    const QDate date = localeformat::parseShortDate(text);
-    return date.isValid() ? date : QDate::fromString(text, Qt::ISODate);
+    if (!readable_) {
+        const QDate date = localeformat::locale().toDate(text, localeformat::shortDateFormat());
+        if (date.isValid())
+            return date;
+    }
+    return QDate::fromString(text, Qt::ISODate);
 }
 
-QDate StagedForms::day(const QString& text) const
+QDate StagedForms::day(const QVariant& value) const
 {
+    if (value.isNull() || isStagedNumber(value))
+        return {};
+    const QString text = value.toString();
     bool asWritten = false;
     return dayOf(QStringView(text).left(text.indexOf(QLatin1Char(' '))), asWritten);
 }
@@ -131,6 +183,13 @@ QString StagedForms::dateText(const QString& text) const
         return text;
     const QString written = asWritten ? datePart.toString() : localeformat::shortDate(date);
     return rest.isEmpty() ? written : written + QLatin1Char(' ') + rest;
+}
+
+std::optional<Currency> StagedForms::money(const QVariant& value) const
+{
+    if (value.isNull())
+        return std::nullopt;
+    return isStagedNumber(value) ? storedAmount(value) : money(value.toString());
 }
 
 std::optional<Currency> StagedForms::money(const QString& text) const
@@ -150,6 +209,7 @@ std::optional<Currency> StagedForms::money(const QString& text) const
     }
     const bool plain = whole > 0 && whole < 13 && at == t.size() && decimals <= 4
                        && (decimals > 0 || at == 0 || t[at - 1] != decimalPoint_);
+    // Money text as the farm stores it, in the desk's currency form.
     if (!plain)
         return localeformat::parseCurrency(text);
     for (int i = decimals; i < 4; ++i)

@@ -11,9 +11,15 @@
 // locale's short date (digits and separators) and plain numbers with the
 // locale's decimal separator. A report writes and reads every staged cell,
 // so these are written and read by hand; the locale's own writer and
-// readers, far slower, take only a short date of another kind and text in
-// another form.
+// reader, far slower, take only a short date of a kind with names in it.
+// What a fill stored as a number is read as that number, and a staged text
+// only in the forms the fill writes: never by the desk's general rules for
+// typed text, under which a number written on another desk reads as
+// another amount or none.
 namespace reports {
+
+// Whether the staged value is a number as stored (SQLite's integer or real).
+bool isStagedNumber(const QVariant& value);
 
 class StagedForms {
 public:
@@ -23,14 +29,21 @@ public:
     // The locale's short date with a four-digit year: 3/9/2004 in en_US.
     QString shortDate(const QDate& date) const;
     QChar decimalPoint() const { return decimalPoint_; }
+    // A number as the fill writes it: plain, with the locale's decimal
+    // separator, ten decimals at most and no trailing zeros.
+    QString numberText(const QVariant& number) const;
 
     // The day a staged date falls on (the short date, or ISO, a time of day
-    // after a blank left aside); an invalid date for other text.
-    QDate day(const QString& text) const;
+    // after a blank left aside); an invalid date for anything else.
+    QDate day(const QVariant& value) const;
     // The staged date in the locale's short date, its time of day kept; text
     // that is no date as it stands.
     QString dateText(const QString& text) const;
-    // The staged amount; nothing for text that is no amount.
+    // The staged amount: a number as stored, or text in the fill's plain
+    // form; other text is money text copied as the farm stores it (an
+    // equipment's value). Nothing for what is no amount or is beyond the
+    // largest amount.
+    std::optional<Currency> money(const QVariant& value) const;
     std::optional<Currency> money(const QString& text) const;
 
 private:

@@ -19,6 +19,15 @@ bool rightAligned(ColumnKind kind)
     return kind == ColumnKind::Money || kind == ColumnKind::Number;
 }
 
+// Calls `visit` on the group and every group beneath it.
+template <typename Visit>
+void forEachGroup(const ShapedGroup& group, Visit visit)
+{
+    visit(group);
+    for (const ShapedGroup& child : group.groups)
+        forEachGroup(child, visit);
+}
+
 } // namespace
 
 TableReport::TableReport(const PageSetup& pageSetup, double points)
@@ -49,18 +58,54 @@ std::unique_ptr<TableReport> TableReport::layOut(const PageSetup& pageSetup, Sha
     return report;
 }
 
+double TableReport::widestAmount(int field) const
+{
+    const QFontMetricsF rows(rowFont_), totals(boldFont_);
+    double widest = 0;
+    for (const QString& text : table_.columns[size_t(field)].values)
+        widest = std::max(widest, rows.horizontalAdvance(text));
+    forEachGroup(table_.all, [&](const ShapedGroup& group) {
+        widest = std::max(widest, totals.horizontalAdvance(table_.totalText(group, table_.fields[field])));
+    });
+    return widest + 2 * padding_ + 1;
+}
+
 void TableReport::placeColumns(const QList<ReportColumn>& columns)
 {
-    double shares = 0;
-    for (const ReportColumn& column : columns)
-        shares += column.width;
-    const double width = pageSetup().body().width();
+    // Each column takes its share of the width; a column of amounts at
+    // least the width of its widest, so that no amount is broken over two
+    // lines on a desk whose money text is wider, and the others share what
+    // is left.
+    std::vector<double> least(size_t(columns.size()), 0);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const int field = table_.fieldIndex(columns[i].field);
+        if (rightAligned(table_.kinds[field]))
+            least[size_t(i)] = widestAmount(field);
+    }
+    std::vector<bool> atLeast(least.size(), false);
+    std::vector<double> widths(least.size());
+    for (bool settled = false; !settled;) {
+        settled = true;
+        double shares = 0, left = pageSetup().body().width();
+        for (size_t i = 0; i < widths.size(); ++i) {
+            if (atLeast[i])
+                left -= least[i];
+            else
+                shares += columns[qsizetype(i)].width;
+        }
+        for (size_t i = 0; i < widths.size(); ++i) {
+            widths[i] = atLeast[i] ? least[i] : left * columns[qsizetype(i)].width / shares;
+            if (!atLeast[i] && widths[i] < least[i]) {
+                atLeast[i] = true;
+                settled = false;
+            }
+        }
+    }
     double x = 0;
-    for (const ReportColumn& column : columns) {
-        const double w = width * column.width / shares;
-        const int field = table_.fieldIndex(column.field);
-        columns_.push_back({field, column.heading, rightAligned(table_.kinds[field]), x, w});
-        x += w;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const int field = table_.fieldIndex(columns[i].field);
+        columns_.push_back({field, columns[i].heading, rightAligned(table_.kinds[field]), x, widths[size_t(i)]});
+        x += widths[size_t(i)];
     }
     rowLines_.resize(columns_.size());
     // A heading wider than its column wraps, like the column's cells.

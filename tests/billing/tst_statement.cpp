@@ -4,6 +4,7 @@
 
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
+#include "platform/LocaleFormat.h"
 
 #include <QRadioButton>
 #include <QtTest>
@@ -53,6 +54,19 @@ struct StatementFarm {
         addPayment("March/2027", Pasture, "Bob", 999, QDate(2027, 3, 1));
     }
 };
+
+const breakdown::Request BarnDecember{Barn, QStringLiteral("Home Barn"), QStringLiteral("December"),
+                                      QStringLiteral("2026"), true};
+
+// The breakdown's staged lines: invoice number and day.
+QStringList stagedDays()
+{
+    QSqlQuery rows = db::run(QStringLiteral("SELECT InvoiceNum, LineDate FROM rptBilldetails ORDER BY rowid"));
+    QStringList days;
+    while (rows.next())
+        days << rows.value(0).toString() + QLatin1Char(' ') + rows.value(1).toString();
+    return days;
+}
 
 QVariantList headerRow()
 {
@@ -154,7 +168,8 @@ private slots:
         QTest::addColumn<QStringList>("periods");
         QTest::addColumn<QString>("printedPeriod");
         QTest::newRow("this month only") << true << QStringList{"December/2026", "December/2026"} << "December 2026";
-        QTest::newRow("entire year") << false << QStringList{"December/2026", "December/2026", "October/2026"}
+        // By invoice: October's first.
+        QTest::newRow("entire year") << false << QStringList{"October/2026", "December/2026", "December/2026"}
                                      << "Year 2026";
     }
     void breakdownTakesTheMonthOrTheYear()
@@ -180,6 +195,69 @@ private slots:
             QVERIFY(rows.value(2).toBool() && rows.value(3).toBool());
         }
         QCOMPARE(found, periods);
+    }
+
+    // A line's day is the one its description names, in the desk's short
+    // date as the line was made (%1 here, the 16th), else its invoice's
+    // date created (the 1st).
+    void breakdownDatesEachLineByTheDayItNames_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("day");
+        QTest::newRow("training") << "Training: %1(60 * 50%)" << "2026-12-16";
+        QTest::newRow("vaccination") << "Vaccination: %1 Rabies (25 * 100%)" << "2026-12-16";
+        QTest::newRow("worming") << "Worming: %1(15 * 100%)" << "2026-12-16";
+        QTest::newRow("hoof care, two services") << "Hoof Care: Trim: New Shoes: %1(80 * 100%)" << "2026-12-16";
+        QTest::newRow("leg watch") << "Leg Watch: %1(12.5 * 33.333%)" << "2026-12-16";
+        QTest::newRow("coggins") << "Coggins Test: %1(30 * 100%)" << "2026-12-16";
+        QTest::newRow("a service") << "Riding Lesson: %1" << "2026-12-16";
+        QTest::newRow("a record without a day") << "Training: (60 * 50%)" << "2026-12-01";
+        QTest::newRow("a day no date reader takes") << "Riding Lesson: 16th" << "2026-12-01";
+        QTest::newRow("boarding") << "Horse Boarding: Star 100%" << "2026-12-01";
+        QTest::newRow("no description") << "" << "2026-12-01";
+    }
+    void breakdownDatesEachLineByTheDayItNames()
+    {
+        QFETCH(QString, description);
+        QFETCH(QString, day);
+        FarmFixture farm;
+        const qint64 invoice = addDatedInvoice("December/2026", "Ann", Barn, "$10.00", "2026-12-01", "2026-12-31");
+        addLineOf(invoice, Barn, "Ann", description.arg(localeformat::shortDate(QDate(2026, 12, 16))), 10);
+        QCOMPARE(breakdown::fill(BarnDecember), 1);
+        QCOMPARE(stagedDays(), QStringList{QString::number(1000 + invoice) + QLatin1Char(' ') + day});
+    }
+
+    // Staged by invoice, each invoice's lines as stored: the report orders
+    // a service's lines by day, those of one day as staged. An invoice the
+    // upgrade made has no date created; its undated line stays undated.
+    void breakdownStagesTheLinesByInvoice()
+    {
+        FarmFixture farm;
+        const qint64 first = addDatedInvoice("December/2026", "Ann", Barn, "$10.00", "2026-12-01", "2026-12-31");
+        const qint64 second = addDatedInvoice("December/2026", "Bob", Barn, "$10.00", "2026-12-02", "2026-12-31");
+        const qint64 upgraded = addInvoice("December/2026", "Cleo", Barn, "$20.00");
+        addLineOf(upgraded, Barn, "Cleo", "Horse Boarding: Old", 20);
+        addLineOf(second, Barn, "Bob", "Late Fee", 10);
+        addLineOf(first, Barn, "Ann", "Late Fee", 10);
+        addLineOf(second, Barn, "Bob", "Riding Lesson: " + localeformat::shortDate(QDate(2026, 11, 30)), 10);
+        QCOMPARE(breakdown::fill(BarnDecember), 4);
+        const auto number = [](qint64 id) { return QString::number(1000 + id) + QLatin1Char(' '); };
+        QCOMPARE(stagedDays(), (QStringList{number(first) + "2026-12-01", number(second) + "2026-12-02",
+                                            number(second) + "2026-11-30", number(upgraded)}));
+    }
+
+    // A farm made before the breakdown dated its lines gets the column.
+    void aStagingTableWithoutLineDaysGetsTheirColumn()
+    {
+        FarmFixture farm;
+        db::run(QStringLiteral("DROP TABLE rptBilldetails"));
+        db::run(QStringLiteral("CREATE TABLE rptBilldetails (InvoiceNum INTEGER, LocationID INTEGER, PaymentID INTEGER, "
+                               "FeeDesc TEXT, FeeAmount NUMERIC, OwnerID TEXT, BillTotal TEXT, LocationName TEXT, "
+                               "BillingPeriod TEXT)"));
+        const qint64 invoice = addDatedInvoice("December/2026", "Ann", Barn, "$10.00", "2026-12-01", "2026-12-31");
+        addLineOf(invoice, Barn, "Ann", "Late Fee", 10);
+        QCOMPARE(breakdown::fill(BarnDecember), 1);
+        QCOMPARE(stagedDays(), QStringList{QString::number(1000 + invoice) + " 2026-12-01"});
     }
 
     void aMonthWithoutInvoicesPrintsNothing()

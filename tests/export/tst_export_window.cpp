@@ -5,6 +5,8 @@
 
 #include "common/SystemInfo.h"
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
+#include "platform/AppFolder.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 
@@ -159,6 +161,56 @@ private slots:
         QVERIFY(!f.exportOpen());
     }
 
+    // A farm whose data base is busy with another program or may only be
+    // read: a QuickBooks file written whole stands, and only the names are
+    // said to be lost; without a file the export may be tried again.
+    void aWrittenFileStandsWhenTheNamesCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QString>("chosenFile");
+        QTest::addColumn<QString>("why"); // the names were not kept; empty: the message is the data base's
+        QTest::newRow("busy") << "busy" << "hay.iif" << "another program was writing to the farm data base.";
+        QTest::newRow("read-only") << "read-only" << "hay.iif" << "the farm data base can only be read.";
+        QTest::newRow("busy, no file chosen") << "busy" << "" << "";
+    }
+    void aWrittenFileStandsWhenTheNamesCannotBeKept()
+    {
+        QFETCH(QString, cause);
+        QFETCH(QString, chosenFile);
+        QFETCH(QString, why);
+        ExportFarm f;
+        f.addExpense(f.home, QStringLiteral("2026-03-01"), QStringLiteral("Hay"), 300);
+        f.openForExpenses();
+        f.setNames(QStringLiteral("Bank"), QStringLiteral("Costs"), QStringLiteral("Sales"));
+        const QString path = chosenFile.isEmpty() ? QString() : f.path(chosenFile);
+        f.farm.dialogs.queueFile(path);
+        db::run(QStringLiteral("PRAGMA busy_timeout = 50"));
+        db::SideConnection other(appfolder::databasePath(f.farm.folder()), db::SideConnection::Mode::ReadWrite);
+        QSqlQuery hold(other.connection());
+        if (cause == QLatin1String("busy"))
+            QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        else
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
+        f.press("cmdSave");
+        hold.exec(QStringLiteral("ROLLBACK"));
+        db::run(QStringLiteral("PRAGMA query_only = OFF"));
+
+        const QString message =
+            why.isEmpty() ? errorboundary::BusyText
+                          : QStringLiteral("The file %1 was written.\r"
+                                           "The account names were not kept for the next export: %2").arg(path, why);
+        QCOMPARE(f.farm.dialogs.messageTexts(), QStringList{message});
+        QVERIFY(f.farm.dialogs.lastMessage()->details.startsWith(QLatin1String("The farm data base reported:")));
+        // Told it failed, a user exports again: only where there is no file.
+        QCOMPARE(f.exportOpen(), why.isEmpty());
+        QCOMPARE(systeminfo::readExportAccounts(), Stored);
+        if (!path.isEmpty()) {
+            const exportreaders::IifReader file(fileBytes(path));
+            QVERIFY2(file.ok(), qPrintable(file.error()));
+            QCOMPARE(file.transactions().size(), 1);
+        }
+    }
+
     void undatedRowsAreToldAfterwards()
     {
         ExportFarm f;
@@ -255,10 +307,11 @@ private slots:
             QCOMPARE(iif.transactions().first().trns,
                      (QStringList{"TRNS", "5/1/2026", "Checking", "Ann", "Horse Race Dusty", "4.50", "Race: Aqueduct"}));
         } else if (file.endsWith(QLatin1String(".qif"))) {
-            const QList<QStringList> records = exportreaders::readQif(path);
-            QCOMPARE(records.size(), 3);
-            QCOMPARE(records.last(),
-                     (QStringList{"Type:Cash", "5/1/2026", "80.00", "X", "Winnings: 5/1/2026", "Ann"}));
+            // The entry fee and the jockey's purse (above zero) are paid out.
+            QCOMPARE(exportreaders::readQif(path),
+                     (QList<QStringList>{{"Type:Cash", "5/1/2026", "-50.00", "X", "Entry Fee: 5/1/2026", "Ann"},
+                                         {"Type:Cash", "5/1/2026", "-25.50", "X", "Jocky Purse: 5/1/2026", "Ann"},
+                                         {"Type:Cash", "5/1/2026", "80.00", "X", "Winnings: 5/1/2026", "Ann"}}));
         } else if (file.endsWith(QLatin1String(".csv"))) {
             QCOMPARE(exportreaders::readCsv(path), (QList<QStringList>{{"5/1/2026", "Ann", "-50.00", "Entry Fee"},
                                                                         {"5/1/2026", "Ann", "-25.50", "Jocky Purse"},

@@ -3,6 +3,7 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 
+#include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
 #include <QListWidget>
@@ -40,8 +41,10 @@ inline void addLocations()
 // it and the ledger's invoice row, which is no payment.
 inline qint64 addAnnsInvoice()
 {
+    // Its total as money text of the desk's, as the invoice editor stores it.
+    const QString total = localeformat::currencyText(Currency::fromUnits(4699900));
     const qint64 invoice = sql::insert(QStringLiteral("ZZZ"), {{"1", "December/2026"}, {"2", "Ann O'Hara"},
-                                                              {"3", "1"}, {"4", "$469.99"},
+                                                              {"3", "1"}, {"4", total},
                                                               {"6", "2026-12-01"}, {"7", "2026-12-31"}});
     const QList<std::pair<const char*, double>> lines{
         {"Horse Boarding: Star 100%", 350}, {"Vaccination: Rabies", 19.99}, {"Pro Rated Boarding: Dusty 100%/10 Day(s)", 100}};
@@ -65,7 +68,8 @@ inline void addRecords()
     add(QStringLiteral("tblHayTypesInventory"), {{"LocationID", WillowId}, {"HayType", "Timothy"},
                                                  {"DateEdited", "2026-12-01"}, {"Tonage", 12.5}, {"Grade", "A"}});
     add(QStringLiteral("tblTackInventory"), {{"LocationID", WillowId}, {"ItemDesc", "Western saddle"},
-                                             {"TackQuantity", 2}, {"Value", "$1,200.00"}});
+                                             {"TackQuantity", 2},
+                                             {"Value", localeformat::currencyText(Currency::fromWhole(1200))}});
     add(QStringLiteral("tblExpenseMonthly"), {{"LocationID", WillowId}, {"DatePaid", "2026-01-01"},
                                               {"ExpenseTo", "Kentucky Power"}, {"AmountPaid", 210.5}});
     add(QStringLiteral("tblExpenseMonthly"), {{"LocationID", HilltopId}, {"DatePaid", "2026-12-31"},

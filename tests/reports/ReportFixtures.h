@@ -3,12 +3,16 @@
 #include "FarmFixture.h"
 
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "reports/BuiltReport.h"
 #include "reports/ReportBuild.h"
 #include "reports/ReportCatalogue.h"
 
+#include "reports/StagedForms.h"
+
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 // A report of horse expenses per owner, kept to the tests: it exercises
@@ -33,6 +37,46 @@ inline reports::ReportCatalogue ownersCatalogue(QPageLayout::Orientation orienta
                    .groups = {{QStringLiteral("OwnerID"), QStringLiteral("Owner")}},
                    .sums = {QStringLiteral("Cost")}});
     return catalogue;
+}
+
+// The text with "{date 2026-12-01}", "{money -389.97}" and "{number 12.5}"
+// in the desk's forms: its short date, its money text, and a number as the
+// staging fill writes it.
+inline QString inDesksForms(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral(R"(\{(date|money|number) ([^}]*)\})"));
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
+        const QString kind = match.captured(1);
+        const QString value = match.captured(2);
+        result += text.mid(done, match.capturedStart() - done);
+        if (kind == QLatin1String("date"))
+            result += localeformat::shortDate(QDate::fromString(value, Qt::ISODate));
+        else if (kind == QLatin1String("money"))
+            result += localeformat::currencyText(Currency::fromDecimalText(value).value());
+        else
+            result += reports::StagedForms().numberText(value.toDouble());
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done);
+}
+
+inline QStringList inDesksForms(const QStringList& texts)
+{
+    QStringList result;
+    for (const QString& text : texts)
+        result << inDesksForms(text);
+    return result;
+}
+
+// The same as a PDF's text reads back: a no-break space as a blank.
+inline QStringList asPrinted(const QStringList& texts)
+{
+    QStringList result = inDesksForms(texts);
+    for (QString& text : result)
+        text.replace(QChar::Nbsp, QLatin1Char(' '));
+    return result;
 }
 
 inline void writeFile(const QString& path, const QByteArray& text)

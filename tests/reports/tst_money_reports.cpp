@@ -6,8 +6,11 @@
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
 
+#include "billing/IncomeBreakdown.h"
+#include "billing/Statement.h"
 #include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
+#include "platform/LocaleFormat.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
 #include "widgets/ReportPreview.h"
@@ -70,40 +73,43 @@ private slots:
         QTest::addColumn<QString>("period");
         QTest::newRow("statement") << -1 << "" << "cmdCreateBill(2)" << "statement.rpt"
                                    << QStringList{"Willow Creek Farm", "12 Mill Road", "Lexington, KY 40511",
-                                                  "Ann O'Hara", "Horse Boarding: Star 100%", "$19.99",
-                                                  "Grand Total", "$469.99", "12/2/2026", "$350.00",
-                                                  "-$119.99", "12/31/2026"}
+                                                  "Ann O'Hara", "Horse Boarding: Star 100%", "{money 19.99}",
+                                                  "Grand Total", "{money 469.99}", "{date 2026-12-02}",
+                                                  "{money 350}", "{money -119.99}", "{date 2026-12-31}"}
                                    << QStringList{} << "";
         QTest::newRow("breakdown") << -1 << "" << "cmdPrint" << "Incomebreakdown.rpt"
-                                   << QStringList{"Willow Creek Farm", "Service: Horse Boarding", "$450.00",
-                                                  "Service: Vaccination", "$469.99"}
+                                   << QStringList{"Willow Creek Farm", "Service: Horse Boarding", "{money 450}",
+                                                  "Service: Vaccination", "{money 469.99}"}
                                    << QStringList{"Pro Rated"} << "December 2026";
         QTest::newRow("hay") << 0 << "optHay" << "cmdInvenView" << "inventory.rpt"
-                             << QStringList{"Facility: Willow Creek Farm", "Timothy", "12.5", "12/1/2026"}
+                             << QStringList{"Facility: Willow Creek Farm", "Timothy", "{number 12.5}",
+                                            "{date 2026-12-01}"}
                              << QStringList{} << "All Dates";
         QTest::newRow("equipment") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt"
-                                   << QStringList{"Western saddle", "$1,200.00"} << QStringList{} << "All Dates";
+                                   << QStringList{"Western saddle", "{money 1200}"} << QStringList{} << "All Dates";
         QTest::newRow("all expenses") << 1 << "optAll" << "cmdExpView" << "expense.rpt"
-                                      << QStringList{"Kentucky Power", "$210.50", "Fence boards", "Lumber Yard",
-                                                     "Total for Willow Creek Farm", "$230.49"}
+                                      << QStringList{"Kentucky Power", "{money 210.5}", "Fence boards", "Lumber Yard",
+                                                     "Total for Willow Creek Farm", "{money 230.49}"}
                                       << QStringList{"Farm Mortgage"} << "All Dates";
         QTest::newRow("payments") << 2 << "optBoardInc" << "cmdIncView" << "BoardingIncome.rpt"
-                                  << QStringList{"Ann O'Hara", "12/2/2026", "$350.00", "-$119.99"}
-                                  << QStringList{"12/1/2026"} << "All Dates";
+                                  << QStringList{"Ann O'Hara", "{date 2026-12-02}", "{money 350}",
+                                                 "{money -119.99}"}
+                                  << QStringList{"{date 2026-12-01}"} << "All Dates";
         QTest::newRow("other income") << 2 << "optBreedInc" << "cmdIncView" << "Income.rpt"
-                                      << QStringList{"6/1/2026", "Riding lesson", "$45.00"} << QStringList{}
+                                      << QStringList{"{date 2026-06-01}", "Riding lesson", "{money 45}"} << QStringList{}
                                       << "All Dates";
         QTest::newRow("racing") << 2 << "optRaceInc" << "cmdIncView" << "Income.rpt"
-                                << QStringList{"7/4/2026", "Keeneland", "$750.00", "Star", "Churchill Downs", "$100.00",
-                                               "$850.00"}
+                                << QStringList{"{date 2026-07-04}", "Keeneland", "{money 750}", "Star",
+                                               "Churchill Downs", "{money 100}", "{money 850}"}
                                 << QStringList{} << "All Dates";
         QTest::newRow("shows") << 2 << "optPerformInc" << "cmdIncView" << "Income.rpt"
-                               << QStringList{"Spring Classic", "$455.00"} << QStringList{} << "All Dates";
+                               << QStringList{"Spring Classic", "{money 455}"} << QStringList{} << "All Dates";
         QTest::newRow("horse sales") << 2 << "optOtherInc" << "cmdIncView" << "horsesales.rpt"
-                                     << QStringList{"5/15/2026", "Moonlight", "Carl Hay", "$3,500.00"}
+                                     << QStringList{"{date 2026-05-15}", "Moonlight", "Carl Hay", "{money 3500}"}
                                      << QStringList{} << "All Dates";
         QTest::newRow("breeding income") << 2 << "optBreedIncome" << "cmdIncView" << "breedincome.rpt"
-                                         << QStringList{"Thunder", "Eve Park", "2/1/2026", "$500.00", "$1,500.00"}
+                                         << QStringList{"Thunder", "Eve Park", "{date 2026-02-01}", "{money 500}",
+                                                        "{money 1500}"}
                                          << QStringList{} << "All Dates";
     }
     void everyReportPrintsFromItsWindow()
@@ -142,10 +148,44 @@ private slots:
         QVERIFY(previewShown(window));
         QCOMPARE(previewPeriod(window), period);
         const QString text = printedText(farm, file);
-        for (const QString& expected : printed)
+        for (const QString& expected : asPrinted(printed))
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" missing from\n") + text));
-        for (const QString& unexpected : absent)
+        for (const QString& unexpected : asPrinted(absent))
             QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + QStringLiteral(" printed in\n") + text));
+    }
+
+    // The statement and the breakdown stage their lines in one table: a
+    // breakdown of December after a statement or a breakdown of Bob's
+    // November invoice prints Ann's December lines alone.
+    void aBreakdownPrintsNoneOfAnEarlierReportsLines_data()
+    {
+        QTest::addColumn<bool>("afterStatement");
+        QTest::newRow("after a statement") << true;
+        QTest::newRow("after a breakdown") << false;
+    }
+    void aBreakdownPrintsNoneOfAnEarlierReportsLines()
+    {
+        QFETCH(bool, afterStatement);
+        FarmFixture farm;
+        addLocations();
+        addAnnsInvoice();
+        const qint64 bobs = sql::insert(QStringLiteral("ZZZ"), {{"1", "November/2026"}, {"2", "Bob Lane"}, {"3", "1"},
+                                                               {"4", "$25.00"}, {"6", "2026-11-01"}});
+        add(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(bobs)}, {"LocationID", WillowId},
+                                             {"PaymentID", 1}, {"FeeDesc", "Stall cleaning"}, {"FeeAmount", 25},
+                                             {"OwnerID", "Bob Lane"}});
+        if (afterStatement)
+            statement::fill({QStringLiteral("Bob Lane"), bobs, WillowId, Currency()});
+        else
+            QCOMPARE(breakdown::fill({WillowId, Willow, QStringLiteral("November"), QStringLiteral("2026"), true}), 1);
+        QCOMPARE(breakdown::fill({WillowId, Willow, QStringLiteral("December"), QStringLiteral("2026"), true}), 3);
+        const QString text = printedText(farm, breakdown::Template);
+        for (const char* earlier : {"Bob Lane", "Stall cleaning", "November/2026"})
+            QVERIFY2(!text.contains(QLatin1String(earlier)), qPrintable(text));
+        const QRegularExpression annsTotal(QStringLiteral("Grand Total +")
+                                           + QRegularExpression::escape(asPrinted({"{money 469.99}"}).first()));
+        QVERIFY2(text.contains(annsTotal), qPrintable(text));
+        QCOMPARE(column(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), QStringList{"3"});
     }
 
     void viewReportWaitsForAClickInItsTab()
@@ -195,7 +235,8 @@ private slots:
         QCOMPARE(column(QStringLiteral("SELECT LocationName || ' ' || ExpenseFor FROM rptExpenses")),
                  (QStringList{"Willow Creek Farm Kentucky Power", "Hilltop Stables Farm Mortgage",
                               "Willow Creek Farm Fence boards"}));
-        QCOMPARE(column(QStringLiteral("SELECT Amount FROM rptExpenses")), (QStringList{"210.5", "1999.99", "19.99"}));
+        QCOMPARE(column(QStringLiteral("SELECT Amount FROM rptExpenses")),
+                 inDesksForms({"{number 210.5}", "{number 1999.99}", "{number 19.99}"}));
     }
 
     // Both days of the range count; a year's bounds take the first and the last day.
@@ -225,7 +266,7 @@ private slots:
         manager.view(QStringLiteral("cmdExpView"));
         QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), paid);
         QCOMPARE(previewPeriod(manager.window),
-                 QStringLiteral("From %1 to %2").arg(start.toString("M/d/yyyy"), end.toString("M/d/yyyy")));
+                 QStringLiteral("From %1 to %2").arg(localeformat::shortDate(start), localeformat::shortDate(end)));
         // The window comes back with all dates, its pickers greyed.
         QVERIFY(control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->isChecked());
         QVERIFY(!control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());

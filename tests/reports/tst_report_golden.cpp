@@ -1,20 +1,29 @@
 // Every report of the catalogue, built from a small farm and read back from
 // its PDF, must print what its golden text says. A report's farm is
-// golden/<template>.sql (statements filling its staging tables, and a
-// "-- period: " line for a report of a period), its text
-// golden/<template>.txt. The horse reports are also printed from the
-// co-owned farm through their manager, as golden/<template>.coowned.txt.
-// After a wanted change of a report, run this test with
-// BRINDLEWICK_WRITE_GOLDEN=1 to write the texts anew, and read the diff; it
-// also leaves each PDF in the working folder, to be looked at as a picture.
+// golden/<template>.sql: rows as the report's query gives them (ISO days,
+// numbers), staged through the fill as a report stages them, and a
+// "-- period: " line for a report of a period. The tables their own code
+// stages (the statement's, the stall cards') take their rows as they stand;
+// there "{date 2026-12-01}" and "{money -5}" stand for a day and an amount
+// in the desk's forms, as that code writes them. The golden text is
+// golden/<template>.txt on an en_US desk, golden/<template>.<locale>.txt on
+// another. The horse reports are also printed from the co-owned farm
+// through their manager, as golden/<template>.coowned.txt. After a wanted
+// change of a report, run this test with BRINDLEWICK_WRITE_GOLDEN=1 to write
+// the texts anew, and read the diff; it also leaves each PDF in the working
+// folder, to be looked at as a picture.
 #include "ReportFixtures.h"
 #include "StableSteps.h"
 #include "TestMain.h"
 
 #include "owners_horses/OwnerHorseRecords.h"
+#include "platform/LocaleFormat.h"
+#include "platform/Sql.h"
 #include "reports/ReportBuild.h"
+#include "reports/ReportFill.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 using namespace reporttest;
 
@@ -24,7 +33,50 @@ const QString GoldenFolder = QStringLiteral(GOLDEN_DIR);
 
 const QString PeriodLine = QStringLiteral("-- period: ");
 
-// Runs the farm's statements and returns its period, if it names one.
+// The staging tables their own code fills, keeping numbers as numbers.
+const QStringList OwnFills{QStringLiteral("rptBillHeader"), QStringLiteral("rptBilldetails"),
+                           QStringLiteral("rptStall")};
+
+// The farm's rows: those of a table its own code fills go in as they stand,
+// the others through a table of the same columns without types, from which
+// the fill copies them as it copies a report query's rows.
+class GoldenFarm {
+public:
+    void run(const QString& statement)
+    {
+        static const QRegularExpression insert(QStringLiteral(R"(^INSERT INTO (\w+))"));
+        const QRegularExpressionMatch match = insert.match(statement);
+        const QString table = match.captured(1);
+        if (!match.hasMatch() || OwnFills.contains(table)) {
+            db::run(statement);
+            return;
+        }
+        if (!queried_.contains(table)) {
+            QStringList columns;
+            for (const QString& column : db::columnNames(table))
+                columns << sql::quoteIdentifier(column);
+            db::run(QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(source(table), columns.join(QStringLiteral(", "))));
+            queried_ << table;
+        }
+        db::run(QStringLiteral("INSERT INTO temp.") + source(table) + statement.mid(match.capturedEnd()));
+    }
+
+    void stage() const
+    {
+        for (const QString& table : queried_) {
+            reports::appendRows({QStringLiteral("SELECT * FROM temp.%1 ORDER BY rowid").arg(source(table))}, table,
+                                false);
+            db::run(QStringLiteral("DROP TABLE temp.") + source(table));
+        }
+    }
+
+private:
+    static QString source(const QString& table) { return sql::quoteIdentifier(QStringLiteral("golden_") + table); }
+
+    QStringList queried_;
+};
+
+// Stages the farm's rows and returns its period, if it names one.
 QString runStatements(const QString& path)
 {
     QFile file(path);
@@ -32,14 +84,25 @@ QString runStatements(const QString& path)
         return {};
     // One statement a line; blank lines and other -- comments are passed over.
     QString period;
+    GoldenFarm farm;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QString statement = line.trimmed();
+        const QString statement = inDesksForms(line.trimmed());
         if (statement.startsWith(PeriodLine))
             period = statement.mid(PeriodLine.size());
         else if (!statement.isEmpty() && !statement.startsWith(QLatin1String("--")))
-            db::run(statement);
+            farm.run(statement);
     }
+    farm.stage();
     return period;
+}
+
+// golden/<template><kind>.txt on an en_US desk, with the locale's name
+// before .txt on another.
+QString goldenFile(const QString& file, const QString& kind = {})
+{
+    const QString locale = localeformat::locale().name();
+    const QString desk = locale == QLatin1String("en_US") ? QString() : QLatin1Char('.') + locale;
+    return QDir(GoldenFolder).filePath(file + kind + desk + QStringLiteral(".txt"));
 }
 
 QString readGolden(const QString& path)
@@ -96,7 +159,7 @@ private slots:
         const auto report = reports::buildReport(file, parameters);
         const QString pdf = farm.path(QStringLiteral("report.pdf"));
         QVERIFY(report->writePdf(pdf));
-        compareWithGolden(pdf, QDir(GoldenFolder).filePath(file + QStringLiteral(".txt")));
+        compareWithGolden(pdf, goldenFile(file));
     }
 
     // Apollo of X and Y, Bolt of Y alone, each with a $100 vaccination, a
@@ -144,7 +207,7 @@ private slots:
         const auto report = reports::buildReport(file, {farm.folder(), FarmFixture::today()});
         const QString pdf = farm.path(QStringLiteral("report.pdf"));
         QVERIFY(report->writePdf(pdf));
-        compareWithGolden(pdf, QDir(GoldenFolder).filePath(file + QStringLiteral(".coowned.txt")));
+        compareWithGolden(pdf, goldenFile(file, QStringLiteral(".coowned")));
     }
 };
 

@@ -25,6 +25,18 @@ const QList<reports::ReportGroup> ByOwnerAndHorse{{QStringLiteral("OwnerID"), QS
                                                   {QStringLiteral("HorseName"), QStringLiteral("Horse")}};
 const QStringList Sums{QStringLiteral("Cost")};
 
+// The desk's locale for the life of the object, the one before it after.
+class Desk {
+public:
+    explicit Desk(const QString& name) { QLocale::setDefault(QLocale(name)); }
+    ~Desk() { QLocale::setDefault(before_); }
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+private:
+    QLocale before_;
+};
+
 QStringList valuesOf(const std::vector<ShapedGroup>& groups)
 {
     QStringList values;
@@ -68,6 +80,59 @@ private slots:
         QFETCH(ColumnKind, kind);
         QFETCH(QString, printed);
         QCOMPARE(reports::formatValue(staged, kind), printed);
+    }
+
+    // What the fill stored as a number is that number on every desk; a
+    // staged text is read only in the forms the fill writes there, never by
+    // the desk's rules for typed text.
+    void stagedValuesReadAsTheFillWroteThemOnEveryDesk_data()
+    {
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QVariant>("staged");
+        QTest::addColumn<ColumnKind>("kind");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("de, a real amount") << "de_DE" << QVariant(12.5) << ColumnKind::Money << "12,50\u00a0€";
+        QTest::newRow("de, a negative real amount") << "de_DE" << QVariant(-2784.12) << ColumnKind::Money
+                                                    << "-2.784,12\u00a0€";
+        QTest::newRow("de, a whole amount") << "de_DE" << QVariant(qint64(350)) << ColumnKind::Money << "350,00\u00a0€";
+        QTest::newRow("de, the fill's text") << "de_DE" << QVariant("12,5") << ColumnKind::Money << "12,50\u00a0€";
+        QTest::newRow("de, a real beyond the largest") << "de_DE" << QVariant(1e13) << ColumnKind::Money
+                                                       << "10000000000000";
+        QTest::newRow("de, a real number") << "de_DE" << QVariant(2.5) << ColumnKind::Number << "2,5";
+        QTest::newRow("de, a real as text") << "de_DE" << QVariant(0.25) << ColumnKind::Text << "0,25";
+        QTest::newRow("de, the fill's date") << "de_DE" << QVariant("16.12.2026") << ColumnKind::Date << "16.12.2026";
+        QTest::newRow("de, an ISO day") << "de_DE" << QVariant("2026-12-16") << ColumnKind::Date << "16.12.2026";
+        QTest::newRow("de, a two-digit year is no staged date") << "de_DE" << QVariant("01.03.26") << ColumnKind::Date
+                                                                << "01.03.26";
+        QTest::newRow("us, a real amount") << "en_US" << QVariant(12.5) << ColumnKind::Money << "$12.50";
+        QTest::newRow("us, an ISO day") << "en_US" << QVariant("2026-12-16") << ColumnKind::Date << "12/16/2026";
+    }
+    void stagedValuesReadAsTheFillWroteThemOnEveryDesk()
+    {
+        QFETCH(QString, desk);
+        QFETCH(QVariant, staged);
+        QFETCH(ColumnKind, kind);
+        QFETCH(QString, printed);
+        const Desk onDesk(desk);
+        QCOMPARE(reports::formatValue(staged, kind), printed);
+    }
+
+    // The statement's lines as stored, and the fill's texts, all counted on
+    // a German desk.
+    void aGermanDeskTotalsEveryAmount()
+    {
+        const Desk german(QStringLiteral("de_DE"));
+        const ShapedTable table = reports::shapeTable(
+            expenses({{"Ann", "Star", "Board", qint64(350), "03.12.2026"},
+                      {"Ann", "Star", "Trim", 12.5, "2026-12-01"},
+                      {"Ann", "Star", "Credit", -0.01, "02.12.2026"},
+                      {"Ann", "Star", "Worming", "19,99", "2026-11-30"}}),
+            Columns, ByOwnerAndHorse, Sums, {QStringLiteral("ExpDate"), {}});
+        QCOMPARE(table.all.totals.at(0).units(), 3824800);
+        QCOMPARE(table.all.amounts.at(0), 4);
+        QCOMPARE(table.totalText(table.all, QStringLiteral("Cost")), QStringLiteral("382,48\u00a0€"));
+        QCOMPARE(table.text(1, 4), QStringLiteral("01.12.2026"));
+        QCOMPARE(table.all.groups.at(0).groups.at(0).rows, (std::vector<int>{3, 1, 2, 0}));
     }
 
     void groupTotalsAreExact()

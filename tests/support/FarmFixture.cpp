@@ -13,7 +13,7 @@
 
 FarmFixture::FarmFixture()
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLocale::setDefault(QLocale::system());
     errorboundary::setFallbackDialogs(&dialogs);
     folder_ = QDir(temp_.path()).filePath(QStringLiteral("farm"));
     // Autostart entries land in this test's own configuration folder.

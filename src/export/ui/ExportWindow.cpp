@@ -5,8 +5,10 @@
 #include "common/Services.h"
 #include "common/SystemInfo.h"
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
+#include "platform/Database.h"
 #include "platform/SaveFile.h"
 
 #include <QButtonGroup>
@@ -213,12 +215,44 @@ void ExportWindow::exportRows()
     const bool saved = saveFile([&](const exporting::RowTaker& take) {
         leftOut = exporting::forEachRow(*kind_, locationOrHorse_, range, take);
     });
-    // The names are kept whatever became of the file, a cancelled one too.
     if (format == Format::QuickBooks)
-        systeminfo::writeExportAccounts(context_.accounts);
+        keepAccountNames(saved);
     if (saved)
         reportLeftOut(leftOut);
     unloadSelf();
+}
+
+namespace {
+
+// Why the names were not stored, in words that ask for nothing again.
+QString whyNotKept(const db::DbError& error)
+{
+    switch (error.kind()) {
+    case db::DbError::Kind::Busy: return QStringLiteral("another program was writing to the farm data base.");
+    case db::DbError::Kind::ReadOnly: return QStringLiteral("the farm data base can only be read.");
+    case db::DbError::Kind::Failed: break;
+    }
+    return QStringLiteral("the farm data base did not take them.");
+}
+
+} // namespace
+
+// The names are kept whatever became of the file, a cancelled one too. A
+// file written whole stands: names the data base will not take are told
+// beside it, never as an export that failed, which done again would import
+// its rows twice.
+void ExportWindow::keepAccountNames(bool fileWritten)
+{
+    if (!fileWritten)
+        return systeminfo::writeExportAccounts(context_.accounts);
+    try {
+        systeminfo::writeExportAccounts(context_.accounts);
+    } catch (const db::DbError& e) {
+        services().dialogs.failure(QStringLiteral("The file %1 was written.\r"
+                                                  "The account names were not kept for the next export: %2")
+                                       .arg(state().ExportPath, whyNotKept(e)),
+                                   errorboundary::reasonOf(e), QStringLiteral("Export"));
+    }
 }
 
 bool ExportWindow::saveFile(const exporting::Rows& rows)

@@ -38,6 +38,9 @@ private:
     exporting::Format chosenFormat() const;
     std::optional<exporting::DateRange> chosenRange() const;
     void exportRows();
+    // Stores the account names typed; a data base that will not take them
+    // after a file was written is told, the file standing.
+    void keepAccountNames(bool fileWritten);
     // Asks for the path and writes the file; false when the user cancelled.
     bool saveFile(const exporting::Rows& rows);
     // Why the file could not be written, or empty.
