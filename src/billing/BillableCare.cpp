@@ -46,7 +46,11 @@ const QList<CarePass>& passes()
     return all;
 }
 
-// The columns a pass reads, after the key, date, cost, notes and percent.
+// Where a pass's row holds what it reads: the record's key, date, cost and
+// notes, the owner's share, the horse, then the columns of its form.
+enum CareRowColumn { RowKey, RowDate, RowCost, RowNotes, RowShare, RowPercent = RowShare + 2, RowHorse, RowExtra };
+
+// The columns a pass reads after the horse.
 QString extraColumns(LineForm form)
 {
     switch (form) {
@@ -63,22 +67,22 @@ QString extraColumns(LineForm form)
 QString hoofServices(const QSqlQuery& row)
 {
     QString services;
-    if (health::serviceDone(row.value(5)))
+    if (health::serviceDone(row.value(RowExtra)))
         services += QStringLiteral("Trim: ");
-    if (health::serviceDone(row.value(6)))
+    if (health::serviceDone(row.value(RowExtra + 1)))
         services += QStringLiteral("Reset: ");
-    if (health::serviceDone(row.value(7)))
+    if (health::serviceDone(row.value(RowExtra + 2)))
         services += QStringLiteral("New Shoes: ");
     return services;
 }
 
 QString description(const CarePass& pass, const QSqlQuery& row, const QString& costText, const QString& percentText)
 {
-    const QString date = localeformat::shortDate(db::fromDbDate(row.value(1)));
+    const QString date = localeformat::shortDate(db::fromDbDate(row.value(RowDate)));
     const QString share = QStringLiteral("(%1 * %2%)").arg(costText, percentText);
     switch (pass.form) {
     case LineForm::Vaccination:
-        return pass.prefix + date + QLatin1Char(' ') + row.value(5).toString() + QLatin1Char(' ') + share;
+        return pass.prefix + date + QLatin1Char(' ') + row.value(RowExtra).toString() + QLatin1Char(' ') + share;
     case LineForm::Hoof:
         return pass.prefix + hoofServices(row) + date + share;
     case LineForm::Plain:
@@ -97,7 +101,8 @@ books::CareRecord recordOf(const CarePass& pass, const QVariant& key)
 QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QString& notesLike)
 {
     using sql::quoteIdentifier;
-    return db::run(QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.Percent%4 FROM %5 AS t "
+    return db::run(QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.ShareID, s.OwnerID, s.Percent, t.HorseID%4 "
+                                  "FROM %5 AS t "
                                   "INNER JOIN (%6) AS s ON s.HorseID = t.HorseID "
                                   "WHERE t.Notes LIKE ? AND s.OwnerID = ? ORDER BY t.%1")
                        .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn),
@@ -106,17 +111,17 @@ QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QStrin
                    {notesLike, owner});
 }
 
-// The record's line at the owner's share, or its name when its cost is no
-// amount.
+// The record's line at the owner's part of its cost (books/Shares.h), or
+// its name when its cost is no amount.
 std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQuery& row)
 {
-    const std::optional<Currency> cost = Currency::fromDbValue(row.value(2));
-    const double percent = row.value(4).toDouble();
-    const QString percentText = QString::number(percent);
+    const std::optional<Currency> cost = Currency::fromDbValue(row.value(RowCost));
+    const QString percentText = QString::number(row.value(RowPercent).toDouble());
     if (!cost)
-        return description(pass, row, row.value(2).toString(), percentText);
-    return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText), books::shareOf(*cost, percent),
-                       recordOf(pass, row.value(0))};
+        return description(pass, row, row.value(RowCost).toString(), percentText);
+    return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText),
+                       books::partOf(*cost, row.value(RowHorse).toLongLong(), books::shareInRow(row, RowShare)),
+                       recordOf(pass, row.value(RowKey))};
 }
 
 void addBillable(const CarePass& pass, const QString& owner, const QList<books::CareRecord>& onInvoice,
@@ -124,8 +129,8 @@ void addBillable(const CarePass& pass, const QString& owner, const QList<books::
 {
     QSqlQuery rows = sharedRecords(pass, owner, QStringLiteral("%Billable%"));
     while (rows.next()) {
-        const QString notes = rows.value(3).toString();
-        if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(0)))
+        const QString notes = rows.value(RowNotes).toString();
+        if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(RowKey)))
             || owners.billedBy(notes, owner))
             continue;
         const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
@@ -161,7 +166,7 @@ QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, c
             continue;
         QSqlQuery rows = sharedRecords(pass, owner, markedLike(invoiceNumber));
         while (rows.next()) {
-            if (!books::marksInvoice(rows.value(3).toString(), invoiceNumber))
+            if (!books::marksInvoice(rows.value(RowNotes).toString(), invoiceNumber))
                 continue;
             const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
             if (const auto* made = std::get_if<InvoiceLine>(&line))

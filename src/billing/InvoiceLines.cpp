@@ -54,25 +54,24 @@ QString InvoiceLine::amountText() const
     return localeformat::currencyText(amount);
 }
 
-InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
-{
-    return {QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)").arg(horseName, fee.toDecimalText(), percentText(percent)),
-            books::shareOf(fee, percent)};
-}
-
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
     QSqlQuery shares = db::run(QStringLiteral(
-        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, s.Percent "
+        "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblHorseInfo.HorseID, s.ShareID, s.OwnerID, "
+        "s.Percent "
         "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
         "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
         "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
                                    .arg(books::ownerHorseShares()),
         {owner, locationId});
     QList<InvoiceLine> lines;
-    while (shares.next())
-        lines << boardingLine(shares.value(0).toString(), Currency::fromDbValue(shares.value(1)).value_or(Currency()),
-                              shares.value(2).toDouble());
+    while (shares.next()) {
+        const Currency fee = Currency::fromDbValue(shares.value(1)).value_or(Currency());
+        lines << InvoiceLine{QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)")
+                                 .arg(shares.value(0).toString(), fee.toDecimalText(),
+                                      percentText(shares.value(5).toDouble())),
+                             books::partOf(fee, shares.value(2).toLongLong(), books::shareInRow(shares, 3))};
+    }
     return lines;
 }
 

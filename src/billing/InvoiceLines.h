@@ -30,10 +30,9 @@ struct InvoiceLine {
     bool operator==(const InvoiceLine&) const = default;
 };
 
-// The line of one horse share: the fee times the owner's percent.
-InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent);
 // A boarding line for every share the owner holds in a horse kept at the
-// location, by horse. Throws db::DbError.
+// location, by horse: the owner's part of the horse's fee, its shares
+// splitting the fee (books/Shares.h). Throws db::DbError.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 
 // The line of a service the add-service dialog adds: its name and the day

@@ -2,6 +2,8 @@
 
 #include "platform/Currency.h"
 
+#include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -20,11 +22,41 @@
 namespace books {
 
 // The SQL of the owner-horse-percent pairs: one row per share, with the
-// columns OwnerID, HorseID and Percent.
+// columns ShareID (the share's row), OwnerID, HorseID and Percent.
 QString ownerHorseShares();
 
-// The owner's part of an amount: the amount times the percent, to the cent.
-Currency shareOf(Currency amount, double percent);
+// One share of a horse as stored; the percent kept to four decimals.
+struct Share {
+    qint64 id = 0;
+    QString owner;
+    Currency percent;
+};
+
+// The sum of the percents to the nearest whole number, a half to the even
+// neighbour: three shares of 33.333 make 100, 100.5 makes 100, 98.5 makes
+// 98. Shares whose sum makes 100 are the whole of the horse.
+long long roundedPercentTotal(const QList<Currency>& percents);
+
+// Each share's part of the amount, in the order of the shares. Shares that
+// make the whole split the amount, to the cent, so that their parts add up
+// to it: each takes its exact part's whole cents, and the cents left over
+// go one each to the largest remainders; between equal remainders the
+// owner's name decides (letter case aside), then the share's row, so the
+// same shares always split an amount the same way. Shares that do not make
+// the whole each take the amount times the percent, rounded to the cent.
+QList<Currency> splitAmong(Currency amount, const QList<Share>& shares);
+
+// The share a query's row reads from ownerHorseShares(): its columns
+// ShareID, OwnerID and Percent, in that order from the column `first` on.
+Share shareInRow(const QSqlQuery& row, int first);
+
+// The horse's shares, in the order they were added. Throws db::DbError.
+QList<Share> sharesOf(qint64 horseId);
+
+// The part of the amount that the share bears, split among all the shares
+// of its horse as splitAmong() does; a share gone meanwhile bears the
+// amount times its percent. Throws db::DbError.
+Currency partOf(Currency amount, qint64 horseId, const Share& share);
 
 // The owners holding a share in the horse, as their names are stored.
 // Throws db::DbError.

@@ -589,6 +589,59 @@ private slots:
         QVERIFY(!editor.addBill());
         QCOMPARE(storedLines(1).size(), 4);
     }
+
+    // Trio (300) is Ann's, Bob's and Cy's at 33.333 % each, with a billable
+    // vaccination of 100 and a worming of 19.99. Whatever order their
+    // invoices are made in, the three owners are billed the whole of each.
+    void coOwnersInvoicesAddUpToEachAmount_data()
+    {
+        QTest::addColumn<QStringList>("owners");   // in the order their invoices are made
+        QTest::newRow("Ann, Bob, Cy") << QStringList{"Ann", "Bob", "Cy"};
+        QTest::newRow("Cy, Bob, Ann") << QStringList{"Cy", "Bob", "Ann"};
+    }
+    void coOwnersInvoicesAddUpToEachAmount()
+    {
+        QFETCH(QStringList, owners);
+        FarmFixture farm;
+        upgrade::run();
+        addThreeLocations();
+        const int trio = farmbuilder::addHorse({.name = QStringLiteral("Trio"), .creator = QStringLiteral("Ann"),
+                                                .fee = 300});
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 33.333 WHERE HorseID = ?"), {trio});
+        for (const char* owner : {"Bob", "Cy"})
+            db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES (?, ?, 33.333)"),
+                    {QString::fromLatin1(owner), trio});
+        addVaccination(QStringLiteral("Trio"), 100, QStringLiteral("(Billable)"));
+        sql::insert(QStringLiteral("tblWorming"), {{QStringLiteral("HorseID"), trio},
+                                                   {QStringLiteral("Worm_Date"), QStringLiteral("2026-12-01")},
+                                                   {QStringLiteral("Cost"), 19.99},
+                                                   {QStringLiteral("Notes"), QStringLiteral("(Billable)")}});
+        for (const QString& owner : owners) {
+            const EditorView editor = EditorView::onAccount(farm, owner);
+            editor.create();
+            editor.click(QStringLiteral("cmdBillable"));
+            editor.click(QStringLiteral("cmdCreate"));
+            QVERIFY(!editor.isOpen());
+        }
+        // Compared in stored units, not as money text.
+        const auto billed = [](const QString& prefix, const QString& owner = QStringLiteral("%")) {
+            QSqlQuery rows = db::run(QStringLiteral("SELECT FeeAmount FROM tblIncomeFee WHERE FeeDesc LIKE ? "
+                                                    "AND OwnerID LIKE ?"),
+                                     {prefix + QLatin1Char('%'), owner});
+            Currency sum;
+            while (rows.next())
+                sum += *Currency::fromDbValue(rows.value(0));
+            return sum.units();
+        };
+        QCOMPARE(billed(QStringLiteral("Horse Boarding:  Trio ($300 * 33.333%)")), Currency::fromWhole(300).units());
+        QCOMPARE(billed(QStringLiteral("Vaccination: 3/5/2004 Rabies (100 * 33.333%)")),
+                 Currency::fromWhole(100).units());
+        QCOMPARE(billed(QStringLiteral("Worming: 12/1/2026(19.99 * 33.333%)")), Currency::fromUnits(199900).units());
+        // Ann's name comes first and takes the cent left over, whenever
+        // her invoice is made.
+        QCOMPARE(billed(QStringLiteral("Vaccination"), QStringLiteral("Ann")), Currency::fromUnits(333400).units());
+        QCOMPARE(billed(QStringLiteral("Worming"), QStringLiteral("Cy")), Currency::fromUnits(66600).units());
+    }
 };
 
 BRINDLEWICK_TEST_CLASS(InvoiceEditorTest)
