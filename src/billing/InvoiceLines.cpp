@@ -128,24 +128,35 @@ bool InvoiceLines::isListed(const QString& description, const QString& amountTex
     });
 }
 
-std::optional<InvoiceLine> InvoiceLines::typedLine(const QString& description, const QString& amount, Kind kind)
+std::variant<InvoiceLine, InvoiceLines::AddResult> InvoiceLines::made(const QString& description,
+                                                                      const QString& amount, Kind kind)
 {
     const std::optional<Currency> typed = localeformat::parseCurrency(amount);
     if (!typed)
-        return std::nullopt;
-    const Currency size = sizeOf(typed->roundedToCents());
+        return AddResult::NotNumeric;
+    const Currency value = typed->roundedToCents();
     if (kind == Kind::Charge)
-        return InvoiceLine{description, size};
-    return InvoiceLine{CreditPrefix + description, -size};
+        return value < Currency() ? std::variant<InvoiceLine, AddResult>(AddResult::ChargeBelowZero)
+                                  : InvoiceLine{description, value};
+    return InvoiceLine{CreditPrefix + description, -sizeOf(value)};
+}
+
+std::optional<InvoiceLine> InvoiceLines::typedLine(const QString& description, const QString& amount, Kind kind)
+{
+    const std::variant<InvoiceLine, AddResult> line = made(description, amount, kind);
+    if (const auto* typed = std::get_if<InvoiceLine>(&line))
+        return *typed;
+    return std::nullopt;
 }
 
 InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const QString& amount, Kind kind)
 {
     if (description == PreviousBalance)
         return AddResult::PreviousBalance;
-    std::optional<InvoiceLine> line = typedLine(description, amount, kind);
+    std::variant<InvoiceLine, AddResult> typed = made(description, amount, kind);
+    auto* line = std::get_if<InvoiceLine>(&typed);
     if (!line)
-        return AddResult::NotNumeric;
+        return std::get<AddResult>(typed);
     // As typed: a credit's listed line carries the prefix, so a credit
     // entered twice is taken twice.
     if (!description.isEmpty() && isListed(description, localeformat::currencyText(sizeOf(line->amount))))

@@ -277,9 +277,11 @@ private slots:
         QTest::newRow("Edit Item on a charge after a credit")
             << QStringList{"credit Refund|25", "select 0", "edit", "add"} << QStringList{}
             << QStringList{Blaze, "(Credit) Refund=-$25.00", Star};
-        QTest::newRow("credits typed below zero, a charge too")
-            << QStringList{"credit Discount|(5.00)", "credit Rebate|$-5", "charge Hay|-5"} << QStringList{}
-            << QStringList{Star, Blaze, "(Credit) Discount=-$5.00", "(Credit) Rebate=-$5.00", "Hay=$5.00"};
+        QTest::newRow("credits typed below zero, a charge refused")
+            << QStringList{"credit Discount|(5.00)", "credit Rebate|$-5", "charge Hay|-5"}
+            << QStringList{"Charge|A charge can not be less than zero. To take an amount off the invoice, choose "
+                           "Credit."}
+            << QStringList{Star, Blaze, "(Credit) Discount=-$5.00", "(Credit) Rebate=-$5.00"};
         QTest::newRow("Delete Item down to No Charges")
             << QStringList{"select 0", "delete", "select 0", "delete"} << QStringList{}
             << QStringList{"No Charges=$0.00"};
@@ -499,6 +501,30 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Amount must be Numeric"));
         QVERIFY(editor.isOpen());
         QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("abc"));
+    }
+
+    // A minus typed with Charge is refused with a word on Credit; what was
+    // typed stays in the boxes and no line is added.
+    void aChargeBelowZeroIsRefused()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.addTyped(QStringLiteral("Extra feed"), QStringLiteral("(5.00)"));
+        const auto* told = farm.dialogs.lastMessage();
+        QVERIFY(told);
+        QCOMPARE(told->text, QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, "
+                                            "choose Credit."));
+        QCOMPARE(told->title, QStringLiteral("Charge"));
+        QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Extra feed"));
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("(5.00)"));
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$425.00"));
+        // Credit takes it off.
+        control<QRadioButton>(editor.window(), QStringLiteral("optCredit"))->setChecked(true);
+        editor.click(QStringLiteral("cmdAdd"));
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "(Credit) Extra feed=-$5.00"}));
     }
 
     void billableCareThenTheFarmsOwnServices_data()
