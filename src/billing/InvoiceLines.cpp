@@ -1,6 +1,7 @@
 #include "billing/InvoiceLines.h"
 
 #include "books/Shares.h"
+#include "common/FieldForm.h"
 #include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -77,10 +78,10 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 
 std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date)
 {
-    const std::optional<Currency> amount = localeformat::parseCurrency(fee);
+    const std::optional<Currency> amount = fieldform::typedMoney(fee);
     if (!amount)
         return std::nullopt;
-    return InvoiceLine{service + ServiceDaySeparator + localeformat::shortDate(date), amount->roundedToCents()};
+    return InvoiceLine{service + ServiceDaySeparator + localeformat::shortDate(date), *amount};
 }
 
 ServiceAndDay serviceAndDay(const QString& description)
@@ -131,10 +132,10 @@ bool InvoiceLines::isListed(const QString& description, const QString& amountTex
 std::variant<InvoiceLine, InvoiceLines::AddResult> InvoiceLines::made(const QString& description,
                                                                       const QString& amount, Kind kind)
 {
-    const std::optional<Currency> typed = localeformat::parseCurrency(amount);
+    const std::optional<Currency> typed = fieldform::typedMoney(amount);
     if (!typed)
         return AddResult::NotNumeric;
-    const Currency value = typed->roundedToCents();
+    const Currency value = *typed;
     if (kind == Kind::Charge)
         return value < Currency() ? std::variant<InvoiceLine, AddResult>(AddResult::ChargeBelowZero)
                                   : InvoiceLine{description, value};
