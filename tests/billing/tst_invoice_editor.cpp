@@ -1,6 +1,8 @@
 #include "InvoiceEditorView.h"
 #include "TestMain.h"
 
+#include "gui/ErrorBoundary.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -525,6 +527,43 @@ private slots:
         control<QRadioButton>(editor.window(), QStringLiteral("optCredit"))->setChecked(true);
         editor.click(QStringLiteral("cmdAdd"));
         QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "(Credit) Extra feed=-$5.00"}));
+    }
+
+    // On a farm that can only be read, "Create" says once that nothing can
+    // be stored and opens no editor; an invoice opened with "Edit/View"
+    // shows its lines and closes, saying once that nothing was saved.
+    void aFarmThatCanOnlyBeRead_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Create") << "create";
+        QTest::newRow("Edit/View") << "edit";
+    }
+    void aFarmThatCanOnlyBeRead()
+    {
+        QFETCH(QString, button);
+        FarmFixture farm;
+        annsFarm();
+        const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
+        addLine(stored, Home, QStringLiteral("Ann"), 300);
+        const EditorView editor = EditorView::onAccount(farm);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        farm.dialogs.forgetShown();
+        if (button == QLatin1String("create")) {
+            editor.create();
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+            QVERIFY(!editor.isOpen());
+        } else {
+            editor.edit(QStringLiteral("1001"));
+            QVERIFY(editor.isOpen());
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(editor.lines(), QStringList{"Horse Boarding=$300.00"});
+            editor.click(QStringLiteral("cmdCreate"));
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+            QVERIFY(!editor.isOpen());
+        }
+        QVERIFY(editor.income.window->isEnabled());
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
+        QCOMPARE(storedLines(stored), QStringList{"Horse Boarding=$300.00@"});
     }
 
     void billableCareThenTheFarmsOwnServices_data()

@@ -4,6 +4,7 @@
 #include "books/Ledger.h"
 #include "export/ExportRows.h"
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
@@ -307,6 +308,45 @@ private slots:
             QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentDate")), QStringList{"None"});
             QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$350.00"));
         }
+    }
+
+    // On a farm that can only be read, a payment recorded or edited is
+    // refused with one true message; the window keeps what was typed, and
+    // closes as ever.
+    void aFarmThatCanOnlyBeRead_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Record") << "record";
+        QTest::newRow("Edit/View") << "edit";
+    }
+    void aFarmThatCanOnlyBeRead()
+    {
+        QFETCH(QString, button);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        farm.dialogs.forgetShown();
+        if (button == QLatin1String("record"))
+            payment.record();
+        else
+            payment.editRow(0);
+        QVERIFY(payment.isOpen());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        const bool recording = button == QLatin1String("record");
+        QCOMPARE(payment.text(recording ? QStringLiteral("txtDue") : QStringLiteral("txtAmount")),
+                 recording ? QStringLiteral("$350.00") : QStringLiteral("$200.00"));
+        payment.typeAmount(QStringLiteral("$75.00"));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QVERIFY(payment.isOpen());
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$75.00"));
+        QCOMPARE(ledgerRows(), 1);
+        QCOMPARE(payment.stored(1, "AmountPaid").toInt(), 200);
+        payment.window()->parentWidget()->close();
+        QVERIFY(!payment.isOpen());
+        QVERIFY(payment.income.window->isEnabled());
+        QCOMPARE(farm.dialogs.shown().size(), 1);
     }
 
     void deleteWhileRecordingOnlyCloses()
