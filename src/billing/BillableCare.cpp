@@ -98,17 +98,17 @@ books::CareRecord recordOf(const CarePass& pass, const QVariant& key)
 
 // The records of one pass whose notes are like the pattern, with the
 // owner's share of each: one row per record of a horse the owner shares.
-QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QString& notesLike)
+QSqlQuery sharedRecords(const CarePass& pass, const books::HeldBy& owner, const QString& notesLike)
 {
     using sql::quoteIdentifier;
     return db::run(QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.ShareID, s.OwnerID, s.Percent, t.HorseID%4 "
                                   "FROM %5 AS t "
                                   "INNER JOIN (%6) AS s ON s.HorseID = t.HorseID "
-                                  "WHERE t.Notes LIKE ? AND s.OwnerID = ? ORDER BY t.%1")
+                                  "WHERE t.Notes LIKE ? AND %7 ORDER BY t.%1")
                        .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn),
                             quoteIdentifier(pass.costColumn), extraColumns(pass.form), quoteIdentifier(pass.table),
-                            books::ownerHorseShares()),
-                   {notesLike, owner});
+                            books::ownerHorseShares(), owner.condition),
+                   QVariantList{notesLike} + owner.values);
 }
 
 // The record's line at the owner's part of its cost (books/Shares.h), or
@@ -124,10 +124,10 @@ std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQue
                        recordOf(pass, row.value(RowKey))};
 }
 
-void addBillable(const CarePass& pass, const QString& owner, const QList<books::CareRecord>& onInvoice,
-                 books::BilledOwners& owners, BilledCare& billed)
+void addBillable(const CarePass& pass, const QString& owner, const books::HeldBy& held,
+                 const QList<books::CareRecord>& onInvoice, books::BilledOwners& owners, BilledCare& billed)
 {
-    QSqlQuery rows = sharedRecords(pass, owner, QStringLiteral("%Billable%"));
+    QSqlQuery rows = sharedRecords(pass, held, QStringLiteral("%Billable%"));
     while (rows.next()) {
         const QString notes = rows.value(RowNotes).toString();
         if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(RowKey)))
@@ -152,19 +152,23 @@ BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& on
 {
     BilledCare billed;
     books::BilledOwners owners;
+    const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
     for (const CarePass& pass : passes())
-        addBillable(pass, owner, onInvoice, owners, billed);
+        addBillable(pass, owner, held, onInvoice, owners, billed);
     return billed;
 }
 
 QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, const QList<InvoiceLine>& invoiceLines)
 {
     QList<InvoiceLine> lines;
+    std::optional<books::HeldBy> held;
     for (const CarePass& pass : passes()) {
         if (std::none_of(invoiceLines.cbegin(), invoiceLines.cend(),
                          [&](const InvoiceLine& line) { return line.description.startsWith(pass.prefix); }))
             continue;
-        QSqlQuery rows = sharedRecords(pass, owner, markedLike(invoiceNumber));
+        if (!held)
+            held = books::heldBy(QStringLiteral("s"), owner);
+        QSqlQuery rows = sharedRecords(pass, *held, markedLike(invoiceNumber));
         while (rows.next()) {
             if (!books::marksInvoice(rows.value(RowNotes).toString(), invoiceNumber))
                 continue;

@@ -57,14 +57,15 @@ QString InvoiceLine::amountText() const
 
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
+    const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
     QSqlQuery shares = db::run(QStringLiteral(
         "SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblHorseInfo.HorseID, s.ShareID, s.OwnerID, "
         "s.Percent "
         "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
         "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
-        "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
-                                   .arg(books::ownerHorseShares()),
-        {owner, locationId});
+        "WHERE %2 AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
+                                   .arg(books::ownerHorseShares(), held.condition),
+        held.values + QVariantList{locationId});
     QList<InvoiceLine> lines;
     while (shares.next()) {
         const Currency fee = Currency::fromDbValue(shares.value(1)).value_or(Currency());

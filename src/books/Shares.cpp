@@ -88,6 +88,24 @@ QString ownerHorseShares()
     return QStringLiteral("SELECT rowid AS ShareID, OwnerID, HorseID, Percent FROM tblMultiOwner");
 }
 
+HeldBy heldBy(const QString& alias, const QString& owner)
+{
+    // Read whole: a farm has few shareholders, each spelled once or twice.
+    QSqlQuery spellings = db::run(QStringLiteral("SELECT DISTINCT OwnerID FROM tblMultiOwner WHERE OwnerID IS NOT NULL"));
+    HeldBy held;
+    QStringList marks;
+    while (spellings.next()) {
+        const QString spelling = spellings.value(0).toString();
+        if (names::same(spelling, owner)) {
+            marks << QStringLiteral("?");
+            held.values << spelling;
+        }
+    }
+    held.condition = marks.isEmpty() ? QStringLiteral("0")
+                                     : QStringLiteral("%1.OwnerID IN (%2)").arg(alias, marks.join(QStringLiteral(", ")));
+    return held;
+}
+
 long long roundedPercentTotal(const QList<Currency>& percents)
 {
     const Currency sum = std::accumulate(percents.cbegin(), percents.cend(), Currency());

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 // Who shares a horse's records and at what percent. An owner with a share
 // in a horse (a row of tblMultiOwner) bears that percent of the horse's
@@ -17,13 +18,23 @@
 //         JOIN (books::ownerHorseShares()) AS s ON s.HorseID = r.HorseID
 //     WHERE s.OwnerID = ?
 // so that a report fill or an invoice states the rule in one place. The
-// owner's name compares as the data base compares it (without regard to
-// case); each owner holds at most one share of a horse.
+// owner's name compares without regard to case; each owner holds at most
+// one share of a horse.
 namespace books {
 
 // The SQL of the owner-horse-percent pairs: one row per share, with the
 // columns ShareID (the share's row), OwnerID, HorseID and Percent.
 QString ownerHorseShares();
+
+// The condition, with its values, that keeps the shares (the table named
+// `alias`) to those the owner holds: the name letter case aside in any
+// alphabet ("Renée" is "RENÉE"), as names::same compares names, where the
+// data base folds ASCII letters only. Throws db::DbError.
+struct HeldBy {
+    QString condition;
+    QVariantList values;
+};
+HeldBy heldBy(const QString& alias, const QString& owner);
 
 // One share of a horse as stored; the percent kept to four decimals.
 struct Share {

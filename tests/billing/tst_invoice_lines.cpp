@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("a third of 19.99, owner in other letter case") << "bob" << "Home Barn"
             << QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00",
                            "Horse Boarding:  Penny ($19.99 * 33.33%)=$6.66"};
+        QTest::newRow("letters beyond ASCII in other letter case") << "RENÉE" << "Home Barn"
+            << QStringList{"Horse Boarding:  Penny ($19.99 * 33.33%)=$6.66"};
         QTest::newRow("a horse elsewhere") << "Ann" << "Back Pasture"
             << QStringList{"Horse Boarding:  Duke ($350 * 100%)=$350.00"};
         QTest::newRow("no horse there") << "Cy" << "Home Barn" << QStringList{};
@@ -126,6 +128,7 @@ private slots:
         db::run(QStringLiteral("UPDATE tblHorseInfo SET LocationID = 'Home Barn' WHERE HorseID = ?"), {penny});
         db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {penny});
         setShare(QStringLiteral("Bob"), penny, 33.33);
+        setShare(QStringLiteral("Renée"), penny, 33.33);
         addBoarder(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Back Pasture"), QStringLiteral("350"));
         QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), lines);
     }
