@@ -212,6 +212,25 @@ private slots:
         QCOMPARE(ledgerRows(), editing ? 1 : 2);
     }
 
+    // Left, the payment box shows the payment as it is stored, to the
+    // cent, also where the balance of the time is not known.
+    void thePaymentBoxShowsWhatIsStored_data() { thePaymentBoxTakesTheTyping_data(); }
+    void thePaymentBoxShowsWhatIsStored()
+    {
+        QFETCH(bool, editing);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        if (editing)
+            payment.editRow(0);
+        else
+            payment.record();
+        payment.typeAmount(QStringLiteral("5.005"));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$5.00"));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QCOMPARE(Currency::fromDbValue(payment.stored(editing ? 1 : 2, "AmountPaid"))->units(), qint64(50000));
+    }
+
     void paymentsThatCannotBeStoredAreRefused_data()
     {
         QTest::addColumn<QString>("amount");
