@@ -54,6 +54,18 @@ struct PaymentView {
         view.record();
         return view;
     }
+    // Ann's account, with the payment window open on her payment of 200
+    // or on a new one.
+    static PaymentView openedOnAnn(FarmFixture& farm, bool editing)
+    {
+        annsAccount(farm);
+        PaymentView view = onAnn(farm);
+        if (editing)
+            view.editRow(0);
+        else
+            view.record();
+        return view;
+    }
     Form* window() const { return farm.find(QStringLiteral("frmRecordPayment")); }
     bool isOpen() const { return farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment); }
     QLineEdit* box(const QString& name) const { return control<QLineEdit>(window(), name); }
@@ -195,12 +207,7 @@ private slots:
     {
         QFETCH(bool, editing);
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        if (editing)
-            payment.editRow(0);
-        else
-            payment.record();
+        const PaymentView payment = PaymentView::openedOnAnn(farm, editing);
         QLineEdit* amount = payment.box(QStringLiteral("txtAmount"));
         QCOMPARE(payment.window()->focusWidget(), amount);
         QCOMPARE(amount->selectedText(), amount->text());
@@ -219,12 +226,7 @@ private slots:
     {
         QFETCH(bool, editing);
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        if (editing)
-            payment.editRow(0);
-        else
-            payment.record();
+        const PaymentView payment = PaymentView::openedOnAnn(farm, editing);
         payment.typeAmount(QStringLiteral("5.005"));
         QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$5.00"));
         payment.click(QStringLiteral("cmdRecordPayment"));
