@@ -54,9 +54,10 @@ std::vector<Read> ownerAccountReads(const QVariant& location, const QString& per
 // location and the seven kinds of billable records.
 std::vector<Read> newInvoiceReads(const QVariant& location, const QString& owner)
 {
-    std::vector<Read> reads{{billing::boardingSharesSql(), {owner, location}}};
-    for (const QString& records : billing::billableCareSql())
-        reads.push_back({records, {QStringLiteral("%Billable%"), owner}});
+    const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
+    std::vector<Read> reads{{billing::boardingSharesSql(held), held.values + QVariantList{location}}};
+    for (const QString& records : billing::billableCareSql(held))
+        reads.push_back({records, QVariantList{QStringLiteral("%Billable%")} + held.values});
     return reads;
 }
 

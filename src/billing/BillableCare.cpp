@@ -47,7 +47,11 @@ const QList<CarePass>& passes()
     return all;
 }
 
-// The columns a pass reads, after the key, date, cost, notes and percent.
+// Where a pass's row holds what it reads: the record's key, date, cost and
+// notes, the owner's share, the horse, then the columns of its form.
+enum CareRowColumn { RowKey, RowDate, RowCost, RowNotes, RowShare, RowPercent = RowShare + 2, RowHorse, RowExtra };
+
+// The columns a pass reads after the horse.
 QString extraColumns(LineForm form)
 {
     switch (form) {
@@ -70,18 +74,18 @@ QString hoofServices(const QSqlQuery& row)
 {
     QString services;
     for (int i = 0; i < int(HoofServices.size()); ++i)
-        if (health::serviceDone(row.value(5 + i)))
+        if (health::serviceDone(row.value(RowExtra + i)))
             services += HoofServices[size_t(i)];
     return services;
 }
 
 QString description(const CarePass& pass, const QSqlQuery& row, const QString& costText, const QString& percentText)
 {
-    const QString date = localeformat::shortDate(db::fromDbDate(row.value(1)));
+    const QString date = localeformat::shortDate(db::fromDbDate(row.value(RowDate)));
     const QString share = QStringLiteral("(%1 * %2%)").arg(costText, percentText);
     switch (pass.form) {
     case LineForm::Vaccination:
-        return pass.prefix + date + QLatin1Char(' ') + row.value(5).toString() + QLatin1Char(' ') + share;
+        return pass.prefix + date + QLatin1Char(' ') + row.value(RowExtra).toString() + QLatin1Char(' ') + share;
     case LineForm::Hoof:
         return pass.prefix + hoofServices(row) + date + share;
     case LineForm::Plain:
@@ -97,41 +101,42 @@ books::CareRecord recordOf(const CarePass& pass, const QVariant& key)
 
 // The records of one pass whose notes are like the pattern, with the
 // owner's share of each: one row per record of a horse the owner shares.
-QString sharedRecordsSql(const CarePass& pass)
+QString sharedRecordsSql(const CarePass& pass, const books::HeldBy& owner)
 {
     using sql::quoteIdentifier;
-    return QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.Percent%4 FROM %5 AS t "
+    return QStringLiteral("SELECT t.%1, t.%2, t.%3, t.Notes, s.ShareID, s.OwnerID, s.Percent, t.HorseID%4 "
+                          "FROM %5 AS t "
                           "INNER JOIN (%6) AS s ON s.HorseID = t.HorseID "
-                          "WHERE t.Notes LIKE ? AND s.OwnerID = ? ORDER BY t.%1")
+                          "WHERE t.Notes LIKE ? AND %7 ORDER BY t.%1")
         .arg(quoteIdentifier(pass.key), quoteIdentifier(pass.dateColumn), quoteIdentifier(pass.costColumn),
-             extraColumns(pass.form), quoteIdentifier(pass.table), books::ownerHorseShares());
+             extraColumns(pass.form), quoteIdentifier(pass.table), books::ownerHorseShares(), owner.condition);
 }
 
-QSqlQuery sharedRecords(const CarePass& pass, const QString& owner, const QString& notesLike)
+QSqlQuery sharedRecords(const CarePass& pass, const books::HeldBy& owner, const QString& notesLike)
 {
-    return db::run(sharedRecordsSql(pass), {notesLike, owner});
+    return db::run(sharedRecordsSql(pass, owner), QVariantList{notesLike} + owner.values);
 }
 
-// The record's line at the owner's share, or its name when its cost is no
-// amount.
+// The record's line at the owner's part of its cost (books/Shares.h), or
+// its name when its cost is no amount.
 std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQuery& row)
 {
-    const std::optional<Currency> cost = Currency::fromDbValue(row.value(2));
-    const double percent = row.value(4).toDouble();
-    const QString percentText = QString::number(percent);
+    const std::optional<Currency> cost = Currency::fromDbValue(row.value(RowCost));
+    const QString percentText = QString::number(row.value(RowPercent).toDouble());
     if (!cost)
-        return description(pass, row, row.value(2).toString(), percentText);
-    return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText), books::shareOf(*cost, percent),
-                       recordOf(pass, row.value(0))};
+        return description(pass, row, row.value(RowCost).toString(), percentText);
+    return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText),
+                       books::partOf(*cost, row.value(RowHorse).toLongLong(), books::shareInRow(row, RowShare)),
+                       recordOf(pass, row.value(RowKey))};
 }
 
-void addBillable(const CarePass& pass, const QString& owner, const QList<books::CareRecord>& onInvoice,
-                 books::BilledOwners& owners, BilledCare& billed)
+void addBillable(const CarePass& pass, const QString& owner, const books::HeldBy& held,
+                 const QList<books::CareRecord>& onInvoice, books::BilledOwners& owners, BilledCare& billed)
 {
-    QSqlQuery rows = sharedRecords(pass, owner, QStringLiteral("%Billable%"));
+    QSqlQuery rows = sharedRecords(pass, held, QStringLiteral("%Billable%"));
     while (rows.next()) {
-        const QString notes = rows.value(3).toString();
-        if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(0)))
+        const QString notes = rows.value(RowNotes).toString();
+        if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(RowKey)))
             || owners.billedBy(notes, owner))
             continue;
         const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
@@ -164,11 +169,11 @@ QString markedLike(qint64 invoiceNumber)
 
 } // namespace
 
-QStringList billableCareSql()
+QStringList billableCareSql(const books::HeldBy& owner)
 {
     QStringList statements;
     for (const CarePass& pass : passes())
-        statements << sharedRecordsSql(pass);
+        statements << sharedRecordsSql(pass, owner);
     return statements;
 }
 
@@ -176,21 +181,25 @@ BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& on
 {
     BilledCare billed;
     books::BilledOwners owners;
+    const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
     for (const CarePass& pass : passes())
-        addBillable(pass, owner, onInvoice, owners, billed);
+        addBillable(pass, owner, held, onInvoice, owners, billed);
     return billed;
 }
 
 QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, const QList<InvoiceLine>& invoiceLines)
 {
     QList<InvoiceLine> lines;
+    std::optional<books::HeldBy> held;
     for (const CarePass& pass : passes()) {
         if (std::none_of(invoiceLines.cbegin(), invoiceLines.cend(),
                          [&](const InvoiceLine& line) { return line.description.startsWith(pass.prefix); }))
             continue;
-        QSqlQuery rows = sharedRecords(pass, owner, markedLike(invoiceNumber));
+        if (!held)
+            held = books::heldBy(QStringLiteral("s"), owner);
+        QSqlQuery rows = sharedRecords(pass, *held, markedLike(invoiceNumber));
         while (rows.next()) {
-            if (!books::marksInvoice(rows.value(3).toString(), invoiceNumber))
+            if (!books::marksInvoice(rows.value(RowNotes).toString(), invoiceNumber))
                 continue;
             const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
             if (const auto* made = std::get_if<InvoiceLine>(&line))

@@ -28,8 +28,8 @@ struct BilledCare {
 // invoice's lines already bill. Writes nothing. Throws db::DbError.
 BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& onInvoice);
 // What it runs, a statement a kind of record in turn, each with the notes'
-// LIKE pattern and the owner bound.
-QStringList billableCareSql();
+// LIKE pattern and then the owner's values bound.
+QStringList billableCareSql(const books::HeldBy& owner);
 
 // The lines the records billed on the owner's invoice make now, each with
 // its record, so that an invoice read back knows which of its lines bill

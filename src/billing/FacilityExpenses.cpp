@@ -1,5 +1,6 @@
 #include "billing/FacilityExpenses.h"
 
+#include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
@@ -66,11 +67,6 @@ QVariant textOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-QVariant amountOrNull(const std::optional<Currency>& amount)
-{
-    return amount ? amount->toDbValue() : QVariant();
-}
-
 } // namespace
 
 MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month)
@@ -78,14 +74,9 @@ MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month)
     return {monthSum(miscTable(), locationId, month), monthSum(monthlyTable(), locationId, month)};
 }
 
-bool isAddableAmount(const QString& typed)
-{
-    return typed.trimmed().isEmpty() || localeformat::parseCurrency(typed).has_value();
-}
-
 std::optional<QString> leftAmountText(const QString& typed)
 {
-    const std::optional<Currency> amount = localeformat::parseCurrency(typed.trimmed());
+    const std::optional<Currency> amount = fieldform::typedMoney(typed);
     if (!amount)
         return std::nullopt;
     return localeformat::currencyText(*amount);
@@ -96,7 +87,7 @@ qint64 addMonthly(qint64 locationId, const Entry& entry)
     return sql::insert(monthlyTable().name, {{QStringLiteral("LocationID"), locationId},
                                              {QStringLiteral("DatePaid"), db::toDbDate(entry.date)},
                                              {QStringLiteral("ExpenseTo"), textOrNull(entry.description)},
-                                             {QStringLiteral("AmountPaid"), amountOrNull(entry.amount)},
+                                             {QStringLiteral("AmountPaid"), entry.amount.toDbValue()},
                                              {QStringLiteral("RemainingBalance"), textOrNull(entry.note)}});
 }
 
@@ -104,7 +95,7 @@ qint64 addMiscellaneous(qint64 locationId, const Entry& entry)
 {
     return sql::insert(miscTable().name, {{QStringLiteral("ExpDate"), db::toDbDate(entry.date)},
                                           {QStringLiteral("ExpenseDescription"), textOrNull(entry.description)},
-                                          {QStringLiteral("Expense"), amountOrNull(entry.amount)},
+                                          {QStringLiteral("Expense"), entry.amount.toDbValue()},
                                           {QStringLiteral("Supplier"), textOrNull(entry.note)},
                                           {QStringLiteral("LocationID"), locationId}});
 }

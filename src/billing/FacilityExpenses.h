@@ -59,16 +59,13 @@ QString monthSumSql(const Table& table, const MonthRows& rows);
 // included).
 std::optional<QString> leftAmountText(const QString& typed);
 
-// Whether an amount box's text can be added: money, or nothing typed (the
-// row is then stored without an amount).
-bool isAddableAmount(const QString& typed);
-
-// One expense as typed into the entry boxes. Empty texts are stored as
-// Null, and so is a missing amount.
+// One expense as typed into the entry boxes: an expense has its amount, to
+// the cent as typed money is stored (fieldform::typedMoney). Empty texts
+// are stored as Null.
 struct Entry {
     QDate date;
     QString description;   // the expense type of a monthly bill
-    std::optional<Currency> amount;
+    Currency amount;
     QString note;          // the remaining balance or the supplier
 };
 // The new row's key.

@@ -1,6 +1,7 @@
 #include "billing/InvoiceLines.h"
 
 #include "books/Shares.h"
+#include "common/FieldForm.h"
 #include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -54,37 +55,37 @@ QString InvoiceLine::amountText() const
     return localeformat::currencyText(amount);
 }
 
-InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent)
+QString boardingSharesSql(const books::HeldBy& owner)
 {
-    return {QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)").arg(horseName, fee.toDecimalText(), percentText(percent)),
-            books::shareOf(fee, percent)};
-}
-
-QString boardingSharesSql()
-{
-    return QStringLiteral("SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, s.Percent "
+    return QStringLiteral("SELECT tblHorseInfo.HorseName, tblHorseInfo.BoardingFee, tblHorseInfo.HorseID, s.ShareID, "
+                          "s.OwnerID, s.Percent "
                           "FROM (tblHorseInfo INNER JOIN (%1) AS s ON tblHorseInfo.HorseID = s.HorseID) "
                           "INNER JOIN tblLocation ON tblHorseInfo.LocationID = tblLocation.LocationName "
-                          "WHERE s.OwnerID = ? AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
-        .arg(books::ownerHorseShares());
+                          "WHERE %2 AND tblLocation.LocationID = ? ORDER BY tblHorseInfo.HorseID")
+        .arg(books::ownerHorseShares(), owner.condition);
 }
 
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
-    QSqlQuery shares = db::run(boardingSharesSql(), {owner, locationId});
+    const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
+    QSqlQuery shares = db::run(boardingSharesSql(held), held.values + QVariantList{locationId});
     QList<InvoiceLine> lines;
-    while (shares.next())
-        lines << boardingLine(shares.value(0).toString(), Currency::fromDbValue(shares.value(1)).value_or(Currency()),
-                              shares.value(2).toDouble());
+    while (shares.next()) {
+        const Currency fee = Currency::fromDbValue(shares.value(1)).value_or(Currency());
+        lines << InvoiceLine{QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)")
+                                 .arg(shares.value(0).toString(), fee.toDecimalText(),
+                                      percentText(shares.value(5).toDouble())),
+                             books::partOf(fee, shares.value(2).toLongLong(), books::shareInRow(shares, 3))};
+    }
     return lines;
 }
 
 std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date)
 {
-    const std::optional<Currency> amount = localeformat::parseCurrency(fee);
+    const std::optional<Currency> amount = fieldform::typedMoney(fee);
     if (!amount)
         return std::nullopt;
-    return InvoiceLine{service + ServiceDaySeparator + localeformat::shortDate(date), amount->roundedToCents()};
+    return InvoiceLine{service + ServiceDaySeparator + localeformat::shortDate(date), *amount};
 }
 
 ServiceAndDay serviceAndDay(const QString& description)
@@ -132,24 +133,35 @@ bool InvoiceLines::isListed(const QString& description, const QString& amountTex
     });
 }
 
+std::variant<InvoiceLine, InvoiceLines::AddResult> InvoiceLines::made(const QString& description,
+                                                                      const QString& amount, Kind kind)
+{
+    const std::optional<Currency> typed = fieldform::typedMoney(amount);
+    if (!typed)
+        return AddResult::NotNumeric;
+    const Currency value = *typed;
+    if (kind == Kind::Charge)
+        return value < Currency() ? std::variant<InvoiceLine, AddResult>(AddResult::ChargeBelowZero)
+                                  : InvoiceLine{description, value};
+    return InvoiceLine{CreditPrefix + description, -sizeOf(value)};
+}
+
 std::optional<InvoiceLine> InvoiceLines::typedLine(const QString& description, const QString& amount, Kind kind)
 {
-    const std::optional<Currency> typed = localeformat::parseCurrency(amount);
-    if (!typed)
-        return std::nullopt;
-    const Currency size = sizeOf(typed->roundedToCents());
-    if (kind == Kind::Charge)
-        return InvoiceLine{description, size};
-    return InvoiceLine{CreditPrefix + description, -size};
+    const std::variant<InvoiceLine, AddResult> line = made(description, amount, kind);
+    if (const auto* typed = std::get_if<InvoiceLine>(&line))
+        return *typed;
+    return std::nullopt;
 }
 
 InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const QString& amount, Kind kind)
 {
     if (description == PreviousBalance)
         return AddResult::PreviousBalance;
-    std::optional<InvoiceLine> line = typedLine(description, amount, kind);
+    std::variant<InvoiceLine, AddResult> typed = made(description, amount, kind);
+    auto* line = std::get_if<InvoiceLine>(&typed);
     if (!line)
-        return AddResult::NotNumeric;
+        return std::get<AddResult>(typed);
     // As typed: a credit's listed line carries the prefix, so a credit
     // entered twice is taken twice.
     if (!description.isEmpty() && isListed(description, localeformat::currencyText(sizeOf(line->amount))))

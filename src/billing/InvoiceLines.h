@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/BilledMarks.h"
+#include "books/Shares.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <variant>
 
 // The lines of one invoice while its editor is open: a description and an
 // amount each, in the order they were added. Amounts are money as listed,
@@ -30,13 +32,12 @@ struct InvoiceLine {
     bool operator==(const InvoiceLine&) const = default;
 };
 
-// The line of one horse share: the fee times the owner's percent.
-InvoiceLine boardingLine(const QString& horseName, Currency fee, double percent);
 // A boarding line for every share the owner holds in a horse kept at the
-// location, by horse. Throws db::DbError.
+// location, by horse: the owner's part of the horse's fee, its shares
+// splitting the fee (books/Shares.h). Throws db::DbError.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
-// What it runs, the owner and LocationID bound.
-QString boardingSharesSql();
+// What it runs, the owner's values (books::heldBy) and then LocationID bound.
+QString boardingSharesSql(const books::HeldBy& owner);
 
 // The line of a service the add-service dialog adds: its name and the day
 // it was given, at the fee typed; nothing when the fee is not an amount.
@@ -57,7 +58,7 @@ std::optional<int> wholeDays(const QString& answer);
 class InvoiceLines {
 public:
     enum class Kind { Charge, Credit };
-    enum class AddResult { Added, PreviousBalance, AlreadyEntered, NotNumeric };
+    enum class AddResult { Added, PreviousBalance, AlreadyEntered, NotNumeric, ChargeBelowZero };
     enum class LateFeeResult { Added, AlreadyHave, NoDefault };
     enum class ProrateTarget { Boarding, Prorated, Other };
     enum class ProrateResult { Applied, Unchanged, NotWholeNumber };
@@ -73,12 +74,14 @@ public:
     QList<books::CareRecord> careRecords() const;
 
     // The line ">>>" makes of what was typed, rounded to cents: a charge is
-    // the amount's size, a credit minus its size with the credit prefix,
-    // whatever sign or brackets were typed. Nothing when the amount is no
-    // amount.
+    // the amount, a credit minus its size with the credit prefix, whatever
+    // sign or brackets were typed. Nothing when the amount is no amount, or
+    // when a charge is typed below zero: the owner would be charged what was
+    // meant to be taken off.
     static std::optional<InvoiceLine> typedLine(const QString& description, const QString& amount, Kind kind);
     // ">>>": adds the typed line. The same description and amount as a line
-    // already there is refused, as is the previous balance. A line that
+    // already there is refused, as are the previous balance and a charge
+    // below zero. A line that
     // "Edit Item" took out and that comes back with its description, its
     // amount changed or not, still bills its record; one added in its place
     // under another description does not.
@@ -121,6 +124,7 @@ public:
 private:
     bool holds(int index) const { return index >= 0 && index < lines_.size(); }
     bool isListed(const QString& description, const QString& amountText) const;
+    static std::variant<InvoiceLine, AddResult> made(const QString& description, const QString& amount, Kind kind);
     void prorateBoarding(InvoiceLine& line, int days) const;
     void reprorate(InvoiceLine& line, int days) const;
 

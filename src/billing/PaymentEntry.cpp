@@ -1,5 +1,6 @@
 #include "billing/PaymentEntry.h"
 
+#include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
@@ -41,7 +42,7 @@ std::optional<Refusal> checkNumbers(const Typed& typed)
 
 std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Before& before, const Typed& typed)
 {
-    const std::optional<Currency> amount = localeformat::parseCurrency(typed.amount);
+    const std::optional<Currency> amount = fieldform::typedMoney(typed.amount);
     if (typed.amount.trimmed().isEmpty() || (amount && *amount == Currency()))
         return Refusal{QStringLiteral("Enter the payment amount recieved; it may not be zero."), PaymentTitle};
     if (!amount)
@@ -69,7 +70,7 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
 
 std::optional<Currency> newBalance(const QString& amount, const std::optional<Currency>& balance)
 {
-    const std::optional<Currency> paid = localeformat::parseCurrency(amount);
+    const std::optional<Currency> paid = fieldform::typedMoney(amount);
     if (!paid || !balance)
         return std::nullopt;
     return *balance + *paid;

@@ -1,6 +1,5 @@
 #include "common/FieldForm.h"
 
-#include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
@@ -22,6 +21,14 @@ std::optional<QVariant> storedNumber(const QString& typed)
 }
 
 } // namespace
+
+std::optional<Currency> typedMoney(const QString& text)
+{
+    const std::optional<Currency> amount = localeformat::parseCurrency(text);
+    if (!amount)
+        return std::nullopt;
+    return amount->roundedToCents();
+}
 
 QString displayText(Form form, const QVariant& stored)
 {
@@ -49,7 +56,7 @@ std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText em
         return QVariant();
     switch (form) {
     case Form::Money:
-        if (const std::optional<Currency> amount = localeformat::parseCurrency(trimmed))
+        if (const std::optional<Currency> amount = typedMoney(trimmed))
             return amount->toDbValue();
         return std::nullopt;
     case Form::Date:

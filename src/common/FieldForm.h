@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Currency.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -23,6 +25,12 @@ enum class Form {
 // only for a box left empty, blanks being text like any other (the horse
 // window's boxes).
 enum class EmptyText { Null, Kept, OnlyEmptyIsNull };
+
+// Money typed into any money box or cell, as it is stored: read as the desk
+// writes money and rounded to the cent the way Currency rounds ("5.005" is
+// 5.00, "0.135" is 0.14), so that what is stored is what the box, the grids
+// and every total show. Nothing for text that is no amount, a blank one too.
+std::optional<Currency> typedMoney(const QString& text);
 
 // What a box shows for the stored value: Null as nothing, money and dates in
 // the locale's forms, a value that is not of its form as it is. A Yes/No

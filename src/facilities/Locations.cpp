@@ -1,5 +1,6 @@
 #include "facilities/Locations.h"
 
+#include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
@@ -79,7 +80,7 @@ bool nameTaken(const QString& name)
 QStringList asCurrency(QStringList texts)
 {
     for (QString& text : texts) {
-        const std::optional<Currency> amount = localeformat::parseCurrency(text);
+        const std::optional<Currency> amount = fieldform::typedMoney(text);
         if (!amount)
             break;
         text = localeformat::currencyText(*amount);

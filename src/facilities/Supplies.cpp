@@ -1,5 +1,6 @@
 #include "facilities/Supplies.h"
 
+#include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
@@ -65,9 +66,7 @@ Refusal check(const TypedLine& typed)
 
 SupplyLine read(const TypedLine& typed)
 {
-    const std::optional<Currency> value = amountOf(typed.unitValue);
-    return {typed.item, amountOf(typed.quantity),
-            value ? std::optional<Currency>(value->roundedToCents()) : std::nullopt};
+    return {typed.item, amountOf(typed.quantity), fieldform::typedMoney(typed.unitValue)};
 }
 
 TypedLine typed(const SupplyLine& line)

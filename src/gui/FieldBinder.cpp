@@ -135,6 +135,6 @@ void FieldBinder::fitAmounts(QLineEdit& box)
 
 void FieldBinder::showAmountAsCurrency(QLineEdit& box)
 {
-    if (const std::optional<Currency> amount = localeformat::parseCurrency(box.text()))
+    if (const std::optional<Currency> amount = fieldform::typedMoney(box.text()))
         box.setText(localeformat::currencyText(*amount));
 }

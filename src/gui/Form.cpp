@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QTimer>
 
 Form::Form(WindowRegistry& windows, WindowKey key, const QString& caption)
@@ -73,6 +74,15 @@ void Form::closeEvent(QCloseEvent* event)
     unloaded_ = true;
     event->accept();
     emit unloaded(key_);
+}
+
+void Form::discard()
+{
+    unloaded_ = true;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
 }
 
 bool Form::settleGridEdits()

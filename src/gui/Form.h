@@ -63,6 +63,13 @@ public:
     // the usual minimise, maximise and close.
     Qt::WindowFlags frameHints() const { return frameHints_; }
 
+    // Whether the window is of no use without what its load reads: when its
+    // load fails, the registry shows the failure and does not open it.
+    bool opensOnlyWhenLoaded() const { return opensOnlyWhenLoaded_; }
+    // Closes a window whose load failed, unseen and without its unload
+    // steps: it holds nothing to keep.
+    void discard();
+
     // The window a dialog re-enables when it unloads.
     void setOpener(std::optional<WindowKey> opener) { opener_ = opener; }
     std::optional<WindowKey> opener() const { return opener_; }
@@ -77,6 +84,8 @@ protected:
     void setFrameHints(Qt::WindowFlags hints) { frameHints_ = hints; }
     // A fixed frame with only a close button.
     void useCloseOnlyFrame();
+    // The window is not opened when its load fails (opensOnlyWhenLoaded()).
+    void openOnlyWhenLoaded() { opensOnlyWhenLoaded_ = true; }
 
     // Places the window centred across the main window at the given height,
     // once it is shown.
@@ -88,4 +97,5 @@ private:
     std::optional<WindowKey> opener_;
     Qt::WindowFlags frameHints_;
     bool unloaded_ = false;
+    bool opensOnlyWhenLoaded_ = false;
 };

@@ -74,8 +74,14 @@ Form* WindowRegistry::load(WindowKey key)
     open_.insert(key, form);
     connect(form, &Form::unloaded, this, &WindowRegistry::forget);
     place(form, entry->placement);
-    // A window whose load fails is still shown, with what it could read.
-    form->guard(QStringLiteral("Opening %1").arg(form->windowTitle()), [form] { form->load(); });
+    // A window whose load fails is still shown, with what it could read,
+    // unless it is of no use without it.
+    if (!form->guard(QStringLiteral("Opening %1").arg(form->windowTitle()), [form] { form->load(); })
+        && form->opensOnlyWhenLoaded()) {
+        open_.remove(key);
+        form->discard();
+        return nullptr;
+    }
     return form;
 }
 
@@ -97,6 +103,8 @@ void WindowRegistry::place(Form* form, Placement placement)
 Form* WindowRegistry::show(WindowKey key)
 {
     Form* form = load(key);
+    if (!form)
+        return nullptr;
     QWidget* frame = frameOf(form);
     const bool firstShow = !frame->isVisible();
     // A window that asked for no size of its own is as large as what it holds.
@@ -159,7 +167,10 @@ bool WindowRegistry::unloadAll()
 
 Form* WindowRegistry::showAsDialog(WindowKey key, WindowKey opener)
 {
-    attachOpener(*load(key), opener);
+    Form* dialog = load(key);
+    if (!dialog)
+        return nullptr;
+    attachOpener(*dialog, opener);
     return show(key);
 }
 
@@ -172,7 +183,8 @@ void WindowRegistry::attachOpener(Form& dialog, WindowKey opener)
 
 void WindowRegistry::enable(WindowKey key)
 {
-    show(key)->setEnabled(true);
+    if (Form* form = show(key))
+        form->setEnabled(true);
 }
 
 void WindowRegistry::keepInside(QWidget& frame)

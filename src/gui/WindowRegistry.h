@@ -43,9 +43,11 @@ public:
     template <class W>
     W* find() const { return qobject_cast<W*>(find(W::Key)); }
     bool isLoaded(WindowKey key) const { return find(key) != nullptr; }
-    // The open window, created and loaded (not shown) when it was not open.
+    // The open window, created and loaded (not shown) when it was not open;
+    // nullptr when its load failed and it opens only when loaded.
     Form* load(WindowKey key);
-    // Loads the window when needed, shows it non-modally and activates it.
+    // Loads the window when needed, shows it non-modally and activates it;
+    // nullptr when it could not be loaded (load()).
     Form* show(WindowKey key);
     template <class W>
     W* show() { return qobject_cast<W*>(show(W::Key)); }

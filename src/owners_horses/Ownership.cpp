@@ -1,5 +1,6 @@
 #include "owners_horses/Ownership.h"
 
+#include "books/Shares.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/OwnerRecords.h"
 #include "platform/Currency.h"
@@ -30,17 +31,10 @@ AddCheck checkAdd(const QString& owner, const QString& percent, const QList<Shar
 
 long long roundedTotal(const QList<Share>& shares)
 {
-    Currency sum;
+    QList<Currency> percents;
     for (const Share& share : shares)
-        sum += percentValue(share.percent).value_or(Currency());
-    // Currency keeps four decimals: whole units are Scale of them.
-    const std::int64_t scale = Currency::Scale;
-    std::int64_t whole = sum.units() / scale;
-    const std::int64_t rest = sum.units() % scale;
-    const std::int64_t twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > scale || (twice == scale && whole % 2 != 0))
-        whole += sum.units() < 0 ? -1 : 1;
-    return whole;
+        percents << percentValue(share.percent).value_or(Currency());
+    return books::roundedPercentTotal(percents);
 }
 
 std::optional<QString> storedOwnerName(const QString& name)

@@ -1,5 +1,6 @@
 #include "IncomeFarm.h"
 #include "TestMain.h"
+#include "TypedMoney.h"
 
 #include "billing/FacilityExpenses.h"
 #include "billing/ui/ExpensesWindow.h"
@@ -132,6 +133,23 @@ struct ExpensesView {
         setDescription(names, QStringLiteral("Water"));
         control<QLineEdit>(window, names.note)->setText(QStringLiteral("Paid in part"));
     }
+    // The rows of the entry's table, and the amount of its one row.
+    static int storedRows(const EntryNames& names)
+    {
+        return farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(names.table));
+    }
+    static QVariant storedAmount(const EntryNames& names)
+    {
+        return db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(names.amountColumn, names.table));
+    }
+    // Fills the entry, types the amount and presses "Add Expense" at once.
+    void addTyped(const EntryNames& names, const QString& typed) const
+    {
+        fillEntry(names);
+        typeAmount(names, typed, false);
+        click(names.add);
+        QCoreApplication::processEvents();
+    }
 };
 
 } // namespace
@@ -258,14 +276,15 @@ private slots:
     }
 
     // Leaving an amount box shows it as money or says that it is not; the
-    // added row stores what read as money, a single digit too, and an
-    // empty box adds a row without an amount.
+    // added row stores what read as money, a single digit too. An empty box
+    // is refused when it is left and again when the expense is added: an
+    // expense needs its amount.
     void amountBoxes_data()
     {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");      // empty: refused
-        QTest::addColumn<qint64>("storedUnits"); // -1: stored without an amount
+        QTest::addColumn<qint64>("storedUnits"); // -1: nothing stored
         const std::pair<const char*, const char*> kinds[] = {{"misc", "miscellaneous"}, {"monthly", "monthly"}};
         for (const auto& [which, name] : kinds) {
             const auto row = [&](const char* tag) {
@@ -302,15 +321,15 @@ private slots:
         view.fillEntry(names);
         view.click(names.add);
 
-        const QVariant stored = db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(names.amountColumn, names.table));
-        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(names.table)), 1);
         if (storedUnits < 0) {
-            QVERIFY(stored.isNull());
-        } else {
-            QCOMPARE(Currency::fromDbValue(stored)->units(), storedUnits);
+            QCOMPARE(farm.dialogs.messageTexts(), (QStringList{names.refusal, names.refusal}));
+            QCOMPARE(ExpensesView::storedRows(names), 0);
+            QCOMPARE(view.description(names), QStringLiteral("Water"));
+            return;
         }
-        const Currency total = Currency::fromUnits(std::max<qint64>(storedUnits, 0));
-        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), localeformat::currencyText(total));
+        const QVariant stored = ExpensesView::storedAmount(names);
+        QCOMPARE(Currency::fromDbValue(stored)->units(), storedUnits);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), localeformat::currencyText(Currency::fromUnits(storedUnits)));
         QCOMPARE(view.rows(names.grid), 1);
         // The boxes are emptied for the next expense; the date stays.
         QCOMPARE(view.description(names), QString());
@@ -358,6 +377,7 @@ private slots:
         }
         QTest::keyClicks(date, typed);
         view.setDescription(names, QStringLiteral("Water"));
+        control<QLineEdit>(view.window, names.amount)->setText(QStringLiteral("12"));
         view.click(names.add);
         const QString dateColumn = which == QLatin1String("misc") ? QStringLiteral("ExpDate") : QStringLiteral("DatePaid");
         QCOMPARE(db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(dateColumn, names.table)).toString(), stored);
@@ -428,13 +448,10 @@ private slots:
         const EntryNames names = entryNames(which);
         FarmFixture farm;
         const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
-        view.fillEntry(names);
-        view.typeAmount(names, typed, false);
-        view.click(names.add);
-        QCoreApplication::processEvents();
+        view.addTyped(names, typed);
 
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{names.refusal});
-        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(names.table)), 0);
+        QCOMPARE(ExpensesView::storedRows(names), 0);
         QCOMPARE(view.description(names), QStringLiteral("Water"));
         QCOMPARE(view.text(names.amount), typed);
         QCOMPARE(view.text(names.note), QStringLiteral("Paid in part"));
@@ -442,25 +459,57 @@ private slots:
         // Corrected, the same boxes add the row.
         control<QLineEdit>(view.window, names.amount)->setText(QStringLiteral("12.34"));
         view.click(names.add);
-        QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(names.amountColumn, names.table)))
+        QCOMPARE(Currency::fromDbValue(ExpensesView::storedAmount(names))
                      ->units(),
                  123400);
         QCOMPARE(farm.dialogs.messageTexts().size(), 1);
     }
 
-    // An expense with nothing typed is still stored, dated and located.
-    void aBareExpenseIsStored()
+    // An expense with only its amount typed is stored, dated and located.
+    void anExpenseOfOnlyItsAmountIsStored()
     {
         FarmFixture farm;
         addThreeLocations();
         const ExpensesView view = ExpensesView::open(farm);
         view.showTab(2);
+        control<QLineEdit>(view.window, QStringLiteral("txtExpense"))->setText(QStringLiteral("40"));
         view.click(QStringLiteral("cmdAddMonthly"));
         const QVariantMap row = sql::selectRow(QStringLiteral("tblExpenseMonthly"), {QStringLiteral("ExpenseID"), 1});
         QCOMPARE(row.value(QStringLiteral("LocationID")).toLongLong(), Home);
         QCOMPARE(row.value(QStringLiteral("DatePaid")).toString(), QStringLiteral("2026-12-14"));
-        for (const char* empty : {"ExpenseTo", "AmountPaid", "RemainingBalance"})
+        QCOMPARE(Currency::fromDbValue(row.value(QStringLiteral("AmountPaid")))->units(), qint64(400000));
+        for (const char* empty : {"ExpenseTo", "RemainingBalance"})
             QVERIFY2(row.value(QString::fromLatin1(empty)).isNull(), empty);
+    }
+
+    // "Add Expense" pressed straight after typing the amount stores what the
+    // grid then shows, to the cent; a blank amount is refused and nothing is
+    // stored.
+    void typedAmountsAreStoredAsShown_data()
+    {
+        typedmoney::addRows({"misc", "monthly"});
+    }
+    void typedAmountsAreStoredAsShown()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const EntryNames names = entryNames(which);
+        FarmFixture farm;
+        const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
+        view.addTyped(names, typed);
+        if (shown.isEmpty()) {
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{names.refusal});
+            QCOMPARE(ExpensesView::storedRows(names), 0);
+            QCOMPARE(view.text(names.amount), typed);
+            return;
+        }
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        const Currency stored =
+            *Currency::fromDbValue(ExpensesView::storedAmount(names));
+        QCOMPARE(stored.units(), localeformat::parseCurrency(shown)->units());
+        QCOMPARE(view.cell(names.grid, 0, names.amountColumn).data().toString(), shown);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), shown);
     }
 
     void withoutALocationNothingIsListedOrAdded()

@@ -186,6 +186,66 @@ private slots:
         QCOMPARE(margaret.lines().lines().last().amount + tom.lines().lines().last().amount, money("30"));
     }
 
+    // An invoice's owner spelled in another letter case than the share's:
+    // the last co-owner's invoice still turns the word into its mark, and
+    // the record is billed to each owner once.
+    void theLastCoOwnerMarksTheRecordWhateverTheLetterCase_data()
+    {
+        QTest::addColumn<QString>("share");     // the second co-owner as the share names her
+        QTest::addColumn<QString>("first");     // the owner of the first invoice, as spelled
+        QTest::addColumn<QString>("second");    // the owner of the last invoice, as spelled
+        QTest::newRow("the last in lower case") << "Tom" << "Margaret" << "tom";
+        QTest::newRow("the first in capitals") << "Tom" << "MARGARET" << "Tom";
+        QTest::newRow("both other than their shares") << "Tom" << "margaret" << "TOM";
+        QTest::newRow("letters beyond ASCII") << "Renée" << "Margaret" << "RENÉE";
+    }
+    void theLastCoOwnerMarksTheRecordWhateverTheLetterCase()
+    {
+        QFETCH(QString, share);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        FarmFixture farm;
+        const SharedHorse bell;
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET OwnerID = ? WHERE OwnerID = 'Tom'"), {share});
+        bell.worming();
+        Invoice firstInvoice = billedInvoice({first, December, 1});
+        QCOMPARE(firstInvoice.lines().lines().size(), 1);
+        firstInvoice.save(Currency(), FarmFixture::today());
+        Invoice last = billedInvoice({second, December, 1});
+        QCOMPARE(lineRows(last.lines().lines()), QStringList{"Worming: 12/1/2026(30 * 60%)=$18.00"});
+        last.save(Currency(), FarmFixture::today());
+        QCOMPARE(notesOf(QStringLiteral("tblWorming")),
+                 QStringList{"(Billed: Invoice #1002) (Billed: Invoice #1001)"});
+        for (const QString& owner : {first, second, share})
+            QVERIFY2(billing::billableCare(owner, {}).lines.isEmpty(), qPrintable(owner));
+    }
+
+    // One invoice saved, changed and saved again: its ledger row follows
+    // each total it is stored with.
+    void anInvoiceSavedAgainMovesItsLedgerRow()
+    {
+        FarmFixture farm;
+        upgrade::run();
+        Invoice invoice = Invoice::create(Tom, FarmFixture::today());
+        invoice.lines().append({QStringLiteral("Horse Boarding"), money("715.30")});
+        invoice.save(money("-100"), FarmFixture::today());
+        const auto ledger = [](const char* column) {
+            return Currency::fromDbValue(
+                       db::scalar(QStringLiteral("SELECT %1 FROM tblIncomeBoarding").arg(QLatin1String(column))))
+                ->units();
+        };
+        QCOMPARE(ledger("AmountDue"), money("-715.30").units());
+        for (const char* credit : {"15", "0.30"}) {
+            invoice.lines().addTyped(QStringLiteral("Discount %1").arg(QLatin1String(credit)),
+                                     QString::fromLatin1(credit), billing::InvoiceLines::Kind::Credit);
+            invoice.save(money("-815.30"), FarmFixture::today());
+        }
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);
+        QCOMPARE(ledger("AmountDue"), money("-700").units());
+        QCOMPARE(ledger("NewBalance"), money("-800").units());
+        QCOMPARE(ledger("PreviousBalance"), money("-100").units());
+    }
+
     // The marks go with the lines: nothing before the invoice is stored,
     // nothing when storing it fails part-way.
     void marksAreStoredWithTheLinesOrNotAtAll()

@@ -1,6 +1,8 @@
 #include "InvoiceEditorView.h"
 #include "TestMain.h"
 
+#include "gui/ErrorBoundary.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -277,9 +279,11 @@ private slots:
         QTest::newRow("Edit Item on a charge after a credit")
             << QStringList{"credit Refund|25", "select 0", "edit", "add"} << QStringList{}
             << QStringList{Blaze, "(Credit) Refund=-$25.00", Star};
-        QTest::newRow("credits typed below zero, a charge too")
-            << QStringList{"credit Discount|(5.00)", "credit Rebate|$-5", "charge Hay|-5"} << QStringList{}
-            << QStringList{Star, Blaze, "(Credit) Discount=-$5.00", "(Credit) Rebate=-$5.00", "Hay=$5.00"};
+        QTest::newRow("credits typed below zero, a charge refused")
+            << QStringList{"credit Discount|(5.00)", "credit Rebate|$-5", "charge Hay|-5"}
+            << QStringList{"Charge|A charge can not be less than zero. To take an amount off the invoice, choose "
+                           "Credit."}
+            << QStringList{Star, Blaze, "(Credit) Discount=-$5.00", "(Credit) Rebate=-$5.00"};
         QTest::newRow("Delete Item down to No Charges")
             << QStringList{"select 0", "delete", "select 0", "delete"} << QStringList{}
             << QStringList{"No Charges=$0.00"};
@@ -501,6 +505,67 @@ private slots:
         QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("abc"));
     }
 
+    // A minus typed with Charge is refused with a word on Credit; what was
+    // typed stays in the boxes and no line is added.
+    void aChargeBelowZeroIsRefused()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.addTyped(QStringLiteral("Extra feed"), QStringLiteral("(5.00)"));
+        const auto* told = farm.dialogs.lastMessage();
+        QVERIFY(told);
+        QCOMPARE(told->text, QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, "
+                                            "choose Credit."));
+        QCOMPARE(told->title, QStringLiteral("Charge"));
+        QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Extra feed"));
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("(5.00)"));
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$425.00"));
+        // Credit takes it off.
+        control<QRadioButton>(editor.window(), QStringLiteral("optCredit"))->setChecked(true);
+        editor.click(QStringLiteral("cmdAdd"));
+        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "(Credit) Extra feed=-$5.00"}));
+    }
+
+    // On a farm that can only be read, "Create" says once that nothing can
+    // be stored and opens no editor; an invoice opened with "Edit/View"
+    // shows its lines and closes, saying once that nothing was saved.
+    void aFarmThatCanOnlyBeRead_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Create") << "create";
+        QTest::newRow("Edit/View") << "edit";
+    }
+    void aFarmThatCanOnlyBeRead()
+    {
+        QFETCH(QString, button);
+        FarmFixture farm;
+        annsFarm();
+        const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
+        addLine(stored, Home, QStringLiteral("Ann"), 300);
+        const EditorView editor = EditorView::onAccount(farm);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        farm.dialogs.forgetShown();
+        if (button == QLatin1String("create")) {
+            editor.create();
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+            QVERIFY(!editor.isOpen());
+        } else {
+            editor.edit(QStringLiteral("1001"));
+            QVERIFY(editor.isOpen());
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(editor.lines(), QStringList{"Horse Boarding=$300.00"});
+            editor.click(QStringLiteral("cmdCreate"));
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+            QVERIFY(!editor.isOpen());
+        }
+        QVERIFY(editor.income.window->isEnabled());
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
+        QCOMPARE(storedLines(stored), QStringList{"Horse Boarding=$300.00@"});
+    }
+
     void billableCareThenTheFarmsOwnServices_data()
     {
         QTest::addColumn<QStringList>("userServices");   // "name=fee"
@@ -588,6 +653,59 @@ private slots:
         editor.click(QStringLiteral("cmdCreate"));
         QVERIFY(!editor.addBill());
         QCOMPARE(storedLines(1).size(), 4);
+    }
+
+    // Trio (300) is Ann's, Bob's and Cy's at 33.333 % each, with a billable
+    // vaccination of 100 and a worming of 19.99. Whatever order their
+    // invoices are made in, the three owners are billed the whole of each.
+    void coOwnersInvoicesAddUpToEachAmount_data()
+    {
+        QTest::addColumn<QStringList>("owners");   // in the order their invoices are made
+        QTest::newRow("Ann, Bob, Cy") << QStringList{"Ann", "Bob", "Cy"};
+        QTest::newRow("Cy, Bob, Ann") << QStringList{"Cy", "Bob", "Ann"};
+    }
+    void coOwnersInvoicesAddUpToEachAmount()
+    {
+        QFETCH(QStringList, owners);
+        FarmFixture farm;
+        upgrade::run();
+        addThreeLocations();
+        const int trio = farmbuilder::addHorse({.name = QStringLiteral("Trio"), .creator = QStringLiteral("Ann"),
+                                                .fee = 300});
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 33.333 WHERE HorseID = ?"), {trio});
+        for (const char* owner : {"Bob", "Cy"})
+            db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES (?, ?, 33.333)"),
+                    {QString::fromLatin1(owner), trio});
+        addVaccination(QStringLiteral("Trio"), 100, QStringLiteral("(Billable)"));
+        sql::insert(QStringLiteral("tblWorming"), {{QStringLiteral("HorseID"), trio},
+                                                   {QStringLiteral("Worm_Date"), QStringLiteral("2026-12-01")},
+                                                   {QStringLiteral("Cost"), 19.99},
+                                                   {QStringLiteral("Notes"), QStringLiteral("(Billable)")}});
+        for (const QString& owner : owners) {
+            const EditorView editor = EditorView::onAccount(farm, owner);
+            editor.create();
+            editor.click(QStringLiteral("cmdBillable"));
+            editor.click(QStringLiteral("cmdCreate"));
+            QVERIFY(!editor.isOpen());
+        }
+        // Compared in stored units, not as money text.
+        const auto billed = [](const QString& prefix, const QString& owner = QStringLiteral("%")) {
+            QSqlQuery rows = db::run(QStringLiteral("SELECT FeeAmount FROM tblIncomeFee WHERE FeeDesc LIKE ? "
+                                                    "AND OwnerID LIKE ?"),
+                                     {prefix + QLatin1Char('%'), owner});
+            Currency sum;
+            while (rows.next())
+                sum += *Currency::fromDbValue(rows.value(0));
+            return sum.units();
+        };
+        QCOMPARE(billed(QStringLiteral("Horse Boarding:  Trio ($300 * 33.333%)")), Currency::fromWhole(300).units());
+        QCOMPARE(billed(QStringLiteral("Vaccination: 3/5/2004 Rabies (100 * 33.333%)")),
+                 Currency::fromWhole(100).units());
+        QCOMPARE(billed(QStringLiteral("Worming: 12/1/2026(19.99 * 33.333%)")), Currency::fromUnits(199900).units());
+        // Ann's name comes first and takes the cent left over, whenever
+        // her invoice is made.
+        QCOMPARE(billed(QStringLiteral("Vaccination"), QStringLiteral("Ann")), Currency::fromUnits(333400).units());
+        QCOMPARE(billed(QStringLiteral("Worming"), QStringLiteral("Cy")), Currency::fromUnits(66600).units());
     }
 };
 

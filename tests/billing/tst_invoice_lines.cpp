@@ -53,6 +53,7 @@ QString perform(InvoiceLines& lines, const QString& step)
         case InvoiceLines::AddResult::PreviousBalance: return QStringLiteral("previous balance");
         case InvoiceLines::AddResult::AlreadyEntered: return QStringLiteral("already entered");
         case InvoiceLines::AddResult::NotNumeric: return QStringLiteral("not numeric");
+        case InvoiceLines::AddResult::ChargeBelowZero: return QStringLiteral("charge below zero");
         }
     }
     if (verb == QLatin1String("edit")) {
@@ -102,6 +103,8 @@ private slots:
         QTest::newRow("a third of 19.99, owner in other letter case") << "bob" << "Home Barn"
             << QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00",
                            "Horse Boarding:  Penny ($19.99 * 33.33%)=$6.66"};
+        QTest::newRow("letters beyond ASCII in other letter case") << "RENÉE" << "Home Barn"
+            << QStringList{"Horse Boarding:  Penny ($19.99 * 33.33%)=$6.66"};
         QTest::newRow("a horse elsewhere") << "Ann" << "Back Pasture"
             << QStringList{"Horse Boarding:  Duke ($350 * 100%)=$350.00"};
         QTest::newRow("no horse there") << "Cy" << "Home Barn" << QStringList{};
@@ -125,6 +128,7 @@ private slots:
         db::run(QStringLiteral("UPDATE tblHorseInfo SET LocationID = 'Home Barn' WHERE HorseID = ?"), {penny});
         db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {penny});
         setShare(QStringLiteral("Bob"), penny, 33.33);
+        setShare(QStringLiteral("Renée"), penny, 33.33);
         addBoarder(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Back Pasture"), QStringLiteral("350"));
         QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), lines);
     }
@@ -156,9 +160,22 @@ private slots:
         QTest::newRow("a credit typed below zero") << QStringList{"credit Discount|$-5"} << QStringList{"added"}
                                                    << QStringList{Star + "=$300.00", "(Credit) Discount=-$5.00"}
                                                    << qint64(2950000);
-        QTest::newRow("a charge typed below zero") << QStringList{"charge Hay|-5", "charge Hay|($5.00)"}
-                                                   << QStringList{"added", "already entered"}
-                                                   << QStringList{Star + "=$300.00", "Hay=$5.00"} << qint64(3050000);
+        // A minus or brackets typed with Charge ask for a credit: refused.
+        QTest::newRow("a charge typed below zero")
+            << QStringList{"charge Hay|-25", "charge Hay|(5.00)", "charge Hay|$-5", "charge Hay|-$5", "charge Hay|-0.01"}
+            << QStringList{"charge below zero", "charge below zero", "charge below zero", "charge below zero",
+                           "charge below zero"}
+            << QStringList{Star + "=$300.00"} << qint64(3000000);
+        QTest::newRow("a charge of nothing") << QStringList{"charge Hay|0", "charge Hay 2|-0"}
+                                             << QStringList{"added", "added"}
+                                             << QStringList{Star + "=$300.00", "Hay=$0.00", "Hay 2=$0.00"}
+                                             << qint64(3000000);
+        QTest::newRow("a credit whatever its sign")
+            << QStringList{"credit A|-25", "credit B|(5.00)", "credit C|$-5", "credit D|-$5", "credit E|5"}
+            << QStringList{"added", "added", "added", "added", "added"}
+            << QStringList{Star + "=$300.00", "(Credit) A=-$25.00", "(Credit) B=-$5.00", "(Credit) C=-$5.00",
+                           "(Credit) D=-$5.00", "(Credit) E=-$5.00"}
+            << qint64(2550000);
         QTest::newRow("Previous Balance") << QStringList{"charge Previous Balance|10"}
                                           << QStringList{"previous balance"} << QStringList{Star + "=$300.00"}
                                           << qint64(3000000);

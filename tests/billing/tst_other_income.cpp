@@ -1,9 +1,11 @@
 #include "IncomeFarm.h"
 #include "TestMain.h"
+#include "TypedMoney.h"
 
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/LocaleFormat.h"
 
 #include <QtTest>
 
@@ -171,6 +173,33 @@ private slots:
         // The summary counts the month's rows.
         tab.showTab(0);
         QCOMPARE(tab.text(QStringLiteral("lblGrandTotal")), QStringLiteral("$1,234.50"));
+    }
+
+    // A money cell stores what it then shows, to the cent; emptied, it
+    // stores nothing.
+    void moneyCellsStoreWhatTheyShow_data()
+    {
+        typedmoney::addRows({"income", "sales"});
+    }
+    void moneyCellsStoreWhatTheyShow()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const GridNames names = namesOf(which);
+        FarmFixture farm;
+        const TabView tab = TabView::open(farm);
+        tab.click(names.add);
+        RecordGrid* grid = tab.grid(names);
+        grid->commitPendingEdit();
+        QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), QStringLiteral("99")));
+        QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), typed));
+        const QVariant stored = storedRow(names, grid->records().key(0).toLongLong()).value(names.amount);
+        QCOMPARE(tab.shown(names, 0, names.amount), shown);
+        if (shown.isEmpty())
+            QVERIFY(stored.isNull());
+        else
+            QCOMPARE(Currency::fromDbValue(stored)->units(), localeformat::parseCurrency(shown)->units());
     }
 
     // Save writes the cell still being typed in, also with the other grid

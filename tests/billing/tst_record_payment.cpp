@@ -4,6 +4,7 @@
 #include "books/Ledger.h"
 #include "export/ExportRows.h"
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
@@ -51,6 +52,18 @@ struct PaymentView {
         annsAccount(farm);
         PaymentView view = onAnn(farm);
         view.record();
+        return view;
+    }
+    // Ann's account, with the payment window open on her payment of 200
+    // or on a new one.
+    static PaymentView openedOnAnn(FarmFixture& farm, bool editing)
+    {
+        annsAccount(farm);
+        PaymentView view = onAnn(farm);
+        if (editing)
+            view.editRow(0);
+        else
+            view.record();
         return view;
     }
     Form* window() const { return farm.find(QStringLiteral("frmRecordPayment")); }
@@ -194,12 +207,7 @@ private slots:
     {
         QFETCH(bool, editing);
         FarmFixture farm;
-        annsAccount(farm);
-        const PaymentView payment = PaymentView::onAnn(farm);
-        if (editing)
-            payment.editRow(0);
-        else
-            payment.record();
+        const PaymentView payment = PaymentView::openedOnAnn(farm, editing);
         QLineEdit* amount = payment.box(QStringLiteral("txtAmount"));
         QCOMPARE(payment.window()->focusWidget(), amount);
         QCOMPARE(amount->selectedText(), amount->text());
@@ -209,6 +217,20 @@ private slots:
         QVERIFY(!payment.isOpen());
         QCOMPARE(payment.stored(editing ? 1 : 2, "AmountPaid").toInt(), 900);
         QCOMPARE(ledgerRows(), editing ? 1 : 2);
+    }
+
+    // Left, the payment box shows the payment as it is stored, to the
+    // cent, also where the balance of the time is not known.
+    void thePaymentBoxShowsWhatIsStored_data() { thePaymentBoxTakesTheTyping_data(); }
+    void thePaymentBoxShowsWhatIsStored()
+    {
+        QFETCH(bool, editing);
+        FarmFixture farm;
+        const PaymentView payment = PaymentView::openedOnAnn(farm, editing);
+        payment.typeAmount(QStringLiteral("5.005"));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$5.00"));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QCOMPARE(Currency::fromDbValue(payment.stored(editing ? 1 : 2, "AmountPaid"))->units(), qint64(50000));
     }
 
     void paymentsThatCannotBeStoredAreRefused_data()
@@ -307,6 +329,45 @@ private slots:
             QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentDate")), QStringList{"None"});
             QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$350.00"));
         }
+    }
+
+    // On a farm that can only be read, a payment recorded or edited is
+    // refused with one true message; the window keeps what was typed, and
+    // closes as ever.
+    void aFarmThatCanOnlyBeRead_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Record") << "record";
+        QTest::newRow("Edit/View") << "edit";
+    }
+    void aFarmThatCanOnlyBeRead()
+    {
+        QFETCH(QString, button);
+        FarmFixture farm;
+        annsAccount(farm);
+        const PaymentView payment = PaymentView::onAnn(farm);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        farm.dialogs.forgetShown();
+        if (button == QLatin1String("record"))
+            payment.record();
+        else
+            payment.editRow(0);
+        QVERIFY(payment.isOpen());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        const bool recording = button == QLatin1String("record");
+        QCOMPARE(payment.text(recording ? QStringLiteral("txtDue") : QStringLiteral("txtAmount")),
+                 recording ? QStringLiteral("$350.00") : QStringLiteral("$200.00"));
+        payment.typeAmount(QStringLiteral("$75.00"));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QVERIFY(payment.isOpen());
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$75.00"));
+        QCOMPARE(ledgerRows(), 1);
+        QCOMPARE(payment.stored(1, "AmountPaid").toInt(), 200);
+        payment.window()->parentWidget()->close();
+        QVERIFY(!payment.isOpen());
+        QVERIFY(payment.income.window->isEnabled());
+        QCOMPARE(farm.dialogs.shown().size(), 1);
     }
 
     void deleteWhileRecordingOnlyCloses()

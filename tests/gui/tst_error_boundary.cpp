@@ -26,6 +26,8 @@ public:
     static constexpr WindowKey Key = WindowKey::About;
     explicit FailingWindow(WindowRegistry& windows) : Form(windows, Key, QStringLiteral("Failing"))
     {
+        if (onlyWhenLoaded)
+            openOnlyWhenLoaded();
         button = new QPushButton(QStringLiteral("&Store"), this);
         button->setObjectName(QStringLiteral("cmdStore"));
         (new QVBoxLayout(this))->addWidget(button);
@@ -42,6 +44,7 @@ public:
     void unload() override { fail(failUnload); }
 
     static inline bool failLoad = false;
+    static inline bool onlyWhenLoaded = false;
     bool failUnload = false;
     int stores = 0;
     QPushButton* button;
@@ -114,7 +117,11 @@ class ErrorBoundaryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { FailingWindow::failLoad = false; }
+    void init()
+    {
+        FailingWindow::failLoad = false;
+        FailingWindow::onlyWhenLoaded = false;
+    }
 
     void everyKeyOpensItsWindowUnderItsName()
     {
@@ -222,6 +229,27 @@ private slots:
         QVERIFY(window && window->isVisible());
         QCOMPARE(failures(farm), 1);
         QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Opening Failing")));
+    }
+
+    // A window of no use without what its load reads is not opened when
+    // the load fails, and the window it would serve stays usable.
+    void aWindowOfNoUseHalfLoadedIsNotOpened()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        FailingWindow::failLoad = true;
+        FailingWindow::onlyWhenLoaded = true;
+        WindowRegistry& windows = farm.mainWindow().windows();
+        windows.add<FailingWindow>();
+        Form* opener = farm.open(WindowKey::Income);
+        QVERIFY(!windows.showAsDialog(FailingWindow::Key, WindowKey::Income));
+        QVERIFY(!windows.isLoaded(FailingWindow::Key));
+        QVERIFY(opener->isEnabled());
+        QCOMPARE(failures(farm), 1);
+        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Opening Failing")));
+        // Loaded whole, it opens.
+        FailingWindow::failLoad = false;
+        QVERIFY(windows.show(FailingWindow::Key));
     }
 
     void aFailedUnloadKeepsTheWindowOpen()

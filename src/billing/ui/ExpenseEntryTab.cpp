@@ -1,12 +1,12 @@
 #include "billing/ui/ExpenseEntryTab.h"
 
 #include "billing/ui/MonthBar.h"
+#include "common/FieldForm.h"
 #include "common/Services.h"
 #include "gui/DateBox.h"
 #include "gui/Form.h"
 #include "gui/NamedWidgets.h"
 #include "gui/RecordGrid.h"
-#include "platform/LocaleFormat.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -168,23 +168,18 @@ void ExpenseEntryTab::showMonth(std::optional<qint64> locationId, const billing:
     records.reload();
 }
 
-bool ExpenseEntryTab::acceptAmount()
+std::optional<expenses::Entry> ExpenseEntryTab::acceptedEntry()
 {
     // Pressing "Add Expense" leaves the box: this check takes the place of
     // that one, so the user hears of the amount once.
-    const bool leaving = leaveCheck_->isActive();
     leaveCheck_->stop();
-    const QString typed = amountBox_->text();
-    const bool addable = expenses::isAddableAmount(typed);
-    if (!addable || (leaving && typed.trimmed().isEmpty()))
+    const std::optional<Currency> amount = fieldform::typedMoney(amountBox_->text());
+    if (!amount) {
         refuseAmount();
-    return addable;
-}
-
-expenses::Entry ExpenseEntryTab::entry() const
-{
-    return {dateBox_->date(), typeBox_ ? typeBox_->currentText() : descriptionBox_->text(),
-            localeformat::parseCurrency(amountBox_->text()), noteBox_->text()};
+        return std::nullopt;
+    }
+    return expenses::Entry{dateBox_->date(), typeBox_ ? typeBox_->currentText() : descriptionBox_->text(), *amount,
+                           noteBox_->text()};
 }
 
 void ExpenseEntryTab::clearEntry()

@@ -36,12 +36,11 @@ public:
     // Lists the location's expenses of the month, newest first; without a
     // location, none.
     void showMonth(std::optional<qint64> locationId, const billing::MonthOfYear& month);
-    // Whether the amount box holds an amount that can be added; when it
-    // holds text that is no money, says so (once, in place of the check of
-    // leaving the box) and keeps every box as typed.
-    bool acceptAmount();
-    // What the entry boxes hold.
-    expenses::Entry entry() const;
+    // The expense the entry boxes hold, to be added; nothing when the
+    // amount box holds no amount (a blank, or text that is no money), which
+    // it says (once, in place of the check of leaving the box), keeping
+    // every box as typed.
+    std::optional<expenses::Entry> acceptedEntry();
     // Empties the entry boxes; the date stays for the next expense.
     void clearEntry();
     void setDate(const QDate& date);

@@ -171,13 +171,15 @@ void ExpensesWindow::showTotals()
 // that is no money would be lost: nothing is added.
 void ExpensesWindow::addExpense(ExpenseEntryTab& tab)
 {
-    if (!locationId_ || !settleGridEdits() || !tab.acceptAmount())
+    if (!locationId_ || !settleGridEdits())
         return;
-    const expenses::Entry entry = tab.entry();
+    const std::optional<expenses::Entry> entry = tab.acceptedEntry();
+    if (!entry)
+        return;
     if (tab.kind() == ExpenseEntryTab::Monthly)
-        expenses::addMonthly(*locationId_, entry);
+        expenses::addMonthly(*locationId_, *entry);
     else
-        expenses::addMiscellaneous(*locationId_, entry);
+        expenses::addMiscellaneous(*locationId_, *entry);
     tab.clearEntry();
     refresh();
 }

@@ -76,6 +76,10 @@ void InvoiceEditorWindow::addTyped()
     case Result::NotNumeric:
         tell(QStringLiteral("Amount must be Numeric"), {});
         return;
+    case Result::ChargeBelowZero:
+        tell(QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, choose Credit."),
+             QStringLiteral("Charge"));
+        return;
     case Result::Added:
         break;
     }

@@ -3,8 +3,10 @@
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
 #include "gui/DateBox.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
+#include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "widgets/LinkedLists.h"
 
@@ -29,6 +31,9 @@ InvoiceEditorWindow::InvoiceEditorWindow(WindowRegistry& windows)
     page->addWidget(buildButtons(), 0, 1, 3, 1);
     page->setRowStretch(1, 1);
     useCloseOnlyFrame();
+    // Without its invoice (a farm that cannot be written, say) the editor
+    // could only fail at every button.
+    openOnlyWhenLoaded();
     resize(760, 560);
 }
 
@@ -179,7 +184,16 @@ void InvoiceEditorWindow::unload()
     showLines();
     invoice_->setCreated(created_->date());
     invoice_->setDueBy(dueBy_->date());
-    invoice_->save(balance_, services().clock.today());
+    try {
+        invoice_->save(balance_, services().clock.today());
+    } catch (const db::DbError& e) {
+        // Kept open, the editor could not be closed at all on a farm that
+        // can only be read: it closes, saying nothing was saved. Another
+        // failure keeps it open to try again.
+        if (e.kind() != db::DbError::Kind::ReadOnly)
+            throw;
+        errorboundary::report(services().dialogs, errorboundary::ReadOnlyText, e);
+    }
 }
 
 void InvoiceEditorWindow::deleteInvoice()

@@ -155,11 +155,11 @@ payment::Typed RecordPaymentWindow::typed() const
 
 void RecordPaymentWindow::amountLeft()
 {
+    // The balance after is shown where the balance before is known.
     const std::optional<Currency> after = payment::newBalance(amount_->text(), before_.balance);
-    if (!after)
-        return;
     FieldBinder::showAmountAsCurrency(*amount_);
-    newBalance_->setText(localeformat::currencyText(*after));
+    if (after)
+        newBalance_->setText(localeformat::currencyText(*after));
 }
 
 void RecordPaymentWindow::save()
