@@ -257,7 +257,7 @@ void InvoiceLines::prorateBoarding(InvoiceLine& line, int days) const
 {
     line.description = QStringLiteral("Pro Rated Boarding: ") + line.description.mid(BoardingHead) + QLatin1Char('/')
                        + QString::number(days) + DaysSuffix;
-    line.amount = line.amount.times(double(days) / MonthDays).roundedToCents();
+    line.amount = line.amount.timesRatio(days, MonthDays).roundedToCents();
 }
 
 // The whole month's fee comes back from the amount as listed, so it may be
@@ -265,7 +265,7 @@ void InvoiceLines::prorateBoarding(InvoiceLine& line, int days) const
 void InvoiceLines::reprorate(InvoiceLine& line, int days) const
 {
     const int oldDays = *proratedDays(line.description);
-    const Currency fullMonth = line.amount.times(double(MonthDays) / oldDays);
+    const Currency fullMonth = line.amount.timesRatio(MonthDays, oldDays);
     const qsizetype slash = line.description.lastIndexOf(QLatin1Char('/'));
     if (days == MonthDays) {
         line.description = QStringLiteral("Horse Boarding: ") + line.description.mid(ProratedHead, slash - ProratedHead);
@@ -273,7 +273,7 @@ void InvoiceLines::reprorate(InvoiceLine& line, int days) const
         return;
     }
     line.description = line.description.left(slash + 1) + QString::number(days) + DaysSuffix;
-    line.amount = fullMonth.times(double(days) / MonthDays).roundedToCents();
+    line.amount = fullMonth.timesRatio(days, MonthDays).roundedToCents();
 }
 
 } // namespace billing

@@ -72,6 +72,17 @@ QVariant Currency::toDbValue() const
     return QVariant(toDouble());
 }
 
+Currency Currency::timesRatio(std::int64_t numerator, std::int64_t denominator) const
+{
+    const __int128 product = static_cast<__int128>(units_) * numerator;
+    const __int128 magnitude = product < 0 ? -product : product;
+    __int128 quotient = magnitude / denominator;
+    const __int128 twice = 2 * (magnitude % denominator);
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        ++quotient;
+    return fromUnits(static_cast<std::int64_t>(product < 0 ? -quotient : quotient));
+}
+
 Currency Currency::roundedToCents() const
 {
     constexpr std::int64_t step = Scale / 100;

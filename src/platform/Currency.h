@@ -32,8 +32,10 @@ public:
 
     // Rounded to cents, halves to even, as the money is shown.
     Currency roundedToCents() const;
-    // The share of this amount, e.g. a boarding fee times an owner's percent.
-    Currency times(double factor) const { return fromDouble(toDouble() * factor); }
+    // This amount times numerator / denominator, exactly, rounded to the
+    // nearest ten-thousandth, halves to even: a month's fee for so many days
+    // of thirty. The denominator is above zero.
+    Currency timesRatio(std::int64_t numerator, std::int64_t denominator) const;
 
     constexpr Currency operator-() const { return fromUnits(-units_); }
     constexpr Currency operator+(Currency other) const { return fromUnits(units_ + other.units_); }

@@ -29,8 +29,33 @@ private slots:
         for (int i = 0; i < 10; ++i)
             sum += *Currency::fromDecimalText(QStringLiteral("0.1"));
         QCOMPARE(sum, Currency::fromWhole(1));
-        QCOMPARE(Currency::fromWhole(350).times(0.333).toDecimalText(), QStringLiteral("116.55"));
         QCOMPARE((-Currency::fromUnits(125000)).toDecimalText(), QStringLiteral("-12.5"));
+    }
+
+    // Exact to the ten-thousandth, halves to even, whatever the sign: a
+    // month's fee for so many days of thirty goes through no binary fraction.
+    void currencyTimesARatio_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<qint64>("numerator");
+        QTest::addColumn<qint64>("denominator");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("250 for 7 days") << qint64(2500000) << qint64(7) << qint64(30) << qint64(583333);
+        QTest::newRow("back to the month") << qint64(583300) << qint64(30) << qint64(7) << qint64(2499857);
+        QTest::newRow("half down to even") << qint64(5) << qint64(1) << qint64(2) << qint64(2);
+        QTest::newRow("half up to even") << qint64(3) << qint64(1) << qint64(2) << qint64(2);
+        QTest::newRow("negative half") << qint64(-5) << qint64(1) << qint64(2) << qint64(-2);
+        QTest::newRow("negative ratio") << qint64(300000) << qint64(-3) << qint64(30) << qint64(-30000);
+        QTest::newRow("largest amount") << qint64(localeformat::LargestAmount.units()) << qint64(29) << qint64(30)
+                                        << qint64(9666666666570);
+    }
+    void currencyTimesARatio()
+    {
+        QFETCH(qint64, units);
+        QFETCH(qint64, numerator);
+        QFETCH(qint64, denominator);
+        QFETCH(qint64, expected);
+        QCOMPARE(Currency::fromUnits(units).timesRatio(numerator, denominator).units(), expected);
     }
 
     void currencyRoundsHalfToEven_data()
