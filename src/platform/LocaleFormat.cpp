@@ -116,11 +116,9 @@ bool takeSymbol(QStringView& text, const QStringList& symbols, bool atFront)
     return false;
 }
 
-} // namespace
-
-std::optional<Currency> parseCurrency(const QString& text)
+// Money text in the form the locale writes and the user types, read strictly.
+std::optional<Currency> parseIn(const QLocale& loc, const QString& text)
 {
-    const QLocale loc = locale();
     const QString minus = loc.negativeSign();
     const QStringList symbols{loc.currencySymbol(QLocale::CurrencySymbol),
                               loc.currencySymbol(QLocale::CurrencyIsoCode)};
@@ -141,6 +139,45 @@ std::optional<Currency> parseCurrency(const QString& text)
     if (!amount || *amount > LargestAmount)
         return std::nullopt;
     return bracketed || minusSign ? -*amount : *amount;
+}
+
+std::optional<Currency> parsePlain(const QString& text)
+{
+    const std::optional<Currency> amount = Currency::fromDecimalText(text);
+    if (!amount || *amount > LargestAmount || *amount < -LargestAmount)
+        return std::nullopt;
+    return amount;
+}
+
+// The desks whose money text a farm may hold besides the desk's own.
+const QList<QLocale>& supportedDesks()
+{
+    static const QList<QLocale> desks{QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::German, QLocale::Germany)};
+    return desks;
+}
+
+} // namespace
+
+std::optional<Currency> parseCurrency(const QString& text)
+{
+    return parseIn(locale(), text);
+}
+
+std::optional<Currency> parseStoredCurrency(const QString& text)
+{
+    const QLocale desk = locale();
+    if (const std::optional<Currency> amount = parseIn(desk, text))
+        return amount;
+    if (const std::optional<Currency> amount = parsePlain(text))
+        return amount;
+    for (const QLocale& other : supportedDesks()) {
+        if (other == desk)
+            continue;
+        if (const std::optional<Currency> amount = parseIn(other, text))
+            return amount;
+    }
+    return std::nullopt;
 }
 
 } // namespace localeformat

@@ -38,6 +38,16 @@ inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (
 // for an amount beyond LargestAmount.
 std::optional<Currency> parseCurrency(const QString& text);
 
+// Reads money the program stored as text, which another desk may have
+// written: the desk's own form first, then plain decimal ("1234.56", "-25",
+// "0"), then the forms the program writes on the other desks it supports
+// (en_US "$1,234.56", "-$25.00", "($25.00)"; de_DE "1.234,56 €",
+// "-1.234,56 €"), each as strictly as typed money, so that no text reads
+// as two amounts. Nothing for text none of them reads, or for an amount
+// beyond LargestAmount. Never for what the user types: that is
+// parseCurrency's, in the desk's form alone.
+std::optional<Currency> parseStoredCurrency(const QString& text);
+
 // Whether the text reads as a number, as the old program's numeric test did:
 // money text counts.
 inline bool isNumeric(const QString& text) { return parseCurrency(text).has_value(); }

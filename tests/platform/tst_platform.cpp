@@ -100,6 +100,13 @@ private slots:
         us("a cent more") << "1,000,000,000.00" << refused;
         us("a fraction of a cent more") << "999999999.991" << refused;
         us("fourteen digits") << "12345678901234" << refused;
+        // Fifteen digits no longer fit the units: refused, never wrapped
+        // round to some other amount.
+        us("fourteen nines") << "99999999999999" << refused;
+        us("fifteen nines") << "999999999999999" << refused;
+        us("fifteen nines with cents") << "999999999999999.99" << refused;
+        us("fifteen nines grouped") << "$999,999,999,999,999.00" << refused;
+        us("fifteen nines negative") << "-999999999999999" << refused;
         QTest::newRow("de: grouped") << "de_DE" << "1.234,50 \u20ac" << units(12345000);
         QTest::newRow("de: comma is the point") << "de_DE" << "12,34" << units(123400);
         QTest::newRow("de: point as a comma") << "de_DE" << "12.34" << refused;
