@@ -1,5 +1,6 @@
 #include "platform/LocaleFormat.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace localeformat {
@@ -25,11 +26,32 @@ QString shortDate(const QDate& date)
     return date.isValid() ? locale().toString(date, shortDateFormat()) : QString();
 }
 
+namespace {
+
+// The format with the day and the month in one or two digits, as people
+// type them: d.M.yyyy reads "1.3.2026" as well as "01.03.2026".
+QString anyDigitsFormat(QString format)
+{
+    static const QRegularExpression pairs(QStringLiteral("(?<![dM])(dd|MM)(?![dM])"));
+    QRegularExpressionMatchIterator found = pairs.globalMatch(format);
+    QList<qsizetype> starts;
+    while (found.hasNext())
+        starts.prepend(found.next().capturedStart());
+    for (const qsizetype start : starts)
+        format.remove(start, 1);
+    return format;
+}
+
+} // namespace
+
 QDate parseShortDate(const QString& text)
 {
     const QLocale loc = locale();
     const QString trimmed = text.trimmed();
-    QDate date = loc.toDate(trimmed, shortDateFormat());
+    const QString format = shortDateFormat();
+    QDate date = loc.toDate(trimmed, format);
+    if (!date.isValid())
+        date = loc.toDate(trimmed, anyDigitsFormat(format));
     if (!date.isValid())
         date = loc.toDate(trimmed, QLocale::ShortFormat);
     if (!date.isValid())

@@ -18,6 +18,10 @@ QLocale locale();
 QString shortDate(const QDate& date);
 // Its format, for date boxes: M/d/yyyy in en_US.
 QString shortDateFormat();
+// A date typed in the short form, its day and month with or without a
+// leading zero ("1.3.2026" and "01.03.2026" in de_DE, "3/1/2026" and
+// "03/01/2026" in en_US), or as an ISO day; an invalid date for text that
+// is none.
 QDate parseShortDate(const QString& text);
 
 // The locale's time of day with seconds: 10:15:30 AM in en_US.
