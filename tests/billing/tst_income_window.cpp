@@ -293,7 +293,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             addInvoice(December, QStringLiteral("Bob"), Home);
         // Invoice 1005: Cleo's of March at Home Barn; 1006 at Back Pasture.
-        addInvoice(QStringLiteral("March/2026"), QStringLiteral("Cleo"), Home, QStringLiteral("$75.00"));
+        addLine(addInvoice(QStringLiteral("March/2026"), QStringLiteral("Cleo"), Home, QStringLiteral("$75.00")), Home,
+                QStringLiteral("Cleo"), 75);
         addInvoice(QStringLiteral("March/2026"), QStringLiteral("Cleo"), Pasture);
         const IncomeView income = IncomeView::open(farm);
         income.showTab(1);

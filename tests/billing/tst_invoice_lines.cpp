@@ -310,8 +310,8 @@ private slots:
             db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
                     {row.section(QLatin1Char('='), 0, 0), row.section(QLatin1Char('='), 1)});
         QStringList seen;
-        for (const billing::Service& service : billing::userServices())
-            seen << service.name + QLatin1Char('=') + billing::proposedFee(service.fee);
+        for (const billing::Service& service : billing::offeredServices())
+            seen << service.name + QLatin1Char('=') + service.fee;
         QCOMPARE(seen, offered);
     }
 

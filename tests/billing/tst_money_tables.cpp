@@ -129,7 +129,7 @@ private slots:
         const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
         QCOMPARE(shown.invoices.size(), 1);
         QCOMPARE(shown.invoices.first().id, invoice);
-        QCOMPARE(shown.invoices.first().totalText, QStringLiteral("$350.00"));
+        QCOMPARE(shown.invoices.first().total, money("350"));
         QCOMPARE(shown.payments.size(), 1);
         QCOMPARE(shown.payments.first().paymentId, paid);
         QCOMPARE(shown.payments.first().dateText, QStringLiteral("12/1/2026"));

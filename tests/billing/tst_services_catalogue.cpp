@@ -93,10 +93,13 @@ private slots:
     void seededCatalogueIsListedInItsOrder()
     {
         FarmFixture farm;
-        seed({"Lesson=25", "Clipping=$1,234.50", "Hauling=12,50 €"});
+        // Another desk's money text is this desk's amount; a text of no
+        // amount keeps its row as stored.
+        seed({"Lesson=25", "Clipping=$1,234.50", "Hauling=12,50 €", "Grooming=ask"});
         CatalogueWindow catalogue(farm);
         QCOMPARE(catalogue.window->windowTitle(), QStringLiteral("Services"));
-        QCOMPARE(catalogue.shown(), withRows(SeededRows, {"Lesson=$25.00", "Clipping=$1,234.50", "Hauling=12,50 €"}));
+        QCOMPARE(catalogue.shown(),
+                 withRows(SeededRows, {"Lesson=$25.00", "Clipping=$1,234.50", "Hauling=$12.50", "Grooming=ask"}));
         // A click on a fee selects its service.
         catalogue.list("lstCharge")->setCurrentRow(9);
         QCOMPARE(catalogue.list("lstService")->currentRow(), 9);
@@ -148,9 +151,9 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("stored");   // the table after closing
 
-        QTest::newRow("close unchanged") << QStringList{"Lesson=25", "Hauling=12,50 €"} << QStringList{}
+        QTest::newRow("close unchanged") << QStringList{"Lesson=25", "Hauling=12,50 €", "Grooming=ask"} << QStringList{}
                                          << QStringList{}
-                                         << withRows(SeededRows, {"Lesson=$25.00", "Hauling=12,50 €"});
+                                         << withRows(SeededRows, {"Lesson=$25.00", "Hauling=$12.50", "Grooming=ask"});
         QStringList trimmed = SeededRows;
         trimmed[3] = QStringLiteral("Trim=$40.00");
         QTest::newRow("Edit on Trim") << QStringList{} << QStringList{"edit 3", "add |40"} << QStringList{}

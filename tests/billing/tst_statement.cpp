@@ -92,6 +92,8 @@ private slots:
         QFETCH(QVariantList, expected);
         FarmFixture farm;
         const StatementFarm money;
+        // The total of the invoice before is its lines'.
+        addLineOf(money.bobFirst, Barn, "Bob", "Horse Boarding: Rex 100%", 100);
         const QHash<QString, qint64> ids{{"ann", money.ann}, {"bobFirst", money.bobFirst},
                                          {"bobSecond", money.bobSecond}, {"cleo", money.cleo}};
         // An earlier statement's header is replaced, never added to.

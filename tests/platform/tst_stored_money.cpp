@@ -1,5 +1,6 @@
 #include "DeskLocale.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
@@ -117,14 +118,9 @@ private slots:
     void unreadableValuesNameTheirRecord()
     {
         const auto record = [] { return QStringLiteral("the standard fee of the service \"Riding Lesson\""); };
-        try {
-            storedmoney::read(QStringLiteral("1.2.3"), record);
-            QFAIL("an unreadable fee was read as an amount");
-        } catch (const storedmoney::Unreadable& e) {
-            QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("The standard fee of the service \"Riding Lesson\" is stored as \"1.2.3\", "
-                                    "which is no amount of money."));
-        }
+        QCOMPARE(messageOfUnreadable([&record] { storedmoney::read(QStringLiteral("1.2.3"), record); }),
+                 QStringLiteral("The standard fee of the service \"Riding Lesson\" is stored as \"1.2.3\", "
+                                "which is no amount of money."));
     }
 };
 
