@@ -82,6 +82,21 @@ class FarmOnTwoDesksTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // CTest runs these tests on a German desk too, by LANG alone: the
+    // program's forms follow it, with no locale of the C library installed.
+    void theDeskIsTheOneTheTestRunsOn()
+    {
+        FarmFixture farm;
+        const QString lang = QString::fromLocal8Bit(qgetenv("LANG")).section(QLatin1Char('.'), 0, 0);
+        if (lang.isEmpty() || lang == QLatin1String("C"))
+            QSKIP("LANG names no desk; CTest always names one");
+        QCOMPARE(localeformat::locale().name(), lang);
+        const bool german = lang == QLatin1String("de_DE");
+        QCOMPARE(localeformat::currencyText(money("1234.5")),
+                 german ? QStringLiteral("1.234,50\u00a0\u20ac") : QStringLiteral("$1,234.50"));
+        QCOMPARE(localeformat::shortDate(QDate(2026, 3, 1)), german ? QStringLiteral("01.03.2026") : QStringLiteral("3/1/2026"));
+    }
+
     // The ledger row an invoice's creation wrote follows the invoice when it
     // is changed on the other desk.
     void anInvoiceChangedOnTheOtherDeskMovesItsLedgerRow_data() { twoDesks(); }

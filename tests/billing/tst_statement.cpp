@@ -1,5 +1,6 @@
 // The account statement's header and lines, the income breakdown's
 // categories and periods, and the income window after either report.
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 
 #include "billing/IncomeBreakdown.h"
@@ -104,9 +105,9 @@ private slots:
         QCOMPARE(row.mid(0, 5), (QVariantList{"Home Barn", "1 Barn Way", "Ocala", "FL", "34470"}));
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(row[5 + i].isNull(), expected[i].isNull());
-            QCOMPARE(row[5 + i].toString(), expected[i].toString());
+            QCOMPARE(row[5 + i].toString(), desk::shown(expected[i].toString()));
         }
-        QCOMPARE(row[11].toString(), QStringLiteral("-$12.34"));
+        QCOMPARE(row[11].toString(), desk::shown(QStringLiteral("-$12.34")));
     }
 
     void linesAreTheInvoicesOwn()

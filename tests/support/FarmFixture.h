@@ -15,7 +15,8 @@ class MainWindow;
 
 // A new farm for each test: a fresh farm folder with the delivered data
 // base opened, scripted dialogs, a recording shell, a fixed today
-// (14 December 2026, 9:30) and the en_US locale. At its end it fails the
+// (14 December 2026, 9:30) and the locale of the desk the test runs on
+// (en_US, or de_DE where CTest runs it so). At its end it fails the
 // test that left a scripted answer, input or file unused: the test expected
 // a question the program never asked.
 class FarmFixture {
