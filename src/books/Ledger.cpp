@@ -60,10 +60,10 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
         return;
     }
     // A balance before that was never stored counts as none.
-    const Currency before = storedmoney::read(readLedgerRow(*row)->value(QStringLiteral("PreviousBalance")), [&row] {
-                                return QStringLiteral("the balance before the invoice row %1 of tblIncomeBoarding")
-                                    .arg(*row);
-                            }).value_or(Currency());
+    const QVariant stored = readLedgerRow(*row)->value(QStringLiteral("PreviousBalance"));
+    const Currency before = storedmoney::read(stored, [&row] {
+        return QStringLiteral("the balance before the invoice row %1 of tblIncomeBoarding").arg(*row);
+    }).value_or(Currency());
     updateLedgerRow(*row, {{QStringLiteral("AmountDue"), (-newTotal).toDbValue()},
                            {QStringLiteral("NewBalance"), (before - newTotal).toDbValue()}});
 }
