@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 namespace billing {
 
@@ -23,8 +24,16 @@ QList<InvoiceLine> storedLines(qint64 id)
         QStringLiteral("SELECT FeeDesc, FeeAmount FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID, rowid"),
         {feeId(id)});
     QList<InvoiceLine> lines;
-    while (rows.next())
-        lines << InvoiceLine{rows.value(0).toString(), Currency::fromDbValue(rows.value(1)).value_or(Currency())};
+    while (rows.next()) {
+        const QString description = rows.value(0).toString();
+        // A line without an amount adds nothing, as the sums over the lines have it.
+        const std::optional<Currency> amount = storedmoney::read(rows.value(1), [id, &description] {
+            return QStringLiteral("the amount of the line \"%1\" of invoice %2")
+                .arg(description)
+                .arg(books::invoiceNumber(id));
+        });
+        lines << InvoiceLine{description, amount.value_or(Currency())};
+    }
     return lines;
 }
 
@@ -67,9 +76,11 @@ Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& tod
     const QDate due = db::fromDbDate(header.value(QStringLiteral("7")));
     invoice.created_ = {created.isValid() ? created : today, created.isValid()};
     invoice.due_ = {due.isValid() ? due : proposedDueDate(today), due.isValid()};
-    invoice.stored_ = {header.value(QStringLiteral("1")).toString(), account.locationId, account.owner,
-                       localeformat::parseCurrency(header.value(QStringLiteral("4")).toString()).value_or(Currency())};
     invoice.lines_.append(storedLines(id));
+    // The total as its ledger row knows it is its lines', whichever desk
+    // wrote the header's money text.
+    invoice.stored_ = {header.value(QStringLiteral("1")).toString(), account.locationId, account.owner,
+                       invoice.lines_.total()};
     invoice.linkBilledCare();
     return invoice;
 }

@@ -1,16 +1,19 @@
 #include "billing/OwnerAccount.h"
 
 #include "books/Balance.h"
+#include "books/InvoiceTotal.h"
 #include "books/Ledger.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 namespace account {
 
 QString invoicesSql()
 {
-    return QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"1\" LIKE ? ESCAPE '\\' "
-                          "AND \"2\" = ? AND \"3\" = ? ORDER BY ID");
+    return QStringLiteral("SELECT ID, %1 FROM ZZZ WHERE \"1\" LIKE ? ESCAPE '\\' "
+                          "AND \"2\" = ? AND \"3\" = ? ORDER BY ID")
+        .arg(books::invoiceTotalUnits(QStringLiteral("ZZZ")));
 }
 
 QString paymentsSql()
@@ -38,7 +41,7 @@ QList<InvoiceEntry> invoicesOf(const QString& owner, qint64 locationId, const QS
     QSqlQuery query = db::run(invoicesSql(), {beginsWithPattern(period), owner, QString::number(locationId)});
     QList<InvoiceEntry> invoices;
     while (query.next())
-        invoices.append({query.value(0).toLongLong(), invoiceTotalText(query.value(1))});
+        invoices.append({query.value(0).toLongLong(), books::invoiceTotalOf(query.value(1))});
     return invoices;
 }
 
@@ -48,9 +51,13 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
     QList<PaymentEntry> payments;
     while (query.next()) {
         const QDate day = db::fromDbDate(query.value(1));
-        payments.append({query.value(0).toLongLong(),
-                         day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(),
-                         Currency::fromDbValue(query.value(2)).value_or(Currency())});
+        const qint64 paymentId = query.value(0).toLongLong();
+        // A payment row always holds an amount.
+        const std::optional<Currency> amount = storedmoney::read(query.value(2), [paymentId] {
+            return QStringLiteral("the amount of payment %1 (tblIncomeBoarding)").arg(paymentId);
+        });
+        payments.append({paymentId, day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(),
+                         amount.value_or(Currency())});
     }
     return payments;
 }
@@ -65,17 +72,12 @@ MonthAccount read(const QString& owner, qint64 locationId, const QString& period
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId)
 {
     const QVariant total = db::scalar(
-        QStringLiteral("SELECT \"4\" FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? ORDER BY ID DESC LIMIT 1"),
+        QStringLiteral("SELECT %1 FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? ORDER BY ID DESC LIMIT 1")
+            .arg(books::invoiceTotalUnits(QStringLiteral("ZZZ"))),
         {owner, QString::number(locationId)});
     if (total.isNull())
         return std::nullopt;
-    return localeformat::parseCurrency(total.toString());
-}
-
-QString invoiceTotalText(const QVariant& stored)
-{
-    const std::optional<Currency> amount = localeformat::parseCurrency(stored.toString());
-    return amount ? localeformat::currencyText(*amount) : stored.toString();
+    return books::invoiceTotalOf(total);
 }
 
 } // namespace account

@@ -12,7 +12,7 @@ namespace account {
 
 struct InvoiceEntry {
     qint64 id = 0;
-    QString totalText;   // the stored total as money text
+    Currency total;      // the sum of its lines
 };
 
 struct PaymentEntry {
@@ -37,11 +37,7 @@ QString invoicesSql();
 QString paymentsSql();
 
 // The total of the owner's latest invoice at the location, whatever its
-// period; nothing when there is none or its total is no amount.
+// period; nothing when there is none.
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId);
-
-// A stored invoice total ("$1,000.00", or "0" for a new one) as money text;
-// text that is no amount is shown as stored.
-QString invoiceTotalText(const QVariant& stored);
 
 } // namespace account

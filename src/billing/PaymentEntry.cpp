@@ -3,6 +3,7 @@
 #include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 #include <QRegularExpression>
 
@@ -76,16 +77,24 @@ std::optional<Currency> newBalance(const QString& amount, const std::optional<Cu
     return *balance + *paid;
 }
 
+std::optional<Currency> storedAmount(const QVariantMap& row, const QString& column)
+{
+    return storedmoney::read(row.value(column), [&row, &column] {
+        return QStringLiteral("the %1 of the payment %2 (tblIncomeBoarding)")
+            .arg(column)
+            .arg(row.value(QStringLiteral("PaymentID")).toLongLong());
+    });
+}
+
 Before beforeFromRow(const QVariantMap& row)
 {
-    return {Currency::fromDbValue(row.value(QStringLiteral("PreviousBalance"))),
-            Currency::fromDbValue(row.value(QStringLiteral("AmountDue")))};
+    return {storedAmount(row, QStringLiteral("PreviousBalance")), storedAmount(row, QStringLiteral("AmountDue"))};
 }
 
 Typed typedFromRow(const QVariantMap& row)
 {
     const auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
-    const std::optional<Currency> paid = Currency::fromDbValue(row.value(QStringLiteral("AmountPaid")));
+    const std::optional<Currency> paid = storedAmount(row, QStringLiteral("AmountPaid"));
     return {paid ? localeformat::currencyText(*paid) : QString(),
             db::fromDbDate(row.value(QStringLiteral("DatePaid"))),
             text("CheckNum"),

@@ -54,7 +54,10 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
 // the balance; nothing when the payment is no amount or the balance unknown.
 std::optional<Currency> newBalance(const QString& amount, const std::optional<Currency>& balance);
 
-// A stored row as the window shows it.
+// A stored row as the window shows it. An amount column that holds no
+// amount throws storedmoney::Unreadable naming the row; an empty one is
+// nothing.
+std::optional<Currency> storedAmount(const QVariantMap& row, const QString& column);
 Before beforeFromRow(const QVariantMap& row);
 Typed typedFromRow(const QVariantMap& row);
 

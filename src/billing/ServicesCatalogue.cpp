@@ -1,5 +1,6 @@
 #include "billing/ServicesCatalogue.h"
 
+#include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
@@ -9,7 +10,7 @@ QString shownFee(const QString& stored)
 {
     if (stored == NoFee)
         return stored;
-    const std::optional<Currency> fee = localeformat::parseCurrency(stored);
+    const std::optional<Currency> fee = localeformat::parseStoredCurrency(stored);
     return fee ? localeformat::currencyText(*fee) : stored;
 }
 
@@ -23,19 +24,17 @@ std::optional<QString> typedFee(const QString& typed)
     return localeformat::currencyText(*fee);
 }
 
-QList<Service> userServices()
+QList<Service> offeredServices()
 {
     QSqlQuery rows = db::run(QStringLiteral("SELECT \"1\", \"2\" FROM XXX ORDER BY ID LIMIT -1 OFFSET ?"),
                              {ServicesCatalogue::FixedCount});
     QList<Service> services;
-    while (rows.next())
-        services << Service{rows.value(0).toString(), rows.value(1).toString()};
+    while (rows.next()) {
+        const QString name = rows.value(0).toString();
+        const std::optional<Currency> fee = fees::storedFee(rows.value(1), name);
+        services << Service{name, localeformat::currencyText(fee.value_or(Currency()))};
+    }
     return services;
-}
-
-QString proposedFee(const QString& stored)
-{
-    return localeformat::currencyText(localeformat::parseCurrency(stored).value_or(Currency()));
 }
 
 QString ServicesCatalogue::readSql()

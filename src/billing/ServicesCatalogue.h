@@ -23,23 +23,22 @@ struct Service {
     bool operator==(const Service&) const = default;
 };
 
-// How a stored fee is shown: "N/A" as it is, a number as money text, and
-// anything else (money text of another locale) unchanged, so every row keeps
-// exactly one fee.
+// How a stored fee is shown: "N/A" as it is, an amount (money text of
+// this desk or another, or a plain number) as this desk's money text, and
+// anything else unchanged, so every row keeps exactly one fee.
 QString shownFee(const QString& stored);
 
 // The fee as typed, as it is listed: "N/A" (exactly) or the money text of a
 // number; nothing when it is neither.
 std::optional<QString> typedFee(const QString& typed);
 
-// The user's own services (the rows after the eight fixed ones), with their
-// fees as stored, read once: the add-service dialog steps through this copy,
-// whatever else the invoice editor reads meanwhile. Throws db::DbError.
-QList<Service> userServices();
-
-// The fee the add-service dialog proposes for a stored fee: its money text
-// when it is a number, else the money text of zero ("N/A": no standard fee).
-QString proposedFee(const QString& stored);
+// The user's own services (the rows after the eight fixed ones), read once,
+// each with the fee the add-service dialog proposes: the money text of its
+// standard fee, of zero when it has none ("N/A"). The dialog steps through
+// this copy, whatever else the invoice editor reads meanwhile. Throws
+// storedmoney::Unreadable naming a service whose fee is no amount, and
+// db::DbError.
+QList<Service> offeredServices();
 
 class ServicesCatalogue {
 public:

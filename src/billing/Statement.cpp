@@ -1,6 +1,7 @@
 #include "billing/Statement.h"
 
 #include "books/InvoiceNumber.h"
+#include "books/InvoiceTotal.h"
 #include "books/Ledger.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -33,16 +34,18 @@ QVariantMap letterHead(qint64 locationId)
 }
 
 // The owner's invoice at the location just before the printed one: its
-// number and total, else "NA" and 0.
+// number and total (money text of this desk), else "NA" and 0.
 QVariantMap previousInvoice(const Request& request)
 {
-    QSqlQuery previous = db::run(QStringLiteral("SELECT ID, \"4\" FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? AND ID < ? "
-                                                "ORDER BY ID DESC LIMIT 1"),
+    QSqlQuery previous = db::run(QStringLiteral("SELECT ID, %1 FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? AND ID < ? "
+                                                "ORDER BY ID DESC LIMIT 1")
+                                     .arg(books::invoiceTotalUnits(QStringLiteral("ZZZ"))),
                                  {request.owner, QString::number(request.locationId), request.invoiceId});
-    const bool found = previous.next();
-    return {{QStringLiteral("PrevInvoiceNum"),
-             found ? QString::number(books::invoiceNumber(previous.value(0).toLongLong())) : NotAvailable},
-            {QStringLiteral("PrevInvoiceTotal"), found ? previous.value(1) : QVariant(0)}};
+    if (!previous.next())
+        return {{QStringLiteral("PrevInvoiceNum"), NotAvailable}, {QStringLiteral("PrevInvoiceTotal"), 0}};
+    return {{QStringLiteral("PrevInvoiceNum"), QString::number(books::invoiceNumber(previous.value(0).toLongLong()))},
+            {QStringLiteral("PrevInvoiceTotal"),
+             localeformat::currencyText(books::invoiceTotalOf(previous.value(1)))}};
 }
 
 // The owner's latest payment at the location by the day paid, whenever it

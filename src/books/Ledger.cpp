@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 namespace books {
 
@@ -58,8 +59,11 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
         deleteLedgerRow(*row);
         return;
     }
-    const Currency before =
-        Currency::fromDbValue(readLedgerRow(*row)->value(QStringLiteral("PreviousBalance"))).value_or(Currency());
+    // A balance before that was never stored counts as none.
+    const QVariant stored = readLedgerRow(*row)->value(QStringLiteral("PreviousBalance"));
+    const Currency before = storedmoney::read(stored, [&row] {
+        return QStringLiteral("the balance before the invoice row %1 of tblIncomeBoarding").arg(*row);
+    }).value_or(Currency());
     updateLedgerRow(*row, {{QStringLiteral("AmountDue"), (-newTotal).toDbValue()},
                            {QStringLiteral("NewBalance"), (before - newTotal).toDbValue()}});
 }

@@ -3,6 +3,7 @@
 #include "books/Ledger.h"
 #include "platform/Database.h"
 #include "platform/RawRows.h"
+#include "platform/StoredMoney.h"
 
 namespace exporting {
 
@@ -70,8 +71,10 @@ QString statementOf(const Source& source, bool ranged, Order order)
              source.condition, orderBy);
 }
 
-// An amount as the data base holds it, rounded to cents; none counts as zero.
-Currency moneyOf(const db::RawRows& rows, int column)
+// An amount as the data base holds it, rounded to cents; none counts as
+// zero. Text in an amount column (a farm's older rows may hold money text)
+// reads as stored money text, and stops the export when it is no amount.
+Currency moneyOf(const db::RawRows& rows, int column, const Source& source)
 {
     std::optional<Currency> amount;
     if (rows.isInteger(column))
@@ -79,14 +82,23 @@ Currency moneyOf(const db::RawRows& rows, int column)
     else if (rows.isReal(column))
         amount = Currency::fromDouble(rows.real(column));
     else if (!rows.isNull(column))
-        amount = Currency::fromDecimalText(rows.text(column));
+        amount = storedmoney::read(rows.text(column), [&rows, &source] {
+            return QStringLiteral("an amount of %1 dated %2 (%3)")
+                .arg(QLatin1String(source.table), rows.text(0), rows.text(2));
+        });
     return amount.value_or(Currency()).roundedToCents();
 }
 
-Row rowOf(const db::RawRows& rows)
+Row rowOf(const db::RawRows& rows, const Source& source)
 {
-    return {rows.date(0),        rows.date(1),        rows.text(2),        rows.text(3),
-            moneyOf(rows, 4),    moneyOf(rows, 5),    moneyOf(rows, 6),    moneyOf(rows, 7)};
+    return {rows.date(0),
+            rows.date(1),
+            rows.text(2),
+            rows.text(3),
+            moneyOf(rows, 4, source),
+            moneyOf(rows, 5, source),
+            moneyOf(rows, 6, source),
+            moneyOf(rows, 7, source)};
 }
 
 int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, Order order,
@@ -99,7 +111,7 @@ int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& 
     db::RawRows rows(statementOf(source, range.has_value(), order), values);
     int undated = 0;
     while (rows.next()) {
-        const Row row = rowOf(rows);
+        const Row row = rowOf(rows, source);
         if (kind == Kind::Stud) {
             if (!bookingFeePaid(row) && !studFeePaid(row))
                 continue;

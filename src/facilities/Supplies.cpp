@@ -3,6 +3,7 @@
 #include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 namespace supplies {
 
@@ -85,9 +86,12 @@ QList<SupplyLine> SupplyList::readLines(qint64 locationId) const
     QSqlQuery query = db::run(linesSql(), {locationId});
     QList<SupplyLine> lines;
     while (query.next()) {
-        const QVariant value = query.value(2);
-        lines.append({query.value(0).toString(), Currency::fromDbValue(query.value(1)),
-                      value.isNull() ? std::nullopt : localeformat::parseCurrency(value.toString())});
+        const QString item = query.value(0).toString();
+        // Written as money text, on this desk or another.
+        const std::optional<Currency> value = storedmoney::read(query.value(2), [&item] {
+            return QStringLiteral("the unit value of \"%1\" in the supplies and equipment list").arg(item);
+        });
+        lines.append({item, Currency::fromDbValue(query.value(1)), value});
     }
     return lines;
 }

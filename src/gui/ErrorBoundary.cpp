@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/DialogService.h"
+#include "platform/StoredMoney.h"
 
 #include <QtDebug>
 #include <exception>
@@ -98,6 +99,10 @@ Failure failureOf(const QString& what)
         throw;
     } catch (const db::DbError& e) {
         return {shownFor(e, messageFor(what)), reasonOf(e)};
+    } catch (const storedmoney::Unreadable& e) {
+        // A record the user can mend: it is named in the message itself.
+        const QString reason = QString::fromUtf8(e.what());
+        return {messageFor(what) + QLatin1Char('\r') + reason, reason};
     } catch (const std::exception& e) {
         return {messageFor(what), QString::fromUtf8(e.what())};
     } catch (...) {

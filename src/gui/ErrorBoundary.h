@@ -13,7 +13,8 @@ class DialogService;
 // The one place where a failure inside a window's action becomes a message.
 // Whatever an action throws (a data base error, a broken file, a bug) is
 // shown as a plain message naming what could not be done, with the reason
-// behind the box's details button; the window stays as it was, with what the
+// behind the box's details button (a stored amount that reads as none is
+// named in the message itself); the window stays as it was, with what the
 // user typed, and the program goes on. The message tells the truth about the
 // data base: when the action stored rows before it failed (outside a
 // transaction, or in one that was committed), it says so and names where to

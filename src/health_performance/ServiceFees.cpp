@@ -1,20 +1,28 @@
 #include "health_performance/ServiceFees.h"
 
+#include "billing/ServicesCatalogue.h"
 #include "books/BilledMarks.h"
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 #include "platform/Sql.h"
 
 namespace fees {
 
+std::optional<Currency> storedFee(const QVariant& stored, const QString& service)
+{
+    if (stored.toString() == billing::NoFee)
+        return std::nullopt;
+    return storedmoney::read(stored, [&service] {
+        return QStringLiteral("the standard fee of the service \"%1\"").arg(service);
+    });
+}
+
 std::optional<Currency> serviceFee(const QString& service)
 {
     // The name column compares without regard to case.
-    const QVariant fee = db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE \"1\" = ? ORDER BY ID LIMIT 1"),
-                                    {service});
-    if (fee.isNull())
-        return std::nullopt;
-    return localeformat::parseCurrency(fee.toString().trimmed());
+    return storedFee(db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE \"1\" = ? ORDER BY ID LIMIT 1"),
+                                {service}),
+                     service);
 }
 
 HoofFees hoofFees()

@@ -43,7 +43,7 @@ bool continuesInvoice(const FeeLine& first, const FeeLine& line)
 QString invoiceTotalText(const QVariant& billTotal)
 {
     const std::optional<Currency> amount = billTotal.typeId() == QMetaType::QString
-        ? localeformat::parseCurrency(billTotal.toString())
+        ? localeformat::parseStoredCurrency(billTotal.toString())
         : Currency::fromDbValue(billTotal);
     if (!amount)
         throw db::DbError(QStringLiteral("The bill total \"%1\" is not an amount.")

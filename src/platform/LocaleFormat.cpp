@@ -1,5 +1,6 @@
 #include "platform/LocaleFormat.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace localeformat {
@@ -25,11 +26,32 @@ QString shortDate(const QDate& date)
     return date.isValid() ? locale().toString(date, shortDateFormat()) : QString();
 }
 
+namespace {
+
+// The format with the day and the month in one or two digits, as people
+// type them: d.M.yyyy reads "1.3.2026" as well as "01.03.2026".
+QString anyDigitsFormat(QString format)
+{
+    static const QRegularExpression pairs(QStringLiteral("(?<![dM])(dd|MM)(?![dM])"));
+    QRegularExpressionMatchIterator found = pairs.globalMatch(format);
+    QList<qsizetype> starts;
+    while (found.hasNext())
+        starts.prepend(found.next().capturedStart());
+    for (const qsizetype start : starts)
+        format.remove(start, 1);
+    return format;
+}
+
+} // namespace
+
 QDate parseShortDate(const QString& text)
 {
     const QLocale loc = locale();
     const QString trimmed = text.trimmed();
-    QDate date = loc.toDate(trimmed, shortDateFormat());
+    const QString format = shortDateFormat();
+    QDate date = loc.toDate(trimmed, format);
+    if (!date.isValid())
+        date = loc.toDate(trimmed, anyDigitsFormat(format));
     if (!date.isValid())
         date = loc.toDate(trimmed, QLocale::ShortFormat);
     if (!date.isValid())
@@ -116,11 +138,9 @@ bool takeSymbol(QStringView& text, const QStringList& symbols, bool atFront)
     return false;
 }
 
-} // namespace
-
-std::optional<Currency> parseCurrency(const QString& text)
+// Money text in the form the locale writes and the user types, read strictly.
+std::optional<Currency> parseIn(const QLocale& loc, const QString& text)
 {
-    const QLocale loc = locale();
     const QString minus = loc.negativeSign();
     const QStringList symbols{loc.currencySymbol(QLocale::CurrencySymbol),
                               loc.currencySymbol(QLocale::CurrencyIsoCode)};
@@ -141,6 +161,45 @@ std::optional<Currency> parseCurrency(const QString& text)
     if (!amount || *amount > LargestAmount)
         return std::nullopt;
     return bracketed || minusSign ? -*amount : *amount;
+}
+
+std::optional<Currency> parsePlain(const QString& text)
+{
+    const std::optional<Currency> amount = Currency::fromDecimalText(text);
+    if (!amount || *amount > LargestAmount || *amount < -LargestAmount)
+        return std::nullopt;
+    return amount;
+}
+
+// The desks whose money text a farm may hold besides the desk's own.
+const QList<QLocale>& supportedDesks()
+{
+    static const QList<QLocale> desks{QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::German, QLocale::Germany)};
+    return desks;
+}
+
+} // namespace
+
+std::optional<Currency> parseCurrency(const QString& text)
+{
+    return parseIn(locale(), text);
+}
+
+std::optional<Currency> parseStoredCurrency(const QString& text)
+{
+    const QLocale desk = locale();
+    if (const std::optional<Currency> amount = parseIn(desk, text))
+        return amount;
+    if (const std::optional<Currency> amount = parsePlain(text))
+        return amount;
+    for (const QLocale& other : supportedDesks()) {
+        if (other == desk)
+            continue;
+        if (const std::optional<Currency> amount = parseIn(other, text))
+            return amount;
+    }
+    return std::nullopt;
 }
 
 } // namespace localeformat

@@ -18,6 +18,10 @@ QLocale locale();
 QString shortDate(const QDate& date);
 // Its format, for date boxes: M/d/yyyy in en_US.
 QString shortDateFormat();
+// A date typed in the short form, its day and month with or without a
+// leading zero ("1.3.2026" and "01.03.2026" in de_DE, "3/1/2026" and
+// "03/01/2026" in en_US), or as an ISO day; an invalid date for text that
+// is none.
 QDate parseShortDate(const QString& text);
 
 // The locale's time of day with seconds: 10:15:30 AM in en_US.
@@ -37,6 +41,16 @@ inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (
 // decimal rounded half to even. Nothing for text that is not an amount, or
 // for an amount beyond LargestAmount.
 std::optional<Currency> parseCurrency(const QString& text);
+
+// Reads money the program stored as text, which another desk may have
+// written: the desk's own form first, then plain decimal ("1234.56", "-25",
+// "0"), then the forms the program writes on the other desks it supports
+// (en_US "$1,234.56", "-$25.00", "($25.00)"; de_DE "1.234,56 €",
+// "-1.234,56 €"), each as strictly as typed money, so that no text reads
+// as two amounts. Nothing for text none of them reads, or for an amount
+// beyond LargestAmount. Never for what the user types: that is
+// parseCurrency's, in the desk's form alone.
+std::optional<Currency> parseStoredCurrency(const QString& text);
 
 // Whether the text reads as a number, as the old program's numeric test did:
 // money text counts.

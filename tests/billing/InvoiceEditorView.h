@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 
 #include "gui/DateBox.h"
@@ -93,12 +94,13 @@ struct EditorView {
     {
         QTest::mouseClick(control<QPushButton>(in ? in : window(), name), Qt::LeftButton);
     }
-    // ">>>" with the description, the amount, and Charge or Credit.
+    // ">>>" with the description, the amount (as a US desk types it), and
+    // Charge or Credit.
     void addTyped(const QString& description, const QString& amount, bool credit = false) const
     {
         control<QRadioButton>(window(), credit ? QStringLiteral("optCredit") : QStringLiteral("optCharge"))->setChecked(true);
         type(QStringLiteral("txtDesc"), description);
-        type(QStringLiteral("txtAmount"), amount);
+        type(QStringLiteral("txtAmount"), desk::typed(amount));
         click(QStringLiteral("cmdAdd"));
     }
     // Closes the editor by its close box.

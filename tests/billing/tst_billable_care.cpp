@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "InvoiceLineRows.h"
 #include "FarmFixture.h"
@@ -95,7 +96,7 @@ private slots:
         columns.insert(QStringLiteral("Notes"), Billable);
         const qint64 id = addRecord(table, shared ? horses.blaze : horses.star, columns);
         const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
-        QCOMPARE(lineRows(billed.lines), QStringList{line});
+        QCOMPARE(lineRows(billed.lines), desk::shown(QStringList{line}));
         QVERIFY(billed.leftOut.isEmpty());
         QCOMPARE(billed.lines.first().care, (std::optional<books::CareRecord>{{table, key, id}}));
         // Finding it marks nothing: the invoice marks it as it stores it.
@@ -120,9 +121,9 @@ private slots:
         addRecord(QStringLiteral("tblVaccination"), addHorse(QStringLiteral("Duke"), QStringLiteral("Cy")),
                   {{"Date_Administered", "2026-03-05"}, {"Vaccination_Type", "Flu"}, {"Cost", 30}, {"Notes", Billable}});
         const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
-        QCOMPARE(lineRows(billed.lines), (QStringList{"Training: 12/1/2026(40 * 50%)=$20.00",
+        QCOMPARE(lineRows(billed.lines), desk::shown((QStringList{"Training: 12/1/2026(40 * 50%)=$20.00",
                                                    "Vaccination: 3/5/2026 Flu (30 * 100%)=$30.00",
-                                                   "Coggins Test: 4/1/2026(25 * 100%)=$25.00"}));
+                                                   "Coggins Test: 4/1/2026(25 * 100%)=$25.00"})));
         // Asked again for the same invoice, the records its lines bill are
         // not found twice.
         QList<books::CareRecord> onInvoice;
@@ -144,8 +145,7 @@ private slots:
         addRecord(QStringLiteral("tblWorming"), horses.blaze,
                   {{"Worm_Date", "2026-06-30"}, {"Cost", 20}, {"Notes", "(Billable) (Billed: Invoice #1001)"}});
         QVERIFY(billing::billableCare(QStringLiteral("Ann"), {}).lines.isEmpty());
-        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Bob"), {}).lines),
-                 QStringList{"Worming: 6/30/2026(20 * 50%)=$10.00"});
+        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Bob"), {}).lines), desk::shown(QStringList{"Worming: 6/30/2026(20 * 50%)=$10.00"}));
     }
 
     void recordsWithoutACostStayBillable_data()
@@ -164,8 +164,8 @@ private slots:
         addRecord(QStringLiteral("tblWorming"), horses.star, {{"Worm_Date", "2026-06-30"}, {"Cost", cost}, {"Notes", Billable}});
         addRecord(QStringLiteral("tblWorming"), horses.star, {{"Worm_Date", "2026-07-30"}, {"Cost", 9}, {"Notes", Billable}});
         const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
-        QCOMPARE(lineRows(billed.lines), QStringList{"Worming: 7/30/2026(9 * 100%)=$9.00"});
-        QCOMPARE(billed.leftOut, QStringList{"Worming: 6/30/2026(" + cost.toString() + " * 100%)"});
+        QCOMPARE(lineRows(billed.lines), desk::shown(QStringList{"Worming: 7/30/2026(9 * 100%)=$9.00"}));
+        QCOMPARE(billed.leftOut, desk::shown(QStringList{"Worming: 6/30/2026(" + cost.toString() + " * 100%)"}));
         QVERIFY(billing::leftOutMessage(billed.leftOut).endsWith(billed.leftOut.first()));
         QVERIFY(billing::leftOutMessage({}).isEmpty());
     }
@@ -191,14 +191,12 @@ private slots:
         const QList<InvoiceLine> stored = {{QStringLiteral("Training: 2/28/2026(12 * 50%)"), {}},
                                            {QStringLiteral("Leg Watch: 2/28/2026(12 * 100%)"), {}}};
         const QList<InvoiceLine> lines = billing::billedCareLines(QStringLiteral("Ann"), 1005, stored);
-        QCOMPARE(lineRows(lines), (QStringList{"Training: 2/28/2026(12 * 50%)=$6.00",
-                                               "Leg Watch: 2/28/2026(12 * 100%)=$12.00"}));
+        QCOMPARE(lineRows(lines), desk::shown((QStringList{"Training: 2/28/2026(12 * 50%)=$6.00",
+                                               "Leg Watch: 2/28/2026(12 * 100%)=$12.00"})));
         QCOMPARE(lines.first().care->key, training);
-        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Bob"), 1005, stored)),
-                 QStringList{"Training: 2/28/2026(12 * 50%)=$6.00"});
+        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Bob"), 1005, stored)), desk::shown(QStringList{"Training: 2/28/2026(12 * 50%)=$6.00"}));
         // Only the kinds of care the invoice's lines name are looked for.
-        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Ann"), 1005, stored.mid(1))),
-                 QStringList{"Leg Watch: 2/28/2026(12 * 100%)=$12.00"});
+        QCOMPARE(lineRows(billing::billedCareLines(QStringLiteral("Ann"), 1005, stored.mid(1))), desk::shown(QStringList{"Leg Watch: 2/28/2026(12 * 100%)=$12.00"}));
         QVERIFY(billing::billedCareLines(QStringLiteral("Ann"), 1005, {}).isEmpty());
     }
 };

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
 #include "TypedMoney.h"
@@ -212,12 +213,12 @@ private slots:
                  QStringList({"Expense Summary", "Miscellaneous Expenses", "Common Monthly Expenses"}));
         for (int bar = 0; bar < 3; ++bar)
             QCOMPARE(view.period(bar), QStringLiteral("December/2026"));
-        QCOMPARE(view.totals(), QStringList({"$59.97", "$0.30", "$60.27"}));
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$59.97", "$0.30", "$60.27"})));
         QCOMPARE(view.rows(QStringLiteral("dbMisExpense")), 3);
         QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 2);
         // Newest first.
         auto* monthly = control<RecordGrid>(view.window, QStringLiteral("DataGrid1"));
-        QCOMPARE(monthly->records().index(0, 2).data().toString(), QStringLiteral("12/31/2026"));
+        QCOMPARE(monthly->records().index(0, 2).data().toString(), desk::shown(QStringLiteral("12/31/2026")));
         QCOMPARE(control<DateBox>(view.window, QStringLiteral("miscDate"))->date(), FarmFixture::today());
         QStringList types;
         auto* typeBox = control<QComboBox>(view.window, QStringLiteral("cboDesc"));
@@ -233,7 +234,7 @@ private slots:
         addThreeLocations();
         addMonthly(Home, QStringLiteral("2026-11-30"), 100);
         const ExpensesView view = ExpensesView::open(farm);
-        QCOMPARE(view.totals(), QStringList({"$0.00", "$0.00", "$0.00"}));
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$0.00", "$0.00", "$0.00"})));
         QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 0);
     }
 
@@ -271,8 +272,8 @@ private slots:
         QCOMPARE(view.text(QStringLiteral("Text28")), location);
         for (int bar = 0; bar < 3; ++bar)
             QCOMPARE(view.period(bar), period);
-        QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), monthlyTotal);
-        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), monthlyTotal);
+        QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), desk::shown(monthlyTotal));
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), desk::shown(monthlyTotal));
     }
 
     // Leaving an amount box shows it as money or says that it is not; the
@@ -306,7 +307,7 @@ private slots:
         const EntryNames names = entryNames(which);
         FarmFixture farm;
         const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
-        view.typeAmount(names, typed);
+        view.typeAmount(names, desk::typed(typed));
         if (shown.isEmpty()) {
             QCOMPARE(farm.dialogs.shown().size(), 1);
             QCOMPARE(farm.dialogs.lastMessage()->text, names.refusal);
@@ -314,7 +315,7 @@ private slots:
             QCOMPARE(view.text(names.amount), typed);
         } else {
             QVERIFY(farm.dialogs.shown().isEmpty());
-            QCOMPARE(view.text(names.amount), shown);
+            QCOMPARE(view.text(names.amount), desk::shown(shown));
         }
         const QDate day(2026, 12, 2);
         control<DateBox>(view.window, names.date)->setDate(day);
@@ -375,7 +376,7 @@ private slots:
             QTest::keyClick(date, Qt::Key_Delete);
             QCOMPARE(date->text(), QString());
         }
-        QTest::keyClicks(date, typed);
+        QTest::keyClicks(date, desk::shown(typed));
         view.setDescription(names, QStringLiteral("Water"));
         control<QLineEdit>(view.window, names.amount)->setText(QStringLiteral("12"));
         view.click(names.add);
@@ -422,7 +423,7 @@ private slots:
         QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"lots\" is not an amount of money."));
 
         editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("12.5"));
+        QTest::keyClicks(editor, desk::typed(QStringLiteral("12.5")));
         view.click(QStringLiteral("cmdNextMonth(1)"));
         QVERIFY(view.period(1) != shownMonth);
         QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT Expense FROM tblExpenseMisc")))->units(),
@@ -437,7 +438,8 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("typed");
         for (const char* which : {"misc", "monthly"}) {
-            for (const char* typed : {"abc", "12,34", "1,2,3", "1000000000"})
+            // The other desk's decimal point is a slip on this one.
+            for (const char* typed : {"abc", desk::isUs() ? "12,34" : "12.34", "1,2,3", "1000000000"})
                 QTest::addRow("%s: %s", which, typed) << QString::fromLatin1(which) << QString::fromLatin1(typed);
         }
     }
@@ -457,7 +459,7 @@ private slots:
         QCOMPARE(view.text(names.note), QStringLiteral("Paid in part"));
 
         // Corrected, the same boxes add the row.
-        control<QLineEdit>(view.window, names.amount)->setText(QStringLiteral("12.34"));
+        control<QLineEdit>(view.window, names.amount)->setText(desk::typed(QStringLiteral("12.34")));
         view.click(names.add);
         QCOMPARE(Currency::fromDbValue(ExpensesView::storedAmount(names))
                      ->units(),
@@ -524,7 +526,7 @@ private slots:
         view.click(QStringLiteral("Command1"));
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblExpenseMisc")), 1);
         view.showTab(0);
-        QCOMPARE(view.totals(), QStringList({"$0.00", "$0.00", "$0.00"}));
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$0.00", "$0.00", "$0.00"})));
     }
 
     // The lists are read again on leaving the miscellaneous tab, or the
@@ -550,7 +552,7 @@ private slots:
         for (int tab : tabs)
             view.showTab(tab);
         QFETCH(QString, grandTotal);
-        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), grandTotal);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), desk::shown(grandTotal));
     }
 
     // A row is corrected in its grid, and deleted after the question; the
@@ -565,8 +567,8 @@ private slots:
         RecordGrid* grid = view.grid(QStringLiteral("DataGrid1"));
         RecordGridModel& records = grid->records();
         QVERIFY(records.setData(view.cell(QStringLiteral("DataGrid1"), 0, QStringLiteral("AmountPaid")),
-                                QStringLiteral("$30.10")));
-        QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), QStringLiteral("$30.10"));
+                                desk::typed(QStringLiteral("$30.10"))));
+        QCOMPARE(view.text(QStringLiteral("lblMonthlyExp")), desk::shown(QStringLiteral("$30.10")));
         grid->setCurrentIndex(records.index(0, 2));
 
         farm.dialogs.queueAnswer(dialogs::Answer::No);
@@ -579,7 +581,7 @@ private slots:
         view.click(QStringLiteral("cmdDeleteExpense(1)"));
         QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 0);
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblExpenseMonthly")), 0);
-        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), QStringLiteral("$0.00"));
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), desk::shown(QStringLiteral("$0.00")));
     }
 
     // The export takes the kind of the tab and the location shown, also when
@@ -605,7 +607,7 @@ private slots:
         farm.state.CurLocationID = Home;
         view.click(QStringLiteral("cmdNextMonth(0)"));
         view.click(QStringLiteral("cmdPreviousMonth(0)"));
-        QCOMPARE(view.text(QStringLiteral("lblMiscExp")), QStringLiteral("$12.00"));
+        QCOMPARE(view.text(QStringLiteral("lblMiscExp")), desk::shown(QStringLiteral("$12.00")));
         view.showTab(tab);
         farm.state.CurLocationID = Home;
         view.click(button);

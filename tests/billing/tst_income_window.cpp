@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
@@ -51,8 +52,8 @@ private slots:
         QCOMPARE(tabs->tabText(2), QStringLiteral("Horse Sales && Other Income"));
         for (int bar = 0; bar < 3; ++bar)
             QCOMPARE(income.period(bar), December);
-        QCOMPARE(income.text(QStringLiteral("lblBoarding")), QStringLiteral("$120.00"));
-        QCOMPARE(income.text(QStringLiteral("lblGrandTotal")), QStringLiteral("$120.00"));
+        QCOMPARE(income.text(QStringLiteral("lblBoarding")), desk::shown(QStringLiteral("$120.00")));
+        QCOMPARE(income.text(QStringLiteral("lblGrandTotal")), desk::shown(QStringLiteral("$120.00")));
         QStringList captions;
         for (const QLabel* label : income.window->findChildren<QLabel*>())
             captions << label->text();
@@ -92,10 +93,10 @@ private slots:
         // The summary shows the month when it is next shown.
         income.showTab(0);
         QFETCH(QString, services);
-        QCOMPARE(income.text(QStringLiteral("lblBoarding")), services);
+        QCOMPARE(income.text(QStringLiteral("lblBoarding")), desk::shown(services));
         if (QTest::currentDataTag() == QLatin1String("December, next: January"))
             for (const QString& total : TotalLabels)
-                QCOMPARE(income.text(total), QStringLiteral("$0.00"));
+                QCOMPARE(income.text(total), desk::shown(QStringLiteral("$0.00")));
     }
 
     void locationsStopAtTheEnds_data()
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(farm.state.CurLocationID, location);
         QCOMPARE(income.window->selection().locationId, location);
         const QString services = location == Home ? "$120.00" : location == Pasture ? "$40.00" : "$0.00";
-        QCOMPARE(income.text(QStringLiteral("lblBoarding")), services);
+        QCOMPARE(income.text(QStringLiteral("lblBoarding")), desk::shown(services));
     }
 
     void aFarmWithoutLocationsKeepsTheHandedOverOne()
@@ -138,7 +139,7 @@ private slots:
         income.click(QStringLiteral("cmdNext1"));
         QCOMPARE(income.text(QStringLiteral("Text28")), QString());
         QCOMPARE(farm.state.CurLocationID, 7);
-        QCOMPARE(income.text(QStringLiteral("lblBoarding")), QStringLiteral("$15.00"));
+        QCOMPARE(income.text(QStringLiteral("lblBoarding")), desk::shown(QStringLiteral("$15.00")));
     }
 
     void anOwnerClickedShowsTheAccount()
@@ -149,19 +150,19 @@ private slots:
         income.showTab(1);
         QCOMPARE(income.lines(QStringLiteral("dblistOwners")), (QStringList{"Ann", "Bob"}));
         // No owner chosen yet: the empty account.
-        QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("$0.00"));
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("$0.00")));
         QCOMPARE(income.lines(QStringLiteral("lstInvoice")), QStringList{"None This Month"});
         QCOMPARE(income.lines(QStringLiteral("lstInvoiceTotal")), QStringList{"N/A"});
         QCOMPARE(income.lines(QStringLiteral("lstPaymentDate")), QStringList{"None"});
         QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"N/A"});
 
         income.chooseOwner(QStringLiteral("Ann"));
-        QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("-$150.00"));
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$150.00")));
         QCOMPARE(income.text(QStringLiteral("lblCredit")), QString());
         QCOMPARE(income.lines(QStringLiteral("lstInvoice")), QStringList{"1001"});
-        QCOMPARE(income.lines(QStringLiteral("lstInvoiceTotal")), QStringList{"$350.00"});
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentDate")), QStringList{"12/3/2026"});
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"$120.00"});
+        QCOMPARE(income.lines(QStringLiteral("lstInvoiceTotal")), desk::shown(QStringList{"$350.00"}));
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentDate")), desk::shown(QStringList{"12/3/2026"}));
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), desk::shown(QStringList{"$120.00"}));
         QCOMPARE(income.current(QStringLiteral("lstID")), QStringLiteral("1"));
         const IncomeSelection selected = income.window->selection();
         QCOMPARE(selected.owner, QStringLiteral("Ann"));
@@ -174,20 +175,20 @@ private slots:
         // A month on: Ann is still chosen, with November's payment.
         income.click(QStringLiteral("cmdPreviousMonth(0)"));
         QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Ann"));
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"$80.00"});
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), desk::shown(QStringList{"$80.00"}));
         QCOMPARE(income.lines(QStringLiteral("lstInvoice")), QStringList{"None This Month"});
-        QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("-$150.00"));
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$150.00")));
         // And when the tab is left and shown again.
         income.showTab(0);
         income.showTab(1);
         QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Ann"));
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"$80.00"});
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), desk::shown(QStringList{"$80.00"}));
 
         // Another location lists its own owners, none chosen.
         income.click(QStringLiteral("cmdNext1"));
         QCOMPARE(income.lines(QStringLiteral("dblistOwners")), QStringList{});
         QCOMPARE(income.window->selection().owner, QString());
-        QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("$0.00"));
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("$0.00")));
     }
 
     void paymentRowsInStep()
@@ -199,10 +200,10 @@ private slots:
         income.showTab(1);
         income.chooseOwner(QStringLiteral("Ann"));
         income.list(QStringLiteral("lstPaymentAmount"))->setCurrentRow(1);
-        QCOMPARE(income.current(QStringLiteral("lstPaymentDate")), QStringLiteral("12/9/2026"));
+        QCOMPARE(income.current(QStringLiteral("lstPaymentDate")), desk::shown(QStringLiteral("12/9/2026")));
         QCOMPARE(income.current(QStringLiteral("lstID")), QStringLiteral("3"));
         income.list(QStringLiteral("lstPaymentDate"))->setCurrentRow(0);
-        QCOMPARE(income.current(QStringLiteral("lstPaymentAmount")), QStringLiteral("$120.00"));
+        QCOMPARE(income.current(QStringLiteral("lstPaymentAmount")), desk::shown(QStringLiteral("$120.00")));
         QCOMPARE(income.current(QStringLiteral("lstID")), QStringLiteral("1"));
     }
 
@@ -293,7 +294,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             addInvoice(December, QStringLiteral("Bob"), Home);
         // Invoice 1005: Cleo's of March at Home Barn; 1006 at Back Pasture.
-        addInvoice(QStringLiteral("March/2026"), QStringLiteral("Cleo"), Home, QStringLiteral("$75.00"));
+        addLine(addInvoice(QStringLiteral("March/2026"), QStringLiteral("Cleo"), Home, QStringLiteral("$75.00")), Home,
+                QStringLiteral("Cleo"), 75);
         addInvoice(QStringLiteral("March/2026"), QStringLiteral("Cleo"), Pasture);
         const IncomeView income = IncomeView::open(farm);
         income.showTab(1);
@@ -324,7 +326,7 @@ private slots:
         QCOMPARE(income.lines(QStringLiteral("dblistOwners")), (QStringList{"Ann", "Bob", "Cleo"}));
         QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Cleo"));
         QCOMPARE(income.current(QStringLiteral("lstInvoice")), QStringLiteral("1005"));
-        QCOMPARE(income.current(QStringLiteral("lstInvoiceTotal")), QStringLiteral("$75.00"));
+        QCOMPARE(income.current(QStringLiteral("lstInvoiceTotal")), desk::shown(QStringLiteral("$75.00")));
         // The next month is the navigated one's, on every tab.
         income.click(QStringLiteral("cmdNextMonth(0)"));
         QCOMPARE(income.period(0), QStringLiteral("January/2027"));

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "InvoiceLineRows.h"
@@ -102,7 +103,7 @@ private slots:
         upgrade::run();
         Invoice invoice = Invoice::create(Ann, FarmFixture::today());
         QCOMPARE(invoice.number(), qint64(1001));
-        invoice.lines().addTyped(QStringLiteral("Hay"), QStringLiteral("19.99"), billing::InvoiceLines::Kind::Charge);
+        invoice.lines().addTyped(QStringLiteral("Hay"), desk::typed(QStringLiteral("19.99")), billing::InvoiceLines::Kind::Charge);
         db::run(QStringLiteral("DELETE FROM ZZZ"));
         invoice.save(Currency(), FarmFixture::today());
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 0);
@@ -125,9 +126,10 @@ private slots:
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee")), 100);
         QCOMPARE(rows(QStringLiteral("SELECT MAX(PaymentID) FROM tblIncomeFee")), 99);
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT \"4\" FROM ZZZ")).toString(), QStringLiteral("$1,999.00"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT \"4\" FROM ZZZ")).toString(),
+                 desk::shown(QStringLiteral("$1,999.00")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT DISTINCT BillTotal FROM tblIncomeFee")).toString(),
-                 QStringLiteral("-$1,999.00"));
+                 desk::shown(QStringLiteral("-$1,999.00")));
     }
 
     // Tom's invoice of 715.30 is edited to 700.30, then credited away.
@@ -151,7 +153,7 @@ private slots:
                  money("-800.30"));
 
         Invoice credited = Invoice::open(Tom, created.id(), FarmFixture::today());
-        credited.lines().addTyped(QStringLiteral("Refund"), QStringLiteral("700.30"),
+        credited.lines().addTyped(QStringLiteral("Refund"), desk::typed(QStringLiteral("700.30")),
                                   billing::InvoiceLines::Kind::Credit);
         credited.save(money("-800.30"), FarmFixture::today());
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 0);
@@ -170,13 +172,13 @@ private slots:
         const SharedHorse bell;
         bell.worming();
         Invoice margaret = billedInvoice(Margaret);
-        QCOMPARE(lineRows(margaret.lines().lines()).last(), QStringLiteral("Worming: 12/1/2026(30 * 40%)=$12.00"));
+        QCOMPARE(lineRows(margaret.lines().lines()).last(), desk::shown(QStringLiteral("Worming: 12/1/2026(30 * 40%)=$12.00")));
         margaret.save(Currency(), FarmFixture::today());
         QCOMPARE(notesOf(QStringLiteral("tblWorming")), QStringList{"(Billable) (Billed: Invoice #1001)"});
         QVERIFY(billing::billableCare(QStringLiteral("Margaret"), {}).lines.isEmpty());
 
         Invoice tom = billedInvoice(Tom);
-        QCOMPARE(lineRows(tom.lines().lines()).last(), QStringLiteral("Worming: 12/1/2026(30 * 60%)=$18.00"));
+        QCOMPARE(lineRows(tom.lines().lines()).last(), desk::shown(QStringLiteral("Worming: 12/1/2026(30 * 60%)=$18.00")));
         tom.save(Currency(), FarmFixture::today());
         QCOMPARE(notesOf(QStringLiteral("tblWorming")),
                  QStringList{"(Billed: Invoice #1002) (Billed: Invoice #1001)"});
@@ -348,8 +350,7 @@ private slots:
         tom.save(Currency(), FarmFixture::today());
         margaret.remove();
         QCOMPARE(notesOf(QStringLiteral("tblWorming")), QStringList{"(Billed: Invoice #1002) (Billable)"});
-        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Margaret"), {}).lines),
-                 QStringList{"Worming: 12/1/2026(30 * 40%)=$12.00"});
+        QCOMPARE(lineRows(billing::billableCare(QStringLiteral("Margaret"), {}).lines), desk::shown(QStringList{"Worming: 12/1/2026(30 * 40%)=$12.00"}));
         QVERIFY(billing::billableCare(QStringLiteral("Tom"), {}).lines.isEmpty());
     }
 };

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "InvoiceEditorView.h"
 #include "TestMain.h"
 
@@ -70,7 +71,7 @@ private slots:
         annsFarm();
         fourEarlierInvoices();
         const EditorView editor = EditorView::onAccount(farm);
-        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("$100.00"));
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("$100.00")));
         editor.create();
         QVERIFY(editor.isOpen());
         QVERIFY(!editor.income.window->isEnabled());
@@ -81,8 +82,8 @@ private slots:
         QCOMPARE(editor.date(QStringLiteral("dtCreated"))->date(), FarmFixture::today());
         // December's next month is in the next year.
         QCOMPARE(editor.date(QStringLiteral("dtDueby"))->date(), QDate(2027, 1, 1));
-        QCOMPARE(editor.lines(), (QStringList{Star, Blaze}));
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$425.00"));
+        QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze})));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(QStringLiteral("$425.00")));
         // Stored at once, before any line.
         QCOMPARE(header(5, "4").toString(), QStringLiteral("0"));
         QCOMPARE(header(5, "2").toString(), QStringLiteral("Ann"));
@@ -104,12 +105,11 @@ private slots:
         }
         QVERIFY(!editor.isOpen());
         QVERIFY(editor.income.window->isEnabled());
-        QCOMPARE(storedLines(5), (QStringList{"Horse Boarding:  Star ($300 * 100%)=$300.00@0",
-                                              "Horse Boarding:  Blaze ($250 * 50%)=$125.00@1"}));
+        QCOMPARE(storedLines(5), desk::shown((QStringList{"Horse Boarding:  Star ($300 * 100%)=$300.00@0",
+                                              "Horse Boarding:  Blaze ($250 * 50%)=$125.00@1"})));
         QCOMPARE(db::scalar(QStringLiteral("SELECT DISTINCT BillTotal || '|' || OwnerID || '|' || LocationID "
-                                           "FROM tblIncomeFee WHERE FeeID = '5'")).toString(),
-                 QStringLiteral("$100.00|Ann|2"));
-        QCOMPARE(header(5, "4").toString(), QStringLiteral("$425.00"));
+                                           "FROM tblIncomeFee WHERE FeeID = '5'")).toString(), desk::shown(QStringLiteral("$100.00|Ann|2")));
+        QCOMPARE(header(5, "4").toString(), desk::shown(QStringLiteral("$425.00")));
         QCOMPARE(header(5, "6").toString(), QStringLiteral("2026-12-14"));
         QCOMPARE(header(5, "7").toString(), QStringLiteral("2027-01-01"));
         // The ledger row of a new invoice: nothing paid, the total due.
@@ -122,9 +122,9 @@ private slots:
         QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "AmountPaid").toInt(), 0);
         QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "NewBalance").toInt(), -325);
         // The account shows the invoice and the balance it lowered.
-        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$325.00"));
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$325.00")));
         QCOMPARE(editor.income.lines(QStringLiteral("lstInvoice")), QStringList{"1005"});
-        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoiceTotal")), QStringList{"$425.00"});
+        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoiceTotal")), desk::shown(QStringList{"$425.00"}));
     }
 
     void newInvoicesWithoutATotalAboveZeroGetNoLedgerRow_data()
@@ -149,9 +149,9 @@ private slots:
         editor.create();
         for (int i = 0; i < credits.size(); ++i)
             editor.addTyped(QStringLiteral("Refund %1").arg(i), credits[i], true);
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), total);
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(total));
         editor.click(QStringLiteral("cmdCreate"));
-        QCOMPARE(header(2, "4").toString(), total);
+        QCOMPARE(header(2, "4").toString(), desk::shown(total));
         QCOMPARE(storedLines(2).size(), owner == QLatin1String("Cy") ? 0 : 2 + credits.size());
         QCOMPARE(ledgerRowsOf(owner), owner == QLatin1String("Cy") ? 0 : 1);
     }
@@ -175,20 +175,20 @@ private slots:
         QCOMPARE(editor.text(QStringLiteral("lblInvoiceNum")), QStringLiteral("1001"));
         QCOMPARE(editor.date(QStringLiteral("dtCreated"))->date(), QDate(2026, 12, 1));
         QCOMPARE(editor.date(QStringLiteral("dtDueby"))->date(), QDate(2027, 1, 5));
-        QCOMPARE(editor.lines(), (QStringList{"Hay=$300.00", "(Credit) Refund=-$25.00", "Late Fee=$50.00"}));
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$325.00"));
+        QCOMPARE(editor.lines(), desk::shown((QStringList{"Hay=$300.00", "(Credit) Refund=-$25.00", "Late Fee=$50.00"})));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(QStringLiteral("$325.00")));
 
         editor.addTyped(QStringLiteral("Shavings"), QStringLiteral("19.99"));
         editor.date(QStringLiteral("dtDueby"))->setDate(QDate(2027, 2, 1));
         editor.click(QStringLiteral("cmdCreate"));
-        QCOMPARE(storedLines(id), (QStringList{"Hay=$300.00@0", "(Credit) Refund=-$25.00@1", "Late Fee=$50.00@2",
-                                               "Shavings=$19.99@3"}));
-        QCOMPARE(header(id, "4").toString(), QStringLiteral("$344.99"));
+        QCOMPARE(storedLines(id), desk::shown((QStringList{"Hay=$300.00@0", "(Credit) Refund=-$25.00@1", "Late Fee=$50.00@2",
+                                               "Shavings=$19.99@3"})));
+        QCOMPARE(header(id, "4").toString(), desk::shown(QStringLiteral("$344.99")));
         QCOMPARE(header(id, "6").toString(), QStringLiteral("2026-12-01"));
         QCOMPARE(header(id, "7").toString(), QStringLiteral("2027-02-01"));
         QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore);
         // Lines of 300, -25, 50 and 19.99 against the 100 paid.
-        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$244.99"));
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$244.99")));
     }
 
     void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged_data()
@@ -216,7 +216,7 @@ private slots:
         QCOMPARE(header(id, "6").isNull(), storedCreated.isEmpty());
         QCOMPARE(header(id, "6").toString(), storedCreated);
         QVERIFY(header(id, "7").isNull());
-        QCOMPARE(header(id, "4").toString(), QStringLiteral("$300.00"));
+        QCOMPARE(header(id, "4").toString(), desk::shown(QStringLiteral("$300.00")));
     }
 
     void deletingAnInvoiceUnbillsItsCare_data()
@@ -315,6 +315,9 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QStringList, lines);
         FarmFixture farm;
+        if (!desk::isUs() && steps.join(QLatin1Char(' ')).contains(QRegularExpression(QStringLiteral("[,()$]"))))
+            QSKIP("Amounts typed with a US desk's commas, brackets and signs; another desk's typing is tested with "
+                  "localeformat::parseCurrency");
         annsFarm();
         db::run(QStringLiteral("UPDATE XXX SET \"2\" = '15' WHERE \"1\" = 'Late Fee'"));
         const EditorView editor = EditorView::onAccount(farm);
@@ -349,10 +352,11 @@ private slots:
             if (box.kind == ScriptedDialogs::Shown::Kind::Message)
                 shown << box.title + QLatin1Char('|') + box.text;
         QCOMPARE(shown, messages);
-        QCOMPARE(editor.lines(), lines);
+        const QStringList shownLines = desk::shown(lines);
+        QCOMPARE(editor.lines(), shownLines);
         // The total is the sum of the lines listed.
         Currency sum;
-        for (const QString& line : lines)
+        for (const QString& line : shownLines)
             sum += *localeformat::parseCurrency(line.section(QLatin1Char('='), -1));
         QCOMPARE(editor.text(QStringLiteral("lblTotal")), localeformat::currencyText(sum));
     }
@@ -369,7 +373,7 @@ private slots:
         editor.select(0);
         farm.dialogs.queueInput(QStringLiteral("31"));
         editor.click(QStringLiteral("cmdProRate"));
-        QCOMPARE(editor.lines().first(), QStringLiteral("Pro Rated Boarding:  Star ($300 * 100%)/10 Day(s)=$100.00"));
+        QCOMPARE(editor.lines().first(), desk::shown(QStringLiteral("Pro Rated Boarding:  Star ($300 * 100%)/10 Day(s)=$100.00")));
         const QList<ScriptedDialogs::Shown>& shown = farm.dialogs.shown();
         QCOMPARE(shown.at(shown.size() - 2).text,
                  QStringLiteral("How many days would you like to prorate horse boarding for? Prorating is based on a "
@@ -395,16 +399,16 @@ private slots:
         editor.create();
         editor.select(0);
         editor.click(QStringLiteral("cmdRemove"));
-        QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Horse Boarding:  Star ($300 * 100%)"));
-        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("$300.00"));
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$125.00"));
+        QCOMPARE(editor.text(QStringLiteral("txtDesc")), desk::shown(QStringLiteral("Horse Boarding:  Star ($300 * 100%)")));
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$300.00")));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(QStringLiteral("$125.00")));
         farm.dialogs.forgetShown();
         editor.click(QStringLiteral("cmdCreate"));
         // It goes back without a question.
         QVERIFY(farm.dialogs.shown().isEmpty());
-        QCOMPARE(storedLines(1), (QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00@0",
-                                              "Horse Boarding:  Star ($300 * 100%)=$300.00@1"}));
-        QCOMPARE(header(1, "4").toString(), QStringLiteral("$425.00"));
+        QCOMPARE(storedLines(1), desk::shown((QStringList{"Horse Boarding:  Blaze ($250 * 50%)=$125.00@0",
+                                              "Horse Boarding:  Star ($300 * 100%)=$300.00@1"})));
+        QCOMPARE(header(1, "4").toString(), desk::shown(QStringLiteral("$425.00")));
     }
 
     // ">>>" is the boxes' default button.
@@ -424,7 +428,7 @@ private slots:
         editor.type(QStringLiteral("txtDesc"), QStringLiteral("Extra feed"));
         editor.type(QStringLiteral("txtAmount"), QStringLiteral("25"));
         QTest::keyClick(control<QLineEdit>(editor.window(), box), Qt::Key_Return);
-        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "Extra feed=$25.00"}));
+        QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze, "Extra feed=$25.00"})));
         QVERIFY(editor.text(QStringLiteral("txtDesc")).isEmpty());
         QVERIFY(editor.text(QStringLiteral("txtAmount")).isEmpty());
     }
@@ -473,7 +477,7 @@ private slots:
         else
             editor.click(close == QLatin1String("save") ? QStringLiteral("cmdCreate") : QStringLiteral("cmdCancel"));
         const auto* asked = farm.dialogs.lastMessage();
-        QCOMPARE(asked->text, question);
+        QCOMPARE(asked->text, desk::shown(question));
         QCOMPARE(asked->buttons, dialogs::Buttons::YesNoCancel);
         if (stored.isEmpty()) {
             QVERIFY(editor.isOpen());
@@ -486,7 +490,7 @@ private slots:
         QStringList lines;
         for (const QString& line : storedLines(1))
             lines << line.section(QLatin1Char('@'), 0, 0);
-        QCOMPARE(lines, stored);
+        QCOMPARE(lines, desk::shown(stored));
     }
 
     // Answered Yes, a line the editor refuses keeps it open beside the message.
@@ -590,15 +594,15 @@ private slots:
         editor.create();
         editor.click(QStringLiteral("cmdBillable"));
         const QString vaccination = QStringLiteral("Vaccination: 3/5/2004 Rabies (45 * 50%)=$22.50");
-        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, vaccination}));
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$447.50"));
+        QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze, vaccination})));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(QStringLiteral("$447.50")));
         // Marked as the invoice is stored, not before: a program ended here
         // leaves it to be billed again.
         QCOMPARE(vaccinationNotes(rabies), QStringLiteral("(Billable)"));
         QVERIFY(storedLines(5).isEmpty());
         QCOMPARE(vaccinationNotes(noCost), QStringLiteral("(Billable)"));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Billable Services"));
-        QVERIFY(farm.dialogs.lastMessage()->text.endsWith(QStringLiteral("Vaccination: 3/5/2004 Rabies ( * 100%)")));
+        QVERIFY(farm.dialogs.lastMessage()->text.endsWith(desk::shown(QStringLiteral("Vaccination: 3/5/2004 Rabies ( * 100%)"))));
 
         QStringList seen;
         while (Form* dialog = editor.addBill()) {
@@ -608,7 +612,7 @@ private slots:
             QCOMPARE(control<DateBox>(dialog, QStringLiteral("DTPicker1"))->date(), FarmFixture::today());
             editor.click(QStringLiteral("cmdDone"), dialog);
         }
-        QCOMPARE(seen, offered);
+        QCOMPARE(seen, desk::shown(offered));
         QVERIFY(editor.isOpen());
         // The invoice, not the window behind the dialog, is the one in front.
         QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), editor.window());
@@ -640,15 +644,17 @@ private slots:
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
         control<DateBox>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
         editor.click(QStringLiteral("cmdAdd"), dialog);
-        for (const QString& fee : {QStringLiteral("N/A"), QStringLiteral("12,34")}) {
+        // Neither a fee nor a number with the other desk's decimal point.
+        const QString otherPoint = desk::isUs() ? QStringLiteral("12,34") : QStringLiteral("12.34");
+        for (const QString& fee : {QStringLiteral("N/A"), otherPoint}) {
             control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(fee);
             editor.click(QStringLiteral("cmdAdd"), dialog);
             QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
             QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text(), fee);
         }
-        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "Lesson: 12/14/2026=$25.00", "Lesson: 12/31/2026=$30.00"}));
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$480.00"));
+        QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze, "Lesson: 12/14/2026=$25.00", "Lesson: 12/31/2026=$30.00"})));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(QStringLiteral("$480.00")));
         // Closing the invoice closes the dialog, which adds to it alone.
         editor.click(QStringLiteral("cmdCreate"));
         QVERIFY(!editor.addBill());

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "InvoiceLineRows.h"
 #include "FarmFixture.h"
@@ -48,7 +49,8 @@ QString perform(InvoiceLines& lines, const QString& step)
     const QString what = step.section(QLatin1Char(' '), 1);
     if (verb == QLatin1String("charge") || verb == QLatin1String("credit")) {
         const auto kind = verb == QLatin1String("charge") ? InvoiceLines::Kind::Charge : InvoiceLines::Kind::Credit;
-        switch (lines.addTyped(what.section(QLatin1Char('|'), 0, 0), what.section(QLatin1Char('|'), 1), kind)) {
+        switch (lines.addTyped(what.section(QLatin1Char('|'), 0, 0), desk::typed(what.section(QLatin1Char('|'), 1)),
+                               kind)) {
         case InvoiceLines::AddResult::Added: return QStringLiteral("added");
         case InvoiceLines::AddResult::PreviousBalance: return QStringLiteral("previous balance");
         case InvoiceLines::AddResult::AlreadyEntered: return QStringLiteral("already entered");
@@ -130,7 +132,7 @@ private slots:
         setShare(QStringLiteral("Bob"), penny, 33.33);
         setShare(QStringLiteral("Renée"), penny, 33.33);
         addBoarder(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Back Pasture"), QStringLiteral("350"));
-        QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), lines);
+        QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), desk::shown(lines));
     }
 
     void typedChargesAndCredits_data()
@@ -186,9 +188,13 @@ private slots:
         QFETCH(QStringList, outcomes);
         QFETCH(QStringList, lines);
         QFETCH(qint64, totalUnits);
+        for (const QString& step : steps)
+            if (!desk::isUs() && step.section(QLatin1Char('|'), 1).contains(QRegularExpression(QStringLiteral("[(),]|\\$-"))))
+                QSKIP("Amounts typed with a US desk's brackets, commas and signs; another desk's typing is tested "
+                      "with localeformat::parseCurrency");
         InvoiceLines invoice({line(Star, 30000)});
         QCOMPARE(performAll(invoice, steps), outcomes);
-        QCOMPARE(lineRows(invoice.lines()), lines);
+        QCOMPARE(lineRows(invoice.lines()), desk::shown(lines));
         QCOMPARE(invoice.total().units(), totalUnits);
     }
 
@@ -232,8 +238,8 @@ private slots:
         QFETCH(QStringList, outcomes);
         QFETCH(QStringList, lines);
         InvoiceLines invoice({line(Star, 30000)});
-        QCOMPARE(performAll(invoice, steps), outcomes);
-        QCOMPARE(lineRows(invoice.lines()), lines);
+        QCOMPARE(performAll(invoice, steps), desk::shown(outcomes));
+        QCOMPARE(lineRows(invoice.lines()), desk::shown(lines));
     }
 
     // What "Edit Item" puts into the boxes gives the line back through ">>>".
@@ -259,7 +265,8 @@ private slots:
         const InvoiceLine stored = line(description, units / 100);
         const InvoiceLines::Typed form = InvoiceLines::typedFormOf(stored);
         const bool credit = form.kind == InvoiceLines::Kind::Credit;
-        QCOMPARE(QStringLiteral("%1|%2|%3").arg(form.description, form.amount, credit ? "credit" : "charge"), typed);
+        QCOMPARE(QStringLiteral("%1|%2|%3").arg(form.description, form.amount, credit ? "credit" : "charge"),
+                 desk::shown(typed));
         const std::optional<InvoiceLine> back = InvoiceLines::typedLine(form.description, form.amount, form.kind);
         QVERIFY(back);
         QCOMPARE(back->amount.units(), credit ? -qAbs(units) : qAbs(units));
@@ -273,7 +280,7 @@ private slots:
         QCOMPARE(invoice.total().units(), qint64(120000));
         invoice.restoreTaken();
         QVERIFY(!invoice.taken());
-        QCOMPARE(lineRows(invoice.lines()), (QStringList{"Hay=$12.00", Star + "=$300.00"}));
+        QCOMPARE(lineRows(invoice.lines()), desk::shown((QStringList{"Hay=$12.00", Star + "=$300.00"})));
         invoice.restoreTaken();
         QCOMPARE(invoice.lines().size(), 2);
     }
@@ -304,8 +311,8 @@ private slots:
         upgrade::run();
         db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE \"1\" = 'Late Fee'"), {storedFee});
         InvoiceLines invoice({line(Star, 30000)});
-        QCOMPARE(performAll(invoice, steps), outcomes);
-        QCOMPARE(lineRows(invoice.lines()), lines);
+        QCOMPARE(performAll(invoice, steps), desk::shown(outcomes));
+        QCOMPARE(lineRows(invoice.lines()), desk::shown(lines));
     }
 
     void addServiceDialogStepsThroughTheUserServices_data()
@@ -327,9 +334,9 @@ private slots:
             db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
                     {row.section(QLatin1Char('='), 0, 0), row.section(QLatin1Char('='), 1)});
         QStringList seen;
-        for (const billing::Service& service : billing::userServices())
-            seen << service.name + QLatin1Char('=') + billing::proposedFee(service.fee);
-        QCOMPARE(seen, offered);
+        for (const billing::Service& service : billing::offeredServices())
+            seen << service.name + QLatin1Char('=') + service.fee;
+        QCOMPARE(seen, desk::shown(offered));
     }
 
     void addServiceDialogLines_data()
@@ -345,8 +352,9 @@ private slots:
     {
         QFETCH(QString, fee);
         QFETCH(QString, line);
-        const std::optional<InvoiceLine> made = billing::serviceLine(QStringLiteral("Lesson"), fee, QDate(2026, 12, 31));
-        QCOMPARE(made ? lineRows({*made}).first() : QString(), line);
+        const std::optional<InvoiceLine> made =
+            billing::serviceLine(QStringLiteral("Lesson"), desk::typed(fee), QDate(2026, 12, 31));
+        QCOMPARE(made ? lineRows({*made}).first() : QString(), desk::shown(line));
     }
 
     // A service line reads back as its service and day; any other line is
@@ -367,7 +375,8 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, service);
         QFETCH(QDate, day);
-        const billing::ServiceAndDay read = billing::serviceAndDay(description);
+        // Written on this desk, with its short date.
+        const billing::ServiceAndDay read = billing::serviceAndDay(desk::shown(description));
         QCOMPARE(read.service, service);
         QCOMPARE(read.day, day);
         const std::optional<InvoiceLine> made = billing::serviceLine(QStringLiteral("Lesson"), QStringLiteral("5"), day);
@@ -429,7 +438,7 @@ private slots:
             }
         }
         QCOMPARE(seen, outcomes);
-        QCOMPARE(lineRows(invoice.lines()), (QStringList{"Hay=$12.00", finalLine}));
+        QCOMPARE(lineRows(invoice.lines()), desk::shown((QStringList{"Hay=$12.00", finalLine})));
         QCOMPARE(invoice.total(), invoice.lines()[0].amount + invoice.lines()[1].amount);
     }
 

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
@@ -129,10 +130,10 @@ private slots:
         const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
         QCOMPARE(shown.invoices.size(), 1);
         QCOMPARE(shown.invoices.first().id, invoice);
-        QCOMPARE(shown.invoices.first().totalText, QStringLiteral("$350.00"));
+        QCOMPARE(shown.invoices.first().total, money("350"));
         QCOMPARE(shown.payments.size(), 1);
         QCOMPARE(shown.payments.first().paymentId, paid);
-        QCOMPARE(shown.payments.first().dateText, QStringLiteral("12/1/2026"));
+        QCOMPARE(shown.payments.first().dateText, desk::shown(QStringLiteral("12/1/2026")));
         QCOMPARE(shown.payments.first().amount, money("120"));
         QCOMPARE(shown.balance, money("-150"));
     }

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
 #include "TypedMoney.h"
@@ -141,14 +142,14 @@ private slots:
         QCOMPARE(grid->currentIndex(), tab.cell(names, 0, names.date));
         auto* dateEditor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
         QVERIFY(dateEditor);
-        QCOMPARE(dateEditor->selectedText(), QStringLiteral("12/14/2026"));
+        QCOMPARE(dateEditor->selectedText(), desk::shown(QStringLiteral("12/14/2026")));
         grid->commitPendingEdit();
         const qint64 first = grid->records().key(0).toLongLong();
 
         // Typed into the row: its text, its amount, and another month and
         // location, which the grid does not take.
         QVERIFY(grid->records().setData(tab.cell(names, 0, names.text), QStringLiteral("Hauling")));
-        QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), QStringLiteral("$1,234.50")));
+        QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), desk::typed(QStringLiteral("$1,234.50"))));
         QVERIFY(!grid->records().setData(tab.cell(names, 0, names.period), QStringLiteral("June/2005")));
         QVERIFY(!grid->records().setData(tab.cell(names, 0, QStringLiteral("LocationID")), 1));
         // A row written with another month and location in its cells.
@@ -168,11 +169,11 @@ private slots:
         QCOMPARE(grid->records().rowCount(), 2);
         // Newest first: the row of today, then the one of 2 November.
         QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Hauling"));
-        QCOMPARE(tab.shown(names, 0, names.amount), QStringLiteral("$1,234.50"));
-        QCOMPARE(tab.shown(names, 1, names.date), QStringLiteral("11/2/2026"));
+        QCOMPARE(tab.shown(names, 0, names.amount), desk::shown(QStringLiteral("$1,234.50")));
+        QCOMPARE(tab.shown(names, 1, names.date), desk::shown(QStringLiteral("11/2/2026")));
         // The summary counts the month's rows.
         tab.showTab(0);
-        QCOMPARE(tab.text(QStringLiteral("lblGrandTotal")), QStringLiteral("$1,234.50"));
+        QCOMPARE(tab.text(QStringLiteral("lblGrandTotal")), desk::shown(QStringLiteral("$1,234.50")));
     }
 
     // A money cell stores what it then shows, to the cent; emptied, it
@@ -240,9 +241,9 @@ private slots:
         const GridNames names = horseSales();
         QCOMPARE(tab.grid(names)->records().rowCount(), 2);
         QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Late buyer"));
-        QCOMPARE(tab.shown(names, 0, names.date), QStringLiteral("12/20/2026"));
+        QCOMPARE(tab.shown(names, 0, names.date), desk::shown(QStringLiteral("12/20/2026")));
         QCOMPARE(tab.shown(names, 1, names.text), QStringLiteral("Early buyer"));
-        QCOMPARE(tab.shown(names, 1, names.amount), QStringLiteral("$1,500.00"));
+        QCOMPARE(tab.shown(names, 1, names.amount), desk::shown(QStringLiteral("$1,500.00")));
     }
 
     void deleteAsksFirst_data()

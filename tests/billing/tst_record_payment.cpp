@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
@@ -111,15 +112,15 @@ private slots:
         QVERIFY(payment.isOpen());
         QVERIFY(!payment.income.window->isEnabled());
         QCOMPARE(payment.window()->windowTitle(), QStringLiteral("Record Payment"));
-        QCOMPARE(payment.text(QStringLiteral("txtDue")), QStringLiteral("$350.00"));
-        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), QStringLiteral("-$150.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtDue")), desk::shown(QStringLiteral("$350.00")));
+        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), desk::shown(QStringLiteral("-$150.00")));
         QCOMPARE(control<DateBox>(payment.window(), QStringLiteral("dtDatePaid"))->date(), FarmFixture::today());
         QCOMPARE(control<QLabel>(payment.window(), QStringLiteral("lblInstructions"))->text(),
                  QStringLiteral("Enter the payment amount recieved. Then select the date the payment was made."));
 
         payment.typeAmount(QStringLiteral("150"));
-        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$150.00"));
-        QCOMPARE(payment.text(QStringLiteral("txtBalance")), QStringLiteral("$0.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$150.00")));
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(QStringLiteral("$0.00")));
         payment.type(QStringLiteral("txtRoutingNum"), QStringLiteral("012345678"));
         payment.type(QStringLiteral("txtAccountName"), QStringLiteral("Ann Lee"));
         payment.click(QStringLiteral("cmdRecordPayment"));
@@ -139,20 +140,20 @@ private slots:
         QCOMPARE(payment.stored(2, "AccountName").toString(), QStringLiteral("Ann Lee"));
 
         // The account on the billing tab follows as the window is active again.
-        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("$0.00"));
-        QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentAmount")), (QStringList{"$200.00", "$150.00"}));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("$0.00")));
+        QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentAmount")), desk::shown((QStringList{"$200.00", "$150.00"})));
         payment.income.showTab(0);
-        QCOMPARE(payment.income.text(QStringLiteral("lblBoarding")), QStringLiteral("$350.00"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBoarding")), desk::shown(QStringLiteral("$350.00")));
     }
 
     void aPaymentAboveTheDebtShowsCredit()
     {
         FarmFixture farm;
         const PaymentView payment = PaymentView::recordingOnAnn(farm);
-        payment.typeAmount(QStringLiteral("$200.00"));
-        QCOMPARE(payment.text(QStringLiteral("txtBalance")), QStringLiteral("$50.00"));
+        payment.typeAmount(desk::typed(QStringLiteral("$200.00")));
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(QStringLiteral("$50.00")));
         payment.click(QStringLiteral("cmdRecordPayment"));
-        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("$50.00"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("$50.00")));
         QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), QStringLiteral("Credit"));
     }
 
@@ -179,18 +180,19 @@ private slots:
         PaymentView payment{farm, IncomeView::open(farm)};
         payment.income.showTab(1);
         payment.income.chooseOwner(QStringLiteral("Margaret"));
-        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$840.70"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$840.70")));
         payment.record();
-        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), QStringLiteral("-$840.70"));
-        payment.typeAmount(paid);
-        QCOMPARE(payment.text(QStringLiteral("txtBalance")), after);
+        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), desk::shown(QStringLiteral("-$840.70")));
+        payment.typeAmount(desk::typed(paid));
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(after));
         payment.click(QStringLiteral("cmdRecordPayment"));
 
-        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), after);
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(after));
         QCOMPARE(payment.income.text(QStringLiteral("lblCredit")), credit);
         // What the payments report and the export memo print of the row.
         QCOMPARE(*Currency::fromDbValue(payment.stored(1, "AmountDue")), *Currency::fromDecimalText("-840.70"));
-        QCOMPARE(localeformat::currencyText(*Currency::fromDbValue(payment.stored(1, "NewBalance"))), after);
+        QCOMPARE(localeformat::currencyText(*Currency::fromDbValue(payment.stored(1, "NewBalance"))),
+                 desk::shown(after));
         const exporting::Selection exported = exporting::select(exporting::Kind::MainIncome, Home, std::nullopt);
         QCOMPARE(exported.rows.size(), 1);
         QCOMPARE(exported.rows.first().due, *Currency::fromDecimalText("-840.70"));
@@ -211,7 +213,7 @@ private slots:
         QLineEdit* amount = payment.box(QStringLiteral("txtAmount"));
         QCOMPARE(payment.window()->focusWidget(), amount);
         QCOMPARE(amount->selectedText(), amount->text());
-        QCOMPARE(amount->text(), editing ? QStringLiteral("$200.00") : QString());
+        QCOMPARE(amount->text(), desk::shown(editing ? QStringLiteral("$200.00") : QString()));
         QTest::keyClicks(amount, QStringLiteral("900"));
         QTest::keyClick(amount, Qt::Key_Return);
         QVERIFY(!payment.isOpen());
@@ -244,9 +246,11 @@ private slots:
         const QString notMoney = QStringLiteral("The payment must be an amount of money.");
         QTest::newRow("empty") << "" << "" << "" << noAmount << "";
         QTest::newRow("zero") << "0" << "" << "" << noAmount << "$0.00";
-        QTest::newRow("zero as money") << "$0.00" << "" << "" << noAmount << "$0.00";
+        QTest::newRow("zero as money") << desk::typed("$0.00") << "" << "" << noAmount << "$0.00";
         QTest::newRow("no amount") << "ten" << "" << "" << notMoney << "ten";
-        QTest::newRow("a comma for a point") << "12,34" << "" << "" << notMoney << "12,34";
+        // The other desk's decimal point.
+        const QString otherPoint = desk::isUs() ? QStringLiteral("12,34") : QStringLiteral("12.34");
+        QTest::newRow("the other desk's point") << otherPoint << "" << "" << notMoney << otherPoint;
         QTest::newRow("too large to keep to the cent") << "1,000,000,000" << "" << "" << notMoney << "1,000,000,000";
         QTest::newRow("check number with letters") << "25" << "12a" << ""
                                                    << "The check number may hold digits only." << "$25.00";
@@ -273,7 +277,7 @@ private slots:
         QVERIFY(payment.isOpen());
         QCOMPARE(payment.text(QStringLiteral("txtCheckNum")), check);
         QFETCH(QString, shownAmount);
-        QCOMPARE(payment.text(QStringLiteral("txtAmount")), shownAmount);
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(shownAmount));
     }
 
     void editingKeepsTheDateAndTheBank()
@@ -286,7 +290,7 @@ private slots:
         QCOMPARE(control<QLabel>(payment.window(), QStringLiteral("lblInstructions"))->text(),
                  QStringLiteral("Edit Mode: Account infromation reflects account status at the time of recording "
                                 "the payment. The payment may be edited."));
-        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$200.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$200.00")));
         QCOMPARE(payment.text(QStringLiteral("txtBank")), QStringLiteral("First Bank"));
         QCOMPARE(control<DateBox>(payment.window(), QStringLiteral("dtDatePaid"))->date(), QDate(2026, 12, 3));
 
@@ -299,7 +303,7 @@ private slots:
         QCOMPARE(payment.stored(1, "DatePaid").toString(), QStringLiteral("2026-12-03"));
         QCOMPARE(payment.stored(1, "Bank").toString(), QStringLiteral("First Bank"));
         QCOMPARE(payment.stored(1, "CheckNum").toString(), QStringLiteral("1201"));
-        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$100.00"));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$100.00")));
     }
 
     void deletingAsksFirst_data()
@@ -327,7 +331,7 @@ private slots:
         QCOMPARE(payment.isOpen(), rowsLeft == 1);
         if (rowsLeft == 0) {
             QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentDate")), QStringList{"None"});
-            QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), QStringLiteral("-$350.00"));
+            QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$350.00")));
         }
     }
 

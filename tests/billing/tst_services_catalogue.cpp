@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -75,7 +76,7 @@ struct CatalogueWindow {
         if (verb == QLatin1String("add")) {
             if (box("txtService")->isEnabled())
                 box("txtService")->setText(what.section(QLatin1Char('|'), 0, 0));
-            box("txtCharge")->setText(what.section(QLatin1Char('|'), 1));
+            box("txtCharge")->setText(desk::typed(what.section(QLatin1Char('|'), 1)));
             click("cmdAdd");
         } else {
             select(what.toInt());
@@ -93,10 +94,13 @@ private slots:
     void seededCatalogueIsListedInItsOrder()
     {
         FarmFixture farm;
-        seed({"Lesson=25", "Clipping=$1,234.50", "Hauling=12,50 €"});
+        // Another desk's money text is this desk's amount; a text of no
+        // amount keeps its row as stored.
+        seed({"Lesson=25", "Clipping=$1,234.50", "Hauling=12,50 €", "Grooming=ask"});
         CatalogueWindow catalogue(farm);
         QCOMPARE(catalogue.window->windowTitle(), QStringLiteral("Services"));
-        QCOMPARE(catalogue.shown(), withRows(SeededRows, {"Lesson=$25.00", "Clipping=$1,234.50", "Hauling=12,50 €"}));
+        QCOMPARE(catalogue.shown(), desk::shown(withRows(SeededRows, {"Lesson=$25.00", "Clipping=$1,234.50",
+                                                                      "Hauling=$12.50", "Grooming=ask"})));
         // A click on a fee selects its service.
         catalogue.list("lstCharge")->setCurrentRow(9);
         QCOMPARE(catalogue.list("lstService")->currentRow(), 9);
@@ -127,6 +131,7 @@ private slots:
         seed({});
         CatalogueWindow catalogue(farm);
         catalogue.perform(QStringLiteral("add %1|%2").arg(name, fee));
+        listed = desk::shown(listed);
         if (listed.isEmpty()) {
             QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
@@ -148,9 +153,9 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("stored");   // the table after closing
 
-        QTest::newRow("close unchanged") << QStringList{"Lesson=25", "Hauling=12,50 €"} << QStringList{}
+        QTest::newRow("close unchanged") << QStringList{"Lesson=25", "Hauling=12,50 €", "Grooming=ask"} << QStringList{}
                                          << QStringList{}
-                                         << withRows(SeededRows, {"Lesson=$25.00", "Hauling=12,50 €"});
+                                         << withRows(SeededRows, {"Lesson=$25.00", "Hauling=$12.50", "Grooming=ask"});
         QStringList trimmed = SeededRows;
         trimmed[3] = QStringLiteral("Trim=$40.00");
         QTest::newRow("Edit on Trim") << QStringList{} << QStringList{"edit 3", "add |40"} << QStringList{}
@@ -192,7 +197,7 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), messages);
         catalogue.click("Command3");
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::ServicesCatalogue));
-        QCOMPARE(tableRows(), stored);
+        QCOMPARE(tableRows(), desk::shown(stored));
         // The fixed rows stay themselves; user services are written anew.
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX WHERE ID <= 8")).toInt(), 8);
         if (!userRows.isEmpty() && stored.size() > 8)
@@ -214,7 +219,7 @@ private slots:
         QVERIFY(!name->isEnabled());
         catalogue.perform(QStringLiteral("add |15"));
         QVERIFY(name->isEnabled() && !name->isReadOnly());
-        QCOMPARE(catalogue.shown().at(1), QStringLiteral("Late Fee=$15.00"));
+        QCOMPARE(catalogue.shown().at(1), desk::shown(QStringLiteral("Late Fee=$15.00")));
         QCOMPARE(catalogue.shown().size(), 8);
     }
 
@@ -236,7 +241,7 @@ private slots:
             QVERIFY(catalogue.window->parentWidget()->close());
         else
             QVERIFY(farm.mainWindow().close());
-        QCOMPARE(tableRows(), withRows(SeededRows, {"Hauling=$15.00", "Lesson=$20.00"}));
+        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Hauling=$15.00", "Lesson=$20.00"})));
     }
 
     void aFailedWriteKeepsTheWindowAndTheTable()
@@ -249,10 +254,10 @@ private slots:
         db::run(QStringLiteral("CREATE TRIGGER keep BEFORE INSERT ON XXX BEGIN SELECT RAISE(ABORT, 'kept'); END"));
         QVERIFY(!farm.mainWindow().windows().unload(WindowKey::ServicesCatalogue));
         QCOMPARE(tableRows(), withRows(SeededRows, {"Lesson=20"}));
-        QCOMPARE(catalogue.shown().last(), QStringLiteral("Hauling=$15.00"));
+        QCOMPARE(catalogue.shown().last(), desk::shown(QStringLiteral("Hauling=$15.00")));
         db::run(QStringLiteral("DROP TRIGGER keep"));
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::ServicesCatalogue));
-        QCOMPARE(tableRows(), withRows(SeededRows, {"Lesson=$20.00", "Hauling=$15.00"}));
+        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Lesson=$20.00", "Hauling=$15.00"})));
     }
 
     void aCatalogueThatFailedToLoadIsNotWritten()

@@ -1,5 +1,6 @@
 // The account statement's header and lines, the income breakdown's
 // categories and periods, and the income window after either report.
+#include "DeskLocale.h"
 #include "IncomeFarm.h"
 
 #include "billing/IncomeBreakdown.h"
@@ -106,6 +107,8 @@ private slots:
         QFETCH(QVariantList, expected);
         FarmFixture farm;
         const StatementFarm money;
+        // The total of the invoice before is its lines'.
+        addLineOf(money.bobFirst, Barn, "Bob", "Horse Boarding: Rex 100%", 100);
         const QHash<QString, qint64> ids{{"ann", money.ann}, {"bobFirst", money.bobFirst},
                                          {"bobSecond", money.bobSecond}, {"cleo", money.cleo}};
         // An earlier statement's header is replaced, never added to.
@@ -116,9 +119,9 @@ private slots:
         QCOMPARE(row.mid(0, 5), (QVariantList{"Home Barn", "1 Barn Way", "Ocala", "FL", "34470"}));
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(row[5 + i].isNull(), expected[i].isNull());
-            QCOMPARE(row[5 + i].toString(), expected[i].toString());
+            QCOMPARE(row[5 + i].toString(), desk::shown(expected[i].toString()));
         }
-        QCOMPARE(row[11].toString(), QStringLiteral("-$12.34"));
+        QCOMPARE(row[11].toString(), desk::shown(QStringLiteral("-$12.34")));
     }
 
     void linesAreTheInvoicesOwn()

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "ExportFarm.h"
 #include "ExportReaders.h"
 #include "FileBytes.h"
@@ -49,7 +50,7 @@ private slots:
         QCOMPARE(question->text, ScriptedDialogs::replaceQuestion(kept));
         QCOMPARE(question->buttons, dialogs::Buttons::YesNo);
         QCOMPARE(bytesOf(kept), OldBooks);
-        QCOMPARE(fileBytes(f.path(QStringLiteral("hay.txt"))), QByteArray("3/1/2026, Hay, -$300.00\r\n"));
+        QCOMPARE(fileBytes(f.path(QStringLiteral("hay.txt"))), desk::shown(QByteArray("3/1/2026, Hay, -$300.00\r\n")));
         QVERIFY(f.farm.dialogs.allAnswersUsed());
 
         f.openForExpenses();
@@ -57,7 +58,7 @@ private slots:
         f.farm.dialogs.queueFile(kept);
         f.farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         f.press("cmdSave");
-        QCOMPARE(fileBytes(kept), QByteArray("3/1/2026, Hay, -$300.00\r\n"));
+        QCOMPARE(fileBytes(kept), desk::shown(QByteArray("3/1/2026, Hay, -$300.00\r\n")));
         QVERIFY(!f.exportOpen());
     }
 
@@ -151,7 +152,9 @@ private slots:
         f.farm.dialogs.queueFile(f.path(QStringLiteral("stud")));
         f.press("cmdSave");
         QVERIFY(f.farm.dialogs.messageTexts().isEmpty());
-        QVERIFY(fileBytes(f.path(QStringLiteral("stud"))).contains("800.00"));
+        // The text file writes the desk's money, the others plain amounts.
+        const bool text = format == QLatin1String("optExport(3)");
+        QVERIFY(fileBytes(f.path(QStringLiteral("stud"))).contains(text ? desk::shown(QByteArray("$800.00")) : "800.00"));
     }
 };
 

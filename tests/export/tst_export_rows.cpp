@@ -1,6 +1,7 @@
 #include "ExportRowsFixture.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "export/ExportRows.h"
 #include "platform/Database.h"
@@ -12,6 +13,9 @@ using exporting::DateRange;
 using exporting::Kind;
 
 namespace {
+
+// An amount that reads as none: the export stops, naming it.
+constexpr qint64 NoAmount = -1;
 
 // Where each kind's rows are written: the table, its location or horse
 // column, the column the dates are chosen by, the amount column.
@@ -180,8 +184,15 @@ private slots:
                                          << qint64(10000);
         QTest::newRow("amount given as text")
             << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("7.5")) << day << qint64(75000);
-        QTest::newRow("amount stored as text, not a number")
-            << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("n/a")) << day << qint64(0);
+        // Money text, as a farm's older rows may hold, of either desk.
+        QTest::newRow("amount stored as us money text")
+            << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("$1,200.50")) << day
+            << qint64(12005000);
+        QTest::newRow("amount stored as german money text")
+            << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("1.200,50 \u20ac")) << day
+            << qint64(12005000);
+        QTest::newRow("amount stored as text of no amount")
+            << QVariant(QStringLiteral("2026-03-04")) << QVariant(QStringLiteral("n/a")) << day << NoAmount;
         QTest::newRow("day without leading zeros")
             << QVariant(QStringLiteral("2026-3-4")) << QVariant(1) << QDate() << qint64(0);
         QTest::newRow("day in another form")
@@ -199,6 +210,13 @@ private slots:
                                                           {QStringLiteral("DatePaid"), storedDate},
                                                           {QStringLiteral("ExpenseTo"), QStringLiteral("Feed")},
                                                           {QStringLiteral("AmountPaid"), storedAmount}});
+        if (units == NoAmount) {
+            // Named, never exported as zero.
+            QCOMPARE(messageOfUnreadable([] { exporting::select(Kind::Expenses, 1, std::nullopt); }),
+                     QStringLiteral("An amount of tblExpenseMonthly dated 2026-03-04 (Feed) is stored as \"n/a\", "
+                                    "which is no amount of money."));
+            return;
+        }
         const exporting::Selection selection = exporting::select(Kind::Expenses, 1, std::nullopt);
         if (!date.isValid()) {
             QVERIFY(selection.rows.isEmpty());

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "ExportFarm.h"
 #include "ExportReaders.h"
 #include "ExportRowsFixture.h"
@@ -222,7 +223,7 @@ private slots:
         f.farm.dialogs.queueFile(f.path(QStringLiteral("hay.csv")));
         f.press("cmdSave");
         QCOMPARE(exportreaders::readCsv(f.path(QStringLiteral("hay.csv"))),
-                 (QList<QStringList>{{"3/1/2026", "Hay", "-300.00"}}));
+                 desk::shown(QList<QStringList>{{"3/1/2026", "Hay", "-300.00"}}));
         QCOMPARE(f.farm.dialogs.messageTexts(),
                  QStringList{QStringLiteral("2 records have no date and were not exported.")});
 
@@ -313,13 +314,14 @@ private slots:
                                          {"Type:Cash", "5/1/2026", "-25.50", "X", "Jocky Purse: 5/1/2026", "Ann"},
                                          {"Type:Cash", "5/1/2026", "80.00", "X", "Winnings: 5/1/2026", "Ann"}}));
         } else if (file.endsWith(QLatin1String(".csv"))) {
-            QCOMPARE(exportreaders::readCsv(path), (QList<QStringList>{{"5/1/2026", "Ann", "-50.00", "Entry Fee"},
-                                                                        {"5/1/2026", "Ann", "-25.50", "Jocky Purse"},
-                                                                        {"5/1/2026", "Ann", "80.00", "Winnings"}}));
+            QCOMPARE(exportreaders::readCsv(path),
+                     desk::shown(QList<QStringList>{{"5/1/2026", "Ann", "-50.00", "Entry Fee"},
+                                                    {"5/1/2026", "Ann", "-25.50", "Jocky Purse"},
+                                                    {"5/1/2026", "Ann", "80.00", "Winnings"}}));
         } else {
-            QCOMPARE(fileBytes(path), QByteArray("5/1/2026, Ann, -$50.00, Entry Fee\r\n"
-                                                 "5/1/2026, Ann, -$25.50, Jocky Purse\r\n"
-                                                 "5/1/2026, Ann, $80.00, Winnings\r\n"));
+            QCOMPARE(fileBytes(path), desk::shown(QByteArray("5/1/2026, Ann, -$50.00, Entry Fee\r\n"
+                                                              "5/1/2026, Ann, -$25.50, Jocky Purse\r\n"
+                                                              "5/1/2026, Ann, $80.00, Winnings\r\n")));
         }
     }
 

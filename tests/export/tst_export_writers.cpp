@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "ExportReaders.h"
 #include "ExportRowsFixture.h"
 #include "TestMain.h"
@@ -56,7 +57,7 @@ class ExportWritersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void init() { QLocale::setDefault(DeskLocale::ofThisDesk()); }
 
     void iifBalancesEveryKind_data()
     {
@@ -254,10 +255,15 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(Rows, rows);
         QFETCH(QByteArrayList, holds);
-        const QByteArray us = written(format, kind, rows);
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const QByteArray german = written(format, kind, rows);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QByteArray us, german;
+        {
+            const DeskLocale desk(DeskLocale::us());
+            us = written(format, kind, rows);
+        }
+        {
+            const DeskLocale desk(DeskLocale::german());
+            german = written(format, kind, rows);
+        }
         QCOMPARE(german, us);
         for (const QByteArray& part : holds)
             QVERIFY2(us.contains(part), part.constData());
@@ -267,12 +273,11 @@ private slots:
     // its dates; the comma-separated file keeps plain amounts.
     void listsFollowTheLocale()
     {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const DeskLocale desk(DeskLocale::german());
         QTemporaryDir folder;
         const QList<QStringList> csv =
             exportreaders::readCsv(writtenFile(folder, Format::Csv, {sale()}, contextFor(Kind::HorseSale)));
         const QByteArray text = written(Format::Text, Kind::HorseSale, {sale()});
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(csv, (QList<QStringList>{{"02.03.2026", "Jones", "1200.00", "Horse Sale"}}));
         QCOMPARE(text, QByteArray("02.03.2026, Jones, 1.200,00\xc2\xa0\xe2\x82\xac, Horse Sale\r\n"));
     }
@@ -317,7 +322,7 @@ private slots:
         QFETCH(Rows, rows);
         QFETCH(QList<QStringList>, lines);
         QTemporaryDir folder;
-        QCOMPARE(exportreaders::readCsv(writtenFile(folder, Format::Csv, rows, contextFor(kind))), lines);
+        QCOMPARE(exportreaders::readCsv(writtenFile(folder, Format::Csv, rows, contextFor(kind))), desk::shown(lines));
     }
 
     void textFileLinesAreForPeople_data()
@@ -354,7 +359,7 @@ private slots:
         QFETCH(Kind, kind);
         QFETCH(Rows, rows);
         QFETCH(QByteArray, lines);
-        QCOMPARE(written(Format::Text, kind, rows), lines);
+        QCOMPARE(written(Format::Text, kind, rows), desk::shown(lines));
     }
 
     // The rows come as the file takes them; a file that takes no more

@@ -7,6 +7,7 @@
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/StoredMoney.h"
 
 #include <QtTest>
 
@@ -317,6 +318,37 @@ private slots:
         QCOMPARE(stored.lines().size(), 1);
         QCOMPARE(stored.lines().first().item, QStringLiteral("Saddle"));
         QCOMPARE(stored.grandTotal(), Currency::fromWhole(300));
+    }
+
+    // Unit values are kept as money text: another desk's is the same
+    // amount here, and one of no amount is named, never listed as zero.
+    void unitValuesWrittenOnAnyDeskAreRead_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<qint64>("units");   // -1: refused
+        QTest::newRow("us money text") << "$12.50" << qint64(125000);
+        QTest::newRow("german money text") << "1.012,50 \u20ac" << qint64(10125000);
+        QTest::newRow("plain") << "12.5" << qint64(125000);
+        QTest::newRow("no amount") << "a lot" << qint64(-1);
+    }
+    void unitValuesWrittenOnAnyDeskAreRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(qint64, units);
+        FarmFixture farm;
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
+                               "VALUES (?, 'Saddle', 2, ?)"),
+                {location, stored});
+        supplies::SupplyList list;
+        if (units < 0) {
+            QVERIFY_THROWS_EXCEPTION(storedmoney::Unreadable, list.open(location));
+            return;
+        }
+        list.open(location);
+        QCOMPARE(list.lines().size(), 1);
+        QCOMPARE(list.lines().first().unitValue, Currency::fromUnits(units));
+        QCOMPARE(list.grandTotal(), Currency::fromUnits(2 * units));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -120,6 +121,45 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), messages);
         QCOMPARE(shown.box->text(), QStringLiteral("12/30/2026"));
         QCOMPARE(shown.box->date(), QDate(2026, 12, 30));
+    }
+
+    // On every desk a date is typed in its short form, the day and month
+    // with or without a leading zero; what is no date keeps its message and
+    // the box its date.
+    void aDateTypedAsTheDeskWritesIt_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("after");   // invalid: refused
+        QTest::addColumn<QString>("shown");
+        const QLocale german = DeskLocale::german();
+        const QLocale us = DeskLocale::us();
+        QTest::newRow("de: 1.3.2026") << german << "1.3.2026" << QDate(2026, 3, 1) << "01.03.2026";
+        QTest::newRow("de: 01.03.2026") << german << "01.03.2026" << QDate(2026, 3, 1) << "01.03.2026";
+        QTest::newRow("de: 1.12.2026") << german << "1.12.2026" << QDate(2026, 12, 1) << "01.12.2026";
+        QTest::newRow("de: 30.2.2026") << german << "30.2.2026" << QDate() << "30.12.2026";
+        QTest::newRow("us: 3/1/2026") << us << "3/1/2026" << QDate(2026, 3, 1) << "3/1/2026";
+        QTest::newRow("us: 03/01/2026") << us << "03/01/2026" << QDate(2026, 3, 1) << "3/1/2026";
+        QTest::newRow("us: 1.3.2026") << us << "1.3.2026" << QDate() << "12/30/2026";
+    }
+    void aDateTypedAsTheDeskWritesIt()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(QDate, after);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk);
+        BoxOnWindow onWindow(farm);
+        QVERIFY(onWindow.active);
+        const QDate before(2026, 12, 30);
+        onWindow.box->setDate(before);
+        selectAllAndType(*onWindow.box, typed);
+        onWindow.leave();
+        QCOMPARE(onWindow.box->date(), after.isValid() ? after : before);
+        QCOMPARE(onWindow.box->text(), shown);
+        const QStringList refused{QStringLiteral("\"%1\" is not a date.").arg(typed)};
+        QCOMPARE(farm.dialogs.messageTexts(), after.isValid() ? QStringList() : refused);
     }
 
     void enterShowsTheDateTyped()

@@ -7,6 +7,7 @@
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
+#include "platform/StoredMoney.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -296,6 +297,20 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor());
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QTRY_COMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    // A stored amount that reads as none is named in the message itself:
+    // the user has a record to mend, not a fault to report.
+    void anUnreadableStoredAmountIsNamedInTheMessage()
+    {
+        FarmFixture farm;
+        ScriptedDialogs& dialogs = farm.dialogs;
+        const QString record = storedmoney::unreadableMessage(QStringLiteral("ask"), QStringLiteral("the fee of X"));
+        QVERIFY(!errorboundary::run(dialogs, QStringLiteral("Add"), [&record] {
+            throw storedmoney::Unreadable(record.toStdString());
+        }));
+        QCOMPARE(dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Add")) + QLatin1Char('\r') + record);
+        QCOMPARE(dialogs.lastMessage()->details, record);
     }
 
     void aFailureNoWindowCaughtIsReportedByTheApplication()

@@ -272,6 +272,8 @@ private slots:
         QTest::newRow("parenthesised negative") << QVariant(QStringLiteral("($25.00)")) << QStringLiteral("-$25.00");
         QTest::newRow("stored as a number") << QVariant(350.25) << QStringLiteral("$350.25");
         QTest::newRow("zero") << QVariant(QStringLiteral("0")) << QStringLiteral("$0.00");
+        QTest::newRow("another desk's money text") << QVariant(QStringLiteral("1.234,50 \u20ac"))
+                                                   << QStringLiteral("$1,234.50");
     }
 
     void invoiceTotalIsCurrencyText()

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -125,6 +126,13 @@ private slots:
         us("a cent more") << "1,000,000,000.00" << refused;
         us("a fraction of a cent more") << "999999999.991" << refused;
         us("fourteen digits") << "12345678901234" << refused;
+        // Fifteen digits no longer fit the units: refused, never wrapped
+        // round to some other amount.
+        us("fourteen nines") << "99999999999999" << refused;
+        us("fifteen nines") << "999999999999999" << refused;
+        us("fifteen nines with cents") << "999999999999999.99" << refused;
+        us("fifteen nines grouped") << "$999,999,999,999,999.00" << refused;
+        us("fifteen nines negative") << "-999999999999999" << refused;
         QTest::newRow("de: grouped") << "de_DE" << "1.234,50 \u20ac" << units(12345000);
         QTest::newRow("de: comma is the point") << "de_DE" << "12,34" << units(123400);
         QTest::newRow("de: point as a comma") << "de_DE" << "12.34" << refused;
@@ -184,6 +192,45 @@ private slots:
         QCOMPARE(localeformat::parseShortDate(QStringLiteral("12/14/2026")), QDate(2026, 12, 14));
         QVERIFY(!localeformat::parseShortDate(QStringLiteral("13/45/2026")).isValid());
         QCOMPARE(localeformat::shortDate(QDate()), QString());
+    }
+
+    // Dates are typed as the desk writes them, the day and month with or
+    // without a leading zero.
+    void shortDatesReadAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");   // invalid: no date
+        const QLocale us = DeskLocale::us();
+        const QLocale german = DeskLocale::german();
+        QTest::newRow("de: no leading zeros") << german << "1.3.2026" << QDate(2026, 3, 1);
+        QTest::newRow("de: leading zeros") << german << "01.03.2026" << QDate(2026, 3, 1);
+        QTest::newRow("de: day without, month with") << german << "1.03.2026" << QDate(2026, 3, 1);
+        QTest::newRow("de: two-digit month") << german << "1.12.2026" << QDate(2026, 12, 1);
+        QTest::newRow("de: two-digit day") << german << "31.1.2026" << QDate(2026, 1, 31);
+        QTest::newRow("de: leap day") << german << "29.2.2028" << QDate(2028, 2, 29);
+        QTest::newRow("de: blanks around") << german << " 1.3.2026 " << QDate(2026, 3, 1);
+        QTest::newRow("de: iso day") << german << "2026-03-01" << QDate(2026, 3, 1);
+        QTest::newRow("de: no such day") << german << "30.2.2026" << QDate();
+        QTest::newRow("de: no such month") << german << "1.13.2026" << QDate();
+        QTest::newRow("de: us form") << german << "3/1/2026" << QDate();
+        QTest::newRow("de: words") << german << "morgen" << QDate();
+        QTest::newRow("de: three digits") << german << "001.3.2026" << QDate();
+        QTest::newRow("us: no leading zeros") << us << "3/1/2026" << QDate(2026, 3, 1);
+        QTest::newRow("us: leading zeros") << us << "03/01/2026" << QDate(2026, 3, 1);
+        QTest::newRow("us: two-digit month") << us << "12/1/2026" << QDate(2026, 12, 1);
+        QTest::newRow("us: no such day") << us << "2/30/2026" << QDate();
+        QTest::newRow("us: german form") << us << "1.3.2026" << QDate();
+    }
+    void shortDatesReadAsTyped()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        const DeskLocale onDesk(desk);
+        QCOMPARE(localeformat::parseShortDate(typed), date);
+        if (date.isValid())
+            QCOMPARE(localeformat::parseShortDate(localeformat::shortDate(date)), date);
     }
 
     void cLocaleCountsAsUnitedStates()

@@ -1,5 +1,7 @@
 #include "FarmFixture.h"
 
+#include "DeskLocale.h"
+
 #include "app/WindowCatalogue.h"
 #include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
@@ -13,7 +15,8 @@
 
 FarmFixture::FarmFixture()
 {
-    QLocale::setDefault(QLocale::system());
+    // The desk the test runs on, whatever a test before it chose.
+    QLocale::setDefault(DeskLocale::ofThisDesk());
     errorboundary::setFallbackDialogs(&dialogs);
     folder_ = QDir(temp_.path()).filePath(QStringLiteral("farm"));
     // Autostart entries land in this test's own configuration folder.

@@ -51,7 +51,7 @@ void AddBillWindow::showService()
 {
     const billing::Service& service = services_.at(shown_);
     service_->setText(service.name);
-    fee_->setText(billing::proposedFee(service.fee));
+    fee_->setText(service.fee);
     date_->setDate(services().clock.today());
 }
 

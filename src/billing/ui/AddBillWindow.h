@@ -18,8 +18,9 @@ public:
     explicit AddBillWindow(WindowRegistry& windows);
 
     void load() override;
-    // The services to offer, in catalogue order: a copy, so that whatever
-    // the invoice window reads meanwhile does not move the dialog on.
+    // The services to offer, in catalogue order, with their proposed fees
+    // (billing::offeredServices): a copy, so that whatever the invoice
+    // window reads meanwhile does not move the dialog on.
     void offer(const QList<billing::Service>& services);
 
 signals:

@@ -210,7 +210,7 @@ void BillingTab::showAccount(const account::MonthAccount& account)
     QStringList numbers, totals;
     for (const account::InvoiceEntry& invoice : account.invoices) {
         numbers << QString::number(books::invoiceNumber(invoice.id));
-        totals << invoice.totalText;
+        totals << localeformat::currencyText(invoice.total);
     }
     fill(invoices_, numbers.isEmpty() ? QStringList{NoInvoice} : numbers);
     fill(invoiceTotals_, totals.isEmpty() ? QStringList{NotApplicable} : totals);

@@ -183,19 +183,20 @@ bool InvoiceEditorWindow::settleTypedLine()
 
 void InvoiceEditorWindow::addBillableCare()
 {
+    // Read before a line is added: a fee that reads as no amount stops it all.
+    const QList<billing::Service> userServices = billing::offeredServices();
     const billing::BilledCare billed = billing::billableCare(invoice().account().owner, lines().careRecords());
     lines().append(billed.lines);
     showLines();
     if (!billed.leftOut.isEmpty())
         tell(billing::leftOutMessage(billed.leftOut), billing::LeftOutTitle);
-    offerUserServices();
+    offerUserServices(userServices);
 }
 
-void InvoiceEditorWindow::offerUserServices()
+void InvoiceEditorWindow::offerUserServices(const QList<billing::Service>& userServices)
 {
     // Opened afresh each time, on the catalogue as it is now.
     closeUserServices();
-    const QList<billing::Service> userServices = billing::userServices();
     if (userServices.isEmpty())
         return;
     auto* dialog = windows().show<AddBillWindow>();

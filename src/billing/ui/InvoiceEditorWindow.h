@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/Invoice.h"
+#include "billing/ServicesCatalogue.h"
 #include "gui/Form.h"
 
 #include <optional>
@@ -54,7 +55,7 @@ private:
     void applyLateFee();
     void prorate();
     void addBillableCare();
-    void offerUserServices();
+    void offerUserServices(const QList<billing::Service>& userServices);
     void closeUserServices();
     void deleteInvoice();
 

@@ -117,7 +117,7 @@ void RecordPaymentWindow::load()
         if (const std::optional<QVariantMap> row = editedRow_ ? books::readLedgerRow(*editedRow_) : std::nullopt) {
             showBefore(payment::beforeFromRow(*row));
             showRow(payment::typedFromRow(*row));
-            if (const std::optional<Currency> after = Currency::fromDbValue(row->value(QStringLiteral("NewBalance"))))
+            if (const std::optional<Currency> after = payment::storedAmount(*row, QStringLiteral("NewBalance")))
                 newBalance_->setText(localeformat::currencyText(*after));
         }
     }

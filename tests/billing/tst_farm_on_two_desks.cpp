@@ -1,0 +1,263 @@
+// A farm kept on two desks: what one desk stored as money text (invoice
+// totals, the catalogue's fees) is read on the other, in both directions,
+// and what reads as no amount is said, naming its record, never taken for
+// zero.
+#include "DeskLocale.h"
+#include "InvoiceEditorView.h"
+#include "TestMain.h"
+#include "UnreadableAmount.h"
+
+#include "billing/Invoice.h"
+#include "billing/OwnerAccount.h"
+#include "billing/ServicesCatalogue.h"
+#include "billing/Statement.h"
+#include "books/Ledger.h"
+#include "health_performance/ServiceFees.h"
+#include "platform/StoredMoney.h"
+
+#include <QtTest>
+
+using namespace invoiceview;
+
+namespace {
+
+const billing::InvoiceAccount AnnAtHome{QStringLiteral("Ann"), December, Home};
+
+Currency money(const char* text)
+{
+    return *Currency::fromDecimalText(QString::fromLatin1(text));
+}
+
+// The desks a farm is written on and then opened on.
+void twoDesks()
+{
+    QTest::addColumn<QLocale>("writtenOn");
+    QTest::addColumn<QLocale>("openedOn");
+    QTest::newRow("written in en_US, opened in de_DE") << DeskLocale::us() << DeskLocale::german();
+    QTest::newRow("written in de_DE, opened in en_US") << DeskLocale::german() << DeskLocale::us();
+}
+
+// Ann's invoice at Home Barn, made and saved on the desk in use, with lines
+// of these amounts; its ID.
+qint64 savedInvoice(const QList<Currency>& amounts)
+{
+    billing::Invoice invoice = billing::Invoice::create(AnnAtHome, FarmFixture::today());
+    for (const Currency amount : amounts)
+        invoice.lines().append(billing::InvoiceLine{QStringLiteral("Boarding"), amount});
+    invoice.save(Currency(), FarmFixture::today());
+    return invoice.id();
+}
+
+Currency ledgerAmount(const QString& column)
+{
+    return *Currency::fromDbValue(
+        db::scalar(QStringLiteral("SELECT %1 FROM tblIncomeBoarding ORDER BY PaymentID DESC LIMIT 1").arg(column)));
+}
+
+// Ann's invoices of these totals at Home Barn, saved on the desk in use;
+// she has no horse there, so they hold these lines alone.
+QList<qint64> annsInvoices(const QList<Currency>& totals)
+{
+    upgrade::run();
+    addThreeLocations();
+    QList<qint64> ids;
+    for (const Currency total : totals)
+        ids << savedInvoice({total});
+    return ids;
+}
+
+// A billable vaccination of Star's, for "Add Other Billable Services".
+void addVaccination()
+{
+    const QVariant star = db::scalar(QStringLiteral("SELECT HorseID FROM tblHorseInfo WHERE HorseName = 'Star'"));
+    sql::insert(QStringLiteral("tblVaccination"), {{QStringLiteral("HorseID"), star},
+                                                   {QStringLiteral("Date_Administered"), QStringLiteral("2026-12-01")},
+                                                   {QStringLiteral("Cost"), 45},
+                                                   {QStringLiteral("Notes"), QStringLiteral("(Billable)")}});
+}
+
+} // namespace
+
+class FarmOnTwoDesksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // CTest runs these tests on a German desk too, by LANG alone: the
+    // program's forms follow it, with no locale of the C library installed.
+    void theDeskIsTheOneTheTestRunsOn()
+    {
+        FarmFixture farm;
+        const QString lang = QString::fromLocal8Bit(qgetenv("LANG")).section(QLatin1Char('.'), 0, 0);
+        if (lang.isEmpty() || lang == QLatin1String("C"))
+            QSKIP("LANG names no desk; CTest always names one");
+        QCOMPARE(localeformat::locale().name(), lang);
+        const bool german = lang == QLatin1String("de_DE");
+        QCOMPARE(localeformat::currencyText(money("1234.5")),
+                 german ? QStringLiteral("1.234,50\u00a0\u20ac") : QStringLiteral("$1,234.50"));
+        QCOMPARE(localeformat::shortDate(QDate(2026, 3, 1)), german ? QStringLiteral("01.03.2026") : QStringLiteral("3/1/2026"));
+    }
+
+    // The ledger row an invoice's creation wrote follows the invoice when it
+    // is changed on the other desk.
+    void anInvoiceChangedOnTheOtherDeskMovesItsLedgerRow_data() { twoDesks(); }
+    void anInvoiceChangedOnTheOtherDeskMovesItsLedgerRow()
+    {
+        QFETCH(QLocale, writtenOn);
+        QFETCH(QLocale, openedOn);
+        FarmFixture farm;
+        upgrade::run();
+        qint64 id = 0;
+        {
+            const DeskLocale desk(writtenOn);
+            id = savedInvoice({money("1000"), money("12.5")});
+            QCOMPARE(header(id, "4").toString(), localeformat::currencyText(money("1012.5")));
+        }
+        QCOMPARE(ledgerAmount(QStringLiteral("AmountDue")), money("-1012.5"));
+
+        const DeskLocale desk(openedOn);
+        billing::Invoice invoice = billing::Invoice::open(AnnAtHome, id, FarmFixture::today());
+        invoice.lines().append(billing::InvoiceLine{QStringLiteral("Late Fee"), money("25")});
+        invoice.save(Currency(), FarmFixture::today());
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);
+        QCOMPARE(ledgerAmount(QStringLiteral("AmountDue")), money("-1037.5"));
+        QCOMPARE(ledgerAmount(QStringLiteral("NewBalance")), money("-1037.5"));
+        QCOMPARE(header(id, "4").toString(), localeformat::currencyText(money("1037.5")));
+    }
+
+    // The catalogue's fees, written as the one desk's money text, are the
+    // same amounts on the other: proposed by "Add Other Billable Services",
+    // charged as the late fee, listed by the services window.
+    void theCataloguesFeesAreProposedOnTheOtherDesk_data() { twoDesks(); }
+    void theCataloguesFeesAreProposedOnTheOtherDesk()
+    {
+        QFETCH(QLocale, writtenOn);
+        QFETCH(QLocale, openedOn);
+        FarmFixture farm;
+        annsFarm();
+        {
+            const DeskLocale desk(writtenOn);
+            billing::ServicesCatalogue catalogue;
+            catalogue.read();
+            QCOMPARE(catalogue.add(QStringLiteral("Riding Lesson"), QStringLiteral("45")),
+                     billing::ServicesCatalogue::AddResult::Added);
+            QCOMPARE(catalogue.edit(1), billing::ServicesCatalogue::EditResult::FixedFee);
+            QCOMPARE(catalogue.add(QString(), QStringLiteral("25")), billing::ServicesCatalogue::AddResult::Added);
+            catalogue.write();
+            QCOMPARE(db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE ID = 9")).toString(),
+                     localeformat::currencyText(money("45")));
+        }
+        const DeskLocale desk(openedOn);
+        const QString fortyFive = localeformat::currencyText(money("45"));
+        QCOMPARE(fees::serviceFee(billing::LateFee), money("25"));
+        billing::ServicesCatalogue listed;
+        listed.read();
+        QCOMPARE(listed.services().at(1).fee, localeformat::currencyText(money("25")));
+        QCOMPARE(listed.services().at(8).fee, fortyFive);
+
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.click(QStringLiteral("cmdBillable"));
+        Form* dialog = editor.addBill();
+        QVERIFY(dialog);
+        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text(), fortyFive);
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        QCOMPARE(editor.lines().last(),
+                 QStringLiteral("Riding Lesson: %1=%2").arg(localeformat::shortDate(FarmFixture::today()), fortyFive));
+        QVERIFY(farm.dialogs.messageTexts().isEmpty());
+    }
+
+    // The statement prints the invoice before the printed one at its total,
+    // in this desk's money text.
+    void aStatementOnTheOtherDeskNamesThePreviousInvoicesTotal_data() { twoDesks(); }
+    void aStatementOnTheOtherDeskNamesThePreviousInvoicesTotal()
+    {
+        QFETCH(QLocale, writtenOn);
+        QFETCH(QLocale, openedOn);
+        FarmFixture farm;
+        QList<qint64> ids;
+        {
+            const DeskLocale desk(writtenOn);
+            ids = annsInvoices({money("1000"), money("2784.12")});
+        }
+        const DeskLocale desk(openedOn);
+        statement::fill({QStringLiteral("Ann"), ids.at(1), Home, money("-3784.12")});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT PrevInvoiceNum FROM rptBillHeader")).toString(),
+                 QString::number(books::invoiceNumber(ids.at(0))));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT PrevInvoiceTotal FROM rptBillHeader")).toString(),
+                 localeformat::currencyText(money("1000")));
+    }
+
+    // The income window lists the invoices at their totals, and the payment
+    // window shows the latest as "Last Invoce" and stores it with the payment.
+    void aPaymentOnTheOtherDeskKnowsTheLastInvoice_data() { twoDesks(); }
+    void aPaymentOnTheOtherDeskKnowsTheLastInvoice()
+    {
+        QFETCH(QLocale, writtenOn);
+        QFETCH(QLocale, openedOn);
+        FarmFixture farm;
+        {
+            const DeskLocale desk(writtenOn);
+            annsInvoices({money("1000"), money("2784.12")});
+        }
+        const DeskLocale desk(openedOn);
+        const EditorView account = EditorView::onAccount(farm);
+        QCOMPARE(account.income.lines(QStringLiteral("lstInvoiceTotal")),
+                 (QStringList{localeformat::currencyText(money("1000")), localeformat::currencyText(money("2784.12"))}));
+        account.income.click(QStringLiteral("cmdRecord(0)"));
+        Form* payment = farm.find(QStringLiteral("frmRecordPayment"));
+        QVERIFY(payment);
+        QCOMPARE(control<QLineEdit>(payment, QStringLiteral("txtDue"))->text(),
+                 localeformat::currencyText(money("2784.12")));
+        QLineEdit* amount = control<QLineEdit>(payment, QStringLiteral("txtAmount"));
+        amount->setText(localeformat::currencyText(money("500")));
+        QTest::mouseClick(control<QPushButton>(payment, QStringLiteral("cmdRecordPayment")), Qt::LeftButton);
+        QVERIFY(farm.dialogs.messageTexts().isEmpty());
+        QCOMPARE(ledgerAmount(QStringLiteral("AmountPaid")), money("500"));
+        QCOMPARE(ledgerAmount(QStringLiteral("PreviousBalance")), money("2784.12"));
+    }
+
+    // A fee that reads as no amount on any desk stops "Add Other Billable
+    // Services" before it adds a line, with a message naming the service.
+    void aFeeOfNoAmountIsNamedNotProposedAsZero()
+    {
+        FarmFixture farm;
+        annsFarm();
+        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES ('Hauling', '45 dollars')"));
+        addVaccination();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        const QStringList before = editor.lines();
+        editor.click(QStringLiteral("cmdBillable"));
+        QCOMPARE(editor.lines(), before);
+        QVERIFY(!editor.addBill());
+        const QString named = QStringLiteral("The standard fee of the service \"Hauling\" is stored as \"45 dollars\", "
+                                             "which is no amount of money.");
+        QVERIFY2(farm.dialogs.lastMessage() && farm.dialogs.lastMessage()->text.contains(named),
+                 qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('|'))));
+        QVERIFY(editor.isOpen());
+    }
+
+    // A stored amount that reads as none stops what reads it, naming the
+    // record, on every desk.
+    void storedAmountsOfNoAmountNameTheirRecord()
+    {
+        FarmFixture farm;
+        upgrade::run();
+        const qint64 id = savedInvoice({money("10")});
+        db::run(QStringLiteral("UPDATE tblIncomeFee SET FeeAmount = 'ten' WHERE FeeID = ?"), {QString::number(id)});
+        db::run(QStringLiteral("UPDATE XXX SET \"2\" = '1.2.3' WHERE \"1\" = 'Late Fee'"));
+        for (const QLocale& onDesk : {DeskLocale::us(), DeskLocale::german()}) {
+            const DeskLocale desk(onDesk);
+            QCOMPARE(messageOfUnreadable([id] { billing::Invoice::open(AnnAtHome, id, FarmFixture::today()); }),
+                     QStringLiteral("The amount of the line \"Boarding\" of invoice %1 is stored as \"ten\", "
+                                    "which is no amount of money.")
+                         .arg(books::invoiceNumber(id)));
+            QCOMPARE(messageOfUnreadable([] { fees::serviceFee(billing::LateFee); }),
+                     QStringLiteral("The standard fee of the service \"Late Fee\" is stored as \"1.2.3\", "
+                                    "which is no amount of money."));
+        }
+    }
+};
+
+BRINDLEWICK_TEST_CLASS(FarmOnTwoDesksTest)
+#include "tst_farm_on_two_desks.moc"
