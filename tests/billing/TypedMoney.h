@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeskLocale.h"
+
 #include <QList>
 #include <QString>
 #include <QTest>
@@ -7,7 +9,8 @@
 #include <initializer_list>
 
 // Money as it is typed into a box or cell, and as the box is to store and
-// show it: to the cent, a half to the even cent; blanks are no amount.
+// show it: to the cent, a half to the even cent; blanks are no amount. The
+// cases are written as on a US desk and typed and shown as on this one.
 namespace typedmoney {
 
 struct Case {
@@ -32,7 +35,8 @@ inline void addRows(std::initializer_list<const char*> kinds)
     for (const char* which : kinds)
         for (const Case& one : cases())
             QTest::addRow("%s: \"%s\"", which, one.typed)
-                << QString::fromLatin1(which) << QString::fromLatin1(one.typed) << QString::fromLatin1(one.shown);
+                << QString::fromLatin1(which) << desk::typed(QString::fromLatin1(one.typed))
+                << desk::shown(QString::fromLatin1(one.shown));
 }
 
 } // namespace typedmoney

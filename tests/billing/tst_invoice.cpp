@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(firstInvoice.lines().lines().size(), 1);
         firstInvoice.save(Currency(), FarmFixture::today());
         Invoice last = billedInvoice({second, December, 1});
-        QCOMPARE(lineRows(last.lines().lines()), QStringList{"Worming: 12/1/2026(30 * 60%)=$18.00"});
+        QCOMPARE(lineRows(last.lines().lines()), desk::shown(QStringList{"Worming: 12/1/2026(30 * 60%)=$18.00"}));
         last.save(Currency(), FarmFixture::today());
         QCOMPARE(notesOf(QStringLiteral("tblWorming")),
                  QStringList{"(Billed: Invoice #1002) (Billed: Invoice #1001)"});
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(ledger("AmountDue"), money("-715.30").units());
         for (const char* credit : {"15", "0.30"}) {
             invoice.lines().addTyped(QStringLiteral("Discount %1").arg(QLatin1String(credit)),
-                                     QString::fromLatin1(credit), billing::InvoiceLines::Kind::Credit);
+                                     desk::typed(QString::fromLatin1(credit)), billing::InvoiceLines::Kind::Credit);
             invoice.save(money("-815.30"), FarmFixture::today());
         }
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);

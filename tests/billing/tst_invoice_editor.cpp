@@ -517,20 +517,21 @@ private slots:
         annsFarm();
         const EditorView editor = EditorView::onAccount(farm);
         editor.create();
-        editor.addTyped(QStringLiteral("Extra feed"), QStringLiteral("(5.00)"));
+        const QString minusFive = desk::typed(QStringLiteral("-5.00"));
+        editor.addTyped(QStringLiteral("Extra feed"), minusFive);
         const auto* told = farm.dialogs.lastMessage();
         QVERIFY(told);
         QCOMPARE(told->text, QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, "
                                             "choose Credit."));
         QCOMPARE(told->title, QStringLiteral("Charge"));
         QCOMPARE(editor.text(QStringLiteral("txtDesc")), QStringLiteral("Extra feed"));
-        QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("(5.00)"));
-        QCOMPARE(editor.lines(), (QStringList{Star, Blaze}));
-        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("$425.00"));
+        QCOMPARE(editor.text(QStringLiteral("txtAmount")), minusFive);
+        QCOMPARE(editor.lines(), desk::shown(QStringList{Star, Blaze}));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), desk::shown(QStringLiteral("$425.00")));
         // Credit takes it off.
         control<QRadioButton>(editor.window(), QStringLiteral("optCredit"))->setChecked(true);
         editor.click(QStringLiteral("cmdAdd"));
-        QCOMPARE(editor.lines(), (QStringList{Star, Blaze, "(Credit) Extra feed=-$5.00"}));
+        QCOMPARE(editor.lines(), desk::shown(QStringList{Star, Blaze, "(Credit) Extra feed=-$5.00"}));
     }
 
     // On a farm that can only be read, "Create" says once that nothing can
@@ -560,14 +561,14 @@ private slots:
             editor.edit(QStringLiteral("1001"));
             QVERIFY(editor.isOpen());
             QVERIFY(farm.dialogs.shown().isEmpty());
-            QCOMPARE(editor.lines(), QStringList{"Horse Boarding=$300.00"});
+            QCOMPARE(editor.lines(), desk::shown(QStringList{"Horse Boarding=$300.00"}));
             editor.click(QStringLiteral("cmdCreate"));
             QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
             QVERIFY(!editor.isOpen());
         }
         QVERIFY(editor.income.window->isEnabled());
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
-        QCOMPARE(storedLines(stored), QStringList{"Horse Boarding=$300.00@"});
+        QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));
     }
 
     void billableCareThenTheFarmsOwnServices_data()
@@ -705,9 +706,10 @@ private slots:
             return sum.units();
         };
         QCOMPARE(billed(QStringLiteral("Horse Boarding:  Trio ($300 * 33.333%)")), Currency::fromWhole(300).units());
-        QCOMPARE(billed(QStringLiteral("Vaccination: 3/5/2004 Rabies (100 * 33.333%)")),
+        QCOMPARE(billed(desk::shown(QStringLiteral("Vaccination: 3/5/2004 Rabies (100 * 33.333%)"))),
                  Currency::fromWhole(100).units());
-        QCOMPARE(billed(QStringLiteral("Worming: 12/1/2026(19.99 * 33.333%)")), Currency::fromUnits(199900).units());
+        QCOMPARE(billed(desk::shown(QStringLiteral("Worming: 12/1/2026(19.99 * 33.333%)"))),
+                 Currency::fromUnits(199900).units());
         // Ann's name comes first and takes the cent left over, whenever
         // her invoice is made.
         QCOMPARE(billed(QStringLiteral("Vaccination"), QStringLiteral("Ann")), Currency::fromUnits(333400).units());

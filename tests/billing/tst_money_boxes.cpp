@@ -82,7 +82,7 @@ private slots:
     {
         typedmoney::addRows({"invoice line", "credit line", "add-service fee", "payment", "grid cell"});
         // A payment that rounds to nothing is no payment.
-        QTest::newRow("payment: 0.004") << "payment" << "0.004" << "";
+        QTest::newRow("payment: 0.004") << "payment" << desk::typed(QStringLiteral("0.004")) << "";
     }
     void moneyBoxesStoreWhatTheyShow()
     {

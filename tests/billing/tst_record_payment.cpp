@@ -229,8 +229,8 @@ private slots:
         QFETCH(bool, editing);
         FarmFixture farm;
         const PaymentView payment = PaymentView::openedOnAnn(farm, editing);
-        payment.typeAmount(QStringLiteral("5.005"));
-        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$5.00"));
+        payment.typeAmount(desk::typed(QStringLiteral("5.005")));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$5.00")));
         payment.click(QStringLiteral("cmdRecordPayment"));
         QCOMPARE(Currency::fromDbValue(payment.stored(editing ? 1 : 2, "AmountPaid"))->units(), qint64(50000));
     }
@@ -360,12 +360,12 @@ private slots:
         QVERIFY(farm.dialogs.shown().isEmpty());
         const bool recording = button == QLatin1String("record");
         QCOMPARE(payment.text(recording ? QStringLiteral("txtDue") : QStringLiteral("txtAmount")),
-                 recording ? QStringLiteral("$350.00") : QStringLiteral("$200.00"));
-        payment.typeAmount(QStringLiteral("$75.00"));
+                 desk::shown(recording ? QStringLiteral("$350.00") : QStringLiteral("$200.00")));
+        payment.typeAmount(desk::typed(QStringLiteral("75.00")));
         payment.click(QStringLiteral("cmdRecordPayment"));
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
         QVERIFY(payment.isOpen());
-        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("$75.00"));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$75.00")));
         QCOMPARE(ledgerRows(), 1);
         QCOMPARE(payment.stored(1, "AmountPaid").toInt(), 200);
         payment.window()->parentWidget()->close();
