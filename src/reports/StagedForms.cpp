@@ -209,9 +209,9 @@ std::optional<Currency> StagedForms::money(const QString& text) const
     }
     const bool plain = whole > 0 && whole < 13 && at == t.size() && decimals <= 4
                        && (decimals > 0 || at == 0 || t[at - 1] != decimalPoint_);
-    // Money text as the farm stores it, in the desk's currency form.
+    // Money text as the farm stores it, written on this desk or another.
     if (!plain)
-        return localeformat::parseCurrency(text);
+        return localeformat::parseStoredCurrency(text);
     for (int i = decimals; i < 4; ++i)
         units *= 10;
     if (units > localeformat::LargestAmount.units())

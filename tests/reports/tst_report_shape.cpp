@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("de, an ISO day") << "de_DE" << QVariant("2026-12-16") << ColumnKind::Date << "16.12.2026";
         QTest::newRow("de, a two-digit year is no staged date") << "de_DE" << QVariant("01.03.26") << ColumnKind::Date
                                                                 << "01.03.26";
+        QTest::newRow("de, money text a US desk stored") << "de_DE" << QVariant("$1,234.50") << ColumnKind::Money
+                                                         << "1.234,50\u00a0€";
+        QTest::newRow("us, money text a German desk stored") << "en_US" << QVariant("1.234,50\u00a0€")
+                                                             << ColumnKind::Money << "$1,234.50";
         QTest::newRow("us, a real amount") << "en_US" << QVariant(12.5) << ColumnKind::Money << "$12.50";
         QTest::newRow("us, an ISO day") << "en_US" << QVariant("2026-12-16") << ColumnKind::Date << "12/16/2026";
     }
