@@ -51,6 +51,12 @@ int CellMeasure::lines(const QString& text, double room)
     return metrics_.horizontalAdvance(text) <= room ? 1 : wrappedLines(font_, text, room);
 }
 
+double CellMeasure::width(const QString& text)
+{
+    const double plain = plainWidth(text);
+    return std::isnan(plain) ? metrics_.horizontalAdvance(text) : plain;
+}
+
 double CellMeasure::kerning(char16_t first, char16_t second)
 {
     double& known = kernings_[plainIndex(first) * Plain + plainIndex(second)];

@@ -24,6 +24,8 @@ public:
 
     double lineHeight() const { return metrics_.lineSpacing(); }
     int lines(const QString& text, double room);
+    // The width of the text on one line.
+    double width(const QString& text);
 
 private:
     static constexpr int Plain = '~' - ' ' + 1;  // the plain letters, ' ' to '~'

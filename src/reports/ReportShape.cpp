@@ -291,9 +291,7 @@ QString formatValue(const QVariant& value, ColumnKind kind)
 QString ShapedTable::totalText(const ShapedGroup& group, const QString& field) const
 {
     const int sum = sums.indexOf(field);
-    if (sum < 0 || sum >= int(group.totals.size()))
-        return {};
-    if (group.rowCount > 0 && group.amounts[sum] == 0)
+    if (!printsTotal(group, sum))
         return {};
     const Currency total = group.totals[sum];
     return kinds[fieldIndex(field)] == ColumnKind::Money ? localeformat::currencyText(total) : numberTotalText(total);
@@ -304,11 +302,18 @@ QStringList ShapedTable::rowTexts(int row) const
     return rowOf(columns, row);
 }
 
+bool ShapedTable::printsTotal(const ShapedGroup& group, int sum) const
+{
+    // A group of rows whose cells held no amount prints no total.
+    if (sum < 0 || sum >= int(group.totals.size()) || sum >= int(sums.size()))
+        return false;
+    return group.rowCount == 0 || group.amounts[sum] > 0;
+}
+
 bool ShapedTable::hasTotals(const ShapedGroup& group) const
 {
-    // As totalText has it, without writing the totals out.
-    for (qsizetype sum = 0; sum < group.totals.size() && sum < sums.size(); ++sum)
-        if (group.rowCount == 0 || group.amounts[sum] > 0)
+    for (int sum = 0; sum < int(sums.size()); ++sum)
+        if (printsTotal(group, sum))
             return true;
     return false;
 }

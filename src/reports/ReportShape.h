@@ -66,7 +66,9 @@ struct ShapedTable {
     // when the field is not summed, or when the group has rows and none of
     // them holds an amount there: nothing is added up that is not there.
     QString totalText(const ShapedGroup& group, const QString& field) const;
-    // Whether the group has a total to print in any summed field.
+    // Whether the group prints a total of that summed field (its index in
+    // sums), and whether it prints one of any.
+    bool printsTotal(const ShapedGroup& group, int sum) const;
     bool hasTotals(const ShapedGroup& group) const;
 };
 

@@ -58,15 +58,29 @@ std::unique_ptr<TableReport> TableReport::layOut(const PageSetup& pageSetup, Sha
     return report;
 }
 
-double TableReport::widestAmount(int field) const
+double TableReport::widestAmount(int field)
 {
-    const QFontMetricsF rows(rowFont_), totals(boldFont_);
     double widest = 0;
     for (const QString& text : table_.columns[size_t(field)].values)
-        widest = std::max(widest, rows.horizontalAdvance(text));
+        widest = std::max(widest, rowMeasure_.width(text));
+    // A long report has a group for every few rows: only the largest and the
+    // smallest total are measured, the widest texts where digits are all of
+    // one width, as in the report's fonts.
+    const QString& name = table_.fields[field];
+    const int sum = table_.sums.indexOf(name);
+    const ShapedGroup* largest = nullptr;
+    const ShapedGroup* smallest = nullptr;
     forEachGroup(table_.all, [&](const ShapedGroup& group) {
-        widest = std::max(widest, totals.horizontalAdvance(table_.totalText(group, table_.fields[field])));
+        if (!table_.printsTotal(group, sum))
+            return;
+        if (!largest || group.totals[sum] > largest->totals[sum])
+            largest = &group;
+        if (!smallest || group.totals[sum] < smallest->totals[sum])
+            smallest = &group;
     });
+    for (const ShapedGroup* group : {largest, smallest})
+        if (group)
+            widest = std::max(widest, boldMeasure_.width(table_.totalText(*group, name)));
     return widest + 2 * padding_ + 1;
 }
 

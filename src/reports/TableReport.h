@@ -57,7 +57,7 @@ private:
     void placeColumns(const QList<ReportColumn>& columns);
     // The width the field's widest amount takes in its column, its totals
     // included.
-    double widestAmount(int field) const;
+    double widestAmount(int field);
     bool layOutGroup(const ShapedGroup& group, const std::function<bool(int)>& progress);
     void place(BandKind kind, double height, int row, const ShapedGroup* group = nullptr, double keepWithNext = 0);
     // Room for the bands of the rows and groups to come, taken up front:
