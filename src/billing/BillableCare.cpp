@@ -119,27 +119,34 @@ QSqlQuery sharedRecords(const CarePass& pass, const books::HeldBy& owner, const 
 
 // The record's line at the owner's part of its cost (books/Shares.h), or
 // its name when its cost is no amount.
-std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQuery& row)
+std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQuery& row, books::HorseShares& horses)
 {
     const std::optional<Currency> cost = Currency::fromDbValue(row.value(RowCost));
     const QString percentText = QString::number(row.value(RowPercent).toDouble());
     if (!cost)
         return description(pass, row, row.value(RowCost).toString(), percentText);
     return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText),
-                       books::partOf(*cost, row.value(RowHorse).toLongLong(), books::shareInRow(row, RowShare)),
+                       horses.partOf(*cost, row.value(RowHorse).toLongLong(), books::shareInRow(row, RowShare)),
                        recordOf(pass, row.value(RowKey))};
 }
 
-void addBillable(const CarePass& pass, const QString& owner, const books::HeldBy& held,
-                 const QList<books::CareRecord>& onInvoice, books::BilledOwners& owners, BilledCare& billed)
+// What stays the same across the passes of one owner's billable care.
+struct OwnerCare {
+    QString owner;
+    books::HeldBy held;
+    books::BilledOwners owners;
+    books::HorseShares horses;
+};
+
+void addBillable(const CarePass& pass, OwnerCare& care, const QList<books::CareRecord>& onInvoice, BilledCare& billed)
 {
-    QSqlQuery rows = sharedRecords(pass, held, QStringLiteral("%Billable%"));
+    QSqlQuery rows = sharedRecords(pass, care.held, QStringLiteral("%Billable%"));
     while (rows.next()) {
         const QString notes = rows.value(RowNotes).toString();
         if (!books::isBillable(notes) || onInvoice.contains(recordOf(pass, rows.value(RowKey)))
-            || owners.billedBy(notes, owner))
+            || care.owners.billedBy(notes, care.owner))
             continue;
-        const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
+        const std::variant<InvoiceLine, QString> line = shareLine(pass, rows, care.horses);
         if (const auto* made = std::get_if<InvoiceLine>(&line))
             billed.lines << *made;
         else
@@ -180,10 +187,9 @@ QStringList billableCareSql(const books::HeldBy& owner)
 BilledCare billableCare(const QString& owner, const QList<books::CareRecord>& onInvoice)
 {
     BilledCare billed;
-    books::BilledOwners owners;
-    const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
+    OwnerCare care{owner, books::heldBy(QStringLiteral("s"), owner), {}, {}};
     for (const CarePass& pass : passes())
-        addBillable(pass, owner, held, onInvoice, owners, billed);
+        addBillable(pass, care, onInvoice, billed);
     return billed;
 }
 
@@ -191,6 +197,7 @@ QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, c
 {
     QList<InvoiceLine> lines;
     std::optional<books::HeldBy> held;
+    books::HorseShares horses;
     for (const CarePass& pass : passes()) {
         if (std::none_of(invoiceLines.cbegin(), invoiceLines.cend(),
                          [&](const InvoiceLine& line) { return line.description.startsWith(pass.prefix); }))
@@ -201,7 +208,7 @@ QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, c
         while (rows.next()) {
             if (!books::marksInvoice(rows.value(RowNotes).toString(), invoiceNumber))
                 continue;
-            const std::variant<InvoiceLine, QString> line = shareLine(pass, rows);
+            const std::variant<InvoiceLine, QString> line = shareLine(pass, rows, horses);
             if (const auto* made = std::get_if<InvoiceLine>(&line))
                 lines << *made;
         }

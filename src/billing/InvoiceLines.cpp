@@ -69,13 +69,14 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
     const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
     QSqlQuery shares = db::run(boardingSharesSql(held), held.values + QVariantList{locationId});
+    books::HorseShares horses;
     QList<InvoiceLine> lines;
     while (shares.next()) {
         const Currency fee = Currency::fromDbValue(shares.value(1)).value_or(Currency());
         lines << InvoiceLine{QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)")
                                  .arg(shares.value(0).toString(), fee.toDecimalText(),
                                       percentText(shares.value(5).toDouble())),
-                             books::partOf(fee, shares.value(2).toLongLong(), books::shareInRow(shares, 3))};
+                             horses.partOf(fee, shares.value(2).toLongLong(), books::shareInRow(shares, 3))};
     }
     return lines;
 }

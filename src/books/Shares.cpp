@@ -151,9 +151,12 @@ QList<Share> sharesOf(qint64 horseId)
     return shares;
 }
 
-Currency partOf(Currency amount, qint64 horseId, const Share& share)
+Currency HorseShares::partOf(Currency amount, qint64 horseId, const Share& share)
 {
-    const QList<Share> shares = sharesOf(horseId);
+    auto known = read_.constFind(horseId);
+    if (known == read_.cend())
+        known = read_.insert(horseId, sharesOf(horseId));
+    const QList<Share>& shares = *known;
     for (qsizetype i = 0; i < shares.size(); ++i)
         if (shares[i].id == share.id)
             return splitAmong(amount, shares).at(i);

@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -64,10 +65,18 @@ Share shareInRow(const QSqlQuery& row, int first);
 // The horse's shares, in the order they were added. Throws db::DbError.
 QList<Share> sharesOf(qint64 horseId);
 
-// The part of the amount that the share bears, split among all the shares
+// The parts of amounts that shares bear, each split among all the shares
 // of its horse as splitAmong() does; a share gone meanwhile bears the
-// amount times its percent. Throws db::DbError.
-Currency partOf(Currency amount, qint64 horseId, const Share& share);
+// amount times its percent. A horse's shares are read once, however many
+// of its records are split.
+class HorseShares {
+public:
+    // Throws db::DbError.
+    Currency partOf(Currency amount, qint64 horseId, const Share& share);
+
+private:
+    QHash<qint64, QList<Share>> read_;
+};
 
 // The owners holding a share in the horse, as their names are stored.
 // Throws db::DbError.

@@ -114,12 +114,12 @@ private slots:
         QCOMPARE(shares.size(), 3);
         QList<Currency> parts;
         for (const books::Share& share : shares)
-            parts << books::partOf(money("100"), horse, share);
+            parts << books::HorseShares().partOf(money("100"), horse, share);
         // Cy's, Bob's and ann's, in the order they were added: ann's name
         // comes first and takes the cent left over.
         QCOMPARE(unitsOf(parts), unitsOf(QStringList{"33.33", "33.33", "33.34"}));
         // A share gone meanwhile bears its own percent of the amount.
-        QCOMPARE(books::partOf(money("100"), horse, books::Share{99, QStringLiteral("Dee"), money("33.333")}),
+        QCOMPARE(books::HorseShares().partOf(money("100"), horse, books::Share{99, QStringLiteral("Dee"), money("33.333")}),
                  money("33.33"));
     }
 };
