@@ -1,6 +1,7 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "books/Shares.h"
 #include "main_window/Upgrade.h"
@@ -86,6 +87,8 @@ private slots:
         QTest::newRow("50/30 of 100") << QStringList{"Ann 50", "Bob 30"} << "100" << QStringList{"50", "30"};
         QTest::newRow("50/30 of 10.01") << QStringList{"Ann 50", "Bob 30"} << "10.01" << QStringList{"5.00", "3.00"};
         QTest::newRow("50/30 of 0.05") << QStringList{"Ann 50", "Bob 30"} << "0.05" << QStringList{"0.02", "0.02"};
+        QTest::newRow("50/30 of a credit") << QStringList{"Ann 50", "Bob 30"} << "-10.01"
+                                           << QStringList{"-5.00", "-3.00"};
         QTest::newRow("100.6 is more than the whole") << QStringList{"Ann 50.3", "Bob 50.3"} << "100"
                                                       << QStringList{"50.30", "50.30"};
         // Rounded once, from the exact part: 2.51495 is 2.51, not 2.515 made 2.52.
@@ -121,6 +124,28 @@ private slots:
         // A share gone meanwhile bears its own percent of the amount.
         QCOMPARE(books::HorseShares().partOf(money("100"), horse, books::Share{99, QStringLiteral("Dee"), money("33.333")}),
                  money("33.33"));
+    }
+
+    // A percent that is no number is named, never taken for no share.
+    void anUnreadablePercentNamesTheShare_data()
+    {
+        QTest::addColumn<QVariant>("percent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a word") << QVariant(QStringLiteral("half")) << "half";
+        QTest::newRow("nothing") << QVariant() << "";
+    }
+    void anUnreadablePercentNamesTheShare()
+    {
+        QFETCH(QVariant, percent);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        upgrade::run();
+        const int horse = farmbuilder::addHorse(QStringLiteral("Star"), QStringLiteral("Renée"));
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = ? WHERE HorseID = ?"), {percent, horse});
+        QCOMPARE(messageOfUnreadable([horse] { books::sharesOf(horse); }),
+                 QStringLiteral("The percent of the share of \"Renée\" in the horse \"Star\" is stored as \"%1\", "
+                                "which is no percent.")
+                     .arg(shown));
     }
 };
 
