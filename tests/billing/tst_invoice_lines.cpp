@@ -2,6 +2,7 @@
 #include "FarmBuilder.h"
 #include "InvoiceLineRows.h"
 #include "FarmFixture.h"
+#include "MoneyUnits.h"
 #include "TestMain.h"
 #include "UnreadableAmount.h"
 
@@ -89,22 +90,6 @@ QStringList performAll(InvoiceLines& lines, const QStringList& steps)
 }
 
 const QString Star = QStringLiteral("Horse Boarding:  Star ($300 * 100%)");
-
-QList<qint64> unitsOf(const QList<Currency>& amounts)
-{
-    QList<qint64> units;
-    for (const Currency& amount : amounts)
-        units << amount.units();
-    return units;
-}
-
-QList<qint64> unitsOf(const QStringList& amounts)
-{
-    QList<Currency> parsed;
-    for (const QString& amount : amounts)
-        parsed << *Currency::fromDecimalText(amount);
-    return unitsOf(parsed);
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
+#include "MoneyUnits.h"
 #include "TestMain.h"
 #include "UnreadableAmount.h"
 
@@ -27,23 +28,6 @@ QList<books::Share> sharesOf(const QStringList& listed)
         shares << books::Share{row, parts[0], money(parts[1])};
     }
     return shares;
-}
-
-// In stored units, so that a part that is no whole number of cents shows.
-QList<qint64> unitsOf(const QList<Currency>& amounts)
-{
-    QList<qint64> units;
-    for (const Currency& amount : amounts)
-        units << amount.units();
-    return units;
-}
-
-QList<qint64> unitsOf(const QStringList& amounts)
-{
-    QList<Currency> parsed;
-    for (const QString& amount : amounts)
-        parsed << money(amount);
-    return unitsOf(parsed);
 }
 
 } // namespace
