@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <QVariantMap>
 
@@ -48,8 +49,9 @@ MonthRows monthRows(const Table& table, qint64 locationId, const billing::MonthO
 
 QString monthSumSql(const Table& table, const MonthRows& rows)
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-        .arg(sql::currencyUnitsSum(sql::quoteIdentifier(table.amountColumn)), sql::quoteIdentifier(table.name),
+    const QString amount = sql::quoteIdentifier(table.amountColumn);
+    return QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+        .arg(sql::currencyUnitsSum(amount), sql::anyMoneyText(amount), sql::quoteIdentifier(table.name),
              rows.condition);
 }
 
@@ -58,7 +60,15 @@ namespace {
 Currency monthSum(const Table& table, qint64 locationId, const billing::MonthOfYear& month)
 {
     const MonthRows rows = monthRows(table, locationId, month);
-    return Currency::fromUnits(db::scalar(monthSumSql(table, rows), rows.values).toLongLong());
+    const QString amount = sql::quoteIdentifier(table.amountColumn);
+    const QString key = sql::quoteIdentifier(table.key);
+    const storedmoney::Sum sum{
+        monthSumSql(table, rows),
+        QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 AND %6 ORDER BY %2")
+            .arg(amount, key, sql::quoteIdentifier(table.dateColumn), sql::quoteIdentifier(table.name), rows.condition,
+                 sql::holdsMoneyText(amount)),
+        [&table](const QSqlQuery& row) { return storedmoney::datedRecord(table.name, table.amountColumn, row); }};
+    return storedmoney::sum(sum, rows.values);
 }
 
 // Null for an empty text, as a box left empty stores nothing.

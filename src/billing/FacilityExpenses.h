@@ -50,8 +50,11 @@ struct MonthTotals {
 
     Currency grandTotal() const { return miscellaneous + monthly; }
 };
+// Throws storedmoney::Unreadable naming an expense whose amount is text
+// that is no amount.
 MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month);
-// What summing the table's month runs, the rows' values bound.
+// What summing the table's month runs, the rows' values bound: the sum of
+// the numbers and whether an amount is text (storedmoney::Sum).
 QString monthSumSql(const Table& table, const MonthRows& rows);
 
 // What an amount box holds once the user leaves it: the amount's money

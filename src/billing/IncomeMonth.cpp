@@ -1,9 +1,11 @@
 #include "billing/IncomeMonth.h"
 
+#include "books/Ledger.h"
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
 #include "platform/RawRows.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <QHash>
 #include <QSet>
@@ -68,16 +70,58 @@ std::vector<Spelling> coOwnerSpellings(qint64 locationId)
     return spellings;
 }
 
-QString sumSql(const QString& table, const QString& amount, const QString& periodColumn)
+// A table of the month's income: its amount and what names a row of it.
+struct IncomeTable {
+    QString table;
+    QString amount;
+    QString period;
+    QString key;
+    QString day;
+};
+
+const QList<IncomeTable>& incomeTables()
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE LocationID = ? AND %3 = ?")
-        .arg(sql::currencyUnitsSum(sql::quoteIdentifier(amount)), sql::quoteIdentifier(table),
-             sql::quoteIdentifier(periodColumn));
+    static const QList<IncomeTable> tables{
+        {books::LedgerTable, QStringLiteral("AmountPaid"), QStringLiteral("FeeID"), books::LedgerKey,
+         QStringLiteral("DatePaid")},
+        {QStringLiteral("tblBreedingSales"), QStringLiteral("SoldFor"), QStringLiteral("IncomeID"),
+         QStringLiteral("PriKey"), QStringLiteral("SaleDate")},
+        {QStringLiteral("tblBreedingIncome"), QStringLiteral("AmountRecieved"), QStringLiteral("BreedingIncomeID"),
+         QStringLiteral("PriKey"), QStringLiteral("PaidDate")}};
+    return tables;
 }
 
-Currency sumOf(const QString& sql, qint64 locationId, const QString& period)
+// A payment is named as the account names it.
+QString recordOf(const IncomeTable& table, const QSqlQuery& row)
 {
-    return Currency::fromUnits(db::scalar(sql, {locationId, period}).toLongLong());
+    if (table.table == books::LedgerTable)
+        return books::paymentRecord(row.value(1).toLongLong());
+    return storedmoney::datedRecord(table.table, table.amount, row);
+}
+
+QString monthRows(const IncomeTable& table)
+{
+    return QStringLiteral("FROM %1 WHERE LocationID = ? AND %2 = ?")
+        .arg(sql::quoteIdentifier(table.table), sql::quoteIdentifier(table.period));
+}
+
+QString sumSql(const IncomeTable& table)
+{
+    const QString amount = sql::quoteIdentifier(table.amount);
+    return QStringLiteral("SELECT %1, %2 %3")
+        .arg(sql::currencyUnitsSum(amount), sql::anyMoneyText(amount), monthRows(table));
+}
+
+Currency sumOf(const IncomeTable& table, qint64 locationId, const QString& period)
+{
+    const QString amount = sql::quoteIdentifier(table.amount);
+    const QString key = sql::quoteIdentifier(table.key);
+    const storedmoney::Sum sum{
+        sumSql(table),
+        QStringLiteral("SELECT %1, %2, %3 %4 AND %5 ORDER BY %2")
+            .arg(amount, key, sql::quoteIdentifier(table.day), monthRows(table), sql::holdsMoneyText(amount)),
+        [&table](const QSqlQuery& row) { return recordOf(table, row); }};
+    return storedmoney::sum(sum, {locationId, period});
 }
 
 } // namespace
@@ -118,17 +162,17 @@ QStringList ownerAccounts(qint64 locationId, const QString& period)
 
 QStringList monthTotalsSql()
 {
-    return {sumSql(QStringLiteral("tblIncomeBoarding"), QStringLiteral("AmountPaid"), QStringLiteral("FeeID")),
-            sumSql(QStringLiteral("tblBreedingSales"), QStringLiteral("SoldFor"), QStringLiteral("IncomeID")),
-            sumSql(QStringLiteral("tblBreedingIncome"), QStringLiteral("AmountRecieved"),
-                   QStringLiteral("BreedingIncomeID"))};
+    QStringList sums;
+    for (const IncomeTable& table : incomeTables())
+        sums << sumSql(table);
+    return sums;
 }
 
 MonthTotals monthTotals(qint64 locationId, const QString& period)
 {
-    const QStringList sums = monthTotalsSql();
-    return {sumOf(sums.at(0), locationId, period), sumOf(sums.at(1), locationId, period),
-            sumOf(sums.at(2), locationId, period)};
+    const QList<IncomeTable>& tables = incomeTables();
+    return {sumOf(tables.at(0), locationId, period), sumOf(tables.at(1), locationId, period),
+            sumOf(tables.at(2), locationId, period)};
 }
 
 std::optional<FoundInvoice> findInvoice(qint64 invoiceId, qint64 locationId)

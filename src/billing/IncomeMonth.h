@@ -26,8 +26,11 @@ struct MonthTotals {
 
     Currency grandTotal() const { return services + horseSales + otherIncome; }
 };
+// Throws storedmoney::Unreadable naming a payment, sale or other income
+// whose amount is text that is no amount.
 MonthTotals monthTotals(qint64 locationId, const QString& period);
-// What it runs, each statement with the LocationID and period bound.
+// What it runs, each statement with the LocationID and period bound: the
+// sum of the numbers and whether an amount is text (storedmoney::Sum).
 QStringList monthTotalsSql();
 
 struct FoundInvoice {

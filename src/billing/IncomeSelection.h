@@ -11,7 +11,8 @@
 struct IncomeSelection {
     QString owner;              // the selected owner account; empty when none
     QString period;             // the billing tab's period: "March/2026"
-    Currency balance;           // the account balance shown
+    // The account balance shown; none when the account could not be read.
+    std::optional<Currency> balance;
     QString invoiceNumberText;  // the selected entry of the invoice list
     QString ledgerRowText;      // the selected payment's ledger row
     qint64 locationId = 0;

@@ -1,6 +1,7 @@
 #include "billing/Invoice.h"
 
 #include "billing/BillableCare.h"
+#include "books/InvoiceTotal.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
@@ -27,11 +28,8 @@ QList<InvoiceLine> storedLines(qint64 id)
     while (rows.next()) {
         const QString description = rows.value(0).toString();
         // A line without an amount adds nothing, as the sums over the lines have it.
-        const std::optional<Currency> amount = storedmoney::read(rows.value(1), [id, &description] {
-            return QStringLiteral("the amount of the line \"%1\" of invoice %2")
-                .arg(description)
-                .arg(books::invoiceNumber(id));
-        });
+        const std::optional<Currency> amount =
+            storedmoney::read(rows.value(1), [id, &description] { return books::lineRecord(description, id); });
         lines << InvoiceLine{description, amount.value_or(Currency())};
     }
     return lines;
@@ -82,6 +80,7 @@ Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& tod
     invoice.stored_ = {header.value(QStringLiteral("1")).toString(), account.locationId, account.owner,
                        invoice.lines_.total()};
     invoice.linkBilledCare();
+    invoice.linkBoarding();
     return invoice;
 }
 
@@ -101,6 +100,16 @@ void Invoice::linkBilledCare()
         }
     }
     lines_ = InvoiceLines(lines);
+}
+
+void Invoice::linkBoarding()
+{
+    for (int i = 0; i < lines_.lines().size(); ++i) {
+        if (lines_.prorateTarget(i) != InvoiceLines::ProrateTarget::Other) {
+            lines_.linkBoarding(boardingLines(account_.owner, account_.locationId));
+            return;
+        }
+    }
 }
 
 void Invoice::save(Currency balanceShown, const QDate& today)

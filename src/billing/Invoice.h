@@ -35,9 +35,11 @@ public:
     // Throws db::DbError.
     static Invoice create(const InvoiceAccount& account, const QDate& today);
     // Reads the invoice with that ID and its lines in line order, each care
-    // line knowing the record it bills. Dates it does not hold (an invoice
-    // made by the upgrade) are proposed as for a new invoice and stored only
-    // once changed. Throws db::DbError.
+    // line knowing the record it bills, each boarding line the horse it
+    // bills where it still reads as the owner's boarding line
+    // (InvoiceLines::linkBoarding). Dates it does not hold (an invoice made
+    // by the upgrade) are proposed as for a new invoice and stored only
+    // once changed. Throws db::DbError, storedmoney::Unreadable.
     static Invoice open(const InvoiceAccount& account, qint64 id, const QDate& today);
 
     qint64 id() const { return id_; }
@@ -80,6 +82,7 @@ private:
 
     Invoice(Mode mode, const InvoiceAccount& account, qint64 id) : mode_(mode), account_(account), id_(id) {}
     void linkBilledCare();
+    void linkBoarding();
     void writeLines(Currency balanceShown) const;
     void writeHeader() const;
     void writeLedgerRow(Currency balanceShown, const QDate& today) const;

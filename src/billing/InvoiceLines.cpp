@@ -5,6 +5,7 @@
 #include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 #include <QRegularExpression>
 
@@ -48,6 +49,14 @@ std::optional<int> proratedDays(const QString& description)
     return days;
 }
 
+// The boarding line a prorated one was made of: "Pro Rated Boarding:  Star
+// ($300 * 50%)/10 Day(s)" of "Horse Boarding:  Star ($300 * 50%)".
+QString wholeMonthDescription(const QString& prorated)
+{
+    const qsizetype slash = prorated.lastIndexOf(QLatin1Char('/'));
+    return QStringLiteral("Horse Boarding: ") + prorated.mid(ProratedHead, slash - ProratedHead);
+}
+
 } // namespace
 
 QString InvoiceLine::amountText() const
@@ -65,6 +74,11 @@ QString boardingSharesSql(const books::HeldBy& owner)
         .arg(books::ownerHorseShares(), owner.condition);
 }
 
+Currency BoardedShare::partFor(int days) const
+{
+    return books::partOf(fee.timesRatio(days, MonthDays), shares, share);
+}
+
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 {
     const books::HeldBy held = books::heldBy(QStringLiteral("s"), owner);
@@ -72,11 +86,15 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
     books::HorseShares horses;
     QList<InvoiceLine> lines;
     while (shares.next()) {
-        const Currency fee = Currency::fromDbValue(shares.value(1)).value_or(Currency());
+        const QString horse = shares.value(0).toString();
+        const auto record = [&horse] { return QStringLiteral("the boarding fee of the horse \"%1\"").arg(horse); };
+        // A horse without a fee boards for nothing.
+        const Currency fee = storedmoney::read(shares.value(1), record).value_or(Currency());
+        const books::Share share = books::shareInRow(shares, 3);
+        const BoardedShare boarded{fee, horses.of(shares.value(2).toLongLong()), share};
         lines << InvoiceLine{QStringLiteral("Horse Boarding:  %1 ($%2 * %3%)")
-                                 .arg(shares.value(0).toString(), fee.toDecimalText(),
-                                      percentText(shares.value(5).toDouble())),
-                             horses.partOf(fee, shares.value(2).toLongLong(), books::shareInRow(shares, 3))};
+                                 .arg(horse, fee.toDecimalText(), percentText(shares.value(5).toDouble())),
+                             boarded.partFor(MonthDays), std::nullopt, boarded};
     }
     return lines;
 }
@@ -168,9 +186,13 @@ InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const
     if (!description.isEmpty() && isListed(description, localeformat::currencyText(sizeOf(line->amount))))
         return AddResult::AlreadyEntered;
     // The line taken out, edited, still bills its record; a line of
-    // another description takes its place, and bills nothing.
-    if (taken_ && line->description == taken_->description)
+    // another description takes its place, and bills nothing. Its horse's
+    // shares still prorate it while its amount is the one they made.
+    if (taken_ && line->description == taken_->description) {
         line->care = taken_->care;
+        if (line->amount == taken_->amount)
+            line->boarding = taken_->boarding;
+    }
     lines_ << *line;
     taken_.reset();
     return AddResult::Added;
@@ -258,23 +280,46 @@ void InvoiceLines::prorateBoarding(InvoiceLine& line, int days) const
 {
     line.description = QStringLiteral("Pro Rated Boarding: ") + line.description.mid(BoardingHead) + QLatin1Char('/')
                        + QString::number(days) + DaysSuffix;
-    line.amount = line.amount.timesRatio(days, MonthDays).roundedToCents();
+    line.amount =
+        line.boarding ? line.boarding->partFor(days) : line.amount.timesRatio(days, MonthDays).roundedToCents();
 }
 
-// The whole month's fee comes back from the amount as listed, so it may be
-// a cent off the fee before prorating.
+// Without its horse's shares, the whole month's fee comes back from the
+// amount as listed, so it may be a cent off the fee before prorating.
 void InvoiceLines::reprorate(InvoiceLine& line, int days) const
 {
     const int oldDays = *proratedDays(line.description);
     const Currency fullMonth = line.amount.timesRatio(MonthDays, oldDays);
-    const qsizetype slash = line.description.lastIndexOf(QLatin1Char('/'));
-    if (days == MonthDays) {
-        line.description = QStringLiteral("Horse Boarding: ") + line.description.mid(ProratedHead, slash - ProratedHead);
-        line.amount = fullMonth.roundedToCents();
-        return;
+    const Currency amount =
+        line.boarding ? line.boarding->partFor(days) : fullMonth.timesRatio(days, MonthDays).roundedToCents();
+    if (days == MonthDays)
+        line.description = wholeMonthDescription(line.description);
+    else
+        line.description = line.description.left(line.description.lastIndexOf(QLatin1Char('/')) + 1)
+                           + QString::number(days) + DaysSuffix;
+    line.amount = amount;
+}
+
+void InvoiceLines::linkBoarding(const QList<InvoiceLine>& boarding)
+{
+    // Each of the owner's boarding lines is read as one line at most.
+    QList<InvoiceLine> left = boarding;
+    for (int i = 0; i < lines_.size(); ++i) {
+        const ProrateTarget target = prorateTarget(i);
+        InvoiceLine& line = lines_[i];
+        if (line.boarding || target == ProrateTarget::Other)
+            continue;
+        const bool whole = target == ProrateTarget::Boarding;
+        const int days = whole ? MonthDays : *proratedDays(line.description);
+        const QString description = whole ? line.description : wholeMonthDescription(line.description);
+        const auto made = std::find_if(left.begin(), left.end(), [&](const InvoiceLine& own) {
+            return own.boarding && own.description == description && own.boarding->partFor(days) == line.amount;
+        });
+        if (made == left.end())
+            continue;
+        line.boarding = made->boarding;
+        left.erase(made);
     }
-    line.description = line.description.left(slash + 1) + QString::number(days) + DaysSuffix;
-    line.amount = fullMonth.timesRatio(days, MonthDays).roundedToCents();
 }
 
 } // namespace billing

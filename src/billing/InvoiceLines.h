@@ -24,17 +24,32 @@ inline const QString CreditPrefix = QStringLiteral("(Credit) ");
 inline const QString NoCharges = QStringLiteral("No Charges");
 inline const QString PreviousBalance = QStringLiteral("Previous Balance");
 
+// The horse a boarding line bills and its shares as the line was made:
+// prorated, the fee for the days is split among the shares as the whole
+// fee is, so that owners who prorate by the same days are billed that fee
+// between them, and 30 days give the owner's part of the whole fee again.
+struct BoardedShare {
+    Currency fee;                  // the horse's fee for the month
+    QList<books::Share> shares;    // all of the horse's shares
+    books::Share share;            // the owner's
+    // The owner's part of the fee for so many days of thirty.
+    Currency partFor(int days) const;
+    bool operator==(const BoardedShare&) const = default;
+};
+
 struct InvoiceLine {
     QString description;
     Currency amount;
     std::optional<books::CareRecord> care = std::nullopt;
+    std::optional<BoardedShare> boarding = std::nullopt;
     QString amountText() const;
     bool operator==(const InvoiceLine&) const = default;
 };
 
 // A boarding line for every share the owner holds in a horse kept at the
 // location, by horse: the owner's part of the horse's fee, its shares
-// splitting the fee (books/Shares.h). Throws db::DbError.
+// splitting the fee (books/Shares.h). Throws db::DbError, and
+// storedmoney::Unreadable for a fee or a percent that is none.
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 // What it runs, the owner's values (books::heldBy) and then LocationID bound.
 QString boardingSharesSql(const books::HeldBy& owner);
@@ -118,8 +133,16 @@ public:
     ProrateTarget prorateTarget(int index) const;
     // Prorates the line for the days answered, on a 30-day month; a
     // prorated line is changed to the new days, or back to the whole month
-    // for 30.
+    // for 30. A line that knows its horse's shares takes its part of the
+    // fee for the days; any other the days' part of its amount.
     ProrateResult prorate(int index, const QString& answer);
+
+    // Lines read back keep no horse: each boarding line, prorated or not,
+    // takes the horse and shares of the owner's boarding line it reads as
+    // now (`boarding`, as boardingLines() makes them), description and
+    // amount alike. A line that reads as none (its fee or shares changed
+    // since) prorates from its amount.
+    void linkBoarding(const QList<InvoiceLine>& boarding);
 
 private:
     bool holds(int index) const { return index >= 0 && index < lines_.size(); }

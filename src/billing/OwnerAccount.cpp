@@ -41,7 +41,8 @@ QList<InvoiceEntry> invoicesOf(const QString& owner, qint64 locationId, const QS
     QSqlQuery query = db::run(invoicesSql(), {beginsWithPattern(period), owner, QString::number(locationId)});
     QList<InvoiceEntry> invoices;
     while (query.next())
-        invoices.append({query.value(0).toLongLong(), books::invoiceTotalOf(query.value(1))});
+        invoices.append(
+            {query.value(0).toLongLong(), books::invoiceTotalOf(query.value(1), query.value(0).toLongLong())});
     return invoices;
 }
 
@@ -52,10 +53,9 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
     while (query.next()) {
         const QDate day = db::fromDbDate(query.value(1));
         const qint64 paymentId = query.value(0).toLongLong();
-        // A payment row always holds an amount.
-        const std::optional<Currency> amount = storedmoney::read(query.value(2), [paymentId] {
-            return QStringLiteral("the amount of payment %1 (tblIncomeBoarding)").arg(paymentId);
-        });
+        // A payment row always holds an amount; the sums take a Null for none.
+        const std::optional<Currency> amount =
+            storedmoney::read(query.value(2), [paymentId] { return books::paymentRecord(paymentId); });
         payments.append({paymentId, day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(),
                          amount.value_or(Currency())});
     }
@@ -69,15 +69,29 @@ MonthAccount read(const QString& owner, qint64 locationId, const QString& period
     return {books::balance(owner, locationId), invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
 }
 
+Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId)
+{
+    if (shown)
+        return *shown;
+    try {
+        return books::balance(owner, locationId);
+    } catch (const storedmoney::Unreadable& e) {
+        throw storedmoney::Unreadable(
+            QStringLiteral("The account balance could not be read, so there is none to start from. %1")
+                .arg(QString::fromUtf8(e.what()))
+                .toStdString());
+    }
+}
+
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId)
 {
-    const QVariant total = db::scalar(
-        QStringLiteral("SELECT %1 FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? ORDER BY ID DESC LIMIT 1")
-            .arg(books::invoiceTotalUnits(QStringLiteral("ZZZ"))),
-        {owner, QString::number(locationId)});
-    if (total.isNull())
+    QSqlQuery latest =
+        db::run(QStringLiteral("SELECT ID, %1 FROM ZZZ WHERE \"2\" = ? AND \"3\" = ? ORDER BY ID DESC LIMIT 1")
+                    .arg(books::invoiceTotalUnits(QStringLiteral("ZZZ"))),
+                {owner, QString::number(locationId)});
+    if (!latest.next())
         return std::nullopt;
-    return books::invoiceTotalOf(total);
+    return books::invoiceTotalOf(latest.value(1), latest.value(0).toLongLong());
 }
 
 } // namespace account

@@ -29,6 +29,7 @@ struct MonthAccount {
 
 // The account of the owner at the location with the invoices whose period
 // begins with the period text and the payments recorded in that period.
+// Throws storedmoney::Unreadable naming an amount it could not read.
 MonthAccount read(const QString& owner, qint64 locationId, const QString& period);
 // What it runs besides the balance: the invoices, with a LIKE pattern of
 // the period, the owner and the LocationID's text bound; the payments, with
@@ -39,5 +40,11 @@ QString paymentsSql();
 // The total of the owner's latest invoice at the location, whatever its
 // period; nothing when there is none.
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId);
+
+// The balance a payment, an invoice or a statement of the account starts
+// from: the one shown, or, when none could be read there, the balance read
+// now. Throws storedmoney::Unreadable saying that there is none to start
+// from, and why, when it cannot be read now either.
+Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId);
 
 } // namespace account

@@ -56,6 +56,7 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
                         {QStringLiteral("OwnerID"), account.owner},
                         {QStringLiteral("DatePaid"), db::toDbDate(typed.datePaid)},
                         {QStringLiteral("AmountPaid"), amount->toDbValue()},
+                        // An owner without an invoice yet has a last invoice of 0.
                         {QStringLiteral("PreviousBalance"), before.lastInvoice.value_or(Currency()).toDbValue()}};
     if (before.balance) {
         columns.insert(QStringLiteral("AmountDue"), before.balance->toDbValue());

@@ -32,6 +32,7 @@ QList<Service> offeredServices()
     while (rows.next()) {
         const QString name = rows.value(0).toString();
         const std::optional<Currency> fee = fees::storedFee(rows.value(1), name);
+        // A service without a standard fee ("N/A") is offered at nothing, to be typed over.
         services << Service{name, localeformat::currencyText(fee.value_or(Currency()))};
     }
     return services;

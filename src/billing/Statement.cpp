@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 namespace statement {
 
@@ -45,21 +46,25 @@ QVariantMap previousInvoice(const Request& request)
         return {{QStringLiteral("PrevInvoiceNum"), NotAvailable}, {QStringLiteral("PrevInvoiceTotal"), 0}};
     return {{QStringLiteral("PrevInvoiceNum"), QString::number(books::invoiceNumber(previous.value(0).toLongLong()))},
             {QStringLiteral("PrevInvoiceTotal"),
-             localeformat::currencyText(books::invoiceTotalOf(previous.value(1)))}};
+             localeformat::currencyText(books::invoiceTotalOf(previous.value(1), previous.value(0).toLongLong()))}};
 }
 
 // The owner's latest payment at the location by the day paid, whenever it
 // was made; invoice rows of the ledger are no payments.
 QVariantMap lastPayment(const Request& request)
 {
-    QSqlQuery payment = db::run(QStringLiteral("SELECT DatePaid, AmountPaid FROM tblIncomeBoarding "
+    QSqlQuery payment = db::run(QStringLiteral("SELECT DatePaid, AmountPaid, PaymentID FROM tblIncomeBoarding "
                                                "WHERE OwnerID = ? AND LocationID = ? AND %1 "
                                                "ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1")
                                     .arg(books::paymentRowsOnly()),
                                 {request.owner, request.locationId});
-    const bool found = payment.next();
-    return {{QStringLiteral("LastPaymentDate"), found ? dayText(payment.value(0)) : QVariant(NotAvailable)},
-            {QStringLiteral("LastPaymentAmount"), found ? payment.value(1) : QVariant(0)}};
+    if (!payment.next())
+        return {{QStringLiteral("LastPaymentDate"), NotAvailable}, {QStringLiteral("LastPaymentAmount"), 0}};
+    // Printed as the account lists it: a text that is no amount is named, not printed.
+    const std::optional<Currency> amount =
+        storedmoney::read(payment.value(1), [&payment] { return books::paymentRecord(payment.value(2).toLongLong()); });
+    return {{QStringLiteral("LastPaymentDate"), dayText(payment.value(0))},
+            {QStringLiteral("LastPaymentAmount"), amount ? amount->toDbValue() : QVariant()}};
 }
 
 // The printed invoice's date created and payment due.

@@ -1,39 +1,52 @@
 #include "books/Balance.h"
 
-#include "platform/Database.h"
+#include "books/InvoiceTotal.h"
+#include "books/Ledger.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 namespace books {
 
 namespace {
 
-Currency unitsOf(const QVariant& sum)
+const QString Paid = QStringLiteral("AmountPaid");
+const QString Charged = QStringLiteral("FeeAmount");
+
+// Invoice rows of the ledger pay nothing, so every row may be summed.
+const QString PaidRows = QStringLiteral("FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?");
+// A line belongs to the owner's account when its invoice names the owner too.
+const QString ChargedRows = QStringLiteral("FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? "
+                                           "AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)");
+
+QString sumOf(const QString& column, const QString& rows)
 {
-    return Currency::fromUnits(sum.toLongLong());
+    return QStringLiteral("SELECT %1, %2 %3").arg(sql::currencyUnitsSum(column), sql::anyMoneyText(column), rows);
 }
 
 } // namespace
 
 QString paidSql()
 {
-    // Invoice rows of the ledger pay nothing, so every row may be summed.
-    return QStringLiteral("SELECT %1 FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ?")
-        .arg(sql::currencyUnitsSum(QStringLiteral("AmountPaid")));
+    return sumOf(Paid, PaidRows);
 }
 
 QString chargedSql()
 {
-    // A line belongs to the owner's account when its invoice names the owner too.
-    return QStringLiteral("SELECT %1 FROM tblIncomeFee WHERE OwnerID = ? AND LocationID = ? "
-                          "AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)")
-        .arg(sql::currencyUnitsSum(QStringLiteral("FeeAmount")));
+    return sumOf(Charged, ChargedRows);
 }
 
 Currency balance(const QString& owner, qint64 locationId)
 {
-    const Currency paid = unitsOf(db::scalar(paidSql(), {owner, locationId}));
-    const Currency charged = unitsOf(db::scalar(chargedSql(), {owner, locationId, owner}));
-    return paid - charged;
+    const storedmoney::Sum paid{paidSql(),
+                                QStringLiteral("SELECT AmountPaid, PaymentID %1 AND %2 ORDER BY PaymentID")
+                                    .arg(PaidRows, sql::holdsMoneyText(Paid)),
+                                [](const QSqlQuery& row) { return paymentRecord(row.value(1).toLongLong()); }};
+    const storedmoney::Sum charged{
+        chargedSql(),
+        QStringLiteral("SELECT FeeAmount, FeeDesc, FeeID %1 AND %2 ORDER BY rowid")
+            .arg(ChargedRows, sql::holdsMoneyText(Charged)),
+        [](const QSqlQuery& row) { return lineRecord(row.value(1).toString(), row.value(2).toLongLong()); }};
+    return storedmoney::sum(paid, {owner, locationId}) - storedmoney::sum(charged, {owner, locationId, owner});
 }
 
 } // namespace books

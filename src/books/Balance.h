@@ -12,10 +12,12 @@ namespace books {
 // Every payment of the owner at the location, of every period, less every
 // line of the owner's invoices there, credits included, so that an invoice
 // lowers the balance by exactly its total. Above zero is a credit.
-// Throws db::DbError.
+// Throws db::DbError, and storedmoney::Unreadable for a payment or a line
+// whose amount is text that is no amount.
 Currency balance(const QString& owner, qint64 locationId);
 // What it runs: the payments, with the owner and LocationID bound; the
-// invoices' lines, with the owner, LocationID and owner again.
+// invoices' lines, with the owner, LocationID and owner again. Each gives
+// the sum of the numbers and whether an amount is text (storedmoney::Sum).
 QString paidSql();
 QString chargedSql();
 

@@ -11,6 +11,11 @@ QString paymentRowsOnly()
     return QStringLiteral("AmountPaid <> 0");
 }
 
+QString paymentRecord(qint64 paymentId)
+{
+    return QStringLiteral("the amount of payment %1 (tblIncomeBoarding)").arg(paymentId);
+}
+
 std::optional<QVariantMap> newInvoiceRow(const NewInvoice& invoice)
 {
     if (invoice.total <= Currency())

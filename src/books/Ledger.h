@@ -27,6 +27,9 @@ inline const QString LedgerKey = QStringLiteral("PaymentID");
 // The SQL condition that keeps a query of the ledger to payment rows.
 QString paymentRowsOnly();
 
+// What names the amount of a payment in a message.
+QString paymentRecord(qint64 paymentId);
+
 // A new invoice as the invoice editor saves it.
 struct NewInvoice {
     QString period;          // "March/2026"

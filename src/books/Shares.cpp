@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/NameCompare.h"
+#include "platform/StoredMoney.h"
 
 #include <numeric>
 
@@ -135,8 +136,16 @@ QList<Currency> splitAmong(Currency amount, const QList<Share>& shares)
 
 Share shareInRow(const QSqlQuery& row, int first)
 {
-    return {row.value(first).toLongLong(), row.value(first + 1).toString(),
-            Currency::fromDbValue(row.value(first + 2)).value_or(Currency())};
+    const qint64 id = row.value(first).toLongLong();
+    const QString owner = row.value(first + 1).toString();
+    return {id, owner, storedmoney::readPercent(row.value(first + 2), [id, &owner] {
+                return QStringLiteral("the percent of the share of \"%1\" in the horse \"%2\"")
+                    .arg(owner, db::scalar(QStringLiteral("SELECT h.HorseName FROM tblMultiOwner AS s "
+                                                          "JOIN tblHorseInfo AS h ON h.HorseID = s.HorseID "
+                                                          "WHERE s.rowid = ?"),
+                                           {id})
+                                    .toString());
+            })};
 }
 
 QList<Share> sharesOf(qint64 horseId)
@@ -151,16 +160,25 @@ QList<Share> sharesOf(qint64 horseId)
     return shares;
 }
 
-Currency HorseShares::partOf(Currency amount, qint64 horseId, const Share& share)
+Currency partOf(Currency amount, const QList<Share>& shares, const Share& share)
 {
-    auto known = read_.constFind(horseId);
-    if (known == read_.cend())
-        known = read_.insert(horseId, sharesOf(horseId));
-    const QList<Share>& shares = *known;
     for (qsizetype i = 0; i < shares.size(); ++i)
         if (shares[i].id == share.id)
             return splitAmong(amount, shares).at(i);
     return timesPercent(amount, share.percent);
+}
+
+const QList<Share>& HorseShares::of(qint64 horseId)
+{
+    auto known = read_.constFind(horseId);
+    if (known == read_.cend())
+        known = read_.insert(horseId, sharesOf(horseId));
+    return *known;
+}
+
+Currency HorseShares::partOf(Currency amount, qint64 horseId, const Share& share)
+{
+    return books::partOf(amount, of(horseId), share);
 }
 
 QStringList ownersOf(qint64 horseId)

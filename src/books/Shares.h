@@ -42,6 +42,7 @@ struct Share {
     qint64 id = 0;
     QString owner;
     Currency percent;
+    friend bool operator==(const Share&, const Share&) = default;
 };
 
 // The sum of the percents to the nearest whole number, a half to the even
@@ -58,8 +59,14 @@ long long roundedPercentTotal(const QList<Currency>& percents);
 // the whole each take the amount times the percent, rounded to the cent.
 QList<Currency> splitAmong(Currency amount, const QList<Share>& shares);
 
+// The share's part of the amount split among the shares of its horse as
+// splitAmong() does; a share not among them (gone meanwhile) bears the
+// amount times its percent.
+Currency partOf(Currency amount, const QList<Share>& shares, const Share& share);
+
 // The share a query's row reads from ownerHorseShares(): its columns
 // ShareID, OwnerID and Percent, in that order from the column `first` on.
+// Throws storedmoney::Unreadable for a percent that is none.
 Share shareInRow(const QSqlQuery& row, int first);
 
 // The horse's shares, in the order they were added. Throws db::DbError.
@@ -73,6 +80,8 @@ class HorseShares {
 public:
     // Throws db::DbError.
     Currency partOf(Currency amount, qint64 horseId, const Share& share);
+    // The horse's shares (sharesOf). Throws db::DbError.
+    const QList<Share>& of(qint64 horseId);
 
 private:
     QHash<qint64, QList<Share>> read_;

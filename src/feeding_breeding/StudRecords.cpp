@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <cmath>
 
@@ -19,6 +20,16 @@ QVariant moneyValue(const std::optional<Currency>& amount)
     return amount ? amount->toDbValue() : QVariant();
 }
 
+// A fee as the fee row stores it; one that is no amount is named.
+std::optional<Currency> storedFee(const QVariant& stored, const char* fee, qint64 horseId)
+{
+    return storedmoney::read(stored, [fee, horseId] {
+        const QVariant horse =
+            db::scalar(QStringLiteral("SELECT HorseName FROM tblHorseInfo WHERE HorseID = ?"), {horseId});
+        return QStringLiteral("the %1 of the stallion \"%2\"").arg(QLatin1String(fee), horse.toString());
+    });
+}
+
 std::optional<Fees> readFees(qint64 horseId)
 {
     QSqlQuery query = db::run(QStringLiteral("SELECT BreedingsPerYear, StudFee, BookingFee, Live, AIFrozen, AICool "
@@ -26,7 +37,8 @@ std::optional<Fees> readFees(qint64 horseId)
                               {horseId});
     if (!query.next())
         return std::nullopt;
-    return Fees{query.value(0), Currency::fromDbValue(query.value(1)), Currency::fromDbValue(query.value(2)),
+    return Fees{query.value(0), storedFee(query.value(1), "stud fee", horseId),
+                storedFee(query.value(2), "booking fee", horseId),
                 db::fromYesNo(query.value(3)), db::fromYesNo(query.value(4)), db::fromYesNo(query.value(5))};
 }
 

@@ -21,7 +21,8 @@ struct Fees {
 };
 
 // The stallion's fee row, added with every service unticked the first time
-// he is shown; a stallion never gets a second. Throws db::DbError.
+// he is shown; a stallion never gets a second. Throws db::DbError, and
+// storedmoney::Unreadable for a fee that is no amount.
 Fees ensureFees(qint64 horseId);
 
 // The fee boxes as typed.

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 namespace performance {
 
@@ -17,6 +18,30 @@ QString unitsSum(const QStringList& columns)
     for (const QString& column : columns)
         sums << sql::currencyUnitsSum(sql::quoteIdentifier(column));
     return sums.join(QStringLiteral(" + "));
+}
+
+// 1 when one of the columns of a row holds its amount as text.
+QString anyText(const QStringList& columns)
+{
+    QStringList held;
+    for (const QString& column : columns)
+        held << sql::holdsMoneyText(sql::quoteIdentifier(column));
+    return QStringLiteral("COALESCE(MAX(%1), 0)").arg(held.join(QStringLiteral(" OR ")));
+}
+
+// The sum of the columns' numbers with what their text holds.
+Currency withTexts(Currency numbers, const LogTable& log, const QStringList& columns, qint64 horseId)
+{
+    for (const QString& column : columns) {
+        const QString amount = sql::quoteIdentifier(column);
+        numbers = storedmoney::withTexts(
+            numbers,
+            QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE HorseID = ? AND %5 ORDER BY %2")
+                .arg(amount, sql::quoteIdentifier(log.key), sql::quoteIdentifier(log.dateColumn),
+                     sql::quoteIdentifier(log.name), sql::holdsMoneyText(amount)),
+            {horseId}, [&](const QSqlQuery& row) { return storedmoney::datedRecord(log.name, column, row); });
+    }
+    return numbers;
 }
 
 QString money(Currency amount)
@@ -53,8 +78,9 @@ QVariantMap newEntry(Log log, const QDate& today)
 QString totalsSql(Log log)
 {
     const LogTable& t = table(log);
-    return QStringLiteral("SELECT COUNT(*), %1, %2 FROM %3 WHERE HorseID = ?")
-        .arg(unitsSum(t.winningsColumns), unitsSum(t.costColumns), sql::quoteIdentifier(t.name));
+    return QStringLiteral("SELECT COUNT(*), %1, %2, %3 FROM %4 WHERE HorseID = ?")
+        .arg(unitsSum(t.winningsColumns), unitsSum(t.costColumns), anyText(t.winningsColumns + t.costColumns),
+             sql::quoteIdentifier(t.name));
 }
 
 LogTotals readTotals(Log log, qint64 horseId)
@@ -62,8 +88,14 @@ LogTotals readTotals(Log log, qint64 horseId)
     QSqlQuery query = db::run(totalsSql(log), {horseId});
     if (!query.next())
         return {};
-    return {query.value(0).toLongLong(), Currency::fromUnits(query.value(1).toLongLong()),
-            Currency::fromUnits(query.value(2).toLongLong())};
+    LogTotals totals{query.value(0).toLongLong(), Currency::fromUnits(query.value(1).toLongLong()),
+                     Currency::fromUnits(query.value(2).toLongLong())};
+    if (query.value(3).toLongLong() != 0) {
+        const LogTable& t = table(log);
+        totals.winnings = withTexts(totals.winnings, t, t.winningsColumns, horseId);
+        totals.costs = withTexts(totals.costs, t, t.costColumns, horseId);
+    }
+    return totals;
 }
 
 QString boxName(Figure figure)

@@ -36,8 +36,10 @@ struct LogTotals {
     Currency costs;
 };
 
-// Summed by the data base in fixed point, so cents never drift.
-// Throws db::DbError.
+// Summed by the data base in fixed point, so cents never drift; an
+// amount kept as text read as stored money text. Throws db::DbError, and
+// storedmoney::Unreadable naming a record whose amount is text that is no
+// amount.
 LogTotals readTotals(Log log, qint64 horseId);
 // What it runs, the HorseID bound.
 QString totalsSql(Log log);

@@ -171,7 +171,7 @@ std::optional<Currency> parsePlain(const QString& text)
     return amount;
 }
 
-// The desks whose money text a farm may hold besides the desk's own.
+// The desks whose money text a farm may hold, whatever the desk.
 const QList<QLocale>& supportedDesks()
 {
     static const QList<QLocale> desks{QLocale(QLocale::English, QLocale::UnitedStates),
@@ -188,18 +188,21 @@ std::optional<Currency> parseCurrency(const QString& text)
 
 std::optional<Currency> parseStoredCurrency(const QString& text)
 {
-    const QLocale desk = locale();
-    if (const std::optional<Currency> amount = parseIn(desk, text))
-        return amount;
-    if (const std::optional<Currency> amount = parsePlain(text))
-        return amount;
-    for (const QLocale& other : supportedDesks()) {
-        if (other == desk)
+    // Every form that reads the text must read the same amount: "1.500"
+    // is 1.5 as a plain decimal and 1500 on a German desk, so it is none.
+    QList<QLocale> desks = supportedDesks();
+    if (!desks.contains(locale()))
+        desks << locale();
+    std::optional<Currency> read = parsePlain(text);
+    for (const QLocale& desk : desks) {
+        const std::optional<Currency> amount = parseIn(desk, text);
+        if (!amount)
             continue;
-        if (const std::optional<Currency> amount = parseIn(other, text))
-            return amount;
+        if (read && *read != *amount)
+            return std::nullopt;
+        read = amount;
     }
-    return std::nullopt;
+    return read;
 }
 
 } // namespace localeformat

@@ -43,13 +43,14 @@ inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (
 std::optional<Currency> parseCurrency(const QString& text);
 
 // Reads money the program stored as text, which another desk may have
-// written: the desk's own form first, then plain decimal ("1234.56", "-25",
-// "0"), then the forms the program writes on the other desks it supports
-// (en_US "$1,234.56", "-$25.00", "($25.00)"; de_DE "1.234,56 €",
-// "-1.234,56 €"), each as strictly as typed money, so that no text reads
-// as two amounts. Nothing for text none of them reads, or for an amount
-// beyond LargestAmount. Never for what the user types: that is
-// parseCurrency's, in the desk's form alone.
+// written: plain decimal ("1234.56", "-25", "0") and the forms the program
+// writes on the desks it supports (en_US "$1,234.56", "-$25.00",
+// "($25.00)"; de_DE "1.234,56 €", "-1.234,56 €"), and the desk's own form
+// when it is another, each as strictly as typed money. A text reads as the
+// same amount on every desk or as none: one that two of these forms read
+// as two amounts ("1.500", "1,234") is none. Nothing for text none of them
+// reads, or for an amount beyond LargestAmount. Never for what the user
+// types: that is parseCurrency's, in the desk's form alone.
 std::optional<Currency> parseStoredCurrency(const QString& text);
 
 // Whether the text reads as a number, as the old program's numeric test did:

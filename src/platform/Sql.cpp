@@ -47,9 +47,20 @@ QString currencyUnits(const QString& expression)
     return QStringLiteral("CAST(ROUND((%1) * %2) AS INTEGER)").arg(expression).arg(Currency::Scale);
 }
 
-QString currencyUnitsSum(const QString& expression)
+QString currencyUnitsSum(const QString& column)
 {
-    return QStringLiteral("COALESCE(SUM(%1), 0)").arg(currencyUnits(expression));
+    return QStringLiteral("COALESCE(SUM(CASE WHEN typeof(%1) IN ('integer', 'real') THEN %2 END), 0)")
+        .arg(column, currencyUnits(column));
+}
+
+QString holdsMoneyText(const QString& column)
+{
+    return QStringLiteral("(typeof(%1) = 'blob' OR (typeof(%1) = 'text' AND trim(%1) <> ''))").arg(column);
+}
+
+QString anyMoneyText(const QString& column)
+{
+    return QStringLiteral("COALESCE(MAX(%1), 0)").arg(holdsMoneyText(column));
 }
 
 QString selectRowSql(const QString& table, const QString& column)

@@ -19,11 +19,18 @@ QString quoteIdentifier(const QString& name);
 // (Currency units), as a whole number to compare or add exactly.
 QString currencyUnits(const QString& expression);
 
-// The exact sum of a money column (or sum of columns: "a + b") over the
-// rows, in ten-thousandths of the currency (Currency units): each amount is
-// made whole before it is added, so no binary rounding builds up however
-// many rows there are. No rows give 0.
-QString currencyUnitsSum(const QString& expression);
+// The exact sum of a money column's numbers over the rows, in
+// ten-thousandths of the currency (Currency units): each amount is made
+// whole before it is added, so no binary rounding builds up however many
+// rows there are. No rows give 0. Text in the column (a hand-mended or
+// older row) is no number: it is left out here, and anyMoneyText() tells
+// whether a row holds some, to be read as stored money text.
+QString currencyUnitsSum(const QString& column);
+// The condition that the row's money column holds text that is not blank
+// (a blank one is no amount, as Null is), or bytes.
+QString holdsMoneyText(const QString& column);
+// 1 when the money column of one of the rows holds text, else 0.
+QString anyMoneyText(const QString& column);
 
 // The row a statement acts on: the column and its value ("rowid" for tables
 // without a key of their own).

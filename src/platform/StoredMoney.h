@@ -2,8 +2,10 @@
 
 #include "platform/Currency.h"
 
+#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QVariantList>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -27,10 +29,43 @@ using Record = std::function<QString()>;
 
 // The amount the value holds: a number as it is, money text as
 // parseStoredCurrency reads it; nothing for Null or a blank text. Throws
-// Unreadable for anything else.
+// Unreadable for anything else, a number beyond the largest amount
+// (localeformat::LargestAmount) included.
 std::optional<Currency> read(const QVariant& stored, const Record& record);
+
+// A number of the data base as money; nothing for what is no number or is
+// beyond the largest amount.
+std::optional<Currency> number(const QVariant& stored);
+
+// A percent as stored (a share of a horse): a number, or plain decimal
+// text. Throws Unreadable for anything else, Null included.
+Currency readPercent(const QVariant& stored, const Record& record);
 
 // The message for a value of the record that is no amount.
 QString unreadableMessage(const QString& stored, const QString& record);
+
+// Names the record of a query's row.
+using RowRecord = std::function<QString(const QSqlQuery&)>;
+
+// A money column summed by the data base, its numbers there
+// (sql::currencyUnitsSum) and its text here: `sumSql` gives the numbers'
+// sum in Currency units and whether a row holds text
+// (sql::anyMoneyText); `textsSql`, with the same values bound, gives the
+// rows that hold text, the text first. So the texts are read only when
+// there are some. Throws Unreadable for the first text that is no amount,
+// named by `record`; db::DbError.
+struct Sum {
+    QString sumSql;
+    QString textsSql;
+    RowRecord record;
+};
+Currency sum(const Sum& money, const QVariantList& values);
+// The amounts the rows hold (each in its first column) added to the
+// numbers' sum.
+Currency withTexts(Currency numbers, const QString& textsSql, const QVariantList& values, const RowRecord& record);
+
+// Names the column of a dated record from a row of its amount, key and
+// day: "the Expense of the tblExpenseMisc record 3 (12/5/2026)".
+QString datedRecord(const QString& table, const QString& column, const QSqlQuery& row);
 
 } // namespace storedmoney

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 #include "reports/ReportError.h"
 #include "reports/StagedForms.h"
 #include "reports/StagingCopy.h"
@@ -83,6 +84,32 @@ std::vector<quint32> sameKeys(const std::vector<Value>& values, KeyOf keyOf)
     return keys;
 }
 
+// A summed cell that holds neither an amount nor nothing stops the report:
+// its totals would leave out what the row was meant to add. The row is
+// named by what else it prints.
+[[noreturn]] void refuseUnreadable(const ShapedTable& table, const QString& field, const QString& heading, quint32 cell,
+                                   const QVariant& stored)
+{
+    const int index = table.fieldIndex(field);
+    const std::vector<quint32>& cells = table.columns[size_t(index)].cells;
+    const int row = int(std::find(cells.begin(), cells.end(), cell) - cells.begin());
+    QStringList shown;
+    for (int other = 0; other < int(table.columns.size()); ++other)
+        if (other != index && !table.text(row, other).isEmpty())
+            shown << table.text(row, other);
+    const QString record = QStringLiteral("the %1 of the report's row \"%2\"")
+                               .arg(heading.isEmpty() ? field : heading, shown.join(QStringLiteral(", ")));
+    throw ReportError(storedmoney::unreadableMessage(stored.toString(), record).toStdString());
+}
+
+QString headingOf(const QList<ReportColumn>& columns, const QString& field)
+{
+    for (const ReportColumn& column : columns)
+        if (column.field == field)
+            return column.heading;
+    return {};
+}
+
 // Builds the group tree of one table: each row joins a group at every level
 // (made when its value first appears) and adds to the totals of them all,
 // the grand total excepted where the row was counted under another group.
@@ -92,8 +119,9 @@ std::vector<quint32> sameKeys(const std::vector<Value>& values, KeyOf keyOf)
 // to fill the tree, each list made at its size.
 class Grouper {
 public:
-    Grouper(ShapedTable& table, const StagingTable& staging, const QList<ReportGroup>& groups,
-            const QString& countOnceBy, const StagedForms& forms)
+    // Throws ReportError for a summed cell that is no amount.
+    Grouper(ShapedTable& table, const StagingTable& staging, const QList<ReportColumn>& columns,
+            const QList<ReportGroup>& groups, const QString& countOnceBy, const StagedForms& forms)
         : table_(table), groups_(groups)
     {
         for (const ReportGroup& group : groups) {
@@ -105,8 +133,12 @@ public:
             const int index = table.fieldIndex(field);
             sumFields_ << index;
             std::vector<std::optional<Currency>> amounts;
-            for (const QVariant& value : staging.columns[size_t(index)].values)
-                amounts.push_back(forms.money(value));
+            const std::vector<QVariant>& values = staging.columns[size_t(index)].values;
+            for (size_t cell = 0; cell < values.size(); ++cell) {
+                amounts.push_back(forms.money(values[cell]));
+                if (!amounts.back() && !values[cell].isNull() && !values[cell].toString().trimmed().isEmpty())
+                    refuseUnreadable(table, field, headingOf(columns, field), quint32(cell), values[cell]);
+            }
             amounts_.push_back(std::move(amounts));
         }
         const int once = table.fieldIndex(countOnceBy);
@@ -358,7 +390,7 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
         if (progress && !progress(0))
             return table;
     }
-    Grouper grouper(table, staging, groups, rules.countOnceBy, forms);
+    Grouper grouper(table, staging, columns, groups, rules.countOnceBy, forms);
     const int orderField = rules.rowOrder.isEmpty() ? -1 : table.fieldIndex(rules.rowOrder);
     std::vector<QDate> days;
     if (orderField >= 0)

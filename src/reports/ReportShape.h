@@ -38,7 +38,7 @@ struct ShapedGroup {
     std::vector<int> rows;           // detail rows (row indexes of the ShapedTable), innermost level only
     // A long report has a group for every few rows: a report's one or two
     // summed fields are held in the group itself.
-    QVarLengthArray<Currency, 2> totals; // one per summed field, Null and unreadable cells left out
+    QVarLengthArray<Currency, 2> totals; // one per summed field, Null and blank cells left out
     QVarLengthArray<int, 2> amounts;     // one per summed field: how many cells its total adds
     int rowCount = 0;
 };
@@ -87,7 +87,8 @@ struct RowRules {
 };
 
 // Shapes the table, letting go of the staged values once formatted: a
-// report holds its rows once. Groups, sums and row rules apply to the first
+// report holds its rows once. A summed cell that holds something that is no
+// amount throws ReportError naming its row: a total never leaves it out. Groups, sums and row rules apply to the first
 // table of a report; pass none for the others. The progress callback, when given, is
 // called now and then with the rows done and returns false to stop the
 // shaping (the result is then incomplete and is to be dropped).

@@ -1,8 +1,7 @@
 #include "reports/StagedForms.h"
 
 #include "platform/LocaleFormat.h"
-
-#include <cmath>
+#include "platform/StoredMoney.h"
 
 namespace reports {
 
@@ -24,23 +23,6 @@ int readNumber(QStringView text, qsizetype& at, int most, int& count)
         ++count;
     }
     return count == 0 ? -1 : value;
-}
-
-// A number of the data base as money; nothing beyond the largest amount.
-std::optional<Currency> storedAmount(const QVariant& number)
-{
-    constexpr std::int64_t largestWhole = localeformat::LargestAmount.units() / Currency::Scale;
-    if (number.typeId() == QMetaType::Double || number.typeId() == QMetaType::Float) {
-        const double value = number.toDouble();
-        if (!std::isfinite(value) || std::abs(value) > double(largestWhole + 1))
-            return std::nullopt;
-    } else if (number.toLongLong() > largestWhole || number.toLongLong() < -largestWhole) {
-        return std::nullopt;
-    }
-    const std::optional<Currency> amount = Currency::fromDbValue(number);
-    if (!amount || *amount > localeformat::LargestAmount || *amount < -localeformat::LargestAmount)
-        return std::nullopt;
-    return amount;
 }
 
 } // namespace
@@ -189,7 +171,7 @@ std::optional<Currency> StagedForms::money(const QVariant& value) const
 {
     if (value.isNull())
         return std::nullopt;
-    return isStagedNumber(value) ? storedAmount(value) : money(value.toString());
+    return isStagedNumber(value) ? storedmoney::number(value) : money(value.toString());
 }
 
 std::optional<Currency> StagedForms::money(const QString& text) const

@@ -238,6 +238,26 @@ private slots:
         QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 0);
     }
 
+    // A month holding an amount that is no amount names it and shows no
+    // totals, not those of the month shown before.
+    void aMonthItCannotAddUpShowsNoTotals()
+    {
+        FarmFixture farm;
+        addThreeLocations();
+        addMonthly(Home, QStringLiteral("2026-12-10"), 40);
+        addMisc(Home, QStringLiteral("2027-01-05"), QStringLiteral("12;34"));
+        const ExpensesView view = ExpensesView::open(farm);
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$0.00", "$40.00", "$40.00"})));
+        view.click(QStringLiteral("cmdNextMonth(0)"));
+        QCOMPARE(view.totals(), (QStringList{"", "", ""}));
+        const auto* shown = farm.dialogs.lastMessage();
+        QVERIFY(shown);
+        QVERIFY2(shown->text.endsWith(QStringLiteral("The Expense of the tblExpenseMisc record 1 (%1) is stored as "
+                                                     "\"12;34\", which is no amount of money.")
+                                          .arg(desk::shown(QStringLiteral("1/5/2027")))),
+                 qPrintable(shown->text));
+    }
+
     void locationsAndMonthsStopOrWrapAtTheEnds_data()
     {
         QTest::addColumn<QStringList>("clicks");

@@ -167,7 +167,7 @@ private slots:
         const IncomeSelection selected = income.window->selection();
         QCOMPARE(selected.owner, QStringLiteral("Ann"));
         QCOMPARE(selected.period, December);
-        QCOMPARE(selected.balance, Currency::fromWhole(-150));
+        QCOMPARE(selected.balance, std::optional(Currency::fromWhole(-150)));
         QCOMPARE(selected.invoiceId(), std::optional<qint64>(1));
         QCOMPARE(selected.ledgerRow(), std::optional<qint64>(1));
         QCOMPARE(selected.locationName, QStringLiteral("Home Barn"));
@@ -239,6 +239,52 @@ private slots:
         QFETCH(int, icon);
         QCOMPARE(int(shown->icon), icon);
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment));
+    }
+
+    // A payment the account cannot read is named; the account shows no
+    // balance, and nothing starts from one: the payment window and a new
+    // invoice each say why, and store nothing.
+    void anAccountThatCannotBeReadHandsNoBalanceOver_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Record") << "cmdRecord(0)" << "Opening Record Payment";
+        QTest::newRow("Create") << "cmdCreateBill(0)" << "Opening Create Bill";
+    }
+    void anAccountThatCannotBeReadHandsNoBalanceOver()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        FarmFixture farm;
+        annsAccount(farm);
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '1OO' WHERE PaymentID = 2"));
+        const IncomeView income = IncomeView::open(farm);
+        income.showTab(1);
+        farm.dialogs.forgetShown();
+        income.chooseOwner(QStringLiteral("Ann"));
+        const QString unreadable = QStringLiteral(
+            "The amount of payment 2 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("\"Select an Owner Account\" could not be completed.\r"
+                                            "Nothing was changed by it; the window is kept as it was.\r")
+                             + unreadable});
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), QString());
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{});
+        QCOMPARE(income.window->selection().balance, std::nullopt);
+
+        farm.dialogs.forgetShown();
+        income.click(button);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("\"%1\" could not be completed.\r"
+                                            "Nothing was changed by it; the window is kept as it was.\r"
+                                            "The account balance could not be read, so there is none to start "
+                                            "from. %2")
+                                 .arg(action, unreadable)});
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::CreateBill));
+        QVERIFY(income.window->isEnabled());
+        QCOMPARE(ledgerRows(), 2);
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
     }
 
     void editViewNeedsANumber()

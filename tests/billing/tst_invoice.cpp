@@ -166,6 +166,53 @@ private slots:
 
     // Each co-owner is billed their share once; the record stays billable
     // until both are.
+    // A boarding line read back prorates as when it was new: the days' fee
+    // split among the horse's shares, and 30 days give the owner's part of
+    // the whole fee again. A line whose horse has another fee now prorates
+    // from its amount.
+    void aStoredBoardingLineProratesAmongItsHorsesShares_data()
+    {
+        QTest::addColumn<QStringList>("steps");     // days, "save" (stored and read back) or "fee 300"
+        QTest::addColumn<QStringList>("amounts");   // Bob's line after each step
+        QTest::newRow("10 days, stored, then 30") << QStringList{"10", "save", "30"}
+                                                  << QStringList{"41.66", "41.66", "125"};
+        QTest::newRow("stored, then 10 days") << QStringList{"save", "10"} << QStringList{"125", "41.66"};
+        QTest::newRow("10, stored, 7, stored, then 30")
+            << QStringList{"10", "save", "7", "save", "30"} << QStringList{"41.66", "41.66", "29.16", "29.16", "125"};
+        QTest::newRow("another fee since") << QStringList{"10", "fee 300", "save", "30"}
+                                           << QStringList{"41.66", "41.66", "41.66", "124.98"};
+    }
+    void aStoredBoardingLineProratesAmongItsHorsesShares()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, amounts);
+        FarmFixture farm;
+        upgrade::run();
+        farmbuilder::addLocation(QStringLiteral("Home Barn"), true);
+        const QVariantMap atHome{{QStringLiteral("LocationID"), QStringLiteral("Home Barn")}};
+        const int bay = farmbuilder::addHorse(
+            {.name = QStringLiteral("Bay"), .creator = QStringLiteral("Ann"), .fee = 250, .columns = atHome});
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 50 WHERE HorseID = ?"), {bay});
+        db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES ('Bob', ?, 50)"), {bay});
+        const billing::InvoiceAccount bob{QStringLiteral("Bob"), December, 1};
+        Invoice invoice = Invoice::create(bob, FarmFixture::today());
+        QCOMPARE(invoice.lines().lines().size(), 1);
+        QStringList seen;
+        for (const QString& step : steps) {
+            if (step == QLatin1String("save")) {
+                invoice.save(Currency(), FarmFixture::today());
+                invoice = Invoice::open(bob, invoice.id(), FarmFixture::today());
+            } else if (step.startsWith(QLatin1String("fee "))) {
+                db::run(QStringLiteral("UPDATE tblHorseInfo SET BoardingFee = ? WHERE HorseID = ?"),
+                        {step.mid(4), bay});
+            } else {
+                QCOMPARE(invoice.lines().prorate(0, step), billing::InvoiceLines::ProrateResult::Applied);
+            }
+            seen << invoice.lines().lines().at(0).amount.toDecimalText();
+        }
+        QCOMPARE(seen, amounts);
+    }
+
     void aSharedHorsesCareIsBilledToEachOwner()
     {
         FarmFixture farm;

@@ -2,7 +2,9 @@
 #include "FarmBuilder.h"
 #include "InvoiceLineRows.h"
 #include "FarmFixture.h"
+#include "MoneyUnits.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "billing/InvoiceLines.h"
 #include "billing/ServicesCatalogue.h"
@@ -110,6 +112,12 @@ private slots:
         QTest::newRow("a horse elsewhere") << "Ann" << "Back Pasture"
             << QStringList{"Horse Boarding:  Duke ($350 * 100%)=$350.00"};
         QTest::newRow("no horse there") << "Cy" << "Home Barn" << QStringList{};
+        // Each horse split among its own shares: Abe's name takes the cent
+        // left over of both.
+        QTest::newRow("thirds of two horses") << "Abe" << "Home Barn"
+            << QStringList{"Horse Boarding:  Dot ($100 * 33.333%)=$33.34",
+                           "Horse Boarding:  Fay ($100 * 33.333%)=$33.34"};
+        QTest::newRow("letters beyond ASCII and no share") << "Zoë" << "Home Barn" << QStringList{};
     }
     void boardingLinesFollowTheShares()
     {
@@ -132,7 +140,96 @@ private slots:
         setShare(QStringLiteral("Bob"), penny, 33.33);
         setShare(QStringLiteral("Renée"), penny, 33.33);
         addBoarder(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Back Pasture"), QStringLiteral("350"));
+        for (const char* horse : {"Dot", "Fay"}) {
+            const int thirds = addBoarder(QString::fromLatin1(horse), QStringLiteral("Ned"),
+                                          QStringLiteral("Home Barn"), QStringLiteral("100"));
+            for (const char* owner : {"Ned", "Zed", "Abe"})
+                setShare(QString::fromLatin1(owner), thirds, 33.333);
+        }
         QCOMPARE(lineRows(billing::boardingLines(owner, locationNamed(location))), desk::shown(lines));
+    }
+
+    // A fee the horse holds as money text is read as such; one that is no
+    // amount is named, never billed as nothing.
+    void aBoardingFeeIsReadOrNamed_data()
+    {
+        QTest::addColumn<QVariant>("fee");
+        QTest::addColumn<QString>("line");   // empty: refused with the message
+        QTest::addColumn<QString>("message");
+        QTest::newRow("money text") << QVariant(QStringLiteral("$300.00"))
+                                    << "Horse Boarding:  Star ($300 * 100%)=$300.00" << "";
+        QTest::newRow("no fee") << QVariant() << "Horse Boarding:  Star ($0 * 100%)=$0.00" << "";
+        QTest::newRow("no amount") << QVariant(QStringLiteral("300 dollars")) << ""
+                                   << "The boarding fee of the horse \"Star\" is stored as \"300 dollars\", "
+                                      "which is no amount of money.";
+    }
+    void aBoardingFeeIsReadOrNamed()
+    {
+        QFETCH(QVariant, fee);
+        QFETCH(QString, line);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addLocation(QStringLiteral("Home Barn"), true);
+        const int star = addBoarder(QStringLiteral("Star"), QStringLiteral("Ann"), QStringLiteral("Home Barn"),
+                                    QStringLiteral("1"));
+        db::run(QStringLiteral("UPDATE tblHorseInfo SET BoardingFee = ? WHERE HorseID = ?"), {fee, star});
+        const qint64 home = locationNamed(QStringLiteral("Home Barn"));
+        QStringList made;
+        QCOMPARE(messageOfUnreadable([&] { made = lineRows(billing::boardingLines(QStringLiteral("Ann"), home)); }),
+                 message);
+        QCOMPARE(made, line.isEmpty() ? QStringList{} : desk::shown(QStringList{line}));
+    }
+
+    // Owners who prorate by the same days are billed the fee for those
+    // days between them, to the cent; 30 days give each the part of the
+    // whole fee again.
+    void proratedSharesAddUp_data()
+    {
+        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QStringList>("shares");    // "owner percent", in the order added
+        QTest::addColumn<QStringList>("answers");   // days, in turn, on every owner's line
+        QTest::addColumn<QStringList>("parts");     // each owner's line after them
+        const QStringList thirds{"Ann 33.333", "Bob 33.333", "Cy 33.333"};
+        const QStringList halves{"Ann 50", "Bob 50"};
+        QTest::newRow("thirds of 300 for 10 days") << "300" << thirds << QStringList{"10"}
+                                                   << QStringList{"33.34", "33.33", "33.33"};
+        QTest::newRow("halves of 250 for 10 days") << "250" << halves << QStringList{"10"}
+                                                   << QStringList{"41.67", "41.66"};
+        QTest::newRow("thirds of 100 for 10, then 7 days") << "100" << thirds << QStringList{"10", "7"}
+                                                           << QStringList{"7.78", "7.78", "7.77"};
+        QTest::newRow("halves of 250: 10, 7, then 30 days") << "250" << halves << QStringList{"10", "7", "30"}
+                                                            << QStringList{"125", "125"};
+        QTest::newRow("thirds of 100: 10, then 30 days") << "100" << thirds << QStringList{"10", "30"}
+                                                         << QStringList{"33.34", "33.33", "33.33"};
+        QTest::newRow("a sole owner of 250: 7, then 30 days") << "250" << QStringList{"Ann 100"}
+                                                              << QStringList{"7", "30"} << QStringList{"250"};
+        // Shares that are not the whole each prorate their own part.
+        QTest::newRow("50/30 of 250 for 10 days") << "250" << QStringList{"Ann 50", "Bob 30"} << QStringList{"10"}
+                                                  << QStringList{"41.67", "25.00"};
+    }
+    void proratedSharesAddUp()
+    {
+        QFETCH(QString, fee);
+        QFETCH(QStringList, shares);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, parts);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addLocation(QStringLiteral("Home Barn"), true);
+        const int bay = addBoarder(QStringLiteral("Bay"), QStringLiteral("Ann"), QStringLiteral("Home Barn"), fee);
+        const qint64 home = locationNamed(QStringLiteral("Home Barn"));
+        db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {bay});
+        QList<Currency> billed;
+        for (const QString& share : shares)
+            setShare(share.section(QLatin1Char(' '), 0, 0), bay, share.section(QLatin1Char(' '), 1).toDouble());
+        for (const QString& share : shares) {
+            InvoiceLines invoice(billing::boardingLines(share.section(QLatin1Char(' '), 0, 0), home));
+            for (const QString& answer : answers)
+                QCOMPARE(invoice.prorate(0, answer), InvoiceLines::ProrateResult::Applied);
+            billed << invoice.lines().at(0).amount;
+        }
+        QCOMPARE(unitsOf(billed), unitsOf(parts));
     }
 
     void typedChargesAndCredits_data()

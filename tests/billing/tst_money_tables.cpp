@@ -1,10 +1,13 @@
 #include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "billing/BillingPeriod.h"
+#include "billing/FacilityExpenses.h"
 #include "billing/IncomeMonth.h"
 #include "billing/OwnerAccount.h"
+#include "books/Balance.h"
 #include "books/InvoiceNumber.h"
 #include "books/Ledger.h"
 
@@ -178,6 +181,88 @@ private slots:
         QFETCH(qint64, other);
         QCOMPARE(totals.otherIncome.units(), other);
         QCOMPARE(totals.grandTotal(), totals.services + totals.horseSales + totals.otherIncome);
+    }
+
+    // Text in a money column (a row mended by hand) is read as stored money
+    // text, or named: never summed as nothing or as its leading digits.
+    void textInAMoneyColumnIsReadOrNamed_data()
+    {
+        QTest::addColumn<QString>("row");       // the row whose amount is the text
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sum");       // balance, invoice, month or expenses
+        QTest::addColumn<QString>("outcome");   // the sum, or the message naming the row (%1 its key)
+        const QString no = QStringLiteral(" is stored as \"%1\", which is no amount of money.");
+        const QString payment = QStringLiteral("The amount of payment %1 (tblIncomeBoarding)");
+        const QString line = QStringLiteral("The amount of the line \"Horse Boarding\" of invoice %1");
+        QTest::newRow("a payment of 1OO in the balance") << "payment" << "1OO" << "balance" << payment + no.arg("1OO");
+        QTest::newRow("a payment of money text in the balance") << "payment" << "$50.00" << "balance" << "-300";
+        QTest::newRow("a payment of German money text") << "payment" << "12,50" << "balance" << "-337.5";
+        QTest::newRow("a blank payment in the balance") << "payment" << "  " << "balance" << "-350";
+        QTest::newRow("a line of abc in the balance") << "line" << "abc" << "balance" << line + no.arg("abc");
+        QTest::newRow("a line of abc in the invoice's total") << "line" << "abc" << "invoice" << line + no.arg("abc");
+        QTest::newRow("a line of 12,50 in the invoice's total") << "line" << "12,50" << "invoice" << "362.5";
+        QTest::newRow("a payment of 1OO in the month") << "payment" << "1OO" << "month" << payment + no.arg("1OO");
+        QTest::newRow("a sale of 12;34 in the month")
+            << "sale" << "12;34" << "month"
+            << (QStringLiteral("The SoldFor of the tblBreedingSales record %1 (12/3/2026)") + no.arg("12;34"));
+        QTest::newRow("other income of 7 dollars in the month")
+            << "other income" << "7 dollars" << "month"
+            << (QStringLiteral("The AmountRecieved of the tblBreedingIncome record %1 (12/3/2026)")
+                + no.arg("7 dollars"));
+        QTest::newRow("a monthly bill of 12;34")
+            << "monthly bill" << "12;34" << "expenses"
+            << (QStringLiteral("The AmountPaid of the tblExpenseMonthly record %1 (12/3/2026)") + no.arg("12;34"));
+        QTest::newRow("a purchase of 1OO")
+            << "purchase" << "1OO" << "expenses"
+            << (QStringLiteral("The Expense of the tblExpenseMisc record %1 (12/3/2026)") + no.arg("1OO"));
+        QTest::newRow("a purchase of money text") << "purchase" << "$1,234.50" << "expenses" << "1234.5";
+    }
+    void textInAMoneyColumnIsReadOrNamed()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, text);
+        QFETCH(QString, sum);
+        QFETCH(QString, outcome);
+        FarmFixture farm;
+        const qint64 invoice = annsInvoice();
+        const auto insert = [&](const char* table, const char* day, const char* amount, const char* period = nullptr) {
+            QVariantMap columns{{QStringLiteral("LocationID"), Home},
+                                {QString::fromLatin1(day), QStringLiteral("2026-12-03")},
+                                {QString::fromLatin1(amount), text}};
+            if (period)
+                columns.insert(QString::fromLatin1(period), December);
+            return sql::insert(QString::fromLatin1(table), columns);
+        };
+        qint64 key = 0;
+        if (row == QLatin1String("payment"))
+            key = addPayment(December, Home, QStringLiteral("Ann"), text);
+        else if (row == QLatin1String("line")) {
+            addLine(invoice, Home, QStringLiteral("Ann"), text);
+            key = books::invoiceNumber(invoice);
+        }
+        else if (row == QLatin1String("sale"))
+            key = insert("tblBreedingSales", "SaleDate", "SoldFor", "IncomeID");
+        else if (row == QLatin1String("other income"))
+            key = insert("tblBreedingIncome", "PaidDate", "AmountRecieved", "BreedingIncomeID");
+        else if (row == QLatin1String("monthly bill"))
+            key = insert("tblExpenseMonthly", "DatePaid", "AmountPaid");
+        else
+            key = insert("tblExpenseMisc", "ExpDate", "Expense");
+        Currency summed;
+        const QString message = messageOfUnreadable([&] {
+            if (sum == QLatin1String("balance"))
+                summed = books::balance(QStringLiteral("Ann"), Home);
+            else if (sum == QLatin1String("invoice"))
+                summed = account::latestInvoiceTotal(QStringLiteral("Ann"), Home).value();
+            else if (sum == QLatin1String("month"))
+                summed = income::monthTotals(Home, December).grandTotal();
+            else
+                summed = expenses::monthTotals(Home, {12, 2026}).grandTotal();
+        });
+        const std::optional<Currency> amount = Currency::fromDecimalText(outcome);
+        QCOMPARE(message, amount ? QString() : desk::shown(outcome.arg(key)));
+        if (amount)
+            QCOMPARE(summed.units(), amount->units());
     }
 
     void ownerAccountsListEachOwnerOnce_data()

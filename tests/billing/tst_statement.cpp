@@ -2,6 +2,7 @@
 // categories and periods, and the income window after either report.
 #include "DeskLocale.h"
 #include "IncomeFarm.h"
+#include "UnreadableAmount.h"
 
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
@@ -122,6 +123,30 @@ private slots:
             QCOMPARE(row[5 + i].toString(), desk::shown(expected[i].toString()));
         }
         QCOMPARE(row[11].toString(), desk::shown(QStringLiteral("-$12.34")));
+    }
+
+    // The last payment reads as the account reads it: money text as its
+    // amount, a text that is no amount named rather than printed.
+    void theLastPaymentReadsAsTheAccountReadsIt_data()
+    {
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("printed");   // empty: refused with the message
+        QTest::addColumn<QString>("message");
+        QTest::newRow("money text") << "$60.00" << "60" << "";
+        QTest::newRow("no amount") << "6O" << ""
+                                   << "The amount of payment 2 (tblIncomeBoarding) is stored as \"6O\", "
+                                      "which is no amount of money.";
+    }
+    void theLastPaymentReadsAsTheAccountReadsIt()
+    {
+        QFETCH(QString, paid);
+        QFETCH(QString, printed);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        const StatementFarm money;
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2"), {paid});
+        QCOMPARE(messageOfUnreadable([&] { statement::fill({"Bob", money.bobSecond, Barn, Currency()}); }), message);
+        QCOMPARE(headerRow().value(8).toString(), printed);
     }
 
     void linesAreTheInvoicesOwn()

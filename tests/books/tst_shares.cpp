@@ -1,6 +1,8 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
+#include "MoneyUnits.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "books/Shares.h"
 #include "main_window/Upgrade.h"
@@ -26,23 +28,6 @@ QList<books::Share> sharesOf(const QStringList& listed)
         shares << books::Share{row, parts[0], money(parts[1])};
     }
     return shares;
-}
-
-// In stored units, so that a part that is no whole number of cents shows.
-QList<qint64> unitsOf(const QList<Currency>& amounts)
-{
-    QList<qint64> units;
-    for (const Currency& amount : amounts)
-        units << amount.units();
-    return units;
-}
-
-QList<qint64> unitsOf(const QStringList& amounts)
-{
-    QList<Currency> parsed;
-    for (const QString& amount : amounts)
-        parsed << money(amount);
-    return unitsOf(parsed);
 }
 
 } // namespace
@@ -86,6 +71,8 @@ private slots:
         QTest::newRow("50/30 of 100") << QStringList{"Ann 50", "Bob 30"} << "100" << QStringList{"50", "30"};
         QTest::newRow("50/30 of 10.01") << QStringList{"Ann 50", "Bob 30"} << "10.01" << QStringList{"5.00", "3.00"};
         QTest::newRow("50/30 of 0.05") << QStringList{"Ann 50", "Bob 30"} << "0.05" << QStringList{"0.02", "0.02"};
+        QTest::newRow("50/30 of a credit") << QStringList{"Ann 50", "Bob 30"} << "-10.01"
+                                           << QStringList{"-5.00", "-3.00"};
         QTest::newRow("100.6 is more than the whole") << QStringList{"Ann 50.3", "Bob 50.3"} << "100"
                                                       << QStringList{"50.30", "50.30"};
         // Rounded once, from the exact part: 2.51495 is 2.51, not 2.515 made 2.52.
@@ -121,6 +108,28 @@ private slots:
         // A share gone meanwhile bears its own percent of the amount.
         QCOMPARE(books::HorseShares().partOf(money("100"), horse, books::Share{99, QStringLiteral("Dee"), money("33.333")}),
                  money("33.33"));
+    }
+
+    // A percent that is no number is named, never taken for no share.
+    void anUnreadablePercentNamesTheShare_data()
+    {
+        QTest::addColumn<QVariant>("percent");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a word") << QVariant(QStringLiteral("half")) << "half";
+        QTest::newRow("nothing") << QVariant() << "";
+    }
+    void anUnreadablePercentNamesTheShare()
+    {
+        QFETCH(QVariant, percent);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        upgrade::run();
+        const int horse = farmbuilder::addHorse(QStringLiteral("Star"), QStringLiteral("Renée"));
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = ? WHERE HorseID = ?"), {percent, horse});
+        QCOMPARE(messageOfUnreadable([horse] { books::sharesOf(horse); }),
+                 QStringLiteral("The percent of the share of \"Renée\" in the horse \"Star\" is stored as \"%1\", "
+                                "which is no percent.")
+                     .arg(shown));
     }
 };
 

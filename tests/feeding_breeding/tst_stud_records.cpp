@@ -1,6 +1,7 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "feeding_breeding/StudRecords.h"
 #include "platform/Database.h"
@@ -76,6 +77,34 @@ private slots:
         QCOMPARE(kept.studFee, Currency::fromWhole(900));
         QCOMPARE(kept.bookingFee, Currency::fromWhole(90));
         QVERIFY(!kept.live);
+    }
+
+    // Fees stored as money text read as what they say; one that is no
+    // amount is named, never shown as none and booked without a fee.
+    void storedFeesReadOrAreNamed_data()
+    {
+        QTest::addColumn<QVariant>("studFee");
+        QTest::addColumn<qint64>("units");   // the stud fee read
+        QTest::addColumn<QString>("message");
+        QTest::newRow("money text") << QVariant(QStringLiteral("$1,500.00")) << qint64(15000000) << "";
+        QTest::newRow("none") << QVariant() << qint64(-1) << "";
+        QTest::newRow("no amount") << QVariant(QStringLiteral("1500 dollars")) << qint64(-1)
+                                   << "The stud fee of the stallion \"Duke\" is stored as \"1500 dollars\", "
+                                      "which is no amount of money.";
+    }
+    void storedFeesReadOrAreNamed()
+    {
+        QFETCH(QVariant, studFee);
+        QFETCH(qint64, units);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int duke = addStallion(QStringLiteral("Duke"));
+        stud::ensureFees(duke);
+        db::run(QStringLiteral("UPDATE tblStudFees SET StudFee = ? WHERE HorseID = ?"), {studFee, duke});
+        std::optional<Currency> read = Currency::fromUnits(-1);
+        QCOMPARE(messageOfUnreadable([&] { read = stud::ensureFees(duke).studFee; }), message);
+        QCOMPARE(read.value_or(Currency::fromUnits(-1)).units(), units);
     }
 
     void theReminderDayIsCountedBackFromTheBreedingDay_data()

@@ -1,5 +1,6 @@
 #include "HealthFarm.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "gui/WindowRegistry.h"
 #include "health_performance/PerformanceLogs.h"
@@ -116,6 +117,44 @@ private slots:
             QCOMPARE(f.box(name, 0), figures.at(i));
             QCOMPARE(f.box(name, 1), figures.at(i));
         }
+    }
+
+    // An amount kept as text is read as money text, or named: never summed
+    // as nothing or as its leading digits.
+    void textAmountsAreReadOrNamed_data()
+    {
+        QTest::addColumn<Log>("log");
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a purse of money text") << Log::Racing << Rows{race(100, 10, QStringLiteral("$5.00"))}
+                                               << QStringList{"$100.00", "$15.00", "$85.00"} << "";
+        QTest::newRow("a blank entry fee") << Log::Shows << Rows{show(20, QStringLiteral(" "))}
+                                           << QStringList{"$20.00", "$0.00", "$20.00"} << "";
+        QTest::newRow("winnings of 1OO")
+            << Log::Shows << Rows{show(QStringLiteral("1OO"), 10)} << QStringList{"", "", ""}
+            << "The WinningsValue of the tblPerformance record 1 (6/1/2026) is stored as \"1OO\", "
+               "which is no amount of money.";
+        QTest::newRow("a training cost of 12;34")
+            << Log::Training << Rows{training(5), training(QStringLiteral("12;34"))} << QStringList{""}
+            << "The Cost of the tblDetailedTrainingLog record 2 (6/1/2026) is stored as \"12;34\", "
+               "which is no amount of money.";
+    }
+    void textAmountsAreReadOrNamed()
+    {
+        QFETCH(Log, log);
+        QFETCH(Rows, rows);
+        QFETCH(QStringList, figures);
+        QFETCH(QString, message);
+        PerformanceFarm f;
+        addEntries(log, f.star, rows);
+        QHash<performance::Figure, QString> texts;
+        const auto sum = [&] { texts = performance::figureTexts(log, performance::readTotals(log, f.star)); };
+        QCOMPARE(messageOfUnreadable(sum), message);
+        QStringList shown;
+        for (performance::Figure figure : performance::figuresOf(log))
+            shown << texts.value(figure);
+        QCOMPARE(shown, figures);
     }
 
     void opensOnTheSummaryOfTheHandedOverHorse()

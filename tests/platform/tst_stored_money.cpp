@@ -52,13 +52,19 @@ private slots:
             row("fifteen nines negative") << "-999999999999999" << none;
             row("fifteen nines, us money") << "$999,999,999,999,999.00" << none;
             row("fifteen nines, german money") << "999.999.999.999.999,00 \u20ac" << none;
+            row("a billion below zero") << "-1000000000" << none;
+            // Text of no currency sign: one form alone reads it, or every
+            // form that does reads the same amount.
+            row("german decimals") << "12,50" << units(125000);
+            row("plain decimals") << "12.5" << units(125000);
+            row("us grouping") << "1,234,567.5" << units(12345675000);
+            row("german grouping") << "1.234.567,5" << units(12345675000);
+            // Read by two forms as two amounts: none on any desk.
+            row("1.500: 1.5 or 1500") << "1.500" << none;
+            row("1,500: 1500 or 1.5") << "1,500" << none;
+            row("1.234: 1.234 or 1234") << "1.234" << none;
+            row("1,234: 1234 or 1.234") << "1,234" << none;
         }
-        // Text of no currency sign reads in the desk's own form first.
-        QTest::newRow("en_US: grouped") << us << "1,234" << units(12340000);
-        QTest::newRow("en_US: german decimals") << us << "12,50" << units(125000);
-        QTest::newRow("de_DE: grouped") << german << "1.234" << units(12340000);
-        QTest::newRow("de_DE: decimals") << german << "12,5" << units(125000);
-        QTest::newRow("de_DE: plain decimals") << german << "12.5" << units(125000);
     }
     void storedMoneyTextReadsOnEveryDesk()
     {
@@ -115,12 +121,74 @@ private slots:
         }
     }
 
+    // Text or a number, what is no amount within the largest is refused on
+    // every desk, naming its record.
+    void unreadableValuesNameTheirRecord_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("two points") << QVariant(QStringLiteral("1.2.3")) << "1.2.3";
+        QTest::newRow("a letter O") << QVariant(QStringLiteral("1OO")) << "1OO";
+        QTest::newRow("a semicolon") << QVariant(QStringLiteral("12;34")) << "12;34";
+        QTest::newRow("two forms, two amounts") << QVariant(QStringLiteral("1.500")) << "1.500";
+        QTest::newRow("a billion below zero as text") << QVariant(QStringLiteral("-1000000000")) << "-1000000000";
+        QTest::newRow("fourteen nines as text") << QVariant(QStringLiteral("99999999999999")) << "99999999999999";
+        QTest::newRow("a billion below zero") << QVariant(qlonglong(-1000000000)) << "-1000000000";
+        QTest::newRow("fourteen nines") << QVariant(qlonglong(99999999999999)) << "99999999999999";
+        QTest::newRow("a billion as a real number") << QVariant(1e9) << "1e+09";
+        QTest::newRow("beyond 64 bits") << QVariant(1e300) << "1e+300";
+    }
     void unreadableValuesNameTheirRecord()
     {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
         const auto record = [] { return QStringLiteral("the standard fee of the service \"Riding Lesson\""); };
-        QCOMPARE(messageOfUnreadable([&record] { storedmoney::read(QStringLiteral("1.2.3"), record); }),
-                 QStringLiteral("The standard fee of the service \"Riding Lesson\" is stored as \"1.2.3\", "
-                                "which is no amount of money."));
+        for (const QLocale& desk : {DeskLocale::us(), DeskLocale::german()}) {
+            const DeskLocale onDesk(desk);
+            QCOMPARE(messageOfUnreadable([&] { storedmoney::read(stored, record); }),
+                     QStringLiteral("The standard fee of the service \"Riding Lesson\" is stored as \"%1\", "
+                                    "which is no amount of money.")
+                         .arg(shown));
+        }
+    }
+
+    void theLargestAmountsRead_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<qint64>("units");
+        QTest::newRow("the largest whole number") << QVariant(qlonglong(999999999)) << qint64(9999999990000);
+        QTest::newRow("the largest below zero") << QVariant(qlonglong(-999999999)) << qint64(-9999999990000);
+        QTest::newRow("the largest amount") << QVariant(999999999.99) << qint64(9999999999900);
+        QTest::newRow("the largest as text") << QVariant(QStringLiteral("-999999999.99")) << qint64(-9999999999900);
+    }
+    void theLargestAmountsRead()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(qint64, units);
+        QCOMPARE(storedmoney::read(stored, [] { return QString(); }), std::optional(Currency::fromUnits(units)));
+    }
+
+    void percentsAreNumbers_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("message");   // empty: read as 33.333
+        QTest::newRow("a real number") << QVariant(33.333) << "";
+        QTest::newRow("plain decimals") << QVariant(QStringLiteral("33.333")) << "";
+        QTest::newRow("a word") << QVariant(QStringLiteral("abc"))
+                                << "The percent of Ann's share is stored as \"abc\", which is no percent.";
+        QTest::newRow("nothing") << QVariant() << "The percent of Ann's share is stored as \"\", which is no percent.";
+        QTest::newRow("money text") << QVariant(QStringLiteral("$33.33"))
+                                    << "The percent of Ann's share is stored as \"$33.33\", which is no percent.";
+    }
+    void percentsAreNumbers()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, message);
+        const auto record = [] { return QStringLiteral("the percent of Ann's share"); };
+        QCOMPARE(messageOfUnreadable([&] {
+                     QCOMPARE(storedmoney::readPercent(stored, record), Currency::fromUnits(333330));
+                 }),
+                 message);
     }
 };
 

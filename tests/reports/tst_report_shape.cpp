@@ -253,6 +253,41 @@ private slots:
         QVERIFY(table.hasTotals(table.all));
     }
 
+    // A summed cell that holds something that is no amount stops the
+    // report, naming its row: a total never leaves it out.
+    void aSummedCellThatIsNoAmountIsNamed_data()
+    {
+        QTest::addColumn<QVariant>("cost");
+        QTest::addColumn<QString>("message");   // empty: the report is made
+        const QString named = QStringLiteral("The Cost of the report's row \"Ann, Star, Worming, 3/5/2026\" is "
+                                             "stored as \"%1\", which is no amount of money.");
+        QTest::newRow("a semicolon") << QVariant(QStringLiteral("12;34")) << named.arg("12;34");
+        QTest::newRow("a letter O") << QVariant(QStringLiteral("1OO")) << named.arg("1OO");
+        QTest::newRow("beyond the largest amount") << QVariant(qlonglong(99999999999999))
+                                                   << named.arg("99999999999999");
+        QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << "";
+        QTest::newRow("money text") << QVariant(QStringLiteral("$2.50")) << "";
+    }
+    void aSummedCellThatIsNoAmountIsNamed()
+    {
+        QFETCH(QVariant, cost);
+        QFETCH(QString, message);
+        const Desk us(QStringLiteral("en_US"));
+        QString refused;
+        Currency total;
+        try {
+            total = reports::shapeTable(expenses({{"Ann", "Star", "Trim", "5", "3/4/2026"},
+                                                  {"Ann", "Star", "Worming", cost, "3/5/2026"}}),
+                                        Columns, ByOwnerAndHorse, Sums)
+                        .all.totals.at(0);
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refused, message);
+        if (message.isEmpty())
+            QCOMPARE(total.units(), cost.toString().contains(QLatin1Char('$')) ? 75000 : 50000);
+    }
+
     // Each row prints its own value, however its neighbours repeat theirs.
     void repeatedValuesArePrintedRowByRow()
     {

@@ -202,6 +202,14 @@ bool BillingTab::selectOwner(const QString& owner)
     return false;
 }
 
+void BillingTab::clearAccount()
+{
+    balance_->clear();
+    credit_->clear();
+    for (QListWidget* list : {invoices_, invoiceTotals_, paymentDates_, paymentAmounts_, ledgerRows_})
+        fill(list, {});
+}
+
 void BillingTab::showAccount(const account::MonthAccount& account)
 {
     balance_->setText(localeformat::currencyText(account.balance));

@@ -39,6 +39,8 @@ public:
 
     // The account, its first invoice and first payment selected.
     void showAccount(const account::MonthAccount& account);
+    // Shows no account: the owner's could not be read.
+    void clearAccount();
     QString selectedInvoiceText() const;
     QString selectedLedgerRowText() const;
     // Selects the invoice listed with exactly that text.

@@ -160,6 +160,9 @@ void ExpensesWindow::refresh()
 
 void ExpensesWindow::showTotals()
 {
+    // No total is left standing that the month's amounts do not make.
+    for (QLabel* total : {miscTotal_, monthlyTotal_, grandTotal_})
+        total->clear();
     const expenses::MonthTotals totals =
         locationId_ ? expenses::monthTotals(*locationId_, month_) : expenses::MonthTotals{};
     miscTotal_->setText(localeformat::currencyText(totals.miscellaneous));

@@ -37,6 +37,12 @@ IncomeSummaryTab::IncomeSummaryTab(QWidget* parent)
     page->addStretch();
 }
 
+void IncomeSummaryTab::clearTotals()
+{
+    for (QLabel* total : {services_, sales_, other_, grand_})
+        total->clear();
+}
+
 void IncomeSummaryTab::showTotals(const income::MonthTotals& totals)
 {
     services_->setText(localeformat::currencyText(totals.services));

@@ -16,6 +16,8 @@ public:
 
     MonthBar& monthBar() const { return *monthBar_; }
     void showTotals(const income::MonthTotals& totals);
+    // Shows no totals: the month's could not be read.
+    void clearTotals();
 
 private:
     MonthBar* monthBar_;

@@ -99,6 +99,9 @@ IncomeSelection IncomeWindow::selection() const
 
 void IncomeWindow::getBill()
 {
+    // Nothing of an account that cannot be read is shown or handed over.
+    balance_.reset();
+    billing_->clearAccount();
     const QString owner = billing_->selectedOwner();
     const account::MonthAccount shown =
         owner.isEmpty() ? account::MonthAccount{} : account::read(owner, locationId_, billing_->monthBar().periodText());
@@ -113,6 +116,7 @@ void IncomeWindow::listOwners()
 
 void IncomeWindow::getSummary()
 {
+    summary_->clearTotals();
     summary_->showTotals(income::monthTotals(locationId_, otherIncome_->monthBar().periodText()));
 }
 

@@ -68,8 +68,8 @@ private:
     SalesAndOtherIncomeTab* otherIncome_;
     billing::MonthOfYear month_;
     // The balance of the account shown, as the windows opened from here
-    // take it over.
-    Currency balance_;
+    // take it over; none when the account could not be read.
+    std::optional<Currency> balance_;
     // The location the tabs act on: the one shown, or, when the farm has
     // none, the one handed over.
     qint64 locationId_ = 0;

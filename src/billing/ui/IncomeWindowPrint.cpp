@@ -2,6 +2,7 @@
 // and the income breakdown of the month or year.
 
 #include "billing/IncomeBreakdown.h"
+#include "billing/OwnerAccount.h"
 #include "billing/Statement.h"
 #include "billing/ui/IncomeWindow.h"
 #include "billing/ui/LocationBar.h"
@@ -19,7 +20,8 @@ void IncomeWindow::printStatement()
     if (!selected.hasOwner() || !invoice)
         return;
     state().CurOwnerName = selected.owner;
-    statement::fill({selected.owner, *invoice, locationId_, selected.balance});
+    statement::fill({selected.owner, *invoice, locationId_,
+                     account::startingBalance(selected.balance, selected.owner, locationId_)});
     runReportAndReturn(statement::Template);
 }
 

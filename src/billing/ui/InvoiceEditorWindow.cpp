@@ -1,5 +1,6 @@
 #include "billing/ui/InvoiceEditorWindow.h"
 
+#include "billing/OwnerAccount.h"
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
 #include "gui/DateBox.h"
@@ -152,7 +153,7 @@ void InvoiceEditorWindow::load()
     if (!income)
         throw std::logic_error("The invoice editor bills the account the income window shows.");
     const IncomeSelection selected = income->selection();
-    balance_ = selected.balance;
+    balance_ = account::startingBalance(selected.balance, selected.owner, state().CurLocationID);
     const billing::InvoiceAccount account{selected.owner, selected.period, state().CurLocationID};
     const QDate today = services().clock.today();
     if (state().ModeStr == OpenMode::Edit)

@@ -51,6 +51,9 @@ RecordPaymentWindow::RecordPaymentWindow(WindowRegistry& windows)
     // Enter in the payment box stores it, as the button would.
     connect(amount_, &QLineEdit::returnPressed, saveButton, &QPushButton::click);
     useCloseOnlyFrame();
+    // Without the account it records on, a payment would start from
+    // figures it could not read.
+    openOnlyWhenLoaded();
     resize(420, 440);
 }
 
@@ -109,7 +112,8 @@ void RecordPaymentWindow::load()
     if (state().ModeStr != OpenMode::Edit) {
         editedRow_.reset();
         instructions_->setText(CreateInstructions);
-        showBefore({account::latestInvoiceTotal(account_.owner, account_.locationId), selected.balance});
+        showBefore({account::latestInvoiceTotal(account_.owner, account_.locationId),
+                    account::startingBalance(selected.balance, account_.owner, account_.locationId)});
     } else {
         // No row has key 0: a save or delete then reports the row missing.
         editedRow_ = selected.ledgerRow().value_or(0);
