@@ -7,6 +7,7 @@
 #include "billing/ui/LocationBar.h"
 #include "billing/ui/MonthBar.h"
 #include "common/Services.h"
+#include "reports/ReportFill.h"
 #include "widgets/ReportRunner.h"
 
 #include <QSignalBlocker>
@@ -19,7 +20,7 @@ void IncomeWindow::printStatement()
     if (!selected.hasOwner() || !invoice)
         return;
     state().CurOwnerName = selected.owner;
-    statement::fill({selected.owner, *invoice, locationId_, selected.balance});
+    reports::stageReport([&] { statement::fill({selected.owner, *invoice, locationId_, selected.balance}); });
     runReportAndReturn(statement::Template);
 }
 
@@ -30,7 +31,7 @@ void IncomeWindow::printBreakdown()
         billing::splitPeriod(billing_->monthBar().periodText()).value_or(billing::PeriodCaptions{});
     const breakdown::Request request{locationId_, locationBar_->locationName(), shown.month, shown.year,
                                      billing_->breakdownMonthOnly()};
-    if (breakdown::fill(request) == 0)
+    if (reports::stageReport([&request] { return breakdown::fill(request); }) == 0)
         return;
     runReportAndReturn(breakdown::Template, breakdown::periodText(request));
 }
