@@ -61,7 +61,7 @@ Invoice Invoice::create(const InvoiceAccount& account, const QDate& today)
                                            {QStringLiteral("4"), QStringLiteral("0")},
                                            {QStringLiteral("6"), db::toDbDate(today)},
                                            {QStringLiteral("7"), db::toDbDate(today)}});
-    Invoice invoice(Mode::Create, account, id);
+    Invoice invoice(account, id);
     invoice.created_.shown = today;
     invoice.due_.shown = proposedDueDate(today);
     invoice.lines_.append(boardingLines(account.owner, account.locationId));
@@ -70,7 +70,7 @@ Invoice Invoice::create(const InvoiceAccount& account, const QDate& today)
 
 Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& today)
 {
-    Invoice invoice(Mode::Edit, account, id);
+    Invoice invoice(account, id);
     const QVariantMap header = sql::selectRow(Header, {QStringLiteral("ID"), id});
     const QDate created = db::fromDbDate(header.value(QStringLiteral("6")));
     const QDate due = db::fromDbDate(header.value(QStringLiteral("7")));
@@ -113,8 +113,6 @@ void Invoice::save(Currency balanceShown, const QDate& today)
     writeLedgerRow(balanceShown, today);
     books::storeMarks(number(), account_.owner, without(billing, marked_), without(marked_, billing));
     transaction.commit();
-    // Stored, a new invoice is saved again as one read back.
-    mode_ = Mode::Edit;
     stored_ = {account_.period, account_.locationId, account_.owner, lines_.total()};
     marked_ = billing;
 }
@@ -148,11 +146,8 @@ void Invoice::writeHeader() const
 
 void Invoice::writeLedgerRow(Currency balanceShown, const QDate& today) const
 {
-    if (mode_ == Mode::Create)
-        books::addNewInvoiceRow(
-            {account_.period, account_.locationId, account_.owner, today, balanceShown, lines_.total()});
-    else
-        books::followInvoiceTotal(stored_, lines_.total());
+    books::storeInvoiceRow(stored_, {account_.period, account_.locationId, account_.owner, today, balanceShown,
+                                     lines_.total()});
 }
 
 void Invoice::remove()

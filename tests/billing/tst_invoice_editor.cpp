@@ -159,7 +159,8 @@ private slots:
         QCOMPARE(ledgerRowsOf(owner), owner == QLatin1String("Cy") ? 0 : 1);
     }
 
-    void editingRewritesTheLinesAndWritesNoLedgerRow()
+    // Edited, an invoice without a ledger row gets one, as a new invoice does.
+    void editingRewritesTheLinesAndWritesTheLedgerRowItLacks()
     {
         FarmFixture farm;
         annsFarm();
@@ -189,9 +190,14 @@ private slots:
         QCOMPARE(header(id, "4").toString(), desk::shown(QStringLiteral("$344.99")));
         QCOMPARE(header(id, "6").toString(), QStringLiteral("2026-12-01"));
         QCOMPARE(header(id, "7").toString(), QStringLiteral("2027-02-01"));
-        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore);
-        // Lines of 300, -25, 50 and 19.99 against the 100 paid.
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore + 1);
+        // Lines of 300, -25, 50 and 19.99 against the 100 paid; before the
+        // invoice Ann had the 100.
         QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$244.99")));
+        for (const auto& [column, amount] :
+             {std::pair{"PreviousBalance", "100"}, {"AmountDue", "-344.99"}, {"NewBalance", "-244.99"}})
+            QCOMPARE(Currency::fromDbValue(ledgerColumn(QStringLiteral("Ann"), column))->units(),
+                     Currency::fromDecimalText(QLatin1String(amount))->units());
     }
 
     void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged_data()
