@@ -11,6 +11,8 @@ namespace billing {
 namespace {
 
 const QString Header = QStringLiteral("ZZZ");
+// The total a new invoice's header is stored with, before its first save.
+const QString UnsavedTotal = QStringLiteral("0");
 
 // Lines carry the invoice's ID as digits, not its number.
 QString feeId(qint64 id)
@@ -48,6 +50,16 @@ QList<books::CareRecord> without(const QList<books::CareRecord>& records, const 
 
 } // namespace
 
+int removeUnsavedInvoices()
+{
+    // A saved header holds its total as money text, and an invoice of the
+    // upgrade has no dates.
+    return db::run(QStringLiteral("DELETE FROM ZZZ WHERE \"4\" = ? AND \"6\" IS NOT NULL AND \"6\" = \"7\" "
+                                  "AND NOT EXISTS (SELECT 1 FROM tblIncomeFee WHERE FeeID = CAST(ZZZ.ID AS TEXT))"),
+                   {UnsavedTotal})
+        .numRowsAffected();
+}
+
 QDate proposedDueDate(const QDate& today)
 {
     return QDate(today.year(), today.month(), 1).addMonths(1);
@@ -58,7 +70,7 @@ Invoice Invoice::create(const InvoiceAccount& account, const QDate& today)
     const qint64 id = sql::insert(Header, {{QStringLiteral("1"), account.period},
                                            {QStringLiteral("2"), account.owner},
                                            {QStringLiteral("3"), QString::number(account.locationId)},
-                                           {QStringLiteral("4"), QStringLiteral("0")},
+                                           {QStringLiteral("4"), UnsavedTotal},
                                            {QStringLiteral("6"), db::toDbDate(today)},
                                            {QStringLiteral("7"), db::toDbDate(today)}});
     Invoice invoice(account, id);

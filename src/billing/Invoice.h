@@ -26,6 +26,13 @@ struct InvoiceAccount {
 // A new invoice's due date: the first of the month after today.
 QDate proposedDueDate(const QDate& today);
 
+// Removes the invoices whose editor stored them as it opened and never
+// saved them, the program having ended before: headers as a new invoice's
+// is stored (total "0", dated its first day twice) without a line. Nothing
+// else of theirs was stored; their numbers are not given out again.
+// Returns how many. Throws db::DbError.
+int removeUnsavedInvoices();
+
 class Invoice {
 public:
     // Stores the header of a new invoice (total "0", dated today) and

@@ -189,6 +189,44 @@ private slots:
             QCOMPARE(Currency::fromDbValue(row.value(QLatin1String(column)))->units(), money(amount).units());
     }
 
+    // Only a header stored as a new invoice's editor opened, and never saved
+    // (the program ended first), is removed; its number is not given out
+    // again.
+    void onlyInvoicesNeverSavedAreRemoved_data()
+    {
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("never saved") << "opened" << true;
+        QTest::newRow("saved without lines") << "saved" << false;
+        QTest::newRow("saved with a line, due the day it was made") << "line" << false;
+        QTest::newRow("of the upgrade, without dates or lines") << "upgrade" << false;
+    }
+    void onlyInvoicesNeverSavedAreRemoved()
+    {
+        QFETCH(QString, invoice);
+        QFETCH(bool, removed);
+        FarmFixture farm;
+        upgrade::run();
+        qint64 id = 0;
+        if (invoice == QLatin1String("upgrade")) {
+            id = sql::insert(QStringLiteral("ZZZ"), {{QStringLiteral("1"), December}, {QStringLiteral("2"), Ann.owner},
+                                                     {QStringLiteral("3"), QStringLiteral("1")},
+                                                     {QStringLiteral("4"), QStringLiteral("0")}});
+        } else {
+            Invoice made = Invoice::create(Ann, FarmFixture::today());
+            id = made.id();
+            if (invoice == QLatin1String("line")) {
+                made.lines().append({QStringLiteral("Hay"), money("10")});
+                made.setDueBy(FarmFixture::today());
+            }
+            if (invoice != QLatin1String("opened"))
+                made.save(Currency(), FarmFixture::today());
+        }
+        QCOMPARE(billing::removeUnsavedInvoices(), removed ? 1 : 0);
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), removed ? 0 : 1);
+        QCOMPARE(Invoice::create(Ann, FarmFixture::today()).id(), id + 1);
+    }
+
     // Each co-owner is billed their share once; the record stays billable
     // until both are.
     void aSharedHorsesCareIsBilledToEachOwner()

@@ -1,5 +1,6 @@
 #include "main_window/ui/MainStartUp.h"
 
+#include "billing/Invoice.h"
 #include "common/General.h"
 #include "common/Reminders.h"
 #include "common/Services.h"
@@ -75,6 +76,10 @@ MainStartUp::Outcome MainStartUp::steps()
     const bool writable = db::takesWrites();
     if (!writable)
         services.dialogs.message(withDatabasePath(ReadOnlyText), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+    // Invoices opened and never saved before the program last ended are no
+    // invoices: nothing of them but their numbers was stored.
+    if (writable)
+        billing::removeUnsavedInvoices();
     services.state.AddWindowOpen = false;
 
     const std::optional<systeminfo::Switches> switches = systeminfo::readSwitches();
