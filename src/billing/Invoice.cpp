@@ -12,6 +12,8 @@ namespace billing {
 namespace {
 
 const QString Header = QStringLiteral("ZZZ");
+// The total a new invoice's header is stored with, before its first save.
+const QString UnsavedTotal = QStringLiteral("0");
 
 // Lines carry the invoice's ID as digits, not its number.
 QString feeId(qint64 id)
@@ -46,6 +48,16 @@ QList<books::CareRecord> without(const QList<books::CareRecord>& records, const 
 
 } // namespace
 
+int removeUnsavedInvoices()
+{
+    // A saved header holds its total as money text, and an invoice of the
+    // upgrade has no dates.
+    return db::run(QStringLiteral("DELETE FROM ZZZ WHERE \"4\" = ? AND \"6\" IS NOT NULL AND \"6\" = \"7\" "
+                                  "AND NOT EXISTS (SELECT 1 FROM tblIncomeFee WHERE FeeID = CAST(ZZZ.ID AS TEXT))"),
+                   {UnsavedTotal})
+        .numRowsAffected();
+}
+
 QDate proposedDueDate(const QDate& today)
 {
     return QDate(today.year(), today.month(), 1).addMonths(1);
@@ -56,10 +68,10 @@ Invoice Invoice::create(const InvoiceAccount& account, const QDate& today)
     const qint64 id = sql::insert(Header, {{QStringLiteral("1"), account.period},
                                            {QStringLiteral("2"), account.owner},
                                            {QStringLiteral("3"), QString::number(account.locationId)},
-                                           {QStringLiteral("4"), QStringLiteral("0")},
+                                           {QStringLiteral("4"), UnsavedTotal},
                                            {QStringLiteral("6"), db::toDbDate(today)},
                                            {QStringLiteral("7"), db::toDbDate(today)}});
-    Invoice invoice(Mode::Create, account, id);
+    Invoice invoice(account, id);
     invoice.created_.shown = today;
     invoice.due_.shown = proposedDueDate(today);
     invoice.lines_.append(boardingLines(account.owner, account.locationId));
@@ -68,7 +80,7 @@ Invoice Invoice::create(const InvoiceAccount& account, const QDate& today)
 
 Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& today)
 {
-    Invoice invoice(Mode::Edit, account, id);
+    Invoice invoice(account, id);
     const QVariantMap header = sql::selectRow(Header, {QStringLiteral("ID"), id});
     const QDate created = db::fromDbDate(header.value(QStringLiteral("6")));
     const QDate due = db::fromDbDate(header.value(QStringLiteral("7")));
@@ -122,8 +134,6 @@ void Invoice::save(Currency balanceShown, const QDate& today)
     writeLedgerRow(balanceShown, today);
     books::storeMarks(number(), account_.owner, without(billing, marked_), without(marked_, billing));
     transaction.commit();
-    // Stored, a new invoice is saved again as one read back.
-    mode_ = Mode::Edit;
     stored_ = {account_.period, account_.locationId, account_.owner, lines_.total()};
     marked_ = billing;
 }
@@ -157,11 +167,8 @@ void Invoice::writeHeader() const
 
 void Invoice::writeLedgerRow(Currency balanceShown, const QDate& today) const
 {
-    if (mode_ == Mode::Create)
-        books::addNewInvoiceRow(
-            {account_.period, account_.locationId, account_.owner, today, balanceShown, lines_.total()});
-    else
-        books::followInvoiceTotal(stored_, lines_.total());
+    books::storeInvoiceRow(stored_, {account_.period, account_.locationId, account_.owner, today, balanceShown,
+                                     lines_.total()});
 }
 
 void Invoice::remove()

@@ -26,10 +26,15 @@ struct InvoiceAccount {
 // A new invoice's due date: the first of the month after today.
 QDate proposedDueDate(const QDate& today);
 
+// Removes the invoices whose editor stored them as it opened and never
+// saved them, the program having ended before: headers as a new invoice's
+// is stored (total "0", dated its first day twice) without a line. Nothing
+// else of theirs was stored; their numbers are not given out again.
+// Returns how many. Throws db::DbError.
+int removeUnsavedInvoices();
+
 class Invoice {
 public:
-    enum class Mode { Create, Edit };
-
     // Stores the header of a new invoice (total "0", dated today) and
     // lists a boarding line for each of the owner's shares at the location.
     // Throws db::DbError.
@@ -55,12 +60,13 @@ public:
 
     // Writes the invoice in one transaction: its lines again at positions
     // 0, 1, 2 …, each with the balance shown; the header's total and dates;
-    // for a new invoice with a total above zero its ledger row, and for one
-    // stored before the row its creation wrote, following the total; and
-    // the billed marks of the care its lines bill, taken from the records
-    // whose lines are gone. A line still taken out by "Edit Item" goes back
-    // first. The lines are written even when the header was deleted
-    // meanwhile. Throws db::DbError; the data base is then as it was.
+    // its ledger row (books::storeInvoiceRow: the row it has follows its
+    // total, and one with a total above zero that has none gets one, new or
+    // opened again); and the billed marks of the care its lines bill, taken
+    // from the records whose lines are gone. A line still taken out by
+    // "Edit Item" goes back first. The lines are written even when the
+    // header was deleted meanwhile. Throws db::DbError; the data base is
+    // then as it was.
     void save(Currency balanceShown, const QDate& today);
 
     // Deletes the header and the lines, and makes the care records billed on
@@ -80,20 +86,20 @@ private:
         }
     };
 
-    Invoice(Mode mode, const InvoiceAccount& account, qint64 id) : mode_(mode), account_(account), id_(id) {}
+    Invoice(const InvoiceAccount& account, qint64 id) : account_(account), id_(id) {}
     void linkBilledCare();
     void linkBoarding();
     void writeLines(Currency balanceShown) const;
     void writeHeader() const;
     void writeLedgerRow(Currency balanceShown, const QDate& today) const;
 
-    Mode mode_;
     InvoiceAccount account_;
     qint64 id_;
     InvoiceLines lines_;
     ShownDate created_;
     ShownDate due_;
-    // The invoice as last stored, as its ledger row knows it.
+    // The invoice as last stored, as its ledger row knows it: a new one
+    // stored with no total.
     books::StoredInvoice stored_;
     // The records the stored lines bill, marked billed on this invoice.
     QList<books::CareRecord> marked_;

@@ -1,8 +1,8 @@
 #include "billing/InvoiceLines.h"
 
+#include "books/ServiceFee.h"
 #include "books/Shares.h"
 #include "common/FieldForm.h"
-#include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
@@ -237,7 +237,7 @@ InvoiceLines::LateFeeResult InvoiceLines::applyLateFee()
 {
     if (std::any_of(lines_.cbegin(), lines_.cend(), [](const InvoiceLine& line) { return line.description == LateFee; }))
         return LateFeeResult::AlreadyHave;
-    const std::optional<Currency> fee = fees::serviceFee(LateFee);
+    const std::optional<Currency> fee = books::serviceFee(LateFee);
     if (!fee)
         return LateFeeResult::NoDefault;
     lines_ << InvoiceLine{LateFee, fee->roundedToCents()};

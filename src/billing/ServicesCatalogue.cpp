@@ -1,6 +1,5 @@
 #include "billing/ServicesCatalogue.h"
 
-#include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
@@ -31,7 +30,7 @@ QList<Service> offeredServices()
     QList<Service> services;
     while (rows.next()) {
         const QString name = rows.value(0).toString();
-        const std::optional<Currency> fee = fees::storedFee(rows.value(1), name);
+        const std::optional<Currency> fee = books::storedFee(rows.value(1), name);
         // A service without a standard fee ("N/A") is offered at nothing, to be typed over.
         services << Service{name, localeformat::currencyText(fee.value_or(Currency()))};
     }

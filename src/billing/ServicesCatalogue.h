@@ -1,5 +1,7 @@
 #pragma once
 
+#include "books/ServiceFee.h"
+
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -13,7 +15,7 @@
 // count user services by position, so no ID is kept for them).
 namespace billing {
 
-inline const QString NoFee = QStringLiteral("N/A");
+using books::NoFee;
 inline const QString HorseBoarding = QStringLiteral("Horse Boarding");
 
 struct Service {

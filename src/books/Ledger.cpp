@@ -73,6 +73,17 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
                            {QStringLiteral("NewBalance"), (before - newTotal).toDbValue()}});
 }
 
+void storeInvoiceRow(const StoredInvoice& stored, const NewInvoice& saved)
+{
+    if (findInvoiceRow(stored)) {
+        followInvoiceTotal(stored, saved.total);
+        return;
+    }
+    NewInvoice before = saved;
+    before.balanceShown = saved.balanceShown + stored.total;
+    addNewInvoiceRow(before);
+}
+
 std::optional<QVariantMap> readLedgerRow(qint64 paymentId)
 {
     QVariantMap row = sql::selectRow(LedgerTable, {LedgerKey, paymentId});

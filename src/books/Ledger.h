@@ -10,10 +10,10 @@
 // The owner ledger tblIncomeBoarding. It holds two kinds of rows:
 //  - payment rows, written by the payment window, whose AmountPaid is the
 //    amount received (never zero: an empty or zero payment is refused);
-//  - invoice rows, one for each new invoice with a total above zero, whose
+//  - invoice rows, one for each invoice with a total above zero, whose
 //    AmountPaid is 0, AmountDue minus the invoice total and NewBalance the
-//    balance shown less that total. The row follows the invoice's total
-//    when the invoice is stored again.
+//    balance before the invoice less that total. The row follows the
+//    invoice's total when the invoice is stored again.
 // An owner's balance and a month's services income sum AmountPaid, so an
 // invoice row adds nothing to either: the invoice lowers the balance
 // through its lines alone and is never counted as income. Whatever lists
@@ -62,6 +62,14 @@ std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice);
 // above zero. An invoice without a row gets none. Runs in the caller's
 // transaction.
 void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal);
+
+// The ledger row of an invoice being saved, however it was opened: the row
+// of the invoice as `stored` before (nothing stored: a total of zero)
+// follows the new total; an invoice without one gets one as a new invoice
+// does when its total is above zero, from the balance before the invoice:
+// the balance shown, which counts the stored invoice, without it. Runs in
+// the caller's transaction.
+void storeInvoiceRow(const StoredInvoice& stored, const NewInvoice& saved);
 
 // Every column of one ledger row by name; nothing when no row has that key.
 std::optional<QVariantMap> readLedgerRow(qint64 paymentId);

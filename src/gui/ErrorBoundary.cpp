@@ -35,10 +35,12 @@ const QString ReadOnlyText = QStringLiteral("The farm data base can only be read
 
 namespace {
 
-// A busy or read-only data base is told plainly; any other failure by `text`.
+// What the step that met the failure tells; else a busy or read-only data
+// base plainly, and any other failure by `text`.
 QString shownFor(const db::DbError& error, const QString& text)
 {
-    return error.kind() == db::DbError::Kind::Busy       ? BusyText
+    return !error.told().isEmpty()                       ? error.told()
+         : error.kind() == db::DbError::Kind::Busy       ? BusyText
          : error.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
                                                        : text;
 }

@@ -1,42 +1,22 @@
 #include "health_performance/ServiceFees.h"
 
-#include "billing/ServicesCatalogue.h"
 #include "books/BilledMarks.h"
-#include "platform/Database.h"
-#include "platform/StoredMoney.h"
 #include "platform/Sql.h"
 
 namespace fees {
 
-std::optional<Currency> storedFee(const QVariant& stored, const QString& service)
-{
-    if (stored.toString() == billing::NoFee)
-        return std::nullopt;
-    return storedmoney::read(stored, [&service] {
-        return QStringLiteral("the standard fee of the service \"%1\"").arg(service);
-    });
-}
-
-std::optional<Currency> serviceFee(const QString& service)
-{
-    // The name column compares without regard to case.
-    return storedFee(db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE \"1\" = ? ORDER BY ID LIMIT 1"),
-                                {service}),
-                     service);
-}
-
 HoofFees hoofFees()
 {
-    return {serviceFee(Trim), serviceFee(Reset), serviceFee(NewShoes)};
+    return {books::serviceFee(Trim), books::serviceFee(Reset), books::serviceFee(NewShoes)};
 }
 
 std::optional<Currency> newRecordFee(health::Kind kind)
 {
     switch (kind) {
     case health::Kind::Vaccination:
-        return serviceFee(Vaccination);
+        return books::serviceFee(Vaccination);
     case health::Kind::Worming:
-        return serviceFee(Worming);
+        return books::serviceFee(Worming);
     default:
         return std::nullopt;
     }

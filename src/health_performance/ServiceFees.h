@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/ServiceFee.h"
 #include "health_performance/HealthTables.h"
 #include "platform/Currency.h"
 
@@ -8,9 +9,7 @@
 #include <optional>
 
 // The standard fees of the services catalogue that care records take as
-// their cost. "N/A", a blank fee or a missing service means the service has
-// no standard fee; any other fee is money text of this desk or another, or
-// a plain number.
+// their cost, each read by books::serviceFee.
 namespace fees {
 
 inline const QString Vaccination = QStringLiteral("Vaccination");
@@ -18,14 +17,6 @@ inline const QString Worming = QStringLiteral("Worming");
 inline const QString Trim = QStringLiteral("Trim");
 inline const QString Reset = QStringLiteral("Reset");
 inline const QString NewShoes = QStringLiteral("New Shoes");
-
-// A fee as the catalogue stores it for that service; nothing for "N/A" or
-// a blank one. Throws storedmoney::Unreadable for a fee that is no amount.
-std::optional<Currency> storedFee(const QVariant& stored, const QString& service);
-
-// The fee of the catalogue's service of that name, in any letter case.
-// Throws storedmoney::Unreadable for a fee that is no amount, db::DbError.
-std::optional<Currency> serviceFee(const QString& service);
 
 // The three fees of a farrier visit, read when the visit is added.
 struct HoofFees {

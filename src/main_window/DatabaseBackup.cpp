@@ -81,6 +81,22 @@ bool sameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+// Opens the farm data base again as the program's connection and reads it
+// once: a file it cannot read is found now, not by the next window. Why it
+// could not, or empty.
+QString reopen(const QString& farm)
+{
+    QString error;
+    if (!db::open(farm, &error))
+        return error;
+    try {
+        db::scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    } catch (const db::DbError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 } // namespace
 
 const QString DatabaseBackup::Filter = QStringLiteral("SQLite DB (*.db)");
@@ -113,10 +129,11 @@ DatabaseBackup::Restore DatabaseBackup::restore()
                                   dialogs::Icon::Critical, DatabaseFileTitle);
         return Restore::Refused;
     }
-    if (!replaceFarmDatabase(source)) {
-        services_.dialogs.message(QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid"),
-                                  dialogs::Buttons::Ok, dialogs::Icon::Critical, DatabaseFileTitle);
-        return Restore::Failed;
+    const Steps steps = replaceFarmDatabase(source);
+    if (steps.failed()) {
+        services_.dialogs.message(failureText(steps, services_.state.ConnStr), dialogs::Buttons::Ok,
+                                  dialogs::Icon::Critical, DatabaseFileTitle);
+        return steps.reopen.isEmpty() ? Restore::Failed : Restore::NotReopened;
     }
     services_.dialogs.message(QStringLiteral("Backup Restored!\r\nRestart Brindlewick"), dialogs::Buttons::Ok,
                               dialogs::Icon::None, QStringLiteral("Complete"));
@@ -166,31 +183,51 @@ bool DatabaseBackup::writeBackup(const QString& target, QString* error)
     return true;
 }
 
-bool DatabaseBackup::replaceFarmDatabase(const QString& source)
+QString DatabaseBackup::failureText(const Steps& steps, const QString& farm)
 {
+    const QString file = QDir::toNativeSeparators(farm);
+    if (steps.copy.isEmpty() && steps.replace.isEmpty())
+        return QStringLiteral("The backup was put in place of the farm data base %1, but it could not be opened "
+                              "again: %2\r\nRestart Brindlewick").arg(file, steps.reopen);
+    const QString failedStep = steps.copy.isEmpty()
+        ? QStringLiteral("The backup could not be put in place of the farm data base %1: %2").arg(file, steps.replace)
+        : QStringLiteral("The backup could not be copied: %1").arg(steps.copy);
+    const QString farmNow = steps.reopen.isEmpty()
+        ? QStringLiteral("The farm data base was not changed.")
+        : QStringLiteral("The farm data base %1 could not be opened again: %2\r\nRestart Brindlewick").arg(file, steps.reopen);
+    return QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid\r\n%1\r\n%2").arg(failedStep, farmNow);
+}
+
+DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
+{
+    Steps steps;
     const QString farm = services_.state.ConnStr;
     const QString scratch = scratchBeside(farm);
     try {
         const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);
-        if (!backup.isOpen())
-            return false;
+        if (!backup.isOpen()) {
+            steps.copy = backup.error();
+            return steps;
+        }
         vacuumInto(backup.connection(), scratch);
-    } catch (const db::DbError&) {
-        // The copy failed before the farm was touched: the caller shows the
-        // restore's failure message.
+    } catch (const db::DbError& e) {
+        // The copy failed before the farm was touched.
         QFile::remove(scratch);
-        return false;
+        steps.copy = QString::fromUtf8(e.what());
+        return steps;
     }
 
     db::close();
-    const bool replaced = savefile::moveOver(scratch, farm, nullptr);
-    if (replaced) {
+    if (savefile::moveOver(scratch, farm, &steps.replace)) {
         // Journal files left beside the old file must not be applied to the new one.
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             QFile::remove(farm + QLatin1String(suffix));
     } else {
         QFile::remove(scratch);
+        // A move that failed without a reason still failed.
+        if (steps.replace.isEmpty())
+            steps.replace = QStringLiteral("the file could not be moved");
     }
-    db::open(farm);
-    return replaced;
+    steps.reopen = reopen(farm);
+    return steps;
 }

@@ -232,6 +232,21 @@ void runScript(const QSqlDatabase& connection, const QString& script)
         throw DbError("unterminated statement at the end of the script");
 }
 
+bool takesWrites()
+{
+    // A delete that matches no row still asks for write access, and the
+    // transaction is rolled back anyway.
+    try {
+        Transaction probe;
+        run(QStringLiteral("DELETE FROM tblSystemInfo WHERE 0"));
+    } catch (const DbError& e) {
+        if (e.kind() != DbError::Kind::ReadOnly)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 bool tableExists(const QString& name, const QSqlDatabase& connection)
 {
     return !scalar(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?"),

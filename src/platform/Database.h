@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 // The farm data base: one SQLite file opened once as Qt's default connection.
 // Every statement takes its values as bound parameters; a failing statement
@@ -23,15 +24,19 @@ public:
     // ReadOnly: the file or its folder cannot be written.
     enum class Kind { Failed, Busy, ReadOnly };
 
-    explicit DbError(const std::string& what, Kind kind = Kind::Failed)
-        : std::runtime_error(what), kind_(kind) {}
+    explicit DbError(const std::string& what, Kind kind = Kind::Failed, QString told = {})
+        : std::runtime_error(what), kind_(kind), told_(std::move(told)) {}
     Kind kind() const { return kind_; }
     // Busy or read-only: the data base could not be written at all, which
     // says nothing about the values a handler tried to store.
     bool isAccessProblem() const { return kind_ != Kind::Failed; }
+    // What the user is told in place of the words for its kind, where the
+    // step that met it knows what it kept from being done; else empty.
+    const QString& told() const { return told_; }
 
 private:
     Kind kind_;
+    QString told_;
 };
 
 // How long a statement waits for another program's write to end: a user
@@ -84,6 +89,11 @@ QVariant scalar(const QSqlDatabase& connection, const QString& sql, const QVaria
 
 // Runs a script of statements, each ending with ';' at a line end.
 void runScript(const QSqlDatabase& connection, const QString& script);
+
+// Whether the farm data base takes writes: false when it can only be read.
+// Writes nothing. Throws DbError when it cannot tell (another program holds
+// it, say).
+bool takesWrites();
 
 bool tableExists(const QString& name, const QSqlDatabase& connection = QSqlDatabase::database());
 QStringList columnNames(const QString& table);

@@ -62,7 +62,8 @@ FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& sel
                               dialogs::DialogService& dialogs)
 {
     const reports::ReportQuery query = breedingQuery(report, selected, range);
-    reports::checkQuery(query);
+    // The check writes the selection too.
+    reports::stageReport([&query] { reports::checkQuery(query); });
     return fillInTransaction(query, filesOf(report).stagingTable, dialogs);
 }
 

@@ -196,19 +196,21 @@ QList<reports::ReportQuery> reportQueries(Report report, const QList<qint64>& lo
 FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range,
                       dialogs::DialogService& dialogs)
 {
-    db::Transaction transaction;
-    const QString table = filesOf(report).stagingTable;
-    int rows = 0;
-    bool first = true;
-    for (const reports::ReportQuery& query : reportQueries(report, locationIds, range)) {
-        const reports::FillOutcome outcome = copyRows(query, table, first, dialogs);
-        if (outcome.failed)
-            return FillResult::Failed;
-        rows += outcome.rows;
-        first = false;
-    }
-    transaction.commit();
-    return rows > 0 || report == Report::AllExpenses ? FillResult::Filled : FillResult::NoRows;
+    return reports::stageReport([&] {
+        db::Transaction transaction;
+        const QString table = filesOf(report).stagingTable;
+        int rows = 0;
+        bool first = true;
+        for (const reports::ReportQuery& query : reportQueries(report, locationIds, range)) {
+            const reports::FillOutcome outcome = copyRows(query, table, first, dialogs);
+            if (outcome.failed)
+                return FillResult::Failed;
+            rows += outcome.rows;
+            first = false;
+        }
+        transaction.commit();
+        return rows > 0 || report == Report::AllExpenses ? FillResult::Filled : FillResult::NoRows;
+    });
 }
 
 } // namespace facilityreports

@@ -59,8 +59,8 @@ enum class FillResult { Filled, NoRows, Failed };
 // be written the copy says "Error, Try again." once and the table is left
 // as it was (Failed). "All Expenses" counts as filled even without rows, as
 // it prints an empty report. Throws db::DbError when a query or the staging
-// table itself cannot be read, or the data base is busy or read-only;
-// nothing is changed then either.
+// table itself cannot be read, or the data base is busy or read-only (it
+// then tells that the report cannot be made); nothing is changed then either.
 FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range,
                       dialogs::DialogService& dialogs);
 

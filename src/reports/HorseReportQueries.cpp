@@ -161,12 +161,14 @@ QString dateClause(const QString& column, const DateRange& range, QVariantList& 
 FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
                              dialogs::DialogService& dialogs)
 {
-    db::Transaction transaction;
-    const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, stagingTable, true, dialogs);
-    if (outcome.failed)
-        return FillResult::Failed;
-    transaction.commit();
-    return outcome.rows > 0 ? FillResult::Filled : FillResult::NoRows;
+    return reports::stageReport([&] {
+        db::Transaction transaction;
+        const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, stagingTable, true, dialogs);
+        if (outcome.failed)
+            return FillResult::Failed;
+        transaction.commit();
+        return outcome.rows > 0 ? FillResult::Filled : FillResult::NoRows;
+    });
 }
 
 ReportFiles filesOf(GeneralReport report)
@@ -222,20 +224,23 @@ FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selec
 FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range, dialogs::DialogService& dialogs)
 {
     const QList<reports::ReportQuery> queries = expenseQueries(selected, range);
-    for (const reports::ReportQuery& query : queries)
-        reports::checkQuery(query);
-    db::Transaction transaction;
-    int rows = 0;
-    bool first = true;
-    for (const reports::ReportQuery& query : queries) {
-        const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, ExpenseTable, first, dialogs);
-        if (outcome.failed)
-            return FillResult::Failed;
-        rows += outcome.rows;
-        first = false;
-    }
-    transaction.commit();
-    return rows > 0 ? FillResult::Filled : FillResult::NoRows;
+    return reports::stageReport([&] {
+        // The check writes the selection too.
+        for (const reports::ReportQuery& query : queries)
+            reports::checkQuery(query);
+        db::Transaction transaction;
+        int rows = 0;
+        bool first = true;
+        for (const reports::ReportQuery& query : queries) {
+            const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, ExpenseTable, first, dialogs);
+            if (outcome.failed)
+                return FillResult::Failed;
+            rows += outcome.rows;
+            first = false;
+        }
+        transaction.commit();
+        return rows > 0 ? FillResult::Filled : FillResult::NoRows;
+    });
 }
 
 } // namespace horsereports

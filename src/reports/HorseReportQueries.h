@@ -59,7 +59,9 @@ QString dateClause(const QString& column, const DateRange& range, QVariantList& 
 
 // Fills the staging table, emptied first, with the query's rows in one
 // transaction: a failure shows the fill's message once and leaves the table
-// as it was. Throws db::DbError when the transaction itself fails.
+// as it was. Throws db::DbError when the transaction itself fails; on a
+// data base that can only be read it tells that the report cannot be made
+// (reports::stageReport), as every fill here does.
 FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
                              dialogs::DialogService& dialogs);
 

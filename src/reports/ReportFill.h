@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Database.h"
 #include "platform/DialogService.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <utility>
 
 // Filling a report's staging table: the rows of the report query are copied
 // by column position, each value in its text form, so the template prints
@@ -58,6 +60,26 @@ QSqlQuery runReportQuery(const ReportQuery& query);
 QVariant textForm(const QVariant& value, bool yesNo = false);
 // The same in the forms given, for a fill writing many values.
 QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms);
+
+// Every report's rows are staged in tables of the farm data base, so a farm
+// that can only be read makes no report.
+inline const QString ReadOnlyFarmText =
+    QStringLiteral("The farm data base can only be read, so the report cannot be made.");
+
+// Runs a report's fill, which stages its rows, and gives what it gives. A
+// data base that can only be read throws its db::DbError again, telling
+// ReadOnlyFarmText; any other failure goes on as it was thrown.
+template <class Fill>
+auto stageReport(Fill&& fill) -> decltype(fill())
+{
+    try {
+        return std::forward<Fill>(fill)();
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::DbError::Kind::ReadOnly)
+            throw;
+        throw db::DbError(e.what(), e.kind(), ReadOnlyFarmText);
+    }
+}
 
 inline const QString FillErrorText = QStringLiteral(
     "An Error has occured. The report will have incorect data.\r\n"

@@ -106,7 +106,9 @@ ScheduleResult fillFeedingSchedule(const ShareLine& line, dialogs::DialogService
     return ScheduleResult::Failed;
 }
 
-StallResult fillStallCards(const QList<ShareLine>& selected)
+namespace {
+
+StallResult stageStallCards(const QList<ShareLine>& selected)
 {
     db::Transaction transaction;
     StallResult result = selected.isEmpty() ? StallResult::NothingSelected : StallResult::Staged;
@@ -131,6 +133,13 @@ StallResult fillStallCards(const QList<ShareLine>& selected)
     // one stay.
     transaction.commit();
     return result;
+}
+
+} // namespace
+
+StallResult fillStallCards(const QList<ShareLine>& selected)
+{
+    return reports::stageReport([&selected] { return stageStallCards(selected); });
 }
 
 } // namespace horsereports

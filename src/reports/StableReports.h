@@ -49,7 +49,8 @@ enum class StallResult {
 // without a card ends the staging and keeps the cards staged before it. A
 // row the data base refuses stages nothing and leaves the table as it was
 // (NoCard too). Throws db::DbError when the transaction itself fails, or the
-// data base is busy or read-only.
+// data base is busy or read-only (it then tells that the report cannot be
+// made).
 StallResult fillStallCards(const QList<ShareLine>& selected);
 
 } // namespace horsereports

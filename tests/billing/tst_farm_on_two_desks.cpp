@@ -12,7 +12,7 @@
 #include "billing/ServicesCatalogue.h"
 #include "billing/Statement.h"
 #include "books/Ledger.h"
-#include "health_performance/ServiceFees.h"
+#include "books/ServiceFee.h"
 #include "platform/StoredMoney.h"
 
 #include <QtTest>
@@ -148,7 +148,7 @@ private slots:
         }
         const DeskLocale desk(openedOn);
         const QString fortyFive = localeformat::currencyText(money("45"));
-        QCOMPARE(fees::serviceFee(billing::LateFee), money("25"));
+        QCOMPARE(books::serviceFee(billing::LateFee), money("25"));
         billing::ServicesCatalogue listed;
         listed.read();
         QCOMPARE(listed.services().at(1).fee, localeformat::currencyText(money("25")));
@@ -252,7 +252,7 @@ private slots:
                      QStringLiteral("The amount of the line \"Boarding\" of invoice %1 is stored as \"ten\", "
                                     "which is no amount of money.")
                          .arg(books::invoiceNumber(id)));
-            QCOMPARE(messageOfUnreadable([] { fees::serviceFee(billing::LateFee); }),
+            QCOMPARE(messageOfUnreadable([] { books::serviceFee(billing::LateFee); }),
                      QStringLiteral("The standard fee of the service \"Late Fee\" is stored as \"1.2.3\", "
                                     "which is no amount of money."));
         }

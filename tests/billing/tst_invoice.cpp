@@ -157,11 +157,74 @@ private slots:
                                   billing::InvoiceLines::Kind::Credit);
         credited.save(money("-800.30"), FarmFixture::today());
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 0);
-        // Raised again, an invoice whose row is gone gets none.
+        // Raised again, it gets a row again, from the balance before it.
         Invoice raised = Invoice::open(Tom, created.id(), FarmFixture::today());
         raised.lines().remove(2);
-        raised.save(Currency(), FarmFixture::today());
-        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 0);
+        raised.save(money("-100"), FarmFixture::today());
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);
+        QCOMPARE(due(), money("-700.30"));
+        QCOMPARE(*Currency::fromDbValue(db::scalar(QStringLiteral("SELECT NewBalance FROM tblIncomeBoarding"))),
+                 money("-800.30"));
+    }
+
+    // A new invoice's header, stored as its editor opened, then billed from
+    // "Edit/View" with 20 lines: it gets its ledger row as a new invoice
+    // does, and keeps that one row when saved again.
+    void anInvoiceOpenedAgainGetsTheLedgerRowItLacks()
+    {
+        FarmFixture farm;
+        upgrade::run();
+        const qint64 id = Invoice::create(Ann, FarmFixture::today()).id();
+        Invoice reopened = Invoice::open(Ann, id, FarmFixture::today());
+        for (int i = 0; i < 20; ++i)
+            reopened.lines().append({QStringLiteral("Hay %1").arg(i), money("10")});
+        reopened.save(money("-50"), FarmFixture::today());
+        reopened.save(money("-250"), FarmFixture::today());
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding")), 1);
+        const QVariantMap row = sql::selectRow(QStringLiteral("tblIncomeBoarding"), {QStringLiteral("OwnerID"), Ann.owner});
+        QCOMPARE(row.value(QStringLiteral("FeeID")).toString(), December);
+        QCOMPARE(row.value(QStringLiteral("DatePaid")).toString(), QStringLiteral("2026-12-14"));
+        for (const auto& [column, amount] : {std::pair{"PreviousBalance", "-50"}, {"AmountDue", "-200"},
+                                             {"AmountPaid", "0"}, {"NewBalance", "-250"}})
+            QCOMPARE(Currency::fromDbValue(row.value(QLatin1String(column)))->units(), money(amount).units());
+    }
+
+    // Only a header stored as a new invoice's editor opened, and never saved
+    // (the program ended first), is removed; its number is not given out
+    // again.
+    void onlyInvoicesNeverSavedAreRemoved_data()
+    {
+        QTest::addColumn<QString>("invoice");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("never saved") << "opened" << true;
+        QTest::newRow("saved without lines") << "saved" << false;
+        QTest::newRow("saved with a line, due the day it was made") << "line" << false;
+        QTest::newRow("of the upgrade, without dates or lines") << "upgrade" << false;
+    }
+    void onlyInvoicesNeverSavedAreRemoved()
+    {
+        QFETCH(QString, invoice);
+        QFETCH(bool, removed);
+        FarmFixture farm;
+        upgrade::run();
+        qint64 id = 0;
+        if (invoice == QLatin1String("upgrade")) {
+            id = sql::insert(QStringLiteral("ZZZ"), {{QStringLiteral("1"), December}, {QStringLiteral("2"), Ann.owner},
+                                                     {QStringLiteral("3"), QStringLiteral("1")},
+                                                     {QStringLiteral("4"), QStringLiteral("0")}});
+        } else {
+            Invoice made = Invoice::create(Ann, FarmFixture::today());
+            id = made.id();
+            if (invoice == QLatin1String("line")) {
+                made.lines().append({QStringLiteral("Hay"), money("10")});
+                made.setDueBy(FarmFixture::today());
+            }
+            if (invoice != QLatin1String("opened"))
+                made.save(Currency(), FarmFixture::today());
+        }
+        QCOMPARE(billing::removeUnsavedInvoices(), removed ? 1 : 0);
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), removed ? 0 : 1);
+        QCOMPARE(Invoice::create(Ann, FarmFixture::today()).id(), id + 1);
     }
 
     // Each co-owner is billed their share once; the record stays billable

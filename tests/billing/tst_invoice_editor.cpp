@@ -12,6 +12,9 @@ using namespace invoiceview;
 
 namespace {
 
+const QString ViewOnlyText = QStringLiteral(
+    "The farm data base can only be read: the invoice is shown, but nothing in it can be changed.");
+
 // Bob's invoices 1001 to 1004, so that Ann's next one is 1005.
 void fourEarlierInvoices()
 {
@@ -156,7 +159,8 @@ private slots:
         QCOMPARE(ledgerRowsOf(owner), owner == QLatin1String("Cy") ? 0 : 1);
     }
 
-    void editingRewritesTheLinesAndWritesNoLedgerRow()
+    // Edited, an invoice without a ledger row gets one, as a new invoice does.
+    void editingRewritesTheLinesAndWritesTheLedgerRowItLacks()
     {
         FarmFixture farm;
         annsFarm();
@@ -186,9 +190,14 @@ private slots:
         QCOMPARE(header(id, "4").toString(), desk::shown(QStringLiteral("$344.99")));
         QCOMPARE(header(id, "6").toString(), QStringLiteral("2026-12-01"));
         QCOMPARE(header(id, "7").toString(), QStringLiteral("2027-02-01"));
-        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore);
-        // Lines of 300, -25, 50 and 19.99 against the 100 paid.
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), ledgerBefore + 1);
+        // Lines of 300, -25, 50 and 19.99 against the 100 paid; before the
+        // invoice Ann had the 100.
         QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$244.99")));
+        for (const auto& [column, amount] :
+             {std::pair{"PreviousBalance", "100"}, {"AmountDue", "-344.99"}, {"NewBalance", "-244.99"}})
+            QCOMPARE(Currency::fromDbValue(ledgerColumn(QStringLiteral("Ann"), column))->units(),
+                     Currency::fromDecimalText(QLatin1String(amount))->units());
     }
 
     void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged_data()
@@ -535,37 +544,55 @@ private slots:
     }
 
     // On a farm that can only be read, "Create" says once that nothing can
-    // be stored and opens no editor; an invoice opened with "Edit/View"
-    // shows its lines and closes, saying once that nothing was saved.
+    // be stored and opens no editor; an invoice opened with "Edit/View" is
+    // shown for viewing only, saying so once, and closes without a word.
+    // One that could be written when it was opened keeps what was typed
+    // when its save is refused, for viewing only from then on.
     void aFarmThatCanOnlyBeRead_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("Create") << "create";
-        QTest::newRow("Edit/View") << "edit";
+        QTest::addColumn<QStringList>("said");
+        QTest::newRow("Create") << "create" << QStringList{errorboundary::ReadOnlyText};
+        QTest::newRow("Edit/View") << "edit" << QStringList{ViewOnlyText};
+        QTest::newRow("read only since it opened") << "edit later" << QStringList{errorboundary::ReadOnlyText};
     }
     void aFarmThatCanOnlyBeRead()
     {
         QFETCH(QString, button);
+        QFETCH(QStringList, said);
         FarmFixture farm;
         annsFarm();
         const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
         addLine(stored, Home, QStringLiteral("Ann"), 300);
         const EditorView editor = EditorView::onAccount(farm);
-        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        if (button != QLatin1String("edit later"))
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
         farm.dialogs.forgetShown();
         if (button == QLatin1String("create")) {
             editor.create();
-            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
             QVERIFY(!editor.isOpen());
         } else {
             editor.edit(QStringLiteral("1001"));
             QVERIFY(editor.isOpen());
-            QVERIFY(farm.dialogs.shown().isEmpty());
-            QCOMPARE(editor.lines(), desk::shown(QStringList{"Horse Boarding=$300.00"}));
-            editor.click(QStringLiteral("cmdCreate"));
-            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+            QStringList shown = desk::shown(QStringList{"Horse Boarding=$300.00"});
+            if (button == QLatin1String("edit later")) {
+                editor.addTyped(QStringLiteral("Hay"), QStringLiteral("20"));
+                shown << desk::shown(QStringLiteral("Hay=$20.00"));
+                db::run(QStringLiteral("PRAGMA query_only = ON"));
+                editor.click(QStringLiteral("cmdCreate"));
+            }
+            QVERIFY(editor.isOpen());
+            QCOMPARE(editor.lines(), shown);
+            for (const char* name : {"cmdCreate", "cmdLateFee", "cmdBillable", "cmdProRate", "cmdRemove",
+                                     "cmdDelete", "cmdCancel", "cmdAdd"})
+                QVERIFY2(!control<QPushButton>(editor.window(), QLatin1String(name))->isEnabled(), name);
+            for (const char* name : {"txtDesc", "txtAmount"})
+                QVERIFY2(!control<QLineEdit>(editor.window(), QLatin1String(name))->isEnabled(), name);
+            QVERIFY(!editor.date(QStringLiteral("dtDueby"))->isEnabled());
+            editor.closeBox();
             QVERIFY(!editor.isOpen());
         }
+        QCOMPARE(farm.dialogs.messageTexts(), said);
         QVERIFY(editor.income.window->isEnabled());
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
         QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));

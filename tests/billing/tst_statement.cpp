@@ -7,6 +7,7 @@
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
 #include "platform/LocaleFormat.h"
+#include "reports/ReportFill.h"
 
 #include <QRadioButton>
 #include <QtTest>
@@ -302,6 +303,38 @@ private slots:
         QCOMPARE(income.period(0), QStringLiteral("November/2026"));
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails WHERE FeeDesc = 'Old'")), 1);
         QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+    }
+
+    // Both are staged in the farm data base: on a farm that can only be
+    // read neither is made, and the message says why. The window keeps the
+    // account it shows, and the tables what they held.
+    void aFarmThatCanOnlyBeReadPrintsNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("statement") << "cmdCreateBill(2)" << "rptBillHeader";
+        QTest::newRow("breakdown") << "cmdPrint" << "rptBilldetails";
+    }
+    void aFarmThatCanOnlyBeReadPrintsNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, table);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const StatementFarm money;
+        db::run(QStringLiteral("INSERT INTO rptBillHeader (LocationName) VALUES ('Old')"));
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
+        const IncomeView income = IncomeView::open(farm);
+        income.showTab(IncomeWindow::BillingSystemTab);
+        income.chooseOwner(QStringLiteral("Bob"));
+        income.list(QStringLiteral("lstInvoice"))->setCurrentRow(0);
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        income.click(button);
+        db::run(QStringLiteral("PRAGMA query_only = OFF"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::ReadOnlyFarmText});
+        QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1);
+        QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Bob"));
     }
 
     // After the statement the window shows the location it showed, this

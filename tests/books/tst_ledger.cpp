@@ -98,6 +98,45 @@ private slots:
         QCOMPARE(ledgerRows(), kept ? 2 : 1);
     }
 
+    // Saved, however it was opened, an invoice with a total above zero has
+    // one row: the row it has follows it; one without gets it, from the
+    // balance before the invoice (the balance shown, -300, without the
+    // invoice as stored).
+    void anInvoiceSavedHasOneRow_data()
+    {
+        QTest::addColumn<QString>("stored");   // its total as stored before
+        QTest::addColumn<bool>("hasRow");      // Tom's row for it, written at -100 before
+        QTest::addColumn<QString>("saved");    // its total now
+        QTest::addColumn<QString>("before");   // the row's balance before it; empty: no row
+        QTest::newRow("new") << "0" << false << "350" << "-300";
+        QTest::newRow("new at zero") << "0" << false << "0" << "";
+        QTest::newRow("stored at a credit, raised") << "-20" << false << "50" << "-320";
+        QTest::newRow("stored without its row") << "700" << false << "715.30" << "400";
+        QTest::newRow("its row follows") << "715.30" << true << "700" << "-100";
+        QTest::newRow("its row goes at zero") << "715.30" << true << "0" << "";
+    }
+    void anInvoiceSavedHasOneRow()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, hasRow);
+        QFETCH(QString, saved);
+        QFETCH(QString, before);
+        FarmFixture farm;
+        if (hasRow)
+            tomsInvoiceRow(stored);
+        books::storeInvoiceRow({December, Home, QStringLiteral("Tom"), money(stored)},
+                               {December, Home, QStringLiteral("Tom"), FarmFixture::today(), money("-300"),
+                                money(saved)});
+        QCOMPARE(ledgerRows(), before.isEmpty() ? 0 : 1);
+        if (before.isEmpty())
+            return;
+        const qint64 row = db::scalar(QStringLiteral("SELECT PaymentID FROM tblIncomeBoarding")).toLongLong();
+        QCOMPARE(column(row, "PreviousBalance"), money(before));
+        QCOMPARE(column(row, "AmountDue"), -money(saved));
+        QCOMPARE(column(row, "NewBalance"), money(before) - money(saved));
+        QCOMPARE(column(row, "AmountPaid"), Currency());
+    }
+
     // Only the row the invoice's own creation wrote follows it.
     void anInvoiceWithoutARowGetsNone_data()
     {

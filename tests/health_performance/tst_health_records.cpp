@@ -9,7 +9,6 @@
 #include "health_performance/ServiceFees.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
-#include "platform/StoredMoney.h"
 
 #include <QtTest>
 
@@ -57,38 +56,6 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(bool, done);
         QCOMPARE(health::serviceDone(stored), done);
-    }
-
-    void serviceFees_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("asked");
-        QTest::addColumn<QVariant>("fee");   // "unreadable": refused, naming the service
-        const QVariant unreadable = QStringLiteral("unreadable");
-        QTest::newRow("a number") << "25" << "Vaccination" << QVariant(25.0);
-        QTest::newRow("name in other case") << "25" << "vaccination" << QVariant(25.0);
-        QTest::newRow("money text") << "$32.50" << "Vaccination" << QVariant(32.5);
-        QTest::newRow("another desk's money text") << "32,50 €" << "Vaccination" << QVariant(32.5);
-        QTest::newRow("no fee") << "N/A" << "Vaccination" << QVariant();
-        QTest::newRow("blank") << " " << "Vaccination" << QVariant();
-        QTest::newRow("other text") << "ask" << "Vaccination" << unreadable;
-        QTest::newRow("no such service") << "25" << "Worming" << QVariant();
-    }
-    void serviceFees()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, asked);
-        QFETCH(QVariant, fee);
-        FarmFixture farm;
-        setFee(QStringLiteral("Vaccination"), stored);
-        if (fee == QVariant(QStringLiteral("unreadable"))) {
-            QVERIFY_THROWS_EXCEPTION(storedmoney::Unreadable, fees::serviceFee(asked));
-            return;
-        }
-        const std::optional<Currency> found = fees::serviceFee(asked);
-        QCOMPARE(found.has_value(), fee.isValid());
-        if (found)
-            QCOMPARE(found->toDouble(), fee.toDouble());
     }
 
     void hoofVisitCompletion_data()

@@ -1,5 +1,6 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
 #include "common/General.h"
@@ -79,6 +80,19 @@ struct Recorder {
 void choose(FarmFixture& farm, const char* item)
 {
     control<QAction>(&farm.mainWindow(), QString::fromLatin1(item))->trigger();
+}
+
+// Ann's farm backed up to the file of that name in `away`, then Bea added;
+// the backup's path.
+QString backupOfAnnThenBea(FarmFixture& farm, const QTemporaryDir& away, const QString& name)
+{
+    const QString backup = QDir(away.path()).filePath(name);
+    addOwner(QStringLiteral("Ann"));
+    farm.dialogs.queueFile(backup);
+    choose(farm, "mnuBackup");
+    addOwner(QStringLiteral("Bea"));
+    farm.dialogs.forgetShown();
+    return backup;
 }
 
 } // namespace
@@ -165,12 +179,7 @@ private slots:
         Recorder recorder;
         recorder.attach(farm);
         QTemporaryDir away;
-        const QString backup = QDir(away.path()).filePath(QStringLiteral("OLD.DB"));
-        addOwner(QStringLiteral("Ann"));
-        farm.dialogs.queueFile(backup);
-        choose(farm, "mnuBackup");
-        addOwner(QStringLiteral("Bea"));
-        farm.dialogs.forgetShown();
+        const QString backup = backupOfAnnThenBea(farm, away, QStringLiteral("OLD.DB"));
 
         farm.dialogs.queueFile(backup);
         choose(farm, "mnuRestore");
@@ -242,6 +251,72 @@ private slots:
         QCOMPARE(recorder.ends, 0);
         QCOMPARE(checksum(farm.state.ConnStr), before);
         QCOMPARE(owners(), QStringList{"Ann"});
+    }
+
+    // A step of the restore fails: the message names it with its reason,
+    // and what became of the farm. Without its data base the program ends.
+    void aRestoreThatFailsSaysWhy_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QStringList>("lines");   // how each line of the message begins; %1 is the farm's file
+        QTest::addColumn<bool>("ends");
+        const QString unable = QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid");
+        const QString notReopened = QStringLiteral("The farm data base %1 could not be opened again: ");
+        QTest::newRow("no room for the copy")
+            << "full" << QStringList{unable, "The backup could not be copied: ", "The farm data base was not changed."}
+            << false;
+        QTest::newRow("the farm's file cannot be replaced, nor opened again")
+            << "folder"
+            << QStringList{unable, "The backup could not be put in place of the farm data base %1: ", notReopened,
+                           "Restart Brindlewick"}
+            << true;
+        QTest::newRow("the restored farm cannot be read")
+            << "journal"
+            << QStringList{"The backup was put in place of the farm data base %1, but it could not be opened again: ",
+                           "Restart Brindlewick"}
+            << true;
+    }
+    void aRestoreThatFailsSaysWhy()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, ends);
+        FarmFixture farm;
+        Recorder recorder;
+        recorder.attach(farm);
+        QTemporaryDir away;
+        const QString backup = backupOfAnnThenBea(farm, away, QStringLiteral("backup.db"));
+        const QString file = farm.state.ConnStr;
+        if (fault == QLatin1String("folder")) {
+            // Another program put a folder where the farm's file was.
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QDir().mkpath(QDir(file).filePath(QStringLiteral("inside"))));
+        } else if (fault == QLatin1String("journal")) {
+            QVERIFY(QDir().mkpath(file + QStringLiteral("-journal")));
+        }
+        farm.dialogs.queueFile(backup);
+        {
+            const FileSizeLimit limit(fault == QLatin1String("full") ? 4096 : RLIM_INFINITY);
+            QVERIFY(limit.ok());
+            choose(farm, "mnuRestore");
+        }
+
+        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+        const QStringList said = farm.dialogs.lastMessage()->text.split(QStringLiteral("\r\n"));
+        QCOMPARE(said.size(), lines.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString begins = lines[i].contains(QLatin1String("%1")) ? lines[i].arg(QDir::toNativeSeparators(file))
+                                                                          : lines[i];
+            QVERIFY2(said[i].startsWith(begins), qPrintable(said[i]));
+            // A reason follows each failed step.
+            QVERIFY2(!begins.endsWith(QLatin1String(": ")) || said[i].size() > begins.size(), qPrintable(said[i]));
+        }
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Database File"));
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QCOMPARE(recorder.ends, ends ? 1 : 0);
+        if (!ends)
+            QCOMPARE(owners(), (QStringList{"Ann", "Bea"}));
+        QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void aNewFarmDataBaseIsAccepted()

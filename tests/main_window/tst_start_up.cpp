@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "billing/Invoice.h"
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
 #include "main_window/ui/MainWindow.h"
@@ -126,6 +127,17 @@ private slots:
         if (reminders)
             QCOMPARE(box->title, QStringLiteral("Reminder"));
         QCOMPARE(db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")).isNull(), reminders);
+    }
+
+    // A new invoice's editor stored its header as it opened, and the program
+    // ended before it was saved: the next start removes it.
+    void anInvoiceNeverSavedIsGoneAfterTheNextStart()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        billing::Invoice::create({QStringLiteral("Ann"), QStringLiteral("December/2026"), 1}, FarmFixture::today());
+        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ZZZ")).toInt(), 0);
     }
 
     void remindersOfTodayOnlyAreShownOnce()

@@ -349,6 +349,24 @@ private slots:
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
     }
 
+    // The print stores the row, then stages it in the farm data base: on a
+    // farm that can only be read no report is made, and the message says
+    // why. The window keeps what was typed.
+    void aPrintOnAFarmThatCanOnlyBeReadSaysNoReportCanBeMade()
+    {
+        FarmFixture farm;
+        addStar(farm);
+        Form* window = openPedigree(farm);
+        control<QLineEdit>(window, QStringLiteral("txtFix(8)"))->setText(QStringLiteral("Three Bars"));
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+        QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdPrint")), Qt::LeftButton);
+        db::run(QStringLiteral("PRAGMA query_only = OFF"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::ReadOnlyFarmText});
+        QVERIFY(!farm.mainWindow().findChild<reports::ReportPreview*>());
+        QCOMPARE(control<QLineEdit>(window, QStringLiteral("txtFix(8)"))->text(), QStringLiteral("Three Bars"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM rptPedigree")).toInt(), 0);
+    }
+
     void aPrintThatCannotBeStagedShowsNoPreview()
     {
         FarmFixture farm;

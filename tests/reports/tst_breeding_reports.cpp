@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("stud, busy") << int(StudTab) << "optFertility" << "busy" << errorboundary::BusyText;
         QTest::newRow("mare, busy") << int(MareTab) << "" << "busy" << errorboundary::BusyText;
-        QTest::newRow("stud, read-only") << int(StudTab) << "optBooking" << "read-only" << errorboundary::ReadOnlyText;
+        QTest::newRow("stud, read-only") << int(StudTab) << "optBooking" << "read-only" << reports::ReadOnlyFarmText;
         QTest::newRow("stud, refused") << int(StudTab) << "optBooking" << "tblStudBooking" << "Error Contact Brindlewick";
         QTest::newRow("mare, refused") << int(MareTab) << "" << "tblFoalInfo" << "Error, Contact Brindlewick";
     }

@@ -541,18 +541,36 @@ private slots:
     }
 
     // The fill's own message would say the report has wrong data: a data
-    // base that can only be read is named instead.
-    void anExpenseReportOnAFarmThatCanOnlyBeReadSaysSo()
+    // base that can only be read is named instead, as what keeps the report
+    // from being made.
+    void aReportOnAFarmThatCanOnlyBeReadSaysSo_data()
     {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("general") << 0 << "lstHorse" << "optVaccin" << "cmdGenView" << "Brindlewick";
+        QTest::newRow("expenses") << 1 << "lstExp" << "" << "cmdExpView" << "Error";
+    }
+    void aReportOnAFarmThatCanOnlyBeReadSaysSo()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, option);
+        QFETCH(QString, view);
+        QFETCH(QString, title);
         FarmFixture farm;
         CrossFarm cross(farm);
         Form* manager = farm.open(Manager);
-        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-        clickLine(control<QListView>(manager, QStringLiteral("lstExp")), QStringLiteral("Bolt"));
+        control<QTabWidget>(manager, QStringLiteral("SSTab1"))->setCurrentIndex(tab);
+        clickLine(control<QListView>(manager, list), QStringLiteral("Bolt"));
+        if (!option.isEmpty())
+            control<QRadioButton>(manager, option)->click();
         db::run(QStringLiteral("PRAGMA query_only = ON"));
-        control<QPushButton>(manager, QStringLiteral("cmdExpView"))->click();
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Error"));
+        control<QPushButton>(manager, view)->click();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::ReadOnlyFarmText});
+        QCOMPARE(farm.dialogs.lastMessage()->title, title);
         QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
     }
 

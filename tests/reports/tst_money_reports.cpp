@@ -313,7 +313,7 @@ private slots:
             << "CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Farm Mortgage' "
                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
             << facilityreports::CopyErrorText;
-        QTest::newRow("a data base that can only be read") << "PRAGMA query_only = ON" << errorboundary::ReadOnlyText;
+        QTest::newRow("a data base that can only be read") << "PRAGMA query_only = ON" << reports::ReadOnlyFarmText;
     }
     void aFailedCopyLeavesTheTableAsItWas()
     {

@@ -99,20 +99,30 @@ private slots:
     }
 
     // The card message would blame the schedules: a data base that can only
-    // be read is named instead, and the earlier cards stay as they were.
-    void stallCardsOnAFarmThatCanOnlyBeReadSaySo()
+    // be read is named instead, as what keeps the report from being made, and
+    // the earlier rows stay as they were.
+    void aFarmThatCanOnlyBeReadMakesNoReport_data()
     {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("feeding schedule") << int(FeedingTab) << "rptFeedingSchedule";
+        QTest::newRow("stall cards") << int(StallTab) << "rptStall";
+    }
+    void aFarmThatCanOnlyBeReadMakesNoReport()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, table);
         FarmFixture farm;
         farm.upgradeOwnership();
         addSchedule(addHorse(QStringLiteral("Apple"), QStringLiteral("Ann")), QStringLiteral("2026-06-01"),
                     feedsOf(QStringLiteral("Apple"), 3));
-        db::run(QStringLiteral("INSERT INTO rptStall (Feed_Type) VALUES ('an earlier run')"));
-        Form* manager = openOnTab(farm, StallTab);
+        db::run(QStringLiteral("INSERT INTO %1 (Feed_Type) VALUES ('an earlier run')").arg(table));
+        Form* manager = openOnTab(farm, tab);
         db::run(QStringLiteral("PRAGMA query_only = ON"));
-        clickView(manager, StallTab, {"Apple"});
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        clickView(manager, tab, {"Apple"});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::ReadOnlyFarmText});
         QVERIFY(!previewOpen(manager));
-        QCOMPARE(stagedRows(QStringLiteral("rptStall")), 1);
+        QCOMPARE(stagedRows(table), 1);
     }
 
     void stallCardsAreNumberedAcrossTheirLines()

@@ -8,6 +8,7 @@
 #include "billing/ui/LocationBar.h"
 #include "billing/ui/MonthBar.h"
 #include "common/Services.h"
+#include "reports/ReportFill.h"
 #include "widgets/ReportRunner.h"
 
 #include <QSignalBlocker>
@@ -20,8 +21,10 @@ void IncomeWindow::printStatement()
     if (!selected.hasOwner() || !invoice)
         return;
     state().CurOwnerName = selected.owner;
-    statement::fill({selected.owner, *invoice, locationId_,
-                     account::startingBalance(selected.balance, selected.owner, locationId_)});
+    reports::stageReport([&] {
+        statement::fill({selected.owner, *invoice, locationId_,
+                         account::startingBalance(selected.balance, selected.owner, locationId_)});
+    });
     runReportAndReturn(statement::Template);
 }
 
@@ -32,7 +35,7 @@ void IncomeWindow::printBreakdown()
         billing::splitPeriod(billing_->monthBar().periodText()).value_or(billing::PeriodCaptions{});
     const breakdown::Request request{locationId_, locationBar_->locationName(), shown.month, shown.year,
                                      billing_->breakdownMonthOnly()};
-    if (breakdown::fill(request) == 0)
+    if (reports::stageReport([&request] { return breakdown::fill(request); }) == 0)
         return;
     runReportAndReturn(breakdown::Template, breakdown::periodText(request));
 }

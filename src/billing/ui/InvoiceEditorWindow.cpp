@@ -4,7 +4,6 @@
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
 #include "gui/DateBox.h"
-#include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/Database.h"
@@ -22,14 +21,36 @@
 using namedwidgets::button;
 using namedwidgets::label;
 
+namespace {
+
+const QString ViewOnlyText = QStringLiteral(
+    "The farm data base can only be read: the invoice is shown, but nothing in it can be changed.");
+
+// Whether the farm data base can only be read. A busy one may take the
+// save by the time the window closes.
+bool farmCanOnlyBeRead()
+{
+    try {
+        return !db::takesWrites();
+    } catch (const db::DbError& e) {
+        if (e.kind() != db::DbError::Kind::Busy)
+            throw;
+        return false;
+    }
+}
+
+} // namespace
+
 InvoiceEditorWindow::InvoiceEditorWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Create Bill"))
 {
     auto* page = new QGridLayout(this);
     page->addWidget(buildDetails(), 0, 0);
     page->addWidget(buildLines(), 1, 0);
-    page->addWidget(buildChargeFrame(), 2, 0);
-    page->addWidget(buildButtons(), 0, 1, 3, 1);
+    chargeFrame_ = buildChargeFrame();
+    buttons_ = buildButtons();
+    page->addWidget(chargeFrame_, 2, 0);
+    page->addWidget(buttons_, 0, 1, 3, 1);
     page->setRowStretch(1, 1);
     useCloseOnlyFrame();
     // Without its invoice (a farm that cannot be written, say) the editor
@@ -146,6 +167,7 @@ QWidget* InvoiceEditorWindow::buildButtons()
 void InvoiceEditorWindow::load()
 {
     deleted_ = false;
+    viewOnly_ = false;
     invoice_.reset();
     charge_->setChecked(true);
     centreAcross(0);
@@ -166,18 +188,31 @@ void InvoiceEditorWindow::load()
     created_->setDate(invoice_->created());
     dueBy_->setDate(invoice_->dueBy());
     showLines();
+    // A new invoice is stored as it opens, so it is only ever opened on a
+    // farm that takes writes.
+    if (state().ModeStr == OpenMode::Edit && farmCanOnlyBeRead()) {
+        showForViewingOnly();
+        services().dialogs.message(ViewOnlyText, dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+    }
+}
+
+void InvoiceEditorWindow::showForViewingOnly()
+{
+    viewOnly_ = true;
+    for (QWidget* control : std::initializer_list<QWidget*>{created_, dueBy_, chargeFrame_, buttons_})
+        control->setEnabled(false);
 }
 
 bool InvoiceEditorWindow::queryUnload()
 {
-    return !invoice_ || deleted_ || settleTypedLine();
+    return !invoice_ || deleted_ || viewOnly_ || settleTypedLine();
 }
 
 void InvoiceEditorWindow::unload()
 {
     // The dialog adds to this invoice only.
     closeUserServices();
-    if (!invoice_ || deleted_)
+    if (!invoice_ || deleted_ || viewOnly_)
         return;
     // A line taken out by "Edit Item" is kept; shown again, should the
     // save fail and the window stay open.
@@ -188,12 +223,12 @@ void InvoiceEditorWindow::unload()
     try {
         invoice_->save(balance_, services().clock.today());
     } catch (const db::DbError& e) {
-        // Kept open, the editor could not be closed at all on a farm that
-        // can only be read: it closes, saying nothing was saved. Another
-        // failure keeps it open to try again.
-        if (e.kind() != db::DbError::Kind::ReadOnly)
-            throw;
-        errorboundary::report(services().dialogs, errorboundary::ReadOnlyText, e);
+        // The window stays open with what was typed, to try again; on a farm
+        // that has come to be read only, for viewing only, so that its next
+        // close closes it.
+        if (e.kind() == db::DbError::Kind::ReadOnly)
+            showForViewingOnly();
+        throw;
     }
 }
 

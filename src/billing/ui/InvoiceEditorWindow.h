@@ -17,7 +17,8 @@ class QRadioButton;
 // new invoice is stored, with its number, as the window opens; the lines
 // change only in the window and the whole invoice, with the billed marks
 // of its care, is written when it closes, whatever way it is closed.
-// "Delete Invoice" removes it instead.
+// "Delete Invoice" removes it instead. On a farm that can only be read an
+// invoice is opened for viewing only, and its close writes nothing.
 class InvoiceEditorWindow : public Form {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ private:
     QWidget* buildLines();
     QWidget* buildChargeFrame();
     QWidget* buildButtons();
+    // Nothing in the window can be changed any more, and closing it writes
+    // nothing.
+    void showForViewingOnly();
 
     // Lists the lines and their total ("CalTotal").
     void showLines();
@@ -71,10 +75,13 @@ private:
     QLineEdit* amount_;
     QRadioButton* charge_;
     QRadioButton* credit_;
+    QWidget* chargeFrame_;
+    QWidget* buttons_;
 
     std::optional<billing::Invoice> invoice_;
     // The income window's balance as it was shown when the window opened:
     // the income window stays disabled, so it is what it shows at closing.
     Currency balance_;
     bool deleted_ = false;
+    bool viewOnly_ = false;
 };

@@ -157,7 +157,7 @@ std::optional<QVariantMap> PerformanceLogTab::newEntry()
 {
     QVariantMap entry = performance::newEntry(log_, window_.services().clock.today());
     if (log_ == Log::Training)
-        feestep::chargeFee(window_.services().dialogs, fees::serviceFee(QStringLiteral("Training")),
+        feestep::chargeFee(window_.services().dialogs, books::serviceFee(QStringLiteral("Training")),
                            QStringLiteral("Cost"), entry);
     return entry;
 }

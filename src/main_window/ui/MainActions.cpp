@@ -121,7 +121,9 @@ void MainActions::backup()
 
 void MainActions::restore()
 {
-    if (backup_.restore() == DatabaseBackup::Restore::Restored)
+    // Restored, or without a data base to go on with.
+    const DatabaseBackup::Restore restored = backup_.restore();
+    if (restored == DatabaseBackup::Restore::Restored || restored == DatabaseBackup::Restore::NotReopened)
         main_.endProgram();
 }
 

@@ -1,5 +1,6 @@
 #include "main_window/ui/MainStartUp.h"
 
+#include "billing/Invoice.h"
 #include "common/General.h"
 #include "common/Reminders.h"
 #include "common/Services.h"
@@ -24,21 +25,6 @@ public:
 };
 
 using systeminfo::Switch;
-
-// Whether the farm data base takes writes. A delete that matches no row
-// still asks for write access, and the transaction is rolled back anyway.
-bool databaseTakesWrites()
-{
-    try {
-        db::Transaction probe;
-        db::run(QStringLiteral("DELETE FROM tblSystemInfo WHERE 0"));
-    } catch (const db::DbError& e) {
-        if (e.kind() != db::DbError::Kind::ReadOnly)
-            throw;
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -87,9 +73,13 @@ MainStartUp::Outcome MainStartUp::steps()
     // After the upgrade, which may have made tables the indexes belong to.
     IndexProgress progress(&main_);
     indexes::ensure(QSqlDatabase::database(), progress.reporter());
-    const bool writable = databaseTakesWrites();
+    const bool writable = db::takesWrites();
     if (!writable)
         services.dialogs.message(withDatabasePath(ReadOnlyText), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+    // Invoices opened and never saved before the program last ended are no
+    // invoices: nothing of them but their numbers was stored.
+    if (writable)
+        billing::removeUnsavedInvoices();
     services.state.AddWindowOpen = false;
 
     const std::optional<systeminfo::Switches> switches = systeminfo::readSwitches();

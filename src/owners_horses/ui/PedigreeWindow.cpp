@@ -7,6 +7,7 @@
 #include "owners_horses/Pedigree.h"
 #include "platform/Database.h"
 #include "common/Services.h"
+#include "reports/ReportFill.h"
 #include "widgets/ReportRunner.h"
 
 #include <QEvent>
@@ -200,10 +201,16 @@ bool PedigreeWindow::queryUnload()
 // than the row as it was before the edits on screen.
 void PedigreeWindow::print()
 {
-    if (!saveRow())
-        return;
-    pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
-    reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
+    // On a farm that can only be read, the row's save is what keeps the
+    // report from being made.
+    const bool staged = reports::stageReport([this] {
+        if (!saveRow())
+            return false;
+        pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
+        return true;
+    });
+    if (staged)
+        reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
 }
 
 // An open horse window takes the sire and dam and stores them by its own
