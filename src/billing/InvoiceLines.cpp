@@ -99,12 +99,11 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
     return lines;
 }
 
-std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date)
+std::variant<InvoiceLine, InvoiceLines::AddResult> serviceLine(const QString& service, const QString& fee,
+                                                               const QDate& date)
 {
-    const std::optional<Currency> amount = fieldform::typedMoney(fee);
-    if (!amount)
-        return std::nullopt;
-    return InvoiceLine{service + ServiceDaySeparator + localeformat::shortDate(date), *amount};
+    return InvoiceLines::made(service + ServiceDaySeparator + localeformat::shortDate(date), fee,
+                              InvoiceLines::Kind::Charge);
 }
 
 ServiceAndDay serviceAndDay(const QString& description)

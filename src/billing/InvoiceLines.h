@@ -23,6 +23,10 @@ inline const QString LateFee = QStringLiteral("Late Fee");
 inline const QString CreditPrefix = QStringLiteral("(Credit) ");
 inline const QString NoCharges = QStringLiteral("No Charges");
 inline const QString PreviousBalance = QStringLiteral("Previous Balance");
+// What refuses a charge typed below zero, however the line is added.
+inline const QString ChargeBelowZeroTitle = QStringLiteral("Charge");
+inline const QString ChargeBelowZeroMessage =
+    QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, choose Credit.");
 
 // The horse a boarding line bills and its shares as the line was made:
 // prorated, the fee for the days is split among the shares as the whole
@@ -53,10 +57,6 @@ struct InvoiceLine {
 QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 // What it runs, the owner's values (books::heldBy) and then LocationID bound.
 QString boardingSharesSql(const books::HeldBy& owner);
-
-// The line of a service the add-service dialog adds: its name and the day
-// it was given, at the fee typed; nothing when the fee is not an amount.
-std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date);
 
 // A description read back: a service line's as its service and day; any
 // other as itself, without a day.
@@ -94,6 +94,9 @@ public:
     // when a charge is typed below zero: the owner would be charged what was
     // meant to be taken off.
     static std::optional<InvoiceLine> typedLine(const QString& description, const QString& amount, Kind kind);
+    // The same line, or why there is none (NotNumeric, ChargeBelowZero): the
+    // one rule for every way a typed line is added.
+    static std::variant<InvoiceLine, AddResult> made(const QString& description, const QString& amount, Kind kind);
     // ">>>": adds the typed line. The same description and amount as a line
     // already there is refused, as are the previous balance and a charge
     // below zero. A line that
@@ -147,12 +150,17 @@ public:
 private:
     bool holds(int index) const { return index >= 0 && index < lines_.size(); }
     bool isListed(const QString& description, const QString& amountText) const;
-    static std::variant<InvoiceLine, AddResult> made(const QString& description, const QString& amount, Kind kind);
     void prorateBoarding(InvoiceLine& line, int days) const;
     void reprorate(InvoiceLine& line, int days) const;
 
     QList<InvoiceLine> lines_;
     std::optional<InvoiceLine> taken_;
 };
+
+// The line of a service the add-service dialog adds: its name and the day
+// it was given, charged the fee typed as a charge typed into the invoice
+// is; why not when the fee is no amount or below zero.
+std::variant<InvoiceLine, InvoiceLines::AddResult> serviceLine(const QString& service, const QString& fee,
+                                                               const QDate& date);
 
 } // namespace billing

@@ -19,9 +19,9 @@ bool isDigits(const QString& text)
     return digits.match(text).hasMatch();
 }
 
-Refusal notAnAmount(const QString& box)
+Refusal notAnAmount(const QString& box, const QString& typed)
 {
-    return {QStringLiteral("%1 must be an amount of money.").arg(box), PaymentTitle};
+    return {fieldform::moneyRefusal({typed}, QStringLiteral("%1 must be an amount of money.").arg(box)), PaymentTitle};
 }
 
 void addText(QVariantMap& columns, const QString& column, const QString& text)
@@ -47,7 +47,7 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
     if (typed.amount.trimmed().isEmpty() || (amount && *amount == Currency()))
         return Refusal{QStringLiteral("Enter the payment amount recieved; it may not be zero."), PaymentTitle};
     if (!amount)
-        return notAnAmount(QStringLiteral("The payment"));
+        return notAnAmount(QStringLiteral("The payment"), typed.amount);
     if (const std::optional<Refusal> refused = checkNumbers(typed))
         return *refused;
 

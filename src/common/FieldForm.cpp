@@ -11,13 +11,23 @@ namespace {
 
 std::optional<QVariant> storedNumber(const QString& typed)
 {
-    bool ok = false;
-    const double value = localeformat::locale().toDouble(typed, &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = localeformat::parseNumber(typed);
+    if (!value)
         return std::nullopt;
-    if (value == std::trunc(value) && std::fabs(value) < 9e15)
-        return QVariant(static_cast<qlonglong>(value));
-    return QVariant(value);
+    if (*value == std::trunc(*value) && std::fabs(*value) < 9e15)
+        return QVariant(static_cast<qlonglong>(*value));
+    return QVariant(*value);
+}
+
+QString numberText(const QVariant& stored)
+{
+    switch (stored.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return localeformat::numberText(stored.toDouble());
+    default:
+        return stored.toString();
+    }
 }
 
 } // namespace
@@ -42,6 +52,8 @@ QString displayText(Form form, const QVariant& stored)
         const QDate date = db::fromDbDate(stored);
         return date.isValid() ? localeformat::shortDate(date) : stored.toString();
     }
+    if (form == Form::Number)
+        return numberText(stored);
     return stored.toString();
 }
 
@@ -72,12 +84,21 @@ QString refusal(Form form, const QString& typed)
 {
     switch (form) {
     case Form::Money:
-        return QStringLiteral("\"%1\" is not an amount of money.").arg(typed);
+        return moneyRefusal({typed}, QStringLiteral("\"%1\" is not an amount of money.").arg(typed));
     case Form::Date:
         return QStringLiteral("\"%1\" is not a date.").arg(typed);
     default:
         return QStringLiteral("\"%1\" is not a number.").arg(typed);
     }
+}
+
+QString moneyRefusal(const QStringList& typed, const QString& boxMessage)
+{
+    for (const QString& text : typed)
+        if (localeformat::beyondLargest(text))
+            return QStringLiteral("\"%1\" is too large: the largest amount kept is %2.")
+                .arg(text.trimmed(), localeformat::currencyText(localeformat::LargestAmount));
+    return boxMessage;
 }
 
 bool sameValue(Form form, const QVariant& left, const QVariant& right)

@@ -3,6 +3,7 @@
 #include "platform/Currency.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -32,19 +33,25 @@ enum class EmptyText { Null, Kept, OnlyEmptyIsNull };
 // and every total show. Nothing for text that is no amount, a blank one too.
 std::optional<Currency> typedMoney(const QString& text);
 
-// What a box shows for the stored value: Null as nothing, money and dates in
-// the locale's forms, a value that is not of its form as it is. A Yes/No
-// value shows as its stored number.
+// What a box shows for the stored value: Null as nothing, money, dates and
+// decimal numbers in the locale's forms, a value that is not of its form as
+// it is. A Yes/No value shows as its stored number.
 QString displayText(Form form, const QVariant& stored);
 
 // The value stored for the text a box holds: text as typed (blank as
-// `empty` says); money, a date or a number read without the blanks around
-// them, as a number, ISO text or a number; none of them typed as Null.
+// `empty` says); money, a date or a number (in the desk's form, grouped
+// strictly: localeformat::parseNumber) read without the blanks around them,
+// as a number, ISO text or a number; none of them typed as Null.
 // Nothing when the text does not read in its form.
 std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty = EmptyText::Null);
 
 // The message for a typed text that storedValue() refused.
 QString refusal(Form form, const QString& typed);
+
+// The message for typed money a box, cell or dialog refused: the first of
+// the texts that is an amount beyond the largest the program keeps, named
+// with that largest amount; else the box's own message.
+QString moneyRefusal(const QStringList& typed, const QString& boxMessage);
 
 // Whether two stored values show alike: a Null text and an empty one do,
 // money that rounds to the same cents does; Yes/No values by their truth.

@@ -18,7 +18,7 @@ QString numberText(const QVariant& value, int decimals = -1)
     const double number = value.toDouble(&ok);
     if (!ok)
         return value.toString();
-    return decimals < 0 ? QString::number(number, 'g', 15) : QString::number(number, 'f', decimals);
+    return localeformat::numberText(number, decimals);
 }
 
 QString orBlank(const QString& text)

@@ -31,7 +31,7 @@ std::optional<Currency> amountOf(const QString& text)
 
 QString SupplyLine::quantityText() const
 {
-    return quantity ? quantity->toDecimalText() : QStringLiteral("0");
+    return quantity ? localeformat::numberText(quantity->toDouble()) : QStringLiteral("0");
 }
 
 QString SupplyLine::unitValueText() const

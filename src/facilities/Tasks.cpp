@@ -1,30 +1,13 @@
 #include "facilities/Tasks.h"
 
+#include "common/FieldForm.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
-#include <cmath>
-
 namespace tasks {
 
 namespace {
-
-std::optional<double> numberOf(const QString& text)
-{
-    bool ok = false;
-    const double value = localeformat::locale().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-QVariant storedNumber(double value)
-{
-    if (value == std::trunc(value) && std::abs(value) < 9e15)
-        return QVariant(static_cast<qlonglong>(value));
-    return QVariant(value);
-}
 
 QString orderColumn(Order order)
 {
@@ -40,7 +23,7 @@ QString Task::dateText() const
 
 QString Task::priorityText() const
 {
-    return priority.isNull() ? QString() : localeformat::locale().toString(priority.toDouble(), 'g', 15);
+    return fieldform::displayText(fieldform::Form::Number, priority);
 }
 
 Refusal check(const TypedTask& typed)
@@ -49,17 +32,15 @@ Refusal check(const TypedTask& typed)
         return Refusal::NoDescription;
     if (!typed.startDate.trimmed().isEmpty() && !localeformat::parseShortDate(typed.startDate).isValid())
         return Refusal::NotADate;
-    if (!typed.priority.trimmed().isEmpty() && !numberOf(typed.priority))
+    if (!fieldform::storedValue(fieldform::Form::Number, typed.priority))
         return Refusal::NotANumber;
     return Refusal::None;
 }
 
 Task read(const TypedTask& typed)
 {
-    Task task{typed.description, localeformat::parseShortDate(typed.startDate), QVariant()};
-    if (const std::optional<double> priority = numberOf(typed.priority))
-        task.priority = storedNumber(*priority);
-    return task;
+    return {typed.description, localeformat::parseShortDate(typed.startDate),
+            fieldform::storedValue(fieldform::Form::Number, typed.priority).value_or(QVariant())};
 }
 
 TypedTask typed(const Task& task)

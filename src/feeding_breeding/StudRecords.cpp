@@ -94,12 +94,11 @@ QString eventText(const QString& stallionName)
 
 std::optional<QDate> reminderDate(const QDate& breedDate, const QString& reminderDays)
 {
-    bool ok = false;
-    const double days = localeformat::locale().toDouble(reminderDays.trimmed(), &ok);
-    if (!ok || !std::isfinite(days) || std::fabs(days) > 36500)
+    const std::optional<double> days = localeformat::parseNumber(reminderDays);
+    if (!days || std::fabs(*days) > 36500)
         return std::nullopt;
     // A fraction of a day before still falls on the day before.
-    return breedDate.addDays(-static_cast<qint64>(std::ceil(days)));
+    return breedDate.addDays(-static_cast<qint64>(std::ceil(*days)));
 }
 
 qint64 storeBooking(const Booking& booking, const std::optional<Breeding>& breeding)

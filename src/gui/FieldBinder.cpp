@@ -127,7 +127,8 @@ void FieldBinder::showTyped(const QHash<QString, QString>& texts, const QHash<QS
 
 void FieldBinder::fitAmounts(QLineEdit& box)
 {
-    const QString largest = localeformat::currencyText(*localeformat::parseCurrency(QStringLiteral("99999.99")));
+    constexpr Currency WidestFee = Currency::fromUnits(99'999'99 * (Currency::Scale / 100));
+    const QString largest = localeformat::currencyText(WidestFee);
     // The box's frame and text margins, as QLineEdit measures its own hint.
     const QMargins margins = box.textMargins() + box.contentsMargins();
     box.setMinimumWidth(box.fontMetrics().horizontalAdvance(largest) + margins.left() + margins.right() + 12);

@@ -16,14 +16,6 @@ GridColumn make(const QString& name, const QString& caption, GridColumn::Kind ki
     return column;
 }
 
-// Numbers in a grid are counts and measures: no group separators.
-QLocale numberLocale()
-{
-    QLocale locale = localeformat::locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 fieldform::Form formOf(GridColumn::Kind kind)
 {
     switch (kind) {
@@ -76,6 +68,13 @@ GridColumn GridColumn::locked() const
     return column;
 }
 
+GridColumn GridColumn::requiring(const QString& message) const
+{
+    GridColumn column = *this;
+    column.requiredMessage = message;
+    return column;
+}
+
 QString GridColumn::shownText(const QVariant& stored) const
 {
     if (stored.isNull() || kind == Kind::YesNo)
@@ -93,7 +92,7 @@ QString GridColumn::shownText(const QVariant& stored) const
         bool ok = false;
         const double value = stored.toDouble(&ok);
         if (ok)
-            return numberLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+            return localeformat::numberText(value);
         break;
     }
     default:
@@ -118,10 +117,15 @@ std::optional<QVariant> GridColumn::storedValue(const QVariant& edited) const
         return QVariant(db::toYesNo(edited.toBool()));
     if (kind == Kind::Date && edited.typeId() == QMetaType::QDate)
         return db::toDbDate(edited.toDate());
-    return fieldform::storedValue(formOf(kind), edited.toString(), emptyText);
+    const std::optional<QVariant> stored = fieldform::storedValue(formOf(kind), edited.toString(), emptyText);
+    if (required() && stored && stored->isNull())
+        return std::nullopt;
+    return stored;
 }
 
 QString GridColumn::refusal(const QString& typed) const
 {
+    if (required() && typed.trimmed().isEmpty())
+        return requiredMessage;
     return fieldform::refusal(formOf(kind), typed);
 }

@@ -22,6 +22,10 @@ struct GridColumn {
     bool hidden = false;
     // What an emptied text cell stores.
     fieldform::EmptyText emptyText = fieldform::EmptyText::Null;
+    // A cell that must hold a value, as its box does, refuses a blank with
+    // this message (the box's), and a new row is not stored until it holds
+    // one. Empty: a blank stores Null.
+    QString requiredMessage;
     // A list column offers these items, or the first column of what this
     // query (fixed in code, ? for each value) reads.
     QStringList items;
@@ -41,6 +45,9 @@ struct GridColumn {
     static GridColumn key(const QString& name);
     // The same column, shown but not edited.
     GridColumn locked() const;
+    // The same column, refusing a blank with the message its box gives.
+    GridColumn requiring(const QString& message) const;
+    bool required() const { return !requiredMessage.isEmpty(); }
 
     // The text a cell shows for the stored value (none for Yes/No: its check
     // box shows it).
@@ -49,7 +56,7 @@ struct GridColumn {
     QVariant editValue(const QVariant& stored) const;
     // The value to store for what the user typed or chose, by the rules of
     // fieldform::storedValue; nothing when the text does not read as this
-    // column's kind.
+    // column's kind, or is blank in a required column.
     std::optional<QVariant> storedValue(const QVariant& edited) const;
     // The message for a typed text that storedValue() refused.
     QString refusal(const QString& typed) const;

@@ -4,6 +4,7 @@
 #include "gui/DateDelegate.h"
 #include "gui/ListDelegate.h"
 #include "gui/MoneyDelegate.h"
+#include "platform/DialogService.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -139,12 +140,13 @@ void RecordGrid::changeEvent(QEvent* event)
 
 std::optional<qint64> RecordGrid::addRecord(const QVariantMap& initial)
 {
+    // The cell being typed in is stored first, as leaving it stores it.
+    if (!commitPendingEdit())
+        return std::nullopt;
     const std::optional<qint64> key = records_->insertRecord(initial);
-    if (key) {
-        const int row = records_->rowOfKey(*key);
-        if (row >= 0)
-            setCurrentIndex(records_->index(row, 0));
-    }
+    const int row = key ? records_->rowOfKey(*key) : records_->missingInNewRow() ? 0 : -1;
+    if (row >= 0)
+        setCurrentIndex(records_->index(row, 0));
     return key;
 }
 
@@ -176,7 +178,7 @@ bool RecordGrid::commitPendingEdit()
     // indexWidget() is the open editor of a cell.
     QWidget* editor = refused_ ? refused_.data() : indexWidget(currentIndex());
     if (!editor)
-        return true;
+        return !holdUnfinishedRow();
     const int unstoredBefore = records_->unstoredEdits();
     commitData(editor);
     if (editor == refused_) {
@@ -188,7 +190,35 @@ bool RecordGrid::commitPendingEdit()
     if (records_->unstoredEdits() != unstoredBefore)
         return false;
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !holdUnfinishedRow();
+}
+
+bool RecordGrid::holdUnfinishedRow()
+{
+    const std::optional<int> missing = records_->missingInNewRow();
+    if (!missing)
+        return false;
+    tellOnce(records_->column(*missing).refusal(QString()));
+    editCell(records_->index(0, *missing));
+    refused_ = indexWidget(records_->index(0, *missing));
+    if (refused_)
+        refusedText_ = editorValue(refused_);
+    QTimer::singleShot(0, this, &RecordGrid::showRefused);
     return true;
+}
+
+void RecordGrid::tellOnce(const QString& message)
+{
+    if (refusalTold_)
+        return;
+    records_->dialogs().message(message, dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+    markTold();
+}
+
+void RecordGrid::markTold()
+{
+    refusalTold_ = true;
+    QTimer::singleShot(0, this, [this] { refusalTold_ = false; });
 }
 
 bool RecordGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
@@ -218,8 +248,7 @@ void RecordGrid::commitData(QWidget* editor)
     }
     refused_ = editor;
     refusedText_ = editorValue(editor);
-    refusalTold_ = true;
-    QTimer::singleShot(0, this, [this] { refusalTold_ = false; });
+    markTold();
     QTimer::singleShot(0, this, &RecordGrid::showRefused);
 }
 
@@ -228,6 +257,7 @@ void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     // The commit under way decides whether the editor closes.
     if (committing_)
         return;
+    bool letNewRowGo = false;
     if (editor == refused_) {
         // Escape lets the refused text go; nothing else closes it.
         if (hint != QAbstractItemDelegate::RevertModelCache) {
@@ -235,8 +265,12 @@ void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
             return;
         }
         refused_ = nullptr;
+        // A new row can not be stored without the value it lacks.
+        letNewRowGo = editedCell_.row() == 0 && records_->missingInNewRow() == editedCell_.column();
     }
     QTableView::closeEditor(editor, hint);
+    if (letNewRowGo)
+        records_->dropNewRow();
 }
 
 void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

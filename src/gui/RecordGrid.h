@@ -34,8 +34,9 @@ public:
 
     RecordGridModel& records() const { return *records_; }
 
-    // Adds a stamped row and makes it the current one; its key, or nothing
-    // when it could not be written.
+    // Stores the cell being typed in, adds a stamped row and makes it the
+    // current one; its key, or nothing when either could not be written or
+    // the row waits, first, for a required value.
     std::optional<qint64> addRecord(const QVariantMap& initial = {});
     // Asks the question (Yes/No) and deletes the current row on Yes; true
     // when a row was deleted. A failure shows `failureText` when given.
@@ -43,7 +44,9 @@ public:
     // Hands what an open cell editor holds to the records, as leaving the
     // cell does; false when it was refused or could not be written, and the
     // editor then stays open with the text as typed, brought into view.
-    // Within one action of the user a refused text is told once.
+    // Within one action of the user a refused text is told once. A new row
+    // still without a required value is held the same way: false, its
+    // message told and the cell it lacks open; Escape there lets the row go.
     bool commitPendingEdit();
     // Makes the cell current and opens it for typing.
     void editCell(const QModelIndex& cell);
@@ -69,6 +72,12 @@ private:
     // Shows the cell whose text was refused: its tab comes forward, the
     // grid scrolls to it, and it takes the focus while its window has it.
     void showRefused();
+    // Tells the refusal once for the action under way.
+    void tellOnce(const QString& message);
+    // A refusal was told: the events of the action that made it tell none.
+    void markTold();
+    // Holds the new row that lacks a required value, if there is one.
+    bool holdUnfinishedRow();
     void installDelegates(const Clock& clock);
     void hideKeys();
     void fitColumns();

@@ -47,6 +47,7 @@ bool RecordGridModel::reload()
     beginResetModel();
     morePages_ = fresh.size() == PageSize;
     rows_ = std::move(fresh);
+    newRow_.reset();
     endResetModel();
     return true;
 }
@@ -81,6 +82,7 @@ bool RecordGridModel::clear()
         return false;
     beginResetModel();
     rows_.clear();
+    newRow_.reset();
     morePages_ = false;
     endResetModel();
     return true;
@@ -89,20 +91,88 @@ bool RecordGridModel::clear()
 std::optional<qint64> RecordGridModel::insertRecord(QVariantMap initial)
 {
     std::optional<qint64> key;
+    bool lacksValue = false;
     errorboundary::run(dialogs_, QStringLiteral("Adding a record"), [&] {
         if (stamp_)
             stamp_(initial);
-        key = sql::insert(source_.table, initial);
+        lacksValue = missingIn(initial).has_value();
+        if (!lacksValue)
+            key = sql::insert(source_.table, initial);
     });
     if (key)
         reload();
+    else if (lacksValue && reload())
+        startNewRow(initial);
     return key;
+}
+
+std::optional<int> RecordGridModel::missingIn(const QVariantMap& values) const
+{
+    for (int i = 0; i < source_.columns.size(); ++i)
+        if (source_.columns.at(i).required() && values.value(source_.columns.at(i).name).isNull())
+            return i;
+    return std::nullopt;
+}
+
+std::optional<int> RecordGridModel::missingInNewRow() const
+{
+    return newRow_ ? missingIn(*newRow_) : std::nullopt;
+}
+
+void RecordGridModel::startNewRow(const QVariantMap& values)
+{
+    Row row;
+    for (const GridColumn& col : std::as_const(source_.columns))
+        row.values << values.value(col.name);
+    beginInsertRows({}, 0, 0);
+    rows_.prepend(row);
+    newRow_ = values;
+    endInsertRows();
+}
+
+void RecordGridModel::dropNewRow()
+{
+    if (!newRow_)
+        return;
+    beginRemoveRows({}, 0, 0);
+    rows_.removeFirst();
+    newRow_.reset();
+    endRemoveRows();
+}
+
+bool RecordGridModel::fillNewRow(int column, const QVariant& stored)
+{
+    newRow_->insert(source_.columns.at(column).name, stored);
+    rows_[0].values[column] = stored;
+    emit dataChanged(index(0, column), index(0, column));
+    if (missingIn(*newRow_))
+        return true;
+    std::optional<qint64> key;
+    errorboundary::run(dialogs_, QStringLiteral("Adding a record"),
+                       [&] { key = sql::insert(source_.table, *newRow_); });
+    if (!key)
+        return false;
+    newRow_.reset();
+    rows_[0].key = *key;
+    // Shown as the data base keeps it.
+    errorboundary::run(dialogs_, QStringLiteral("Reading the records"), [&] {
+        const QList<Row> fresh = readRows(QStringLiteral("%1 = ?").arg(quoteIdentifier(source_.key)), {*key});
+        if (!fresh.isEmpty())
+            rows_[0] = fresh.first();
+    });
+    emit dataChanged(index(0, 0), index(0, columnCount() - 1));
+    emit newRowStored(*key);
+    return true;
 }
 
 bool RecordGridModel::removeRecord(int row, const QString& failureText)
 {
     if (row < 0 || row >= rows_.size())
         return false;
+    if (isNewRow(row)) {
+        dropNewRow();
+        return true;
+    }
     const auto remove = [&] { sql::remove(source_.table, {source_.key, rows_.at(row).key}); };
     if (failureText.isEmpty()) {
         if (!errorboundary::run(dialogs_, QStringLiteral("Deleting a record"), remove))
@@ -209,7 +279,7 @@ bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, i
         dialogs_.message(col.refusal(value.toString()), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
         return false;
     }
-    if (write(index.row(), index.column(), *stored))
+    if (isNewRow(index.row()) ? fillNewRow(index.column(), *stored) : write(index.row(), index.column(), *stored))
         return true;
     ++unstoredEdits_;
     return false;

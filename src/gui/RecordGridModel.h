@@ -70,10 +70,19 @@ public:
     // the grid holds typing it cannot let go.
     bool clear();
     // Writes a new row from the given values and the stamp, then reads the
-    // rows again; the new row's key, or nothing when writing failed.
+    // rows again; the new row's key, or nothing when writing failed. A row
+    // that lacks the value of a required column is not written yet: the
+    // rows are read again and it stands first, unstored, until its last
+    // required cell is filled in (newRowStored then gives its key).
     std::optional<qint64> insertRecord(QVariantMap initial = {});
-    // Deletes the row from the data base and the grid. A data base failure
-    // is shown as `failureText` when given, else as the kit's own message.
+    // The first required column the unstored new row lacks; none without
+    // such a row.
+    std::optional<int> missingInNewRow() const;
+    // Lets the unstored new row go.
+    void dropNewRow();
+    // Deletes the row from the data base and the grid (the unstored new row
+    // from the grid). A data base failure is shown as `failureText` when
+    // given, else as the kit's own message.
     bool removeRecord(int row, const QString& failureText = {});
 
     QVariant key(int row) const { return rows_.at(row).key; }
@@ -102,6 +111,10 @@ public:
     // A header click: orders by that column and reads the rows again.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
+signals:
+    // The new row got the last value it lacked and was written.
+    void newRowStored(qint64 key);
+
 private:
     struct Row {
         QVariant key;
@@ -114,6 +127,13 @@ private:
                                              int offset) const;
     QString orderClause() const;
     bool write(int row, int column, const QVariant& stored);
+    // The first required column the values lack.
+    std::optional<int> missingIn(const QVariantMap& values) const;
+    void startNewRow(const QVariantMap& values);
+    // Takes a cell's value into the unstored new row, and writes the row
+    // once it lacks nothing.
+    bool fillNewRow(int column, const QVariant& stored);
+    bool isNewRow(int row) const { return newRow_ && row == 0; }
     QStringList choices(const GridColumn& column) const;
 
     dialogs::DialogService& dialogs_;
@@ -124,6 +144,8 @@ private:
     Qt::SortOrder order_ = Qt::AscendingOrder;
     std::function<void(QVariantMap&)> stamp_;
     QList<Row> rows_;
+    // The values of the new row shown first and not stored yet.
+    std::optional<QVariantMap> newRow_;
     // Whether the last page read was full, so more rows may follow.
     bool morePages_ = false;
     // Set while a cell is written or refused: an editor that loses its focus

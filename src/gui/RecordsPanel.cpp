@@ -32,6 +32,12 @@ RecordsPanel::RecordsPanel(Form& window, RecordsPlan plan, QWidget* parent)
         if (stamp_)
             stamp_(row);
     });
+    // A new row that waited for a required value is stored as it gets it:
+    // told once the cell's edit is done.
+    connect(&grid_->records(), &RecordGridModel::newRowStored, this, [this](qint64 key) {
+        emit changed();
+        emit added(key);
+    }, Qt::QueuedConnection);
     saveButton_ = namedwidgets::button(this, plan_.saveName, QStringLiteral("Save"));
     addButton_ = namedwidgets::button(this, plan_.addName, plan_.addCaption);
     deleteButton_ = namedwidgets::button(this, plan_.deleteName, QStringLiteral("Delete"));
@@ -189,19 +195,27 @@ void RecordsPanel::addNew()
     if (!row || !grid_->commitPendingEdit())
         return;
     const std::optional<qint64> key = grid_->addRecord(*row);
-    if (!key)
+    if (!key) {
+        // Not stored until it holds what it requires: the cursor goes to it.
+        if (grid_->records().missingInNewRow())
+            placeCursorOnRow(0);
         return;
+    }
     emit changed();
     placeCursorOn(*key);
     emit added(*key);
 }
 
-// With the oldest first the user looks at the top of the list: the new row
-// is made current without opening a cell.
 void RecordsPanel::placeCursorOn(qint64 key)
 {
+    placeCursorOnRow(grid_->records().rowOfKey(key));
+}
+
+// With the oldest first the user looks at the top of the list: the new row
+// is made current without opening a cell.
+void RecordsPanel::placeCursorOnRow(int row)
+{
     RecordGridModel& records = grid_->records();
-    const int row = records.rowOfKey(key);
     const int column = records.columnIndex(plan_.typingColumn);
     if (row < 0 || column < 0)
         return;

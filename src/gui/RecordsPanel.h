@@ -110,6 +110,7 @@ private:
     QCheckBox* viewBox(const QString& name, const QString& caption);
     void layOutRow();
     void addNew();
+    void placeCursorOnRow(int row);
     void remove();
     void viewChanged(QCheckBox& box);
 

@@ -21,21 +21,16 @@ double monthlyRate(const Inputs& inputs)
 
 std::optional<double> readNumber(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    bool ok = false;
-    const double value = localeformat::locale().toDouble(trimmed, &ok);
-    if (ok)
-        return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
-    if (const std::optional<Currency> money = localeformat::parseCurrency(trimmed))
+    if (const std::optional<double> number = localeformat::parseNumber(text))
+        return number;
+    if (const std::optional<Currency> money = localeformat::parseCurrency(text))
         return money->toDouble();
     return std::nullopt;
 }
 
 QString rateFraction(double percent)
 {
-    QLocale loc = localeformat::locale();
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    return loc.toString(percent / 100.0, 'g', QLocale::FloatingPointShortest);
+    return localeformat::numberText(percent / 100.0);
 }
 
 std::optional<Inputs> readInputs(const QString& amount, const QString& rate, const QString& term)

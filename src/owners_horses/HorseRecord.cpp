@@ -115,8 +115,9 @@ ColumnValues columnValues(const HorseForm& form)
             blanksOnly ? std::nullopt
                        : fieldform::storedValue(form, it.value(), fieldform::EmptyText::OnlyEmptyIsNull);
         if (!value) {
-            result.refusal = column == BoardingFee ? Refusal{Field::BoardingFee, BoardingFeeMessage}
-                                                   : Refusal{Field::BirthDate, birthDateMessage()};
+            result.refusal = column == BoardingFee
+                                 ? Refusal{Field::BoardingFee, fieldform::moneyRefusal({it.value()}, BoardingFeeMessage)}
+                                 : Refusal{Field::BirthDate, birthDateMessage()};
             return result;
         }
         result.values.insert(column, *value);
@@ -135,9 +136,7 @@ QString percentText(const QVariant& percent)
 {
     if (percent.isNull())
         return {};
-    QLocale locale = localeformat::locale();
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(percent.toDouble(), 'g', 15);
+    return localeformat::numberText(percent.toDouble());
 }
 
 bool storeEntry(const HorseEntry& entry, const QVariantMap& values, const QString& owner)

@@ -5,7 +5,9 @@
 #include "owners_horses/OwnerRecords.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
+#include "platform/StoredMoney.h"
 
 namespace ownership {
 
@@ -13,7 +15,26 @@ namespace {
 
 std::optional<Currency> percentValue(const QString& text)
 {
-    return Currency::fromDecimalText(text);
+    return localeformat::parseDecimal(text);
+}
+
+// A listed share's percent. Add lists only percents that read, so one that
+// does not came from the share's record.
+Currency percentOf(const Share& share)
+{
+    if (const std::optional<Currency> percent = percentValue(share.percent))
+        return *percent;
+    throw storedmoney::Unreadable(QStringLiteral("The percent of the share of \"%1\" is stored as \"%2\", which is no number.")
+                                      .arg(share.owner, share.percent)
+                                      .toStdString());
+}
+
+// A stored percent as the desk writes it; one that is no number as it is
+// stored, for the user to see and mend.
+QString listedPercent(const QVariant& stored)
+{
+    const std::optional<Currency> percent = Currency::fromDbValue(stored);
+    return percent ? localeformat::numberText(percent->toDouble()) : stored.toString();
 }
 
 } // namespace
@@ -33,7 +54,7 @@ long long roundedTotal(const QList<Share>& shares)
 {
     QList<Currency> percents;
     for (const Share& share : shares)
-        percents << percentValue(share.percent).value_or(Currency());
+        percents << percentOf(share);
     return books::roundedPercentTotal(percents);
 }
 
@@ -48,8 +69,7 @@ QList<Share> sharesOf(int horseId)
         QStringLiteral("SELECT OwnerID, Percent FROM tblMultiOwner WHERE HorseID = ? ORDER BY rowid"), {horseId});
     QList<Share> shares;
     while (query.next())
-        shares.append({query.value(0).toString(), Currency::fromDbValue(query.value(1))
-                                                       .value_or(Currency()).toDecimalText()});
+        shares.append({query.value(0).toString(), listedPercent(query.value(1))});
     return shares;
 }
 
@@ -60,7 +80,7 @@ void replaceShares(int horseId, const QList<Share>& shares, const QStringList& n
         owners::insertRow({{owners::NameColumn, owner}});
     db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {horseId});
     for (const Share& share : shares)
-        ownerhorse::addShare(share.owner, horseId, percentValue(share.percent).value_or(Currency()).toDouble());
+        ownerhorse::addShare(share.owner, horseId, percentOf(share).toDouble());
     transaction.commit();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 
 namespace localeformat {
 
@@ -86,7 +87,8 @@ bool allDigits(QStringView text)
 
 // The number's plain decimal text ("1,234.50" gives "1234.50"), or nothing
 // when it holds anything but digits, one decimal point and group separators
-// between the thousands of its whole part.
+// between the thousands of its whole part. A group after a leading 0 is no
+// grouping ("0,125" is a slip for 0.125, never 125), nor are no digits at all.
 std::optional<QString> ungrouped(QStringView number, QStringView group, QStringView point)
 {
     const qsizetype pointAt = number.indexOf(point);
@@ -98,11 +100,17 @@ std::optional<QString> ungrouped(QStringView number, QStringView group, QStringV
     const QList<QStringView> groups = group.isEmpty() ? QList<QStringView>{whole} : whole.split(group);
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const QStringView part = groups.at(i);
-        const bool fits = groups.size() == 1 || (i == 0 ? !part.isEmpty() && part.size() <= 3 : part.size() == 3);
+        const bool fits = groups.size() == 1
+                       || (i == 0 ? !part.isEmpty() && part.size() <= 3 && !part.startsWith(u'0') : part.size() == 3);
         if (!fits || !allDigits(part))
             return std::nullopt;
         digits += part;
     }
+    if (digits.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    // Leading zeros count for nothing, in the size of an amount too.
+    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
     if (pointAt >= 0)
         digits += QLatin1Char('.') + fraction.toString();
     return digits;
@@ -138,8 +146,9 @@ bool takeSymbol(QStringView& text, const QStringList& symbols, bool atFront)
     return false;
 }
 
-// Money text in the form the locale writes and the user types, read strictly.
-std::optional<Currency> parseIn(const QLocale& loc, const QString& text)
+// Money text in the form the locale writes and the user types, read
+// strictly: its plain decimal text with its sign ("-1234.5"), of any size.
+std::optional<QString> plainAmountIn(const QLocale& loc, const QString& text)
 {
     const QString minus = loc.negativeSign();
     const QStringList symbols{loc.currencySymbol(QLocale::CurrencySymbol),
@@ -157,10 +166,9 @@ std::optional<Currency> parseIn(const QLocale& loc, const QString& text)
     if (minusSign && bracketed)
         return std::nullopt;
     const std::optional<QString> plain = ungrouped(t, loc.groupSeparator(), loc.decimalPoint());
-    const std::optional<Currency> amount = plain ? Currency::fromDecimalText(*plain) : std::nullopt;
-    if (!amount || *amount > LargestAmount)
+    if (!plain)
         return std::nullopt;
-    return bracketed || minusSign ? -*amount : *amount;
+    return bracketed || minusSign ? QLatin1Char('-') + *plain : *plain;
 }
 
 std::optional<Currency> parsePlain(const QString& text)
@@ -169,6 +177,12 @@ std::optional<Currency> parsePlain(const QString& text)
     if (!amount || *amount > LargestAmount || *amount < -LargestAmount)
         return std::nullopt;
     return amount;
+}
+
+std::optional<Currency> parseIn(const QLocale& loc, const QString& text)
+{
+    const std::optional<QString> plain = plainAmountIn(loc, text);
+    return plain ? parsePlain(*plain) : std::nullopt;
 }
 
 // The desks whose money text a farm may hold, whatever the desk.
@@ -184,6 +198,46 @@ const QList<QLocale>& supportedDesks()
 std::optional<Currency> parseCurrency(const QString& text)
 {
     return parseIn(locale(), text);
+}
+
+bool beyondLargest(const QString& text)
+{
+    const std::optional<QString> plain = plainAmountIn(locale(), text);
+    return plain && !parsePlain(*plain);
+}
+
+std::optional<QString> plainNumber(const QString& text)
+{
+    const QLocale loc = locale();
+    QStringView t = QStringView(text).trimmed();
+    const bool minusSign = takeSign(t, loc.negativeSign());
+    const std::optional<QString> plain = ungrouped(t, loc.groupSeparator(), loc.decimalPoint());
+    if (!plain)
+        return std::nullopt;
+    return minusSign ? QLatin1Char('-') + *plain : *plain;
+}
+
+std::optional<double> parseNumber(const QString& text)
+{
+    const std::optional<QString> plain = plainNumber(text);
+    if (!plain)
+        return std::nullopt;
+    bool ok = false;
+    const double value = plain->toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<Currency> parseDecimal(const QString& text)
+{
+    const std::optional<QString> plain = plainNumber(text);
+    return plain ? Currency::fromDecimalText(*plain) : std::nullopt;
+}
+
+QString numberText(double value, int decimals)
+{
+    QLocale loc = locale();
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    return loc.toString(value, 'f', decimals < 0 ? QLocale::FloatingPointShortest : decimals);
 }
 
 std::optional<Currency> parseStoredCurrency(const QString& text)

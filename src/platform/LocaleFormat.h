@@ -36,11 +36,27 @@ inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (
 // Reads money as a user types it: "350", "350.5", "$1,234.50", "-$25.00",
 // "($25.00)". The one reader of typed money, strict so that no typing slip
 // turns into another amount: the locale's group separator only between
-// thousands of the whole part ("12,34" and "1,2,3" are no amounts), the
-// currency sign only before or after the number, digits beyond the fourth
-// decimal rounded half to even. Nothing for text that is not an amount, or
-// for an amount beyond LargestAmount.
+// thousands of the whole part and never after a leading 0 ("12,34", "1,2,3"
+// and "0,125" are no amounts), the currency sign only before or after the
+// number, digits beyond the fourth decimal rounded half to even. Nothing for
+// text that is not an amount, or for an amount beyond LargestAmount.
 std::optional<Currency> parseCurrency(const QString& text);
+
+// Whether the text is money as parseCurrency reads it but beyond
+// LargestAmount, either way: too large to keep rather than no amount.
+bool beyondLargest(const QString& text);
+
+// A number typed in the desk's form ("1.234,5" or "-0,125" on a German desk,
+// "1,234.5" on a US one), grouped as strictly as typed money: its plain
+// decimal text ("1234.5", "-0.125"), or nothing for text that is no number.
+std::optional<QString> plainNumber(const QString& text);
+// The same number as a double, for counts and measures.
+std::optional<double> parseNumber(const QString& text);
+// The same number to the ten-thousandth, halves to even, for percents.
+std::optional<Currency> parseDecimal(const QString& text);
+// A number as the desk writes it, without group separators: "33,333" on a
+// German desk; with that many decimals, else as few as it needs.
+QString numberText(double value, int decimals = -1);
 
 // Reads money the program stored as text, which another desk may have
 // written: plain decimal ("1234.56", "-25", "0") and the forms the program

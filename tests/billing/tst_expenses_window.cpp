@@ -472,7 +472,11 @@ private slots:
         const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
         view.addTyped(names, typed);
 
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{names.refusal});
+        // An amount too large to keep names the largest kept.
+        const QString message = typed != QLatin1String("1000000000")
+            ? names.refusal
+            : desk::shown(QStringLiteral("\"1000000000\" is too large: the largest amount kept is $999,999,999.99."));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{message});
         QCOMPARE(ExpensesView::storedRows(names), 0);
         QCOMPARE(view.description(names), QStringLiteral("Water"));
         QCOMPARE(view.text(names.amount), typed);
@@ -577,6 +581,44 @@ private slots:
 
     // A row is corrected in its grid, and deleted after the question; the
     // totals follow.
+    // An amount the entry box requires is required in its grid too: cleared
+    // there, it is refused with the box's message and the stored amount and
+    // the month's totals stay.
+    void aClearedGridAmountIsRefused_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        for (const char* which : {"misc", "monthly"})
+            for (const char* typed : {"", "  "})
+                QTest::addRow("%s: \"%s\"", which, typed) << QString::fromLatin1(which) << QString::fromLatin1(typed);
+    }
+    void aClearedGridAmountIsRefused()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        const EntryNames names = entryNames(which);
+        FarmFixture farm;
+        addThreeLocations();
+        addMonthly(Home, QStringLiteral("2026-12-01"), 25);
+        addMisc(Home, QStringLiteral("2026-12-01"), 25);
+        const ExpensesView view = ExpensesView::open(farm);
+        view.showTab(names.tab);
+        RecordGrid* grid = view.grid(names.grid);
+        const QModelIndex amount = view.cell(names.grid, 0, names.amountColumn);
+        grid->editCell(amount);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(amount));
+        QVERIFY(editor);
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(farm.dialogs.messageTexts(), QStringList{names.refusal});
+        QCOMPARE(Currency::fromDbValue(ExpensesView::storedAmount(names)), Currency::fromWhole(25));
+        QCOMPARE(grid->indexWidget(amount), editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!grid->indexWidget(amount));
+        view.showTab(0);
+        QCOMPARE(view.text(QStringLiteral("lblGrandTotal")), desk::shown(QStringLiteral("$50.00")));
+    }
+
     void gridRowsAreCorrectedAndDeleted()
     {
         FarmFixture farm;

@@ -5,6 +5,7 @@
 #include "gui/ErrorBoundary.h"
 
 #include <QMdiArea>
+#include <array>
 #include <QMdiSubWindow>
 #include <QtTest>
 
@@ -672,13 +673,26 @@ private slots:
         control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(QStringLiteral("30"));
         control<DateBox>(dialog, QStringLiteral("DTPicker1"))->setDate(QDate(2026, 12, 31));
         editor.click(QStringLiteral("cmdAdd"), dialog);
-        // Neither a fee nor a number with the other desk's decimal point.
+        // Neither a fee nor a number with the other desk's decimal point; a
+        // fee below zero is refused as a charge typed into the invoice is;
+        // one beyond the largest amount says so.
         const QString otherPoint = desk::isUs() ? QStringLiteral("12,34") : QStringLiteral("12.34");
-        for (const QString& fee : {QStringLiteral("N/A"), otherPoint}) {
+        const QString notAFee = QStringLiteral("Fee must be numeric");
+        const QString belowZero =
+            QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, choose Credit.");
+        const QString tooLarge = desk::shown(
+            QStringLiteral("\"1000000000\" is too large: the largest amount kept is $999,999,999.99."));
+        const QList<std::array<QString, 3>> refused{
+            {QStringLiteral("N/A"), notAFee, QStringLiteral("Fee")},
+            {otherPoint, notAFee, QStringLiteral("Fee")},
+            {QStringLiteral("-5"), belowZero, QStringLiteral("Charge")},
+            {"(" + desk::typed(QStringLiteral("5.00")) + ")", belowZero, QStringLiteral("Charge")},
+            {QStringLiteral("1000000000"), tooLarge, QStringLiteral("Fee")}};
+        for (const auto& [fee, message, title] : refused) {
             control<QLineEdit>(dialog, QStringLiteral("txtFee"))->setText(fee);
             editor.click(QStringLiteral("cmdAdd"), dialog);
-            QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Fee must be numeric"));
-            QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Fee"));
+            QCOMPARE(farm.dialogs.lastMessage()->text, message);
+            QCOMPARE(farm.dialogs.lastMessage()->title, title);
             QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("txtFee"))->text(), fee);
         }
         QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze, "Lesson: 12/14/2026=$25.00", "Lesson: 12/31/2026=$30.00"})));

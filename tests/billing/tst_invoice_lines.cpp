@@ -439,19 +439,23 @@ private slots:
     void addServiceDialogLines_data()
     {
         QTest::addColumn<QString>("fee");
-        QTest::addColumn<QString>("line");   // empty: "Fee must be numeric"
+        QTest::addColumn<QString>("line");   // empty: refused
         QTest::newRow("money text") << "$25.00" << "Lesson: 12/31/2026=$25.00";
         QTest::newRow("rounded to cents") << "12.346" << "Lesson: 12/31/2026=$12.35";
+        QTest::newRow("zero") << "0" << "Lesson: 12/31/2026=$0.00";
         QTest::newRow("not a number") << "N/A" << "";
         QTest::newRow("empty") << "" << "";
+        // A fee is a charge: never below zero.
+        QTest::newRow("a minus") << "-5" << "";
+        QTest::newRow("in brackets") << "(" + desk::typed(QStringLiteral("5.00")) + ")" << "";
     }
     void addServiceDialogLines()
     {
         QFETCH(QString, fee);
         QFETCH(QString, line);
-        const std::optional<InvoiceLine> made =
-            billing::serviceLine(QStringLiteral("Lesson"), desk::typed(fee), QDate(2026, 12, 31));
-        QCOMPARE(made ? lineRows({*made}).first() : QString(), desk::shown(line));
+        const auto made = billing::serviceLine(QStringLiteral("Lesson"), desk::typed(fee), QDate(2026, 12, 31));
+        const auto* added = std::get_if<InvoiceLine>(&made);
+        QCOMPARE(added ? lineRows({*added}).first() : QString(), desk::shown(line));
     }
 
     // A service line reads back as its service and day; any other line is
@@ -476,9 +480,9 @@ private slots:
         const billing::ServiceAndDay read = billing::serviceAndDay(desk::shown(description));
         QCOMPARE(read.service, service);
         QCOMPARE(read.day, day);
-        const std::optional<InvoiceLine> made = billing::serviceLine(QStringLiteral("Lesson"), QStringLiteral("5"), day);
+        const auto made = billing::serviceLine(QStringLiteral("Lesson"), QStringLiteral("5"), day);
         if (day.isValid())
-            QCOMPARE(billing::serviceAndDay(made->description).day, day);
+            QCOMPARE(billing::serviceAndDay(std::get<InvoiceLine>(made).description).day, day);
     }
 
     void prorating_data()

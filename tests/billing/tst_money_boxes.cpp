@@ -31,6 +31,12 @@ Stored fromLine(const std::optional<billing::InvoiceLine>& line)
     return line ? money(line->amount, line->amountText()) : Stored{};
 }
 
+Stored fromLine(const std::variant<billing::InvoiceLine, InvoiceLines::AddResult>& made)
+{
+    const auto* line = std::get_if<billing::InvoiceLine>(&made);
+    return line ? money(line->amount, line->amountText()) : Stored{};
+}
+
 // A money cell of a grid: other income, horse sales, expenses, care costs.
 Stored gridCell(const QString& typed)
 {
@@ -52,6 +58,19 @@ Stored payment(const QString& typed)
         return {};
     const Currency paid = *Currency::fromDbValue(row->value(QStringLiteral("AmountPaid")));
     return money(paid, localeformat::currencyText(paid));
+}
+
+QString paymentRefusal(const QString& typed)
+{
+    const std::variant<QVariantMap, payment::Refusal> columns =
+        payment::columnsFor({QStringLiteral("Ann"), QStringLiteral("December/2026"), 1}, {}, {typed, QDate(2026, 12, 1), {}, {}, {}, {}});
+    const auto* refused = std::get_if<payment::Refusal>(&columns);
+    return refused ? refused->text : QString();
+}
+
+QString gridRefusal(const QString& typed)
+{
+    return GridColumn::money(QStringLiteral("AmountRecieved"), QStringLiteral("Amount Recieved")).refusal(typed);
 }
 
 Stored storedBy(const QString& box, const QString& typed)
@@ -76,8 +95,8 @@ private slots:
     // Every money box stores what it shows: the typed amount rounded to the
     // cent as Currency rounds (a half to the even cent). A box that needs
     // an amount refuses a blank; a grid cell left blank stores nothing. A
-    // charge below zero is refused, and a credit is below zero whatever its
-    // typed sign.
+    // charge below zero is refused, however the line is added, and a credit
+    // is below zero whatever its typed sign.
     void moneyBoxesStoreWhatTheyShow_data()
     {
         typedmoney::addRows({"invoice line", "credit line", "add-service fee", "payment", "grid cell"});
@@ -94,7 +113,8 @@ private slots:
         std::optional<Currency> expected = localeformat::parseCurrency(shown);
         if (expected && which == QLatin1String("credit line") && *expected > Currency())
             expected = -*expected;
-        if (expected && which == QLatin1String("invoice line") && *expected < Currency())
+        const bool charge = which == QLatin1String("invoice line") || which == QLatin1String("add-service fee");
+        if (expected && charge && *expected < Currency())
             expected.reset();
         if (!expected) {
             QCOMPARE(made.outcome, which == QLatin1String("grid cell") ? Stored::Nothing : Stored::Refused);
@@ -104,6 +124,49 @@ private slots:
         QCOMPARE(made.outcome, Stored::Money);
         QCOMPARE(made.amount.units(), expected->units());
         QCOMPARE(made.shown, localeformat::currencyText(*expected));
+    }
+
+    // A group separator after a leading 0 is a slip for the decimal point
+    // ("0,004" on a US desk, "0.125" on a German one): every box refuses it,
+    // none reads it as a thousand times the amount.
+    void aGroupAfterALeadingZeroIsRefused_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        const QLocale desk = DeskLocale::ofThisDesk();
+        const QString group = desk.groupSeparator();
+        for (const char* which : {"invoice line", "credit line", "add-service fee", "payment", "grid cell"})
+            for (const QString& digits : {QStringLiteral("004"), QStringLiteral("125"), "125" + desk.decimalPoint() + "50"})
+                QTest::addRow("%s: 0%s%s", which, qPrintable(group), qPrintable(digits))
+                    << QString::fromLatin1(which) << QStringLiteral("0") + group + digits;
+    }
+    void aGroupAfterALeadingZeroIsRefused()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        FarmFixture farm;
+        QCOMPARE(storedBy(which, typed).outcome, Stored::Refused);
+    }
+
+    // An amount too large to keep is refused by naming the largest amount
+    // kept, in the desk's form, wherever it is typed.
+    void anAmountTooLargeNamesTheLargest_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("typed");
+        for (const char* which : {"payment", "grid cell"})
+            for (const char* typed : {"1000000000", "999999999999999", "9999999999999999", "-$1,000,000,000.00"})
+                QTest::addRow("%s: %s", which, typed) << QString::fromLatin1(which) << desk::typed(QString::fromLatin1(typed));
+    }
+    void anAmountTooLargeNamesTheLargest()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, typed);
+        FarmFixture farm;
+        QCOMPARE(storedBy(which, typed).outcome, Stored::Refused);
+        const QString message = which == QLatin1String("payment") ? paymentRefusal(typed) : gridRefusal(typed);
+        QCOMPARE(message, QStringLiteral("\"%1\" is too large: the largest amount kept is %2.")
+                              .arg(typed, desk::shown(QStringLiteral("$999,999,999.99"))));
     }
 };
 

@@ -143,19 +143,22 @@ private slots:
         auto* dateEditor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
         QVERIFY(dateEditor);
         QCOMPARE(dateEditor->selectedText(), desk::shown(QStringLiteral("12/14/2026")));
-        grid->commitPendingEdit();
-        const qint64 first = grid->records().key(0).toLongLong();
 
         // Typed into the row: its text, its amount, and another month and
-        // location, which the grid does not take.
+        // location, which the grid does not take. Other income is stored
+        // once it has its amount; a sale at once.
         QVERIFY(grid->records().setData(tab.cell(names, 0, names.text), QStringLiteral("Hauling")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM %1").arg(names.table)).toInt(),
+                 which == QLatin1String("income") ? 0 : 1);
         QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), desk::typed(QStringLiteral("$1,234.50"))));
+        QVERIFY(grid->commitPendingEdit());
+        const qint64 first = grid->records().key(0).toLongLong();
         QVERIFY(!grid->records().setData(tab.cell(names, 0, names.period), QStringLiteral("June/2005")));
         QVERIFY(!grid->records().setData(tab.cell(names, 0, QStringLiteral("LocationID")), 1));
         // A row written with another month and location in its cells.
         const std::optional<qint64> second = grid->addRecord(
             {{names.period, QStringLiteral("June/2005")}, {QStringLiteral("LocationID"), 1},
-             {names.date, QStringLiteral("2026-11-02")}});
+             {names.date, QStringLiteral("2026-11-02")}, {names.amount, 0}});
         QVERIFY(second);
 
         for (const qint64 key : {first, *second}) {
@@ -176,8 +179,9 @@ private slots:
         QCOMPARE(tab.text(QStringLiteral("lblGrandTotal")), desk::shown(QStringLiteral("$1,234.50")));
     }
 
-    // A money cell stores what it then shows, to the cent; emptied, it
-    // stores nothing.
+    // A money cell stores what it then shows, to the cent. Emptied, a sale's
+    // price stores nothing; other income's amount is refused and kept, as
+    // it is required.
     void moneyCellsStoreWhatTheyShow_data()
     {
         typedmoney::addRows({"income", "sales"});
@@ -192,10 +196,15 @@ private slots:
         const TabView tab = TabView::open(farm);
         tab.click(names.add);
         RecordGrid* grid = tab.grid(names);
-        grid->commitPendingEdit();
         QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), QStringLiteral("99")));
-        QVERIFY(grid->records().setData(tab.cell(names, 0, names.amount), typed));
+        QVERIFY(grid->commitPendingEdit());
+        const bool refused = shown.isEmpty() && which == QLatin1String("income");
+        QCOMPARE(grid->records().setData(tab.cell(names, 0, names.amount), typed), !refused);
         const QVariant stored = storedRow(names, grid->records().key(0).toLongLong()).value(names.amount);
+        if (refused) {
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Enter the amount received."});
+            shown = desk::shown(QStringLiteral("$99.00"));
+        }
         QCOMPARE(tab.shown(names, 0, names.amount), shown);
         if (shown.isEmpty())
             QVERIFY(stored.isNull());
@@ -204,7 +213,9 @@ private slots:
     }
 
     // Save writes the cell still being typed in, also with the other grid
-    // empty; money that is not money is refused in its cell.
+    // empty. A new row of other income is stored only with its amount: Save
+    // without it says so and opens the amount's cell, storing nothing; money
+    // that is not money is refused in its cell.
     void saveWritesThePendingCell()
     {
         FarmFixture farm;
@@ -212,22 +223,61 @@ private slots:
         const GridNames names = otherIncome();
         tab.click(names.add);
         RecordGrid* grid = tab.grid(names);
-        grid->commitPendingEdit();
         QCOMPARE(tab.grid(horseSales())->records().rowCount(), 0);
+        const auto typeInto = [&](const QString& column, const QString& text) {
+            const QModelIndex cell = tab.cell(names, 0, column);
+            if (!grid->indexWidget(cell))
+                grid->editCell(cell);
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+            QVERIFY(editor);
+            editor->setText(text);
+        };
+        const auto storedRows = [&] {
+            return db::scalar(QStringLiteral("SELECT count(*) FROM tblBreedingIncome")).toInt();
+        };
 
-        const QModelIndex service = tab.cell(names, 0, names.text);
-        grid->editCell(service);
-        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(service));
-        QVERIFY(editor);
-        editor->setText(QStringLiteral("Riding lessons"));
+        typeInto(names.text, QStringLiteral("Riding lessons"));
         tab.click(names.save);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Enter the amount received."});
+        QCOMPARE(storedRows(), 0);
+        QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Riding lessons"));
+        QCOMPARE(grid->currentIndex(), tab.cell(names, 0, names.amount));
+        QVERIFY(grid->indexWidget(grid->currentIndex()));
+
+        typeInto(names.amount, desk::typed(QStringLiteral("$45.50")));
+        tab.click(names.save);
+        QCOMPARE(storedRows(), 1);
         const qint64 key = grid->records().key(0).toLongLong();
         QCOMPARE(storedRow(names, key).value(names.text).toString(), QStringLiteral("Riding lessons"));
+        QCOMPARE(Currency::fromDbValue(storedRow(names, key).value(names.amount)), Currency::fromUnits(455000));
+        QCOMPARE(storedRow(names, key).value(names.period).toString(), December);
         QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Riding lessons"));
 
         QVERIFY(!grid->records().setData(tab.cell(names, 0, names.amount), QStringLiteral("abc")));
-        QVERIFY(farm.dialogs.lastMessage());
-        QVERIFY(storedRow(names, key).value(names.amount).isNull());
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"abc\" is not an amount of money."));
+        QCOMPARE(Currency::fromDbValue(storedRow(names, key).value(names.amount)), Currency::fromUnits(455000));
+    }
+
+    // A new row of other income left without its amount is not stored: the
+    // month does not change over it, and Escape in its amount lets it go.
+    void aNewRowWithoutItsAmountIsNotStored()
+    {
+        FarmFixture farm;
+        const TabView tab = TabView::open(farm);
+        const GridNames names = otherIncome();
+        tab.click(names.add);
+        RecordGrid* grid = tab.grid(names);
+        tab.monthBack();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Enter the amount received."});
+        QCOMPARE(grid->records().rowCount(), 1);
+        QCOMPARE(grid->currentIndex(), tab.cell(names, 0, names.amount));
+        auto* amount = grid->indexWidget(grid->currentIndex());
+        QVERIFY(amount);
+        QTest::keyClick(amount, Qt::Key_Escape);
+        QTRY_COMPARE(grid->records().rowCount(), 0);
+        tab.monthBack();
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM tblBreedingIncome")).toInt(), 0);
     }
 
     void salesOfAMonthNewestFirst()

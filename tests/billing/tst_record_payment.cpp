@@ -251,7 +251,14 @@ private slots:
         // The other desk's decimal point.
         const QString otherPoint = desk::isUs() ? QStringLiteral("12,34") : QStringLiteral("12.34");
         QTest::newRow("the other desk's point") << otherPoint << "" << "" << notMoney << otherPoint;
-        QTest::newRow("too large to keep to the cent") << "1,000,000,000" << "" << "" << notMoney << "1,000,000,000";
+        // A group after a lone 0: "0,004" on a US desk is no $4.00.
+        const QString slip = QStringLiteral("0") + DeskLocale::ofThisDesk().groupSeparator() + QStringLiteral("004");
+        QTest::newRow("a group after a lone 0") << slip << "" << "" << notMoney << slip;
+        // Too large to keep to the cent: the largest amount kept is named.
+        const QString billion = desk::typed(QStringLiteral("$1,000,000,000"));
+        QTest::newRow("too large to keep to the cent")
+            << billion << "" << "" << desk::shown("\"" + billion + "\" is too large: the largest amount kept is $999,999,999.99.")
+            << billion;
         QTest::newRow("check number with letters") << "25" << "12a" << ""
                                                    << "The check number may hold digits only." << "$25.00";
         QTest::newRow("routing number with a dash") << "25" << "" << "0123-45678"

@@ -120,6 +120,9 @@ private slots:
         QTest::newRow("empty fee") << "Lesson" << "" << "" << notNumeric;
         QTest::newRow("blank before N/A") << "Lesson" << " N/A" << "" << notNumeric;
         QTest::newRow("no name, name first") << "" << "abc" << "" << "You must enter a service!!";
+        QTest::newRow("too large") << "Lesson" << "1000000000" << ""
+                                   << desk::shown(QStringLiteral("\"1000000000\" is too large: the largest amount "
+                                                                 "kept is $999,999,999.99."));
     }
     void typedFeesAreCheckedAndListed()
     {

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -141,6 +142,70 @@ private slots:
             return;
         QCOMPARE(value->isNull(), stored.isNull());
         QCOMPARE(*value, stored);
+    }
+
+    // A number box or cell reads the desk's form as strictly as money, and
+    // shows what it stored in that form again.
+    void numbersAreTypedAndShownInTheDesksForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");   // invalid: refused
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de: a decimal") << "de_DE" << "2,5" << QVariant(2.5) << "2,5";
+        QTest::newRow("de: grouped") << "de_DE" << "1.250" << QVariant(qlonglong(1250)) << "1250";
+        QTest::newRow("de: a point after a lone 0") << "de_DE" << "0.125" << QVariant() << "";
+        QTest::newRow("de: a point for the decimals") << "de_DE" << "2.5" << QVariant() << "";
+        QTest::newRow("us: a decimal") << "en_US" << "2.5" << QVariant(2.5) << "2.5";
+        QTest::newRow("us: a comma after a lone 0") << "en_US" << "0,125" << QVariant() << "";
+        QTest::newRow("us: a comma for the decimals") << "en_US" << "2,5" << QVariant() << "";
+    }
+    void numbersAreTypedAndShownInTheDesksForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        const DeskLocale onDesk{QLocale(locale)};
+        const std::optional<QVariant> value = fieldform::storedValue(fieldform::Form::Number, typed);
+        QCOMPARE(value.has_value(), stored.isValid());
+        if (!value)
+            return;
+        QCOMPARE(*value, stored);
+        QCOMPARE(fieldform::displayText(fieldform::Form::Number, *value), shown);
+    }
+
+    // Money too large to keep is refused by naming the largest amount kept,
+    // in the desk's form; every other refusal keeps the box's own message.
+    void moneyBeyondTheLargestNamesIt_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        const QString own = QStringLiteral("Amount must be Numeric");
+        QTest::newRow("us: a billion") << "en_US" << QStringList{"1000000000"}
+                                       << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
+        QTest::newRow("us: sixteen digits") << "en_US" << QStringList{" 9999999999999999 "}
+                                            << "\"9999999999999999\" is too large: the largest amount kept is "
+                                               "$999,999,999.99.";
+        QTest::newRow("us: the second of two") << "en_US" << QStringList{"5", "-$1,000,000,000.00"}
+                                               << "\"-$1,000,000,000.00\" is too large: the largest amount kept is "
+                                                  "$999,999,999.99.";
+        QTest::newRow("us: no amount") << "en_US" << QStringList{"abc"} << own;
+        QTest::newRow("us: blank") << "en_US" << QStringList{""} << own;
+        QTest::newRow("us: the largest") << "en_US" << QStringList{"999999999.99"} << own;
+        QTest::newRow("de: a billion") << "de_DE" << QStringList{"1.000.000.000,00"}
+                                       << "\"1.000.000.000,00\" is too large: the largest amount kept is "
+                                          "999.999.999,99\u00a0\u20ac.";
+        QTest::newRow("de: a slip, not too large") << "de_DE" << QStringList{"0.125"} << own;
+    }
+    void moneyBeyondTheLargestNamesIt()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        const DeskLocale onDesk{QLocale(locale)};
+        QCOMPARE(fieldform::moneyRefusal(typed, QStringLiteral("Amount must be Numeric")), message);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FacilityDriving.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
@@ -99,6 +100,28 @@ private slots:
                      .toDouble(),
                  3.0);
         QCOMPARE(facility.text(QStringLiteral("txtTonage")), QStringLiteral("3.00"));
+    }
+
+    // On a German desk tonnage and quantities are shown and typed with a
+    // decimal comma: what is shown is taken back as it was stored.
+    void germanDecimalsAreShownAsTyped()
+    {
+        FarmFixture farm;
+        const DeskLocale german(DeskLocale::german());
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        storeHayCount(location, QStringLiteral("2026-12-14"), 2.5, 60.5);
+        const FacilityView facility = openOnInventory(farm);
+        pickType(facility, QStringLiteral("Timothy"));
+        QCOMPARE(facility.text(QStringLiteral("txtTonage")), QStringLiteral("2,50"));
+        QCOMPARE(facility.text(QStringLiteral("txtBail")), QStringLiteral("60,5"));
+        facility.click(QStringLiteral("cmdEdit"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Tonage FROM tblHayTypesInventory")).toDouble(), 2.5);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT WeightPerBail FROM tblHayTypesInventory")).toDouble(), 60.5);
+
+        addItem(facility, QStringLiteral("Oil"), QStringLiteral("1,5"), QStringLiteral("0,15"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(facility.lines(QStringLiteral("lstQu")), QStringList{"1,5"});
     }
 
     void aNewCountIsMadeForTodayOfTheTypeChosen()

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FacilityDriving.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
@@ -105,6 +106,33 @@ private slots:
             // What was typed stays, to be corrected.
             QCOMPARE(facility.text(QStringLiteral("txtDate")), date);
         }
+    }
+
+    // A priority is a number in the desk's form, grouped strictly, and
+    // shown in it again.
+    void aPriorityIsTypedInTheDesksForm_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");   // invalid: refused
+        QTest::newRow("de: a decimal") << DeskLocale::german() << "2,5" << QVariant(2.5);
+        QTest::newRow("de: a point after a lone 0") << DeskLocale::german() << "0.125" << QVariant();
+        QTest::newRow("de: a point for the decimals") << DeskLocale::german() << "2.5" << QVariant();
+        QTest::newRow("us: a decimal") << DeskLocale::us() << "2.5" << QVariant(2.5);
+        QTest::newRow("us: a comma after a lone 0") << DeskLocale::us() << "0,125" << QVariant();
+    }
+    void aPriorityIsTypedInTheDesksForm()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        const DeskLocale onDesk(desk);
+        const tasks::TypedTask task{QStringLiteral("Mend gate"), QString(), typed};
+        QCOMPARE(tasks::check(task), stored.isValid() ? tasks::Refusal::None : tasks::Refusal::NotANumber);
+        if (!stored.isValid())
+            return;
+        QCOMPARE(tasks::read(task).priority, stored);
+        QCOMPARE(tasks::typed(tasks::read(task)).priority, typed);
     }
 
     void tasksAreListedInTheOrderChosenEmptiesFirst()

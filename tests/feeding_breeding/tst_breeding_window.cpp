@@ -355,6 +355,7 @@ private slots:
         QTest::newRow("a number") << "1500" << "$1,500.00" << QVariant(1500);
         QTest::newRow("money text") << "$2,250.50" << "$2,250.50" << QVariant(2250.5);
         QTest::newRow("a word") << "abc" << "abc" << QVariant(0);
+        QTest::newRow("too large") << "1000000000" << "1000000000" << QVariant(0);
     }
     void aStallionsFeesAreSavedAsMoney()
     {
@@ -372,8 +373,11 @@ private slots:
         breeding.click(QStringLiteral("cmdSaveStud"));
 
         const bool refused = stored.toDouble() == 0;
-        QCOMPARE(farm.dialogs.messageTexts(),
-                 refused ? QStringList{QStringLiteral("Values must be a Currency!")} : QStringList());
+        // A fee too large to keep names the largest kept.
+        const QString message = fee == QLatin1String("1000000000")
+            ? QStringLiteral("\"1000000000\" is too large: the largest amount kept is $999,999,999.99.")
+            : QStringLiteral("Values must be a Currency!");
+        QCOMPARE(farm.dialogs.messageTexts(), refused ? QStringList{message} : QStringList());
         if (refused)
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Invalid Data"));
         QCOMPARE(breeding.text(QStringLiteral("txtStudFee")), shown);

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
@@ -126,6 +127,26 @@ private slots:
         QFETCH(QDate, reminder);
         const std::optional<QDate> day = stud::reminderDate(QDate(2027, 5, 10), days);
         QCOMPARE(day.value_or(QDate()), reminder);
+    }
+
+    // Reminder days are a number in the desk's form, grouped strictly.
+    void reminderDaysAreTypedInTheDesksForm_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QDate>("reminder");
+        QTest::newRow("de: half a day") << DeskLocale::german() << "1,5" << QDate(2027, 5, 8);
+        QTest::newRow("de: a point after a lone 0") << DeskLocale::german() << "0.125" << QDate();
+        QTest::newRow("de: a point for the decimals") << DeskLocale::german() << "1.5" << QDate();
+        QTest::newRow("us: a comma after a lone 0") << DeskLocale::us() << "0,125" << QDate();
+    }
+    void reminderDaysAreTypedInTheDesksForm()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, days);
+        QFETCH(QDate, reminder);
+        const DeskLocale onDesk(desk);
+        QCOMPARE(stud::reminderDate(QDate(2027, 5, 10), days).value_or(QDate()), reminder);
     }
 
     void aBookingKeepsTheFeesOfTheDayItWasMade()

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "TestMain.h"
 
 #include "gui/FieldBinder.h"
@@ -190,6 +191,24 @@ private slots:
         box.setText(typed);
         FieldBinder::showAmountAsCurrency(box);
         QCOMPARE(box.text(), shown);
+    }
+
+    // A fee box is wide enough for the widest fee in the desk's form.
+    void feeBoxesFitTheWidestFee_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("widest");
+        QTest::newRow("us") << DeskLocale::us() << "$99,999.99";
+        QTest::newRow("de") << DeskLocale::german() << "99.999,99\u00a0\u20ac";
+    }
+    void feeBoxesFitTheWidestFee()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, widest);
+        const DeskLocale onDesk(desk);
+        QLineEdit box;
+        FieldBinder::fitAmounts(box);
+        QVERIFY(box.minimumWidth() > box.fontMetrics().horizontalAdvance(widest));
     }
 };
 

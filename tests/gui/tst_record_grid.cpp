@@ -11,6 +11,7 @@
 #include "platform/Sql.h"
 
 #include <QComboBox>
+#include <QSignalSpy>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -45,23 +46,26 @@ QVariant storedIn(qint64 id, const QString& column)
 
 const QStringList GivenKinds{QStringLiteral("Worming"), QStringLiteral("Shoeing"), QStringLiteral("Dental")};
 
-GridSource probeSource(const QString& kindsQuery = {})
+const QString EnterAFee = QStringLiteral("Enter the fee.");
+
+GridSource probeSource(const QString& kindsQuery = {}, bool feeRequired = false)
 {
     const GridColumn kind = kindsQuery.isEmpty() ? GridColumn::list(QStringLiteral("Kind"), QStringLiteral("Kind"), GivenKinds)
                                                  : GridColumn::listFrom(QStringLiteral("Kind"), QStringLiteral("Kind"), kindsQuery, {-1});
+    const GridColumn fee = GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee"));
     return {Probe, QStringLiteral("ID"),
             {GridColumn::text(QStringLiteral("Name"), QStringLiteral("Name")),
-             GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee")),
+             feeRequired ? fee.requiring(EnterAFee) : fee,
              GridColumn::date(QStringLiteral("Given"), QStringLiteral("Date Given")),
              GridColumn::yesNo(QStringLiteral("Paid"), QStringLiteral("Paid")), kind}};
 }
 
 // A farm with the probe table and a grid over it, shown.
 struct ProbeFarm {
-    explicit ProbeFarm(const QString& kindsQuery = {})
+    explicit ProbeFarm(const QString& kindsQuery = {}, bool feeRequired = false)
     {
         createProbe();
-        grid = std::make_unique<RecordGrid>(farm.services, probeSource(kindsQuery));
+        grid = std::make_unique<RecordGrid>(farm.services, probeSource(kindsQuery, feeRequired));
         grid->resize(700, 300);
         grid->show();
     }
@@ -524,6 +528,107 @@ private slots:
         QCOMPARE(storedIn(id, columnName), stored);
         QVERIFY(probe.records().reload());
         QCOMPARE(probe.farm.dialogs.shown().size(), told);
+    }
+
+    // A required cell refuses a blank with its box's message, and keeps
+    // what it stored; any other text is refused as in any cell.
+    void aRequiredCellRefusesABlank_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptied") << "" << EnterAFee;
+        QTest::newRow("blanks") << "   " << EnterAFee;
+        QTest::newRow("no amount") << "abc" << "\"abc\" is not an amount of money.";
+        QTest::newRow("too large") << "1000000000"
+                                   << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
+    }
+    void aRequiredCellRefusesABlank()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        ProbeFarm probe({}, true);
+        const qint64 id = addProbe(1, QStringLiteral("A"), 40);
+        QVERIFY(probe.records().reload());
+        const QModelIndex fee = probe.cell(0, FeeColumn);
+        auto* box = qobject_cast<QLineEdit*>(openEditor(*probe.grid, fee));
+        QVERIFY(box);
+        box->setText(typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_COMPARE(probe.farm.dialogs.messageTexts(), QStringList{message});
+        QCOMPARE(probe.grid->indexWidget(fee), box);
+        QCOMPARE(Currency::fromDbValue(storedIn(id, QStringLiteral("Fee"))), Currency::fromWhole(40));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!probe.grid->indexWidget(fee));
+        QCOMPARE(fee.data().toString(), QStringLiteral("$40.00"));
+        QCOMPARE(probe.records().rowCount(), 1);
+    }
+
+    // A new row without its required value is not stored: it stands first,
+    // unstored, and is written as that value is typed. Until then nothing
+    // reads the rows over it: each attempt says what it lacks, once, and
+    // opens that cell; Escape there lets the row go.
+    void aNewRowWaitsForItsRequiredValue_data()
+    {
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("completed") << true;
+        QTest::newRow("let go") << false;
+    }
+    void aNewRowWaitsForItsRequiredValue()
+    {
+        QFETCH(bool, completed);
+        ProbeFarm probe({}, true);
+        addProbe(7, QStringLiteral("Blaze"), 40);
+        probe.records().setFilter(QStringLiteral("HorseID = ?"), {7});
+        probe.records().setStamp([](QVariantMap& row) { row[QStringLiteral("HorseID")] = 7; });
+        QVERIFY(probe.records().reload());
+        QSignalSpy stored(&probe.records(), &RecordGridModel::newRowStored);
+        const auto rowsStored = [] { return db::scalar(QStringLiteral("SELECT count(*) FROM tblGridProbe")).toInt(); };
+
+        QVERIFY(!probe.grid->addRecord({{QStringLiteral("Name"), QStringLiteral("Comet")}}));
+        QCOMPARE(rowsStored(), 1);
+        QCOMPARE(probe.shown(NameColumn), QStringList({"Comet", "Blaze"}));
+        QCOMPARE(probe.grid->currentIndex().row(), 0);
+        QVERIFY(probe.records().key(0).isNull());
+        typeInto(*probe.grid, probe.cell(0, GivenColumn), QStringLiteral("12/1/2026"));
+        QCOMPARE(rowsStored(), 1);
+        QVERIFY(probe.farm.dialogs.shown().isEmpty());
+
+        const QModelIndex fee = probe.cell(0, FeeColumn);
+        QVERIFY(!probe.grid->commitPendingEdit());
+        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{EnterAFee});
+        QCOMPARE(probe.grid->currentIndex(), fee);
+        auto* box = qobject_cast<QLineEdit*>(probe.grid->indexWidget(fee));
+        QVERIFY(box);
+        QCoreApplication::processEvents();
+        QVERIFY(!probe.records().reload());
+        QVERIFY(!probe.grid->addRecord());
+        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList({EnterAFee, EnterAFee}));
+        QCOMPARE(probe.records().rowCount(), 2);
+        QCOMPARE(rowsStored(), 1);
+
+        if (!completed) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            QTRY_COMPARE(probe.shown(NameColumn), QStringList({"Blaze"}));
+            QVERIFY(probe.grid->commitPendingEdit());
+            QVERIFY(probe.records().reload());
+            QCOMPARE(rowsStored(), 1);
+            QCOMPARE(stored.size(), 0);
+            return;
+        }
+        QTest::keyClicks(box, QStringLiteral("12.50"));
+        commit(*probe.grid, box, fee);
+        QCOMPARE(rowsStored(), 2);
+        QCOMPARE(stored.size(), 1);
+        const qint64 key = stored.first().first().toLongLong();
+        QCOMPARE(probe.records().key(0).toLongLong(), key);
+        QCOMPARE(storedIn(key, QStringLiteral("Name")).toString(), QStringLiteral("Comet"));
+        QCOMPARE(storedIn(key, QStringLiteral("HorseID")).toInt(), 7);
+        QCOMPARE(storedIn(key, QStringLiteral("Given")).toString(), QStringLiteral("2026-12-01"));
+        QCOMPARE(Currency::fromDbValue(storedIn(key, QStringLiteral("Fee"))), Currency::fromUnits(125000));
+        QVERIFY(probe.grid->commitPendingEdit());
+        QVERIFY(probe.records().reload());
+        QCOMPARE(probe.shown(FeeColumn), QStringList({"$40.00", "$12.50"}));
+        QCOMPARE(probe.farm.dialogs.shown().size(), 2);
     }
 
     void escapeLetsARefusedTextGo()

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QXmlStreamReader>
+#include <cmath>
+#include <limits>
 #include <QtTest>
 
 namespace {
@@ -123,7 +126,7 @@ private slots:
         QTest::newRow("not a number") << "ten" << "0.06" << "5" << "" << "";
         QTest::newRow("term rounds to zero months") << "10000" << "0.06" << "0.04" << "" << "";
         QTest::newRow("more months than 16 bits hold") << "10000" << "0.06" << "2731" << "" << "";
-        QTest::newRow("payment too large") << "1e300" << "0.06" << "5" << "" << "";
+        QTest::newRow("payment too large") << "999999999999999999" << "0.06" << "5" << "" << "";
     }
     void calculateShowsThePayment()
     {
@@ -135,6 +138,34 @@ private slots:
         const financecalc::Calculation result = financecalc::calculate(amount, rate, term);
         QCOMPARE(result.warning ? result.warning->text : QString(), warning);
         QCOMPARE(result.payment ? localeformat::currencyText(*result.payment) : QString(), payment);
+    }
+
+    // The boxes take numbers in the desk's form, grouped strictly; money
+    // text counts.
+    void numbersAreReadInTheDesksForm_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("read");   // NaN: no number
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("de: a rate") << DeskLocale::german() << "5,5" << 5.5;
+        QTest::newRow("de: grouped") << DeskLocale::german() << "10.000" << 10000.0;
+        QTest::newRow("de: money") << DeskLocale::german() << "10.000,00 \u20ac" << 10000.0;
+        QTest::newRow("de: a point after a lone 0") << DeskLocale::german() << "0.125" << none;
+        QTest::newRow("de: a point for the decimals") << DeskLocale::german() << "5.5" << none;
+        QTest::newRow("us: a rate") << DeskLocale::us() << "5.5" << 5.5;
+        QTest::newRow("us: a comma after a lone 0") << DeskLocale::us() << "0,125" << none;
+    }
+    void numbersAreReadInTheDesksForm()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(double, read);
+        const DeskLocale onDesk(desk);
+        const std::optional<double> number = financecalc::readNumber(typed);
+        QCOMPARE(number.has_value(), !std::isnan(read));
+        if (number)
+            QCOMPARE(*number, read);
     }
 
     void monthsRoundHalvesToEven_data()

@@ -307,6 +307,9 @@ private slots:
                              << "Boarding Feed must be numeric. You may enter a zero.";
         QTest::newRow("blank fee") << "BoardingFee" << " " << int(Field::BoardingFee)
                                    << "Boarding Feed must be numeric. You may enter a zero.";
+        QTest::newRow("fee too large") << "BoardingFee" << "1,000,000,000.00" << int(Field::BoardingFee)
+                                       << "\"1,000,000,000.00\" is too large: the largest amount kept is "
+                                          "$999,999,999.99.";
         QTest::newRow("birth date") << "BirthDate" << "spring" << int(Field::BirthDate)
                                     << "The Birth Date must be a date, for example 3/9/2004.";
     }

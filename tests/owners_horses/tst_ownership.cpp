@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
@@ -8,9 +9,11 @@
 #include "owners_horses/OwnerHorseRecords.h"
 #include "owners_horses/Ownership.h"
 #include "owners_horses/ui/HorseWindow.h"
+#include "platform/Currency.h"
 #include "platform/Database.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QLineEdit>
@@ -249,6 +252,80 @@ private slots:
         QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}}));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
         QCOMPARE(w.owners()->item(0)->text(), QStringLiteral("Bob"));
+    }
+
+    // A percent is typed in the desk's form, grouped strictly, and shown in
+    // it again: in the list, the hint's example and the horse window.
+    void percentsAreTypedAndShownInTheDesksForm_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qint64>("storedUnits");   // -1: refused
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de: a third") << DeskLocale::german() << "33,333" << qint64(333330) << "33,333";
+        QTest::newRow("de: a half") << DeskLocale::german() << "50" << qint64(500000) << "50";
+        QTest::newRow("de: a point after a lone 0") << DeskLocale::german() << "0.125" << qint64(-1) << "";
+        QTest::newRow("de: a point for the decimals") << DeskLocale::german() << "12.5" << qint64(-1) << "";
+        QTest::newRow("us: a third") << DeskLocale::us() << "33.333" << qint64(333330) << "33.333";
+        QTest::newRow("us: a comma after a lone 0") << DeskLocale::us() << "0,125" << qint64(-1) << "";
+        QTest::newRow("us: a comma for the decimals") << DeskLocale::us() << "33,33" << qint64(-1) << "";
+    }
+    void percentsAreTypedAndShownInTheDesksForm()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(qint64, storedUnits);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk);
+        OwnersWindow w = openForDusty(farm);
+        const QString example = desk.decimalPoint() == QLatin1String(",") ? QStringLiteral("33,333") : QStringLiteral("33.333");
+        QVERIFY(control<QLabel>(w.window, QStringLiteral("lbl(2)"))->text().contains(
+            QStringLiteral("For example for 1/3 enter %1 for percent.").arg(example)));
+        w.owners()->setCurrentRow(0);
+        w.click("cmdDelete");
+        w.add(QStringLiteral("Bob"), typed);
+        if (storedUnits < 0) {
+            QCOMPARE(farm.dialogs.messageTexts(),
+                     QStringList{"You must have an onwer and percent filled in. The Percent must be numeric, greater "
+                                 "than zero, and contain no percent sign."});
+            QCOMPARE(w.owners()->count(), 0);
+            return;
+        }
+        QCOMPARE(control<QListWidget>(w.window, QStringLiteral("lstPercent"))->item(0)->text(), typed);
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);   // less than 100 %
+        w.click("cmdSave");
+        const QVariant stored = db::scalar(QStringLiteral("SELECT Percent FROM tblMultiOwner WHERE HorseID = ?"), {w.horseId});
+        QCOMPARE(Currency::fromDbValue(stored)->units(), storedUnits);
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Bob", shown}}));
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtPercent"))->text(), shown);
+    }
+
+    // A stored percent that reads as no number is listed as it is stored,
+    // and Save names the share rather than counting it as 0.
+    void aStoredPercentThatIsNoNumberIsNamed()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        farmbuilder::addOwner(QStringLiteral("Ann"));
+        farmbuilder::addOwner(QStringLiteral("Bob"));
+        const int dusty = farmbuilder::addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 50 WHERE HorseID = ?"), {dusty});
+        db::run(QStringLiteral("INSERT INTO tblMultiOwner (OwnerID, HorseID, Percent) VALUES ('Bob', ?, 'fifty')"),
+                {dusty});
+        farm.state.CurHorseID = dusty;
+        farm.state.CurHorseName = QStringLiteral("Dusty");
+        Form* window = farm.open(WindowKey::Ownership);
+        QVERIFY(window);
+        const OwnersWindow w{window, nullptr, dusty};
+        QCOMPARE(control<QListWidget>(window, QStringLiteral("lstPercent"))->item(1)->text(), QStringLiteral("fifty"));
+        w.click("cmdSave");
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+        QVERIFY(farm.dialogs.lastMessage()->text.contains(
+            QStringLiteral("The percent of the share of \"Bob\" is stored as \"fifty\", which is no number.")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Percent FROM tblMultiOwner WHERE OwnerID = 'Bob'")).toString(),
+                 QStringLiteral("fifty"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
     }
 
     void aBadPercentIsRefused()

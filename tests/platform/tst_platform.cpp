@@ -133,10 +133,23 @@ private slots:
         us("fifteen nines with cents") << "999999999999999.99" << refused;
         us("fifteen nines grouped") << "$999,999,999,999,999.00" << refused;
         us("fifteen nines negative") << "-999999999999999" << refused;
+        us("leading zeros") << "007.50" << units(75000);
+        // A group after a leading 0 is a slip for a decimal point, never
+        // a thousand times the amount.
+        us("a comma after a lone 0") << "0,004" << refused;
+        us("a comma after 0, as money") << "$0,125.00" << refused;
+        us("a comma after a leading 0") << "012,345" << refused;
+        us("a comma after 0, negative") << "-0,125" << refused;
         QTest::newRow("de: grouped") << "de_DE" << "1.234,50 \u20ac" << units(12345000);
         QTest::newRow("de: comma is the point") << "de_DE" << "12,34" << units(123400);
         QTest::newRow("de: point as a comma") << "de_DE" << "12.34" << refused;
+        QTest::newRow("de: one decimal with a point") << "de_DE" << "1.5" << refused;
         QTest::newRow("de: negative") << "de_DE" << "-25,00 \u20ac" << units(-250000);
+        QTest::newRow("de: a point after a lone 0") << "de_DE" << "0.125" << refused;
+        QTest::newRow("de: a point after 0, with decimals") << "de_DE" << "0.125,00 \u20ac" << refused;
+        QTest::newRow("de: a thousand") << "de_DE" << "1.000" << units(10000000);
+        QTest::newRow("de: a point after a leading 0") << "de_DE" << "01.000" << refused;
+        QTest::newRow("de: a comma after 0") << "de_DE" << "0,125" << units(1250);
     }
     void currencyTextParses()
     {
@@ -165,6 +178,85 @@ private slots:
         const Currency amount = *localeformat::parseCurrency(typed);
         db::run(QStringLiteral("INSERT INTO tblExpenseMisc (Expense) VALUES (?)"), {amount.toDbValue()});
         QCOMPARE(Currency::fromDbValue(db::scalar(QStringLiteral("SELECT Expense FROM tblExpenseMisc"))), amount);
+    }
+
+    // Numbers are typed in the desk's form, grouped as strictly as money;
+    // the desk's form is what they are shown in.
+    void numbersAreTypedInTheDesksForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("plain");   // empty: no number
+        QTest::addColumn<QString>("shown");   // how the desk shows the number back
+        const auto row = [](const char* locale, const char* tag) -> QTestData& {
+            return QTest::addRow("%s: %s", locale, tag) << QString::fromLatin1(locale);
+        };
+        row("de_DE", "a third in percent") << "33,333" << "33.333" << "33,333";
+        row("de_DE", "grouped") << "33.333" << "33333" << "33333";
+        row("de_DE", "grouped with decimals") << "1.234,5" << "1234.5" << "1234,5";
+        row("de_DE", "negative") << "-0,5" << "-0.5" << "-0,5";
+        row("de_DE", "a point after a lone 0") << "0.125" << "" << "";
+        row("de_DE", "a point as the decimal point") << "1.5" << "" << "";
+        row("de_DE", "two commas") << "1,2,3" << "" << "";
+        row("en_US", "a third in percent") << "33.333" << "33.333" << "33.333";
+        row("en_US", "grouped with decimals") << " 1,234.5 " << "1234.5" << "1234.5";
+        row("en_US", "decimals only") << ".5" << ".5" << "0.5";
+        row("en_US", "a comma after a lone 0") << "0,125" << "" << "";
+        row("en_US", "a comma as the decimal point") << "33,33" << "" << "";
+        row("en_US", "a percent sign") << "50%" << "" << "";
+        row("en_US", "an exponent") << "1e3" << "" << "";
+        row("en_US", "a plus") << "+5" << "" << "";
+        row("en_US", "a minus alone") << "-" << "" << "";
+        row("en_US", "a point alone") << "." << "" << "";
+        row("en_US", "empty") << "" << "" << "";
+        row("en_US", "money") << "$5" << "" << "";
+    }
+    void numbersAreTypedInTheDesksForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, plain);
+        QFETCH(QString, shown);
+        const DeskLocale onDesk{QLocale(locale)};
+        const std::optional<QString> read = localeformat::plainNumber(text);
+        QCOMPARE(read.value_or(QString()), plain);
+        QCOMPARE(localeformat::parseNumber(text).has_value(), !plain.isEmpty());
+        QCOMPARE(localeformat::parseDecimal(text), Currency::fromDecimalText(plain));
+        if (!plain.isEmpty())
+            QCOMPARE(localeformat::numberText(*localeformat::parseNumber(text)), shown);
+    }
+
+    // Money that is an amount but too large to keep is told apart from text
+    // that is no amount, whatever its size.
+    void amountsBeyondTheLargestAreToldApart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("beyond");
+        QTest::newRow("a cent more") << "en_US" << "1000000000" << true;
+        QTest::newRow("grouped money") << "en_US" << "$1,000,000,000.00" << true;
+        QTest::newRow("negative") << "en_US" << "-1000000000" << true;
+        QTest::newRow("in brackets") << "en_US" << "($1,000,000,000.00)" << true;
+        QTest::newRow("fifteen digits") << "en_US" << "999999999999999" << true;
+        QTest::newRow("sixteen digits") << "en_US" << "9999999999999999" << true;
+        QTest::newRow("a fraction of a cent more") << "en_US" << "999999999.991" << true;
+        QTest::newRow("the largest") << "en_US" << "999999999.99" << false;
+        QTest::newRow("leading zeros count for nothing") << "en_US" << "0000000000000001" << false;
+        QTest::newRow("no amount") << "en_US" << "abc" << false;
+        QTest::newRow("misgrouped") << "en_US" << "1,0000,000,000" << false;
+        QTest::newRow("empty") << "en_US" << "" << false;
+        QTest::newRow("de: grouped") << "de_DE" << "1.000.000.000,00 \u20ac" << true;
+        QTest::newRow("de: another desk's form") << "de_DE" << "$1,000,000,000.00" << false;
+    }
+    void amountsBeyondTheLargestAreToldApart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, beyond);
+        const DeskLocale onDesk{QLocale(locale)};
+        QCOMPARE(localeformat::beyondLargest(text), beyond);
+        if (beyond)
+            QVERIFY(!localeformat::parseCurrency(text));
     }
 
     void currencyTextFormats_data()

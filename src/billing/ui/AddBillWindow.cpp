@@ -1,5 +1,6 @@
 #include "billing/ui/AddBillWindow.h"
 
+#include "common/FieldForm.h"
 #include "common/Services.h"
 #include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
@@ -57,13 +58,19 @@ void AddBillWindow::showService()
 
 void AddBillWindow::add()
 {
-    const std::optional<billing::InvoiceLine> line = billing::serviceLine(service_->text(), fee_->text(), date_->date());
-    if (!line) {
-        services().dialogs.message(QStringLiteral("Fee must be numeric"), dialogs::Buttons::Ok, dialogs::Icon::None,
-                                   QStringLiteral("Fee"));
+    using Result = billing::InvoiceLines::AddResult;
+    const std::variant<billing::InvoiceLine, Result> line =
+        billing::serviceLine(service_->text(), fee_->text(), date_->date());
+    if (const auto* refused = std::get_if<Result>(&line)) {
+        if (*refused == Result::ChargeBelowZero)
+            services().dialogs.message(billing::ChargeBelowZeroMessage, dialogs::Buttons::Ok, dialogs::Icon::None,
+                                       billing::ChargeBelowZeroTitle);
+        else
+            services().dialogs.message(fieldform::moneyRefusal({fee_->text()}, QStringLiteral("Fee must be numeric")),
+                                       dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Fee"));
         return;
     }
-    emit lineChosen(*line);
+    emit lineChosen(std::get<billing::InvoiceLine>(line));
 }
 
 void AddBillWindow::done()

@@ -73,14 +73,15 @@ GridSource sourceOf(ExpenseEntryTab::Kind kind)
         return {expenses::miscTable().name, expenses::miscTable().key,
                 {C::key(QStringLiteral("ExpID")), C::date(QStringLiteral("ExpDate"), QStringLiteral("Expense Date")),
                  C::text(QStringLiteral("ExpenseDescription"), QStringLiteral("Description")),
-                 C::money(QStringLiteral("Expense"), QStringLiteral("Expense Amount")),
+                 C::money(QStringLiteral("Expense"), QStringLiteral("Expense Amount"))
+                     .requiring(namesOf(kind).amountRefusal),
                  C::text(QStringLiteral("Supplier"), QStringLiteral("Notes/Supplier")),
                  C::key(QStringLiteral("LocationID"))}};
     return {expenses::monthlyTable().name, expenses::monthlyTable().key,
             {C::key(QStringLiteral("ExpenseID")), C::key(QStringLiteral("LocationID")),
              C::date(QStringLiteral("DatePaid"), QStringLiteral("Expense Date")),
              C::text(QStringLiteral("ExpenseTo"), QStringLiteral("Expense Type")),
-             C::money(QStringLiteral("AmountPaid"), QStringLiteral("Amount")),
+             C::money(QStringLiteral("AmountPaid"), QStringLiteral("Amount")).requiring(namesOf(kind).amountRefusal),
              C::text(QStringLiteral("RemainingBalance"), QStringLiteral("Note/Remaining Balance"))}};
 }
 
@@ -229,5 +230,5 @@ void ExpenseEntryTab::checkAmount()
 
 void ExpenseEntryTab::refuseAmount()
 {
-    window_.services().dialogs.message(namesOf(kind_).amountRefusal);
+    window_.services().dialogs.message(fieldform::moneyRefusal({amountBox_->text()}, namesOf(kind_).amountRefusal));
 }

@@ -6,6 +6,7 @@
 #include "billing/ServicesCatalogue.h"
 #include "billing/ui/AddBillWindow.h"
 #include "billing/ui/InvoiceEditorWindow.h"
+#include "common/FieldForm.h"
 #include "common/Services.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
@@ -74,11 +75,10 @@ void InvoiceEditorWindow::addTyped()
         description_->setFocus();
         return;
     case Result::NotNumeric:
-        tell(QStringLiteral("Amount must be Numeric"), {});
+        tell(fieldform::moneyRefusal({amount_->text()}, QStringLiteral("Amount must be Numeric")), {});
         return;
     case Result::ChargeBelowZero:
-        tell(QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, choose Credit."),
-             QStringLiteral("Charge"));
+        tell(billing::ChargeBelowZeroMessage, billing::ChargeBelowZeroTitle);
         return;
     case Result::Added:
         break;

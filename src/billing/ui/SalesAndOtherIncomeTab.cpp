@@ -69,7 +69,8 @@ GridPlan gridPlan(SalesAndOtherIncomeTab::Grid grid)
                         C::key(QStringLiteral("LocationID")),
                         C::date(QStringLiteral("PaidDate"), QStringLiteral("Date Paid")),
                         C::text(QStringLiteral("Service"), QStringLiteral("Service Provided")),
-                        C::money(QStringLiteral("AmountRecieved"), QStringLiteral("Amount Recieved")),
+                        C::money(QStringLiteral("AmountRecieved"), QStringLiteral("Amount Recieved"))
+                            .requiring(QStringLiteral("Enter the amount received.")),
                         C::text(QStringLiteral("Note"), QStringLiteral("Paid By"))}},
                       IncomePeriod,
                       {QStringLiteral("dgBreedingIncome"), QStringLiteral("Other Income"),

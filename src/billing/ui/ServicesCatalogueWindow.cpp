@@ -1,5 +1,6 @@
 #include "billing/ui/ServicesCatalogueWindow.h"
 
+#include "common/FieldForm.h"
 #include "common/Services.h"
 #include "widgets/LinkedLists.h"
 #include "gui/NamedWidgets.h"
@@ -105,7 +106,7 @@ void ServicesCatalogueWindow::addService()
         refuse(QStringLiteral("You must enter a service!!"), ErrorTitle);
         return;
     case Result::FeeNotNumeric:
-        refuse(QStringLiteral("Charge must be numberic or N/A"), ErrorTitle);
+        refuse(fieldform::moneyRefusal({feeBox->text()}, QStringLiteral("Charge must be numberic or N/A")), ErrorTitle);
         return;
     case Result::Added:
         break;

@@ -1,6 +1,7 @@
 #include "facilities/ui/SuppliesPanel.h"
 #include "gui/NamedWidgets.h"
 
+#include "common/FieldForm.h"
 #include "common/Services.h"
 #include "gui/Form.h"
 #include "platform/LocaleFormat.h"
@@ -120,7 +121,9 @@ void SuppliesPanel::addItem()
         quantityBox->setFocus();
         return;
     case supplies::Refusal::ValueNotANumber:
-        dialogs.message(QStringLiteral("The unit value is not an amount. Enter an amount, or leave it empty."),
+        dialogs.message(fieldform::moneyRefusal(
+                            {typed.unitValue},
+                            QStringLiteral("The unit value is not an amount. Enter an amount, or leave it empty.")),
                         dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Unit Value"));
         valueBox->setFocus();
         return;

@@ -158,7 +158,7 @@ void StudRecordTab::clearViews()
 void StudRecordTab::showFees(std::optional<qint64> horseId)
 {
     const stud::Fees fees = horseId ? stud::ensureFees(*horseId) : stud::Fees{};
-    breedingsBox->setText(fees.breedingsPerYear.toString());
+    breedingsBox->setText(fieldform::displayText(fieldform::Form::Number, fees.breedingsPerYear));
     studFeeBox->setText(amountText(fees.studFee));
     bookingFeeBox->setText(amountText(fees.bookingFee));
     liveBox->setChecked(fees.live);
@@ -179,8 +179,9 @@ void StudRecordTab::saveFees()
     const stud::FeeTexts typed{breedingsBox->text(), studFeeBox->text(), bookingFeeBox->text(),
                                liveBox->isChecked(), frozenBox->isChecked(), cooledBox->isChecked()};
     if (!stud::saveFees(*horseId_, typed)) {
-        form().services().dialogs.message(QStringLiteral("Values must be a Currency!"), dialogs::Buttons::Ok,
-                                          dialogs::Icon::None, QStringLiteral("Invalid Data"));
+        form().services().dialogs.message(
+            fieldform::moneyRefusal({typed.studFee, typed.bookingFee}, QStringLiteral("Values must be a Currency!")),
+            dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Invalid Data"));
         return;
     }
     showFees(horseId_);

@@ -4,6 +4,7 @@
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
+#include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
 #include "platform/Database.h"
 #include "common/Services.h"
@@ -58,8 +59,9 @@ OwnershipWindow::OwnershipWindow(WindowRegistry& windows)
     auto* grid = new QGridLayout(this);
     grid->addWidget(headingLabel, 0, 0, 1, 3);
     grid->addWidget(namedLabel(this, QStringLiteral("lbl(2)"),
-        QStringLiteral("Use 3 decmal places for greater accuracy . For example for 1/3 enter 33.333 for percent. "
-                       "This will make billing more accurate. ")), 1, 0, 1, 3);
+        // The example as the desk writes it: "33,333" on a German desk.
+        QStringLiteral("Use 3 decmal places for greater accuracy . For example for 1/3 enter %1 for percent. "
+                       "This will make billing more accurate. ").arg(localeformat::numberText(33.333))), 1, 0, 1, 3);
     grid->addWidget(namedLabel(this, QStringLiteral("lbl(0)"), QStringLiteral("Owner")), 2, 0);
     grid->addWidget(namedLabel(this, QStringLiteral("lbl(1)"), QStringLiteral("% ")), 2, 1);
     grid->addWidget(ownerBox, 3, 0);
