@@ -162,7 +162,7 @@ QDate dayAtStart(QStringView text)
     for (qsizetype end = 0; end <= text.size(); ++end) {
         if (end < text.size() && text[end] != u'(' && text[end] != u' ')
             continue;
-        const QDate day = localeformat::parseShortDate(text.first(end).toString());
+        const QDate day = localeformat::parseShortDate(text.first(end).toString(), QDate());
         if (day.isValid())
             return day;
     }

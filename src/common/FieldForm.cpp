@@ -45,7 +45,7 @@ QString displayText(Form form, const QVariant& stored)
     return stored.toString();
 }
 
-std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty)
+std::optional<QVariant> storedValue(Form form, const QString& text, const QDate& today, EmptyText empty)
 {
     const QString trimmed = text.trimmed();
     if (form == Form::Text || form == Form::YesNo) {
@@ -60,7 +60,7 @@ std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText em
             return amount->toDbValue();
         return std::nullopt;
     case Form::Date:
-        if (const QDate date = localeformat::parseShortDate(trimmed); date.isValid())
+        if (const QDate date = localeformat::parseShortDate(trimmed, today); date.isValid())
             return db::toDbDate(date);
         return std::nullopt;
     default:
@@ -78,6 +78,12 @@ QString refusal(Form form, const QString& typed)
     default:
         return QStringLiteral("\"%1\" is not a number.").arg(typed);
     }
+}
+
+QString dateMessage(const QString& caption)
+{
+    return QStringLiteral("The %1 must be a date, for example %2.")
+        .arg(caption, localeformat::shortDate(QDate(2004, 3, 9)));
 }
 
 bool sameValue(Form form, const QVariant& left, const QVariant& right)

@@ -43,20 +43,20 @@ QString Task::priorityText() const
     return priority.isNull() ? QString() : localeformat::locale().toString(priority.toDouble(), 'g', 15);
 }
 
-Refusal check(const TypedTask& typed)
+Refusal check(const TypedTask& typed, const QDate& today)
 {
     if (typed.description.isEmpty())
         return Refusal::NoDescription;
-    if (!typed.startDate.trimmed().isEmpty() && !localeformat::parseShortDate(typed.startDate).isValid())
+    if (!typed.startDate.trimmed().isEmpty() && !localeformat::parseShortDate(typed.startDate, today).isValid())
         return Refusal::NotADate;
     if (!typed.priority.trimmed().isEmpty() && !numberOf(typed.priority))
         return Refusal::NotANumber;
     return Refusal::None;
 }
 
-Task read(const TypedTask& typed)
+Task read(const TypedTask& typed, const QDate& today)
 {
-    Task task{typed.description, localeformat::parseShortDate(typed.startDate), QVariant()};
+    Task task{typed.description, localeformat::parseShortDate(typed.startDate, today), QVariant()};
     if (const std::optional<double> priority = numberOf(typed.priority))
         task.priority = storedNumber(*priority);
     return task;

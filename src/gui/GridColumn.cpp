@@ -112,13 +112,13 @@ QVariant GridColumn::editValue(const QVariant& stored) const
     return shownText(stored);
 }
 
-std::optional<QVariant> GridColumn::storedValue(const QVariant& edited) const
+std::optional<QVariant> GridColumn::storedValue(const QVariant& edited, const QDate& today) const
 {
     if (kind == Kind::YesNo)
         return QVariant(db::toYesNo(edited.toBool()));
     if (kind == Kind::Date && edited.typeId() == QMetaType::QDate)
         return db::toDbDate(edited.toDate());
-    return fieldform::storedValue(formOf(kind), edited.toString(), emptyText);
+    return fieldform::storedValue(formOf(kind), edited.toString(), today, emptyText);
 }
 
 QString GridColumn::refusal(const QString& typed) const

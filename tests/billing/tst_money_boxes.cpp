@@ -35,7 +35,7 @@ Stored fromLine(const std::optional<billing::InvoiceLine>& line)
 Stored gridCell(const QString& typed)
 {
     const GridColumn column = GridColumn::money(QStringLiteral("AmountRecieved"), QStringLiteral("Amount Recieved"));
-    const std::optional<QVariant> stored = column.storedValue(typed);
+    const std::optional<QVariant> stored = column.storedValue(typed, FarmFixture::today());
     if (!stored)
         return {};
     if (stored->isNull())

@@ -77,6 +77,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("date and priority") << "Mend gate" << "12/20/2026" << "2" << "" << "Mend gate|2026-12-20|2";
         QTest::newRow("neither") << "Mend gate" << "" << "" << "" << "Mend gate||";
+        QTest::newRow("a two-digit year") << "Mend gate" << "1/4/27" << "" << "" << "Mend gate|2027-01-04|";
         QTest::newRow("priority 7 is kept") << "Mend gate" << "" << "7" << "" << "Mend gate||7";
         QTest::newRow("no task") << "" << "12/20/2026" << "1" << "Enter Task" << "";
         QTest::newRow("a word for a date") << "Mend gate" << "soon" << "1" << "Start By" << "";

@@ -57,7 +57,10 @@ void AddBillWindow::showService()
 
 void AddBillWindow::add()
 {
-    const std::optional<billing::InvoiceLine> line = billing::serviceLine(service_->text(), fee_->text(), date_->date());
+    const std::optional<QDate> day = date_->requiredDate(QStringLiteral("Date"));
+    if (!day)
+        return;
+    const std::optional<billing::InvoiceLine> line = billing::serviceLine(service_->text(), fee_->text(), *day);
     if (!line) {
         services().dialogs.message(QStringLiteral("Fee must be numeric"), dialogs::Buttons::Ok, dialogs::Icon::None,
                                    QStringLiteral("Fee"));

@@ -169,7 +169,10 @@ void InvoiceEditorWindow::load()
 
 bool InvoiceEditorWindow::queryUnload()
 {
-    return !invoice_ || deleted_ || settleTypedLine();
+    // An invoice is stored with both its dates.
+    return !invoice_ || deleted_
+           || (settleTypedLine() && created_->requiredDate(QStringLiteral("Date Created"))
+               && dueBy_->requiredDate(QStringLiteral("payment due date")));
 }
 
 void InvoiceEditorWindow::unload()
