@@ -43,8 +43,9 @@ QString boardingSharesSql(const books::HeldBy& owner);
 // it was given, at the fee typed; nothing when the fee is not an amount.
 std::optional<InvoiceLine> serviceLine(const QString& service, const QString& fee, const QDate& date);
 
-// A description read back: a service line's as its service and day; any
-// other as itself, without a day.
+// A description read back: a service line's as its service and day, the
+// day written on any desk (localeformat::parseStoredDate); any other as
+// itself, without a day.
 struct ServiceAndDay {
     QString service;
     QDate day;

@@ -104,6 +104,17 @@ QDate parseShortDate(const QString& text, const QDate& today)
     return date;
 }
 
+QDate parseStoredDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QLocale loc = locale();
+    QList<QDate> read;
+    for (const QString& format : {shortDateFormat(), QStringLiteral("M/d/yyyy"), QStringLiteral("dd.MM.yyyy")})
+        if (const QDate date = readWholeYear(loc, trimmed, format); date.isValid() && !read.contains(date))
+            read << date;
+    return read.size() == 1 ? read.first() : QDate();
+}
+
 QString timeText(const QTime& time)
 {
     // The long form without its time zone.

@@ -28,6 +28,14 @@ QString shortDateFormat();
 // two-digit year reads as no date.
 QDate parseShortDate(const QString& text, const QDate& today);
 
+// A day the program wrote into a text (the day of a care or service line's
+// description), in the short date of any desk it supports: the desk's own
+// form, en_US's (12/16/2026) and de_DE's (16.12.2026), each with a
+// four-digit year. So that one text is one day on every desk, text that
+// two of the forms read as two different days is no day. Never for what
+// the user types: that is parseShortDate's.
+QDate parseStoredDate(const QString& text);
+
 // The locale's time of day with seconds: 10:15:30 AM in en_US.
 QString timeText(const QTime& time);
 

@@ -62,6 +62,41 @@ private slots:
         const DeskLocale onDesk(desk);
         QCOMPARE(localeformat::parseShortDate(typed, today), date);
     }
+
+    // A day the program wrote into a text reads as the same day on every
+    // desk, in the form of the desk that wrote it; text that two forms read
+    // as two days is none.
+    void aStoredDayIsOneDayOnEveryDesk_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("day");   // invalid: no day
+        const QLocale us = DeskLocale::us();
+        const QLocale german = DeskLocale::german();
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("us reads us") << us << "12/16/2026" << QDate(2026, 12, 16);
+        QTest::newRow("us reads german") << us << "16.12.2026" << QDate(2026, 12, 16);
+        QTest::newRow("german reads us") << german << "12/16/2026" << QDate(2026, 12, 16);
+        QTest::newRow("german reads german") << german << "16.12.2026" << QDate(2026, 12, 16);
+        QTest::newRow("us: german early in the month") << us << "02.01.2026" << QDate(2026, 1, 2);
+        QTest::newRow("german: us early in the month") << german << "1/2/2026" << QDate(2026, 1, 2);
+        QTest::newRow("us: two-digit year") << us << "16.12.26" << QDate();
+        QTest::newRow("german: two-digit year") << german << "12/16/26" << QDate();
+        QTest::newRow("us: words") << us << "Rabies" << QDate();
+        // On a French desk a day before the month's thirteenth reads as two
+        // days, the French one and the US one.
+        QTest::newRow("french: its own form") << french << "16/12/2026" << QDate(2026, 12, 16);
+        QTest::newRow("french: two days") << french << "03/01/2026" << QDate();
+        QTest::newRow("french: german form") << french << "03.01.2026" << QDate(2026, 1, 3);
+    }
+    void aStoredDayIsOneDayOnEveryDesk()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, text);
+        QFETCH(QDate, day);
+        const DeskLocale onDesk(desk);
+        QCOMPARE(localeformat::parseStoredDate(text), day);
+    }
 };
 
 BRINDLEWICK_TEST_CLASS(DatesTest)
