@@ -121,7 +121,7 @@ void remove(Kind kind, qint64 rowid)
 
 bool isDatedToday(const QString& dateText, const QDate& today)
 {
-    return dateText == localeformat::shortDate(today);
+    return localeformat::parseShortDate(dateText, today) == today;
 }
 
 } // namespace feedinventory

@@ -54,7 +54,7 @@ qint64 store(Kind kind, qint64 locationId, const QString& typeName, const CountF
              std::optional<qint64> rowid, const QDate& today);
 void remove(Kind kind, qint64 rowid);
 
-// Whether the date box shows today, as the locale writes it: a second count
+// Whether the date box shows today, read as a typed date: a second count
 // for today is refused, the one shown is edited instead.
 bool isDatedToday(const QString& dateText, const QDate& today);
 

@@ -91,6 +91,11 @@ private slots:
         facility.click(QStringLiteral("cmdAddnewInv"));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Already made"));
         QVERIFY(enabled(facility, QStringLiteral("cmdNext")));
+        // Today typed with a two-digit year is today all the same.
+        facility.type(QStringLiteral("txtInvDate"), QStringLiteral("12/14/26"));
+        facility.click(QStringLiteral("cmdAddnewInv"));
+        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Already made"));
 
         facility.type(QStringLiteral("txtTonage"), QStringLiteral("3"));
         facility.click(QStringLiteral("cmdEdit"));
