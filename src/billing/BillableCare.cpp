@@ -154,19 +154,54 @@ void addBillable(const CarePass& pass, OwnerCare& care, const QList<books::CareR
     }
 }
 
-// The day the text starts with, in the desk's short date: it runs to the
-// share's "(" or to the blank before a vaccine's name. None when the
-// record had no day, or the line was written on a desk of another form.
-QDate dayAtStart(QStringView text)
+// A day a care line names, and where its text stands in the line.
+struct NamedDay {
+    QDate day;
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The day the text starts with, in the short date of any desk
+// (localeformat::parseStoredDate): it runs to the share's "(" or to the
+// blank before a vaccine's name. None when the record had no day.
+NamedDay dayAtStart(QStringView text)
 {
     for (qsizetype end = 0; end <= text.size(); ++end) {
         if (end < text.size() && text[end] != u'(' && text[end] != u' ')
             continue;
-        const QDate day = localeformat::parseShortDate(text.first(end).toString());
+        const QDate day = localeformat::parseStoredDate(text.first(end).toString());
         if (day.isValid())
-            return day;
+            return {day, 0, end};
     }
     return {};
+}
+
+// The day a care line's description names after its kind (and a hoof
+// line's services); none for another line or one without a day to read.
+NamedDay namedDay(const QString& description)
+{
+    for (const CarePass& pass : passes()) {
+        if (!description.startsWith(pass.prefix))
+            continue;
+        QStringView rest = QStringView(description).sliced(pass.prefix.size());
+        if (pass.form == LineForm::Hoof)
+            for (const QString& service : HoofServices)
+                if (rest.startsWith(service))
+                    rest = rest.sliced(service.size());
+        NamedDay named = dayAtStart(rest);
+        named.start = description.size() - rest.size();
+        return named;
+    }
+    return {};
+}
+
+// The description with the day it names written as this desk writes it.
+QString onThisDesk(const QString& description)
+{
+    const NamedDay named = namedDay(description);
+    if (!named.day.isValid())
+        return description;
+    return QString(description).replace(named.start, named.length, localeformat::shortDate(named.day));
 }
 
 QString markedLike(qint64 invoiceNumber)
@@ -232,17 +267,12 @@ QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber)
 
 QDate careLineDay(const QString& description)
 {
-    for (const CarePass& pass : passes()) {
-        if (!description.startsWith(pass.prefix))
-            continue;
-        QStringView rest = QStringView(description).sliced(pass.prefix.size());
-        if (pass.form == LineForm::Hoof)
-            for (const QString& service : HoofServices)
-                if (rest.startsWith(service))
-                    rest = rest.sliced(service.size());
-        return dayAtStart(rest);
-    }
-    return {};
+    return namedDay(description).day;
+}
+
+bool sameCareLine(const QString& stored, const QString& made)
+{
+    return stored == made || onThisDesk(stored) == onThisDesk(made);
 }
 
 QString leftOutMessage(const QStringList& leftOut)

@@ -42,10 +42,14 @@ QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, c
 QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber);
 
 // The day of the record a care line bills, as its description names it in
-// the desk's short date ("Training: 12/16/2026(60 * 50%)", "Hoof Care:
-// Trim: 12/16/2026(...)"); invalid for another line or one without a day
-// to read.
+// the short date of the desk that wrote it ("Training: 12/16/2026(60 *
+// 50%)", "Hoof Care: Trim: 16.12.2026(...)"); invalid for another line or
+// one without a day to read.
 QDate careLineDay(const QString& description);
+
+// Whether a stored line's description is the one a care record makes now,
+// whichever desk's short date the stored one names its day in.
+bool sameCareLine(const QString& stored, const QString& made);
 
 // The message naming the records left out; empty when there are none.
 QString leftOutMessage(const QStringList& leftOut);

@@ -104,7 +104,7 @@ void Invoice::linkBilledCare()
     QList<InvoiceLine> lines = lines_.lines();
     for (const InvoiceLine& billed : billedCareLines(account_.owner, number(), lines)) {
         for (InvoiceLine& line : lines) {
-            if (!line.care && line.description == billed.description) {
+            if (!line.care && sameCareLine(line.description, billed.description)) {
                 line.care = billed.care;
                 marked_ << *billed.care;
                 break;

@@ -111,7 +111,7 @@ ServiceAndDay serviceAndDay(const QString& description)
     const qsizetype separator = description.lastIndexOf(ServiceDaySeparator);
     if (separator < 0)
         return {description, {}};
-    const QDate day = localeformat::parseShortDate(description.mid(separator + ServiceDaySeparator.size()));
+    const QDate day = localeformat::parseStoredDate(description.mid(separator + ServiceDaySeparator.size()));
     if (!day.isValid())
         return {description, {}};
     return {description.left(separator), day};

@@ -58,8 +58,9 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 // What it runs, the owner's values (books::heldBy) and then LocationID bound.
 QString boardingSharesSql(const books::HeldBy& owner);
 
-// A description read back: a service line's as its service and day; any
-// other as itself, without a day.
+// A description read back: a service line's as its service and day, the
+// day written on any desk (localeformat::parseStoredDate); any other as
+// itself, without a day.
 struct ServiceAndDay {
     QString service;
     QDate day;

@@ -48,6 +48,8 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
         return Refusal{QStringLiteral("Enter the payment amount recieved; it may not be zero."), PaymentTitle};
     if (!amount)
         return notAnAmount(QStringLiteral("The payment"), typed.amount);
+    if (!typed.datePaid.isValid())
+        return Refusal{fieldform::dateMessage(QStringLiteral("Date Paid")), PaymentTitle};
     if (const std::optional<Refusal> refused = checkNumbers(typed))
         return *refused;
 

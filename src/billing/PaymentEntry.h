@@ -30,7 +30,7 @@ struct Before {
 // The boxes as typed.
 struct Typed {
     QString amount;         // "Payment"
-    QDate datePaid;
+    QDate datePaid;         // invalid: the box holds no date
     QString checkNumber;
     QString bank;
     QString routingNumber;
@@ -46,8 +46,8 @@ struct Refusal {
 // The ledger columns to write: the balance before and after the payment
 // where the balance is known (else an edited row keeps what it held), an
 // unknown last invoice as 0, and an empty optional box left out. Refused:
-// an empty or zero payment, money that is no amount, check or routing
-// numbers that are not digits.
+// an empty or zero payment, money that is no amount, no date paid, check or
+// routing numbers that are not digits.
 std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Before& before, const Typed& typed);
 
 // The new balance shown when the payment box is left: the payment added to

@@ -57,7 +57,7 @@ QString displayText(Form form, const QVariant& stored)
     return stored.toString();
 }
 
-std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty)
+std::optional<QVariant> storedValue(Form form, const QString& text, const QDate& today, EmptyText empty)
 {
     const QString trimmed = text.trimmed();
     if (form == Form::Text || form == Form::YesNo) {
@@ -72,7 +72,7 @@ std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText em
             return amount->toDbValue();
         return std::nullopt;
     case Form::Date:
-        if (const QDate date = localeformat::parseShortDate(trimmed); date.isValid())
+        if (const QDate date = localeformat::parseShortDate(trimmed, today); date.isValid())
             return db::toDbDate(date);
         return std::nullopt;
     default:
@@ -99,6 +99,12 @@ QString moneyRefusal(const QStringList& typed, const QString& boxMessage)
             return QStringLiteral("\"%1\" is too large: the largest amount kept is %2.")
                 .arg(text.trimmed(), localeformat::currencyText(localeformat::LargestAmount));
     return boxMessage;
+}
+
+QString dateMessage(const QString& caption)
+{
+    return QStringLiteral("The %1 must be a date, for example %2.")
+        .arg(caption, localeformat::shortDate(QDate(2004, 3, 9)));
 }
 
 bool sameValue(Form form, const QVariant& left, const QVariant& right)

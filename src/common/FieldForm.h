@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,8 +43,11 @@ QString displayText(Form form, const QVariant& stored);
 // `empty` says); money, a date or a number (in the desk's form, grouped
 // strictly: localeformat::parseNumber) read without the blanks around them,
 // as a number, ISO text or a number; none of them typed as Null.
-// Nothing when the text does not read in its form.
-std::optional<QVariant> storedValue(Form form, const QString& text, EmptyText empty = EmptyText::Null);
+// Nothing when the text does not read in its form. A date's two-digit year
+// is read near `today`, the desk's today (localeformat::parseShortDate);
+// the other forms do not read it.
+std::optional<QVariant> storedValue(Form form, const QString& text, const QDate& today,
+                                    EmptyText empty = EmptyText::Null);
 
 // The message for a typed text that storedValue() refused.
 QString refusal(Form form, const QString& typed);
@@ -52,6 +56,10 @@ QString refusal(Form form, const QString& typed);
 // the texts that is an amount beyond the largest the program keeps, named
 // with that largest amount; else the box's own message.
 QString moneyRefusal(const QStringList& typed, const QString& boxMessage);
+
+// The message for a box that must hold a date and holds none: "The Date
+// Paid must be a date, for example 3/9/2004.", in the desk's short date.
+QString dateMessage(const QString& caption);
 
 // Whether two stored values show alike: a Null text and an empty one do,
 // money that rounds to the same cents does; Yes/No values by their truth.

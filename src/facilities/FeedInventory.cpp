@@ -80,7 +80,7 @@ QList<Count> counts(Kind kind, qint64 locationId, const QString& typeName)
     return found;
 }
 
-Problem check(Kind kind, const CountForm& form)
+Problem check(Kind kind, const CountForm& form, const QDate& today)
 {
     if (kind == Kind::Hay) {
         if (!localeformat::isNumeric(form.tonnage))
@@ -88,18 +88,18 @@ Problem check(Kind kind, const CountForm& form)
         if (!localeformat::isNumeric(form.baleWeight))
             return Problem::BaleWeight;
     }
-    if (!localeformat::parseShortDate(form.date).isValid())
+    if (!localeformat::parseShortDate(form.date, today).isValid())
         return Problem::Date;
     return Problem::None;
 }
 
 qint64 store(Kind kind, qint64 locationId, const QString& typeName, const CountForm& form,
-             std::optional<qint64> rowid)
+             std::optional<qint64> rowid, const QDate& today)
 {
     const Tables& tables = tablesOf(kind);
     QVariantMap values{{QStringLiteral("LocationID"), locationId},
                        {tables.typeColumn, typeName},
-                       {QStringLiteral("DateEdited"), db::toDbDate(localeformat::parseShortDate(form.date))},
+                       {QStringLiteral("DateEdited"), db::toDbDate(localeformat::parseShortDate(form.date, today))},
                        {QStringLiteral("Grade"), orBlank(form.grade)},
                        {QStringLiteral("Note"), orBlank(form.notes)}};
     if (kind == Kind::Hay) {
@@ -121,7 +121,7 @@ void remove(Kind kind, qint64 rowid)
 
 bool isDatedToday(const QString& dateText, const QDate& today)
 {
-    return dateText == localeformat::shortDate(today);
+    return localeformat::parseShortDate(dateText, today) == today;
 }
 
 } // namespace feedinventory

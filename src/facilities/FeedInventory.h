@@ -45,16 +45,16 @@ QList<Count> counts(Kind kind, qint64 locationId, const QString& typeName);
 
 enum class Problem { None, Tonnage, BaleWeight, Date };
 // The first box whose text cannot be stored: for hay the tonnage, then the
-// bale weight; for every kind the date.
-Problem check(Kind kind, const CountForm& form);
+// bale weight; for every kind the date (a two-digit year read near today).
+Problem check(Kind kind, const CountForm& form, const QDate& today);
 
 // Stores a checked count, new (no rowid) or over the one it was read from;
 // returns its rowid. An empty grade or note is stored as a single blank.
 qint64 store(Kind kind, qint64 locationId, const QString& typeName, const CountForm& form,
-             std::optional<qint64> rowid);
+             std::optional<qint64> rowid, const QDate& today);
 void remove(Kind kind, qint64 rowid);
 
-// Whether the date box shows today, as the locale writes it: a second count
+// Whether the date box shows today, read as a typed date: a second count
 // for today is refused, the one shown is edited instead.
 bool isDatedToday(const QString& dateText, const QDate& today);
 

@@ -26,21 +26,21 @@ QString Task::priorityText() const
     return fieldform::displayText(fieldform::Form::Number, priority);
 }
 
-Refusal check(const TypedTask& typed)
+Refusal check(const TypedTask& typed, const QDate& today)
 {
     if (typed.description.isEmpty())
         return Refusal::NoDescription;
-    if (!typed.startDate.trimmed().isEmpty() && !localeformat::parseShortDate(typed.startDate).isValid())
+    if (!typed.startDate.trimmed().isEmpty() && !localeformat::parseShortDate(typed.startDate, today).isValid())
         return Refusal::NotADate;
-    if (!fieldform::storedValue(fieldform::Form::Number, typed.priority))
+    if (!fieldform::storedValue(fieldform::Form::Number, typed.priority, QDate()))
         return Refusal::NotANumber;
     return Refusal::None;
 }
 
-Task read(const TypedTask& typed)
+Task read(const TypedTask& typed, const QDate& today)
 {
-    return {typed.description, localeformat::parseShortDate(typed.startDate),
-            fieldform::storedValue(fieldform::Form::Number, typed.priority).value_or(QVariant())};
+    return {typed.description, localeformat::parseShortDate(typed.startDate, today),
+            fieldform::storedValue(fieldform::Form::Number, typed.priority, QDate()).value_or(QVariant())};
 }
 
 TypedTask typed(const Task& task)

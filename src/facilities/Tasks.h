@@ -35,10 +35,11 @@ struct TypedTask {
 enum class Refusal { None, NoDescription, NotADate, NotANumber };
 
 // Why the typed task cannot be stored, if it cannot: a start date or a
-// priority is either empty or must read; any number is a priority.
-Refusal check(const TypedTask& typed);
+// priority is either empty or must read (a two-digit year near today); any
+// number is a priority.
+Refusal check(const TypedTask& typed, const QDate& today);
 // The task typed; check() first.
-Task read(const TypedTask& typed);
+Task read(const TypedTask& typed, const QDate& today);
 TypedTask typed(const Task& task);
 
 class TaskList : public LocationList<Task> {

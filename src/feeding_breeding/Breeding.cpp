@@ -62,10 +62,10 @@ MareStatus readMareStatus(qint64 horseId)
             dueDate.isValid() ? localeformat::shortDate(dueDate) : due.toString()};
 }
 
-bool saveMareStatus(qint64 horseId, const MareStatus& status)
+bool saveMareStatus(qint64 horseId, const MareStatus& status, const QDate& today)
 {
     const QString dueText = status.dueDate.trimmed();
-    const QDate due = localeformat::parseShortDate(dueText);
+    const QDate due = localeformat::parseShortDate(dueText, today);
     if (!dueText.isEmpty() && !due.isValid())
         return false;
     sql::update(QStringLiteral("tblHorseInfo"),

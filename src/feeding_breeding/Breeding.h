@@ -49,8 +49,9 @@ struct MareStatus {
 MareStatus readMareStatus(qint64 horseId);
 // What it runs, the HorseID bound.
 QString mareStatusSql();
-// Stores the three boxes' texts. False, with nothing stored, when the due
-// date is neither empty nor a date.
-bool saveMareStatus(qint64 horseId, const MareStatus& status);
+// Stores the three boxes' texts, a two-digit year of the due date read near
+// today. False, with nothing stored, when the due date is neither empty nor
+// a date.
+bool saveMareStatus(qint64 horseId, const MareStatus& status, const QDate& today);
 
 } // namespace breeding

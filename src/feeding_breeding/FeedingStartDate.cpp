@@ -12,7 +12,7 @@ DateQuestion firstStartDateQuestion(const QDate& today)
 
 StartDateVerdict judgeStartDate(const QString& answer, const QList<QDate>& usedDates, const QDate& today)
 {
-    const QDate date = localeformat::parseShortDate(answer);
+    const QDate date = localeformat::parseShortDate(answer, today);
     if (!date.isValid())
         return {std::nullopt, {answer + QStringLiteral(" is not a real date, Please enter new Date"), {},
                                localeformat::shortDate(today)}};

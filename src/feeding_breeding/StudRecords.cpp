@@ -63,9 +63,11 @@ Fees ensureFees(qint64 horseId)
 bool saveFees(qint64 horseId, const FeeTexts& texts)
 {
     using fieldform::Form;
-    const std::optional<QVariant> breedings = fieldform::storedValue(Form::Number, texts.breedingsPerYear);
-    const std::optional<QVariant> studFee = fieldform::storedValue(Form::Money, texts.studFee);
-    const std::optional<QVariant> bookingFee = fieldform::storedValue(Form::Money, texts.bookingFee);
+    // No date among them: no today to read a year near.
+    const QDate noDay;
+    const std::optional<QVariant> breedings = fieldform::storedValue(Form::Number, texts.breedingsPerYear, noDay);
+    const std::optional<QVariant> studFee = fieldform::storedValue(Form::Money, texts.studFee, noDay);
+    const std::optional<QVariant> bookingFee = fieldform::storedValue(Form::Money, texts.bookingFee, noDay);
     if (!breedings || !studFee || !bookingFee)
         return false;
     sql::update(FeeTable,

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -38,10 +39,29 @@ DateBox::DateBox(const Clock& clock, QWidget* parent) : QLineEdit(parent), clock
     connect(button, &QAction::triggered, this, &DateBox::showCalendar);
 }
 
+QDate DateBox::today() const
+{
+    return clock_.today();
+}
+
 QDate DateBox::date() const
 {
-    const QDate typed = localeformat::parseShortDate(text());
-    return typed.isValid() ? typed : shown_;
+    return localeformat::parseShortDate(text(), today());
+}
+
+std::optional<QDate> DateBox::requiredDate(const QString& caption) const
+{
+    if (const QDate read = date(); read.isValid())
+        return read;
+    refuse(fieldform::dateMessage(caption));
+    return std::nullopt;
+}
+
+void DateBox::refuse(const QString& message) const
+{
+    if (!dialogs_)
+        throw std::logic_error("Only a window's date box tells the user what it holds.");
+    dialogs_->message(message, dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
 }
 
 void DateBox::setDate(const QDate& date)
@@ -138,14 +158,15 @@ void DateBox::settle()
         return;
     const QScopedValueRollback busy(settling_, true);
     const QString typed = text();
-    const QDate read = localeformat::parseShortDate(typed);
-    if (read.isValid()) {
+    if (typed.trimmed().isEmpty()) {
+        setDate(QDate());
+        return;
+    }
+    if (const QDate read = date(); read.isValid()) {
         setDate(read);
         return;
     }
-    if (!typed.trimmed().isEmpty())
-        dialogs_->message(fieldform::refusal(fieldform::Form::Date, typed), dialogs::Buttons::Ok,
-                          dialogs::Icon::Exclamation);
+    refuse(fieldform::refusal(fieldform::Form::Date, typed));
     setDate(shown_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <optional>
 
 class Clock;
 class QCalendarWidget;
@@ -16,11 +17,14 @@ class DialogService;
 // empty box, or picked from a calendar (its button, Alt+Down or F4). Up and
 // Down move a day.
 //
-// A window's box always holds a date: leaving it (or Enter) shows what was
-// typed in the short form; text that reads as no date is refused with a
-// message, and the box shows its date again. A box whose owner judges the
-// text (a grid cell's editor, a box that may stay empty) leaves what was
-// typed as it is.
+// A two-digit year is read near the clock's today (localeformat::
+// parseShortDate).
+//
+// A window's box holds a date or nothing: leaving it (or Enter) shows what
+// was typed in the short form; text that reads as no date is refused with a
+// message, and the box shows its date again; an emptied box stays empty. A
+// box whose owner judges the text (a grid cell's editor, a box that may
+// stay empty) leaves what was typed as it is.
 class DateBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -29,9 +33,15 @@ public:
     // A box whose text its owner judges.
     DateBox(const Clock& clock, QWidget* parent = nullptr);
 
-    // The date the text reads as; while it reads as none, the date shown
-    // last (none in an emptied box of the second kind).
+    // The date the text reads as; none while the box shows nothing or text
+    // that reads as no date.
     QDate date() const;
+    // A window's box, for a date the window cannot do without: its date;
+    // nothing, after the message that the `caption` must be a date, while
+    // it holds none.
+    std::optional<QDate> requiredDate(const QString& caption) const;
+    // The day a two-digit year is read near: the clock's today.
+    QDate today() const;
     // Shows the date in the short form; an invalid date empties the box.
     void setDate(const QDate& date);
 
@@ -53,6 +63,8 @@ private:
     void step(int days);
     // A window's box settles what was typed as the user leaves it.
     void settle();
+    // A window's box tells the user why it holds no date.
+    void refuse(const QString& message) const;
 
     const Clock& clock_;
     dialogs::DialogService* dialogs_ = nullptr;

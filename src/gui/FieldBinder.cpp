@@ -1,5 +1,6 @@
 #include "gui/FieldBinder.h"
 
+#include "gui/DateBox.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 
@@ -10,8 +11,13 @@
 
 void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
 {
-    Q_ASSERT(form != Form::YesNo);
+    Q_ASSERT(form != Form::YesNo && form != Form::Date);
     bindings_.append({box, column, form});
+}
+
+void FieldBinder::bind(DateBox* box, const QString& column)
+{
+    bindings_.append({box, column, Form::Date});
 }
 
 void FieldBinder::bind(QPlainTextEdit* box, const QString& column)
@@ -54,8 +60,10 @@ std::optional<QVariant> FieldBinder::valueOf(const Binding& binding)
 {
     if (binding.form == Form::YesNo)
         return QVariant(db::toYesNo(static_cast<const QCheckBox*>(binding.box)->isChecked()));
-    // Bound boxes keep an emptied text as the empty text.
-    return fieldform::storedValue(binding.form, textOf(binding), fieldform::EmptyText::Kept);
+    // A date box reads a two-digit year near its today. Bound boxes keep an
+    // emptied text as the empty text.
+    const QDate today = binding.form == Form::Date ? static_cast<const DateBox*>(binding.box)->today() : QDate();
+    return fieldform::storedValue(binding.form, textOf(binding), today, fieldform::EmptyText::Kept);
 }
 
 void FieldBinder::show(const QVariantMap& row)

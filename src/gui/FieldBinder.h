@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <optional>
 
+class DateBox;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -23,8 +24,9 @@ class FieldBinder {
 public:
     using Form = fieldform::Form;
 
-    // A line box holds text, money or a date.
+    // A line box holds text or money; a date box a date.
     void bind(QLineEdit* box, const QString& column, Form form = Form::Text);
+    void bind(DateBox* box, const QString& column);
     void bind(QPlainTextEdit* box, const QString& column);
     // An editable combo box: its edit text.
     void bind(QComboBox* box, const QString& column);

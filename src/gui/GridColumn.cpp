@@ -111,13 +111,13 @@ QVariant GridColumn::editValue(const QVariant& stored) const
     return shownText(stored);
 }
 
-std::optional<QVariant> GridColumn::storedValue(const QVariant& edited) const
+std::optional<QVariant> GridColumn::storedValue(const QVariant& edited, const QDate& today) const
 {
     if (kind == Kind::YesNo)
         return QVariant(db::toYesNo(edited.toBool()));
     if (kind == Kind::Date && edited.typeId() == QMetaType::QDate)
         return db::toDbDate(edited.toDate());
-    const std::optional<QVariant> stored = fieldform::storedValue(formOf(kind), edited.toString(), emptyText);
+    const std::optional<QVariant> stored = fieldform::storedValue(formOf(kind), edited.toString(), today, emptyText);
     if (required() && stored && stored->isNull())
         return std::nullopt;
     return stored;

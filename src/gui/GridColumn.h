@@ -55,9 +55,10 @@ struct GridColumn {
     // What an editor starts from: a QDate for dates, else the shown text.
     QVariant editValue(const QVariant& stored) const;
     // The value to store for what the user typed or chose, by the rules of
-    // fieldform::storedValue; nothing when the text does not read as this
-    // column's kind, or is blank in a required column.
-    std::optional<QVariant> storedValue(const QVariant& edited) const;
+    // fieldform::storedValue (a date's two-digit year read near today);
+    // nothing when the text does not read as this column's kind, or is blank
+    // in a required column.
+    std::optional<QVariant> storedValue(const QVariant& edited, const QDate& today) const;
     // The message for a typed text that storedValue() refused.
     QString refusal(const QString& typed) const;
 };

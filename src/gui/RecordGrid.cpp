@@ -17,7 +17,7 @@
 #include <QTimer>
 
 RecordGrid::RecordGrid(Services& services, GridSource source, QWidget* parent)
-    : QTableView(parent), records_(new RecordGridModel(services.dialogs, std::move(source), this))
+    : QTableView(parent), records_(new RecordGridModel(services.dialogs, services.clock, std::move(source), this))
 {
     setModel(records_);
     setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,6 +1,7 @@
 #include "gui/RecordGridModel.h"
 
 #include "gui/ErrorBoundary.h"
+#include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/Sql.h"
@@ -11,8 +12,9 @@
 
 using sql::quoteIdentifier;
 
-RecordGridModel::RecordGridModel(dialogs::DialogService& dialogs, GridSource source, QObject* parent)
-    : QAbstractTableModel(parent), dialogs_(dialogs), source_(std::move(source))
+RecordGridModel::RecordGridModel(dialogs::DialogService& dialogs, const Clock& clock, GridSource source,
+                                 QObject* parent)
+    : QAbstractTableModel(parent), dialogs_(dialogs), clock_(clock), source_(std::move(source))
 {
 }
 
@@ -272,7 +274,7 @@ bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != (isCheck ? Qt::CheckStateRole : Qt::EditRole))
         return false;
     const QScopedValueRollback busy(writing_, true);
-    const std::optional<QVariant> stored = col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value);
+    const std::optional<QVariant> stored = col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value, clock_.today());
     if (!stored) {
         ++unstoredEdits_;
         ++refusedEdits_;

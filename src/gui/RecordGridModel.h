@@ -27,6 +27,8 @@ struct GridSource {
 // forms of their column's kind (money text, short dates, Yes/No check
 // boxes). Every read and write runs inside the error boundary: a failure is
 // shown as a message and the rows stay as they were.
+class Clock;
+
 class RecordGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -37,7 +39,8 @@ public:
         StoredRole,
     };
 
-    RecordGridModel(dialogs::DialogService& dialogs, GridSource source, QObject* parent = nullptr);
+    // A date typed into a cell has its two-digit year read near the clock's today.
+    RecordGridModel(dialogs::DialogService& dialogs, const Clock& clock, GridSource source, QObject* parent = nullptr);
 
     const GridSource& source() const { return source_; }
     const GridColumn& column(int index) const { return source_.columns.at(index); }
@@ -137,6 +140,7 @@ private:
     QStringList choices(const GridColumn& column) const;
 
     dialogs::DialogService& dialogs_;
+    const Clock& clock_;
     GridSource source_;
     QString filter_;
     QVariantList filterValues_;

@@ -41,8 +41,7 @@ bool unchanged(const QString& column, const QVariant& stored, const QVariant& va
 
 QString birthDateMessage()
 {
-    return QStringLiteral("The Birth Date must be a date, for example %1.")
-        .arg(localeformat::shortDate(QDate(2004, 3, 9)));
+    return fieldform::dateMessage(QStringLiteral("Birth Date"));
 }
 
 } // namespace
@@ -100,7 +99,7 @@ std::optional<Refusal> check(const HorseForm& form)
     return std::nullopt;
 }
 
-ColumnValues columnValues(const HorseForm& form)
+ColumnValues columnValues(const HorseForm& form, const QDate& today)
 {
     ColumnValues result;
     for (auto it = form.texts.cbegin(); it != form.texts.cend(); ++it) {
@@ -113,7 +112,7 @@ ColumnValues columnValues(const HorseForm& form)
         // A text box left empty stores Null; blanks in it are text, as typed.
         const std::optional<QVariant> value =
             blanksOnly ? std::nullopt
-                       : fieldform::storedValue(form, it.value(), fieldform::EmptyText::OnlyEmptyIsNull);
+                       : fieldform::storedValue(form, it.value(), today, fieldform::EmptyText::OnlyEmptyIsNull);
         if (!value) {
             result.refusal = column == BoardingFee
                                  ? Refusal{Field::BoardingFee, fieldform::moneyRefusal({it.value()}, BoardingFeeMessage)}

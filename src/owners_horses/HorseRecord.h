@@ -50,13 +50,14 @@ inline const QString BoardingFeeMessage =
 // Only emptiness counts: a box of blanks passes.
 std::optional<Refusal> check(const HorseForm& form);
 
-// The column values the form stores. A boarding fee that is not an amount or
-// a birth date that is not a date refuses the record.
+// The column values the form stores, a birth date's two-digit year read
+// near today. A boarding fee that is not an amount or a birth date that is
+// not a date refuses the record.
 struct ColumnValues {
     QVariantMap values;
     std::optional<Refusal> refusal;
 };
-ColumnValues columnValues(const HorseForm& form);
+ColumnValues columnValues(const HorseForm& form, const QDate& today);
 
 // How a stored column value is shown in its box: the fee as currency text,
 // the birth date as the short date, a percentage as a plain number.

@@ -43,21 +43,77 @@ QString anyDigitsFormat(QString format)
     return format;
 }
 
+// A date with a four-digit year in the form, the day and month with or
+// without a leading zero.
+QDate readWholeYear(const QLocale& loc, const QString& text, const QString& format)
+{
+    const QDate date = loc.toDate(text, format);
+    return date.isValid() ? date : loc.toDate(text, anyDigitsFormat(format));
+}
+
+// The year nearest today's that ends in the two digits, among the 80
+// years before it and the 19 after it.
+int yearNear(int twoDigits, const QDate& today)
+{
+    const int first = today.year() - 80;
+    return first + ((twoDigits - first) % 100 + 100) % 100;
+}
+
+// The text with its two-digit year written out in four digits, where the
+// form of the date (its day, month and year fields and what stands between
+// them) has its year; nothing for text of another shape, or for a form with
+// anything but digits in its fields.
+std::optional<QString> withWholeYear(const QString& text, const QString& format, const QDate& today)
+{
+    QString pattern;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar field = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == field)
+            ++run;
+        if (field == u'y')
+            pattern += QStringLiteral("(\\d{2})");
+        else if ((field == u'd' || field == u'M') && run <= 2)
+            pattern += QStringLiteral("\\d{1,2}");
+        else if (field.isLetter() || field == u'\'')
+            return std::nullopt;
+        else
+            pattern += QRegularExpression::escape(format.mid(i, run));
+        i += run;
+    }
+    const QRegularExpression shape(QRegularExpression::anchoredPattern(pattern));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    QString whole = text;
+    return whole.replace(match.capturedStart(1), 2, QString::number(yearNear(match.captured(1).toInt(), today)));
+}
+
 } // namespace
 
-QDate parseShortDate(const QString& text)
+QDate parseShortDate(const QString& text, const QDate& today)
 {
     const QLocale loc = locale();
     const QString trimmed = text.trimmed();
     const QString format = shortDateFormat();
-    QDate date = loc.toDate(trimmed, format);
-    if (!date.isValid())
-        date = loc.toDate(trimmed, anyDigitsFormat(format));
-    if (!date.isValid())
-        date = loc.toDate(trimmed, QLocale::ShortFormat);
+    QDate date = readWholeYear(loc, trimmed, format);
+    if (!date.isValid() && today.isValid())
+        if (const std::optional<QString> whole = withWholeYear(trimmed, format, today))
+            date = readWholeYear(loc, *whole, format);
     if (!date.isValid())
         date = QDate::fromString(trimmed, Qt::ISODate);
     return date;
+}
+
+QDate parseStoredDate(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const QLocale loc = locale();
+    QList<QDate> read;
+    for (const QString& format : {shortDateFormat(), QStringLiteral("M/d/yyyy"), QStringLiteral("dd.MM.yyyy")})
+        if (const QDate date = readWholeYear(loc, trimmed, format); date.isValid() && !read.contains(date))
+            read << date;
+    return read.size() == 1 ? read.first() : QDate();
 }
 
 QString timeText(const QTime& time)

@@ -21,8 +21,20 @@ QString shortDateFormat();
 // A date typed in the short form, its day and month with or without a
 // leading zero ("1.3.2026" and "01.03.2026" in de_DE, "3/1/2026" and
 // "03/01/2026" in en_US), or as an ISO day; an invalid date for text that
-// is none.
-QDate parseShortDate(const QString& text);
+// is none. A four-digit year is the year typed. A two-digit year ("1.3.26",
+// "3/1/26") is the year nearest `today` (the desk's today) that ends in
+// those digits, among the 80 years before today's year and the 19 after it:
+// in 2026, "46" is 1946 and "45" is 2045. Without a valid today, a
+// two-digit year reads as no date.
+QDate parseShortDate(const QString& text, const QDate& today);
+
+// A day the program wrote into a text (the day of a care or service line's
+// description), in the short date of any desk it supports: the desk's own
+// form, en_US's (12/16/2026) and de_DE's (16.12.2026), each with a
+// four-digit year. So that one text is one day on every desk, text that
+// two of the forms read as two different days is no day. Never for what
+// the user types: that is parseShortDate's.
+QDate parseStoredDate(const QString& text);
 
 // The locale's time of day with seconds: 10:15:30 AM in en_US.
 QString timeText(const QTime& time);

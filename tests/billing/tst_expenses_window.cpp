@@ -405,6 +405,56 @@ private slots:
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
+    // A date typed as the desk writes it, a two-digit year the one near
+    // today, is the expense's day: December's falls in December's list. A
+    // Date box emptied is refused with its message and adds nothing; the
+    // boxes keep what was typed.
+    void theExpenseDayIsTheDateShown_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");   // empty: refused
+        const QLocale us = DeskLocale::us();
+        const QLocale german = DeskLocale::german();
+        QTest::newRow("misc, us: 12/5/26") << "misc" << us << "12/5/26" << "2026-12-05";
+        QTest::newRow("misc, de: 05.12.26") << "misc" << german << "05.12.26" << "2026-12-05";
+        QTest::newRow("misc, de: 5.12.26") << "misc" << german << "5.12.26" << "2026-12-05";
+        QTest::newRow("monthly, us: 12/05/26") << "monthly" << us << "12/05/26" << "2026-12-05";
+        QTest::newRow("monthly, de: 05.12.26") << "monthly" << german << "05.12.26" << "2026-12-05";
+        QTest::newRow("misc, us: emptied") << "misc" << us << "" << "";
+        QTest::newRow("misc, de: emptied") << "misc" << german << "" << "";
+        QTest::newRow("monthly, us: emptied") << "monthly" << us << "" << "";
+    }
+    void theExpenseDayIsTheDateShown()
+    {
+        QFETCH(QString, which);
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        const EntryNames names = entryNames(which);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk);
+        const ExpensesView view = ExpensesView::openOnEntryTab(farm, names);
+        auto* date = control<DateBox>(view.window, names.date);
+        date->clear();
+        QTest::keyClicks(date, typed);
+        view.addTyped(names, QStringLiteral("12"));
+        const QString dateColumn = which == QLatin1String("misc") ? QStringLiteral("ExpDate") : QStringLiteral("DatePaid");
+        if (!stored.isEmpty()) {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(db::scalar(QStringLiteral("SELECT %1 FROM %2").arg(dateColumn, names.table)).toString(), stored);
+            QCOMPARE(view.rows(names.grid), 1);
+            return;
+        }
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{desk::shown(QStringLiteral("The Expense Date must be a date, for example 3/9/2004."))});
+        QCOMPARE(ExpensesView::storedRows(names), 0);
+        QCOMPARE(date->text(), QString());
+        QCOMPARE(view.description(names), QStringLiteral("Water"));
+        QCOMPARE(view.text(names.note), QStringLiteral("Paid in part"));
+    }
+
     // A text a grid refuses keeps its cell open beside the message: the
     // month, the location and the lists stay as they are until the user has
     // corrected it, and the window waits to close.

@@ -55,6 +55,18 @@ void addUserService(const QString& name, const QString& fee)
     db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {name, fee});
 }
 
+// Ann's new invoice after "Add Other Billable Services", its dialog offering
+// the Lesson at 25.
+EditorView lessonOffered(FarmFixture& farm)
+{
+    annsFarm();
+    addUserService(QStringLiteral("Lesson"), QStringLiteral("25"));
+    const EditorView editor = EditorView::onAccount(farm);
+    editor.create();
+    editor.click(QStringLiteral("cmdBillable"));
+    return editor;
+}
+
 } // namespace
 
 class InvoiceEditorTest : public QObject {
@@ -227,6 +239,56 @@ private slots:
         QCOMPARE(header(id, "6").toString(), storedCreated);
         QVERIFY(header(id, "7").isNull());
         QCOMPARE(header(id, "4").toString(), desk::shown(QStringLiteral("$300.00")));
+    }
+
+    // An invoice is stored with both its dates, as they are shown: a
+    // two-digit year is the year near today; a box emptied keeps the editor
+    // open with the box's message and stores nothing, what was typed kept.
+    void anInvoicesDatesAreTheDatesShown_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("usTyped");
+        QTest::addColumn<QString>("germanTyped");
+        QTest::addColumn<QString>("stored");    // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("created, two-digit year") << "dtCreated" << "6" << "12/1/26" << "1.12.26" << "2026-12-01" << "";
+        QTest::newRow("due, two-digit year") << "dtDueby" << "7" << "01/15/27" << "15.01.27" << "2027-01-15" << "";
+        QTest::newRow("created, emptied") << "dtCreated" << "6" << "" << "" << ""
+                                          << "The Date Created must be a date, for example 3/9/2004.";
+        QTest::newRow("due, emptied") << "dtDueby" << "7" << "" << "" << ""
+                                      << "The payment due date must be a date, for example 3/9/2004.";
+    }
+    void anInvoicesDatesAreTheDatesShown()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, column);
+        QFETCH(QString, usTyped);
+        QFETCH(QString, germanTyped);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.type(box, desk::isUs() ? usTyped : germanTyped);
+        editor.click(QStringLiteral("cmdCreate"));
+        const QByteArray headerColumn = column.toLatin1();
+        if (!stored.isEmpty()) {
+            QVERIFY(!editor.isOpen());
+            QVERIFY(farm.dialogs.messageTexts().isEmpty());
+            QCOMPARE(header(1, headerColumn.constData()).toString(), stored);
+            return;
+        }
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{desk::shown(message)});
+        QVERIFY(editor.isOpen());
+        QCOMPARE(editor.text(box), QString());
+        QVERIFY(storedLines(1).isEmpty());
+        editor.date(box)->setDate(QDate(2027, 1, 2));
+        editor.click(QStringLiteral("cmdCreate"));
+        QVERIFY(!editor.isOpen());
+        QCOMPARE(header(1, headerColumn.constData()).toString(), QStringLiteral("2027-01-02"));
+        QCOMPARE(storedLines(1).size(), 2);
     }
 
     void deletingAnInvoiceUnbillsItsCare_data()
@@ -662,11 +724,7 @@ private slots:
     void theAddServiceDialogAddsLinesToTheInvoice()
     {
         FarmFixture farm;
-        annsFarm();
-        addUserService(QStringLiteral("Lesson"), QStringLiteral("25"));
-        const EditorView editor = EditorView::onAccount(farm);
-        editor.create();
-        editor.click(QStringLiteral("cmdBillable"));
+        const EditorView editor = lessonOffered(farm);
         Form* dialog = editor.addBill();
         QVERIFY(dialog);
         editor.click(QStringLiteral("cmdAdd"), dialog);
@@ -701,6 +759,28 @@ private slots:
         editor.click(QStringLiteral("cmdCreate"));
         QVERIFY(!editor.addBill());
         QCOMPARE(storedLines(1).size(), 4);
+    }
+
+    // The add-service dialog dates a line as its Date box shows it, a
+    // two-digit year the one near today; an emptied box adds no line.
+    void theAddServiceDialogDatesALineAsShown()
+    {
+        FarmFixture farm;
+        const EditorView editor = lessonOffered(farm);
+        Form* dialog = editor.addBill();
+        QVERIFY(dialog);
+        auto* date = control<DateBox>(dialog, QStringLiteral("DTPicker1"));
+        date->clear();
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{desk::shown(QStringLiteral("The Date must be a date, for example 3/9/2004."))});
+        QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze})));
+        QCOMPARE(date->text(), QString());
+
+        QTest::keyClicks(date, desk::isUs() ? QStringLiteral("1/5/27") : QStringLiteral("5.1.27"));
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        QCOMPARE(editor.lines(), desk::shown((QStringList{Star, Blaze, "Lesson: 1/5/2027=$25.00"})));
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
     }
 
     // Trio (300) is Ann's, Bob's and Cy's at 33.333 % each, with a billable

@@ -41,7 +41,7 @@ Stored fromLine(const std::variant<billing::InvoiceLine, InvoiceLines::AddResult
 Stored gridCell(const QString& typed)
 {
     const GridColumn column = GridColumn::money(QStringLiteral("AmountRecieved"), QStringLiteral("Amount Recieved"));
-    const std::optional<QVariant> stored = column.storedValue(typed);
+    const std::optional<QVariant> stored = column.storedValue(typed, FarmFixture::today());
     if (!stored)
         return {};
     if (stored->isNull())

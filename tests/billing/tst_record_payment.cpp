@@ -287,6 +287,55 @@ private slots:
         QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(shownAmount));
     }
 
+    // The Date Paid is the date the box shows, typed as the desk writes it:
+    // a two-digit year is the one near today. A box emptied shows no date:
+    // the payment is refused with the box's message, the window stays open
+    // as it was, and a date typed then is stored.
+    void theDatePaidIsTheDateShown_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");   // empty: refused
+        const QLocale us = DeskLocale::us();
+        const QLocale german = DeskLocale::german();
+        QTest::newRow("us: 11/30/26") << us << "11/30/26" << "2026-11-30";
+        QTest::newRow("us: 12/31/45") << us << "12/31/45" << "2045-12-31";
+        QTest::newRow("us: 1/1/46") << us << "1/1/46" << "1946-01-01";
+        QTest::newRow("us: 11/30/2026") << us << "11/30/2026" << "2026-11-30";
+        QTest::newRow("us: emptied") << us << "" << "";
+        QTest::newRow("de: 05.12.26") << german << "05.12.26" << "2026-12-05";
+        QTest::newRow("de: 1.3.26") << german << "1.3.26" << "2026-03-01";
+        QTest::newRow("de: emptied") << german << "" << "";
+    }
+    void theDatePaidIsTheDateShown()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk);
+        const PaymentView payment = PaymentView::recordingOnAnn(farm);
+        payment.typeAmount(QStringLiteral("150"));
+        payment.type(QStringLiteral("dtDatePaid"), typed);
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        if (!stored.isEmpty()) {
+            QVERIFY(!payment.isOpen());
+            QCOMPARE(payment.stored(2, "DatePaid").toString(), stored);
+            QVERIFY(farm.dialogs.messageTexts().isEmpty());
+            return;
+        }
+        const QString refused = desk::shown(QStringLiteral("The Date Paid must be a date, for example 3/9/2004."));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{refused});
+        QCOMPARE(ledgerRows(), 1);
+        QVERIFY(payment.isOpen());
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), localeformat::currencyText(Currency::fromWhole(150)));
+        QCOMPARE(payment.text(QStringLiteral("dtDatePaid")), QString());
+        payment.type(QStringLiteral("dtDatePaid"), localeformat::shortDate(QDate(2026, 12, 1)));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(payment.stored(2, "DatePaid").toString(), QStringLiteral("2026-12-01"));
+    }
+
     void editingKeepsTheDateAndTheBank()
     {
         FarmFixture farm;

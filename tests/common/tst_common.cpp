@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("not money") << Form::Money << EmptyText::Null << "abc" << false << QVariant();
         QTest::newRow("date") << Form::Date << EmptyText::Null << " 12/31/2026" << true << QVariant("2026-12-31");
         QTest::newRow("no such date") << Form::Date << EmptyText::Null << "2/29/2100" << false << QVariant();
+        QTest::newRow("two-digit year near today") << Form::Date << EmptyText::Null << "3/9/45" << true
+                                                   << QVariant("2045-03-09");
         QTest::newRow("whole number") << Form::Number << EmptyText::Null << " 3 " << true << QVariant(qlonglong(3));
         QTest::newRow("not a number") << Form::Number << EmptyText::Null << "3x" << false << QVariant();
     }
@@ -136,7 +138,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QVariant, stored);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const std::optional<QVariant> value = fieldform::storedValue(form, typed, empty);
+        const std::optional<QVariant> value = fieldform::storedValue(form, typed, FarmFixture::today(), empty);
         QCOMPARE(value.has_value(), accepted);
         if (!accepted)
             return;
@@ -167,7 +169,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(QString, shown);
         const DeskLocale onDesk{QLocale(locale)};
-        const std::optional<QVariant> value = fieldform::storedValue(fieldform::Form::Number, typed);
+        const std::optional<QVariant> value = fieldform::storedValue(fieldform::Form::Number, typed, QDate());
         QCOMPARE(value.has_value(), stored.isValid());
         if (!value)
             return;

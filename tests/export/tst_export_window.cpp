@@ -80,6 +80,50 @@ private slots:
                  (systeminfo::ExportAccounts{QStringLiteral("Bank"), QStringLiteral("Costs"), QStringLiteral("Sales")}));
     }
 
+    // A range whose first or last day is emptied, or typed as no date,
+    // exports nothing and asks for no file, naming the box; a two-digit year
+    // is the year near today.
+    void aRangeOfDaysThatAreNoDatesExportsNothing_data()
+    {
+        QTest::addColumn<QString>("first");     // as this desk types them
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("message");   // empty: exported
+        const bool us = desk::isUs();
+        QTest::newRow("two-digit years") << (us ? "3/1/26" : "1.3.26") << (us ? "3/31/26" : "31.3.26") << "";
+        QTest::newRow("first emptied") << "" << (us ? "3/31/2026" : "31.3.2026")
+                                       << "The From date must be a date, for example 3/9/2004.";
+        QTest::newRow("last emptied") << (us ? "3/1/2026" : "1.3.2026") << ""
+                                      << "The To date must be a date, for example 3/9/2004.";
+        QTest::newRow("last no date") << (us ? "3/1/2026" : "1.3.2026") << (us ? "3/32/2026" : "32.3.2026")
+                                      << "The To date must be a date, for example 3/9/2004.";
+    }
+    void aRangeOfDaysThatAreNoDatesExportsNothing()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, message);
+        ExportFarm f;
+        f.addExpense(f.home, QStringLiteral("2026-03-01"), QStringLiteral("Hay"), 300);
+        f.addExpense(f.home, QStringLiteral("2026-04-01"), QStringLiteral("Vet"), 120);
+        f.openForExpenses();
+        f.choose(QStringLiteral("ChkDates(1)"));
+        control<DateBox>(f.exportWindow, QStringLiteral("DTPicker1"))->setText(first);
+        control<DateBox>(f.exportWindow, QStringLiteral("DTPicker2"))->setText(last);
+        f.setNames(QStringLiteral("Bank"), QStringLiteral("Costs"), QStringLiteral("Sales"));
+        if (message.isEmpty()) {
+            f.farm.dialogs.queueFile(f.path(QStringLiteral("march.iif")));
+            f.press("cmdSave");
+            const exportreaders::IifReader file(fileBytes(f.path(QStringLiteral("march.iif"))));
+            QVERIFY2(file.ok(), qPrintable(file.error()));
+            QCOMPARE(file.transactions().size(), 1);
+            return;
+        }
+        f.press("cmdSave");
+        QCOMPARE(f.farm.dialogs.messageTexts(), QStringList{desk::shown(message)});
+        QCOMPARE(f.farm.dialogs.shown().size(), 1);
+        QVERIFY(f.exportOpen());
+    }
+
     void accountNamesAreKeptAfterEveryQuickBooksExport_data()
     {
         QTest::addColumn<QString>("format");

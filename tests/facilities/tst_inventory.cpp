@@ -92,6 +92,11 @@ private slots:
         facility.click(QStringLiteral("cmdAddnewInv"));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Already made"));
         QVERIFY(enabled(facility, QStringLiteral("cmdNext")));
+        // Today typed with a two-digit year is today all the same.
+        facility.type(QStringLiteral("txtInvDate"), QStringLiteral("12/14/26"));
+        facility.click(QStringLiteral("cmdAddnewInv"));
+        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Already made"));
 
         facility.type(QStringLiteral("txtTonage"), QStringLiteral("3"));
         facility.click(QStringLiteral("cmdEdit"));
@@ -194,9 +199,14 @@ private slots:
         QCOMPARE(facility.text(box), emptied ? QString() : typed);
         // Still adding: corrected, it saves.
         QVERIFY(!enabled(facility, QStringLiteral("cmdNext")));
-        facility.type(box, box == QLatin1String("txtInvDate") ? QStringLiteral("12/13/2026") : QStringLiteral("5"));
+        // A date corrected with a two-digit year is this year's.
+        const bool date = box == QLatin1String("txtInvDate");
+        facility.type(box, date ? QStringLiteral("12/13/26") : QStringLiteral("5"));
         facility.click(QStringLiteral("cmdEdit"));
         QCOMPARE(hayCounts(), 1);
+        if (date)
+            QCOMPARE(db::scalar(QStringLiteral("SELECT DateEdited FROM tblHayTypesInventory")).toString(),
+                     QStringLiteral("2026-12-13"));
     }
 
     void deletingCountsShowsTheLatestLeft()

@@ -270,6 +270,39 @@ private slots:
         QCOMPARE(row.value(1).toString(), QStringLiteral("2027-02-27"));
     }
 
+    // The day is the one the box shows, a two-digit year the one near
+    // today; an emptied box schedules nothing and says so in its caption's
+    // words, the dialog left open.
+    void theEventsDayIsTheDateShown_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");    // empty: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two-digit year") << "Shows" << "3/6/27" << "2027-03-06" << "";
+        QTest::newRow("show, emptied") << "Shows" << "" << ""
+                                       << "The Show Date must be a date, for example 3/9/2004.";
+        QTest::newRow("vaccination, emptied") << "Vaccination" << "" << ""
+                                              << "The Date of next vaccination must be a date, for example 3/9/2004.";
+    }
+    void theEventsDayIsTheDateShown()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        Form* reminder = openReminder(farm, kind);
+        control<DateBox>(reminder, QStringLiteral("txtinput"))->setText(typed);
+        click(reminder, QStringLiteral("cmdOK"));
+        QCOMPARE(farm.dialogs.messageTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(eventRows(), stored.isEmpty() ? 0 : 1);
+        if (!stored.isEmpty())
+            QCOMPARE(db::scalar(QStringLiteral("SELECT EventDate FROM tblEvent")).toString(), stored);
+        else
+            QVERIFY(isOpen(farm, WindowKey::Reminder));
+    }
+
     void closingWithoutSchedulingSavesNothing_data()
     {
         QTest::addColumn<bool>("byCancel");

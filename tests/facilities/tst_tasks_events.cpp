@@ -78,6 +78,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::newRow("date and priority") << "Mend gate" << "12/20/2026" << "2" << "" << "Mend gate|2026-12-20|2";
         QTest::newRow("neither") << "Mend gate" << "" << "" << "" << "Mend gate||";
+        QTest::newRow("a two-digit year") << "Mend gate" << "1/4/27" << "" << "" << "Mend gate|2027-01-04|";
         QTest::newRow("priority 7 is kept") << "Mend gate" << "" << "7" << "" << "Mend gate||7";
         QTest::newRow("no task") << "" << "12/20/2026" << "1" << "Enter Task" << "";
         QTest::newRow("a word for a date") << "Mend gate" << "soon" << "1" << "Start By" << "";
@@ -128,11 +129,11 @@ private slots:
         QFETCH(QVariant, stored);
         const DeskLocale onDesk(desk);
         const tasks::TypedTask task{QStringLiteral("Mend gate"), QString(), typed};
-        QCOMPARE(tasks::check(task), stored.isValid() ? tasks::Refusal::None : tasks::Refusal::NotANumber);
+        QCOMPARE(tasks::check(task, FarmFixture::today()), stored.isValid() ? tasks::Refusal::None : tasks::Refusal::NotANumber);
         if (!stored.isValid())
             return;
-        QCOMPARE(tasks::read(task).priority, stored);
-        QCOMPARE(tasks::typed(tasks::read(task)).priority, typed);
+        QCOMPARE(tasks::read(task, FarmFixture::today()).priority, stored);
+        QCOMPARE(tasks::typed(tasks::read(task, FarmFixture::today())).priority, typed);
     }
 
     void tasksAreListedInTheOrderChosenEmptiesFirst()

@@ -234,6 +234,7 @@ private slots:
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("message");
         QTest::newRow("a date") << "5/1/2027" << QVariant(QStringLiteral("2027-05-01")) << "";
+        QTest::newRow("a two-digit year") << "5/1/27" << QVariant(QStringLiteral("2027-05-01")) << "";
         QTest::newRow("no date") << "" << QVariant() << "";
         QTest::newRow("a word") << "spring" << QVariant() << "You must have a valid due date!";
         QTest::newRow("no such day") << "2/30/2027" << QVariant() << "You must have a valid due date!";

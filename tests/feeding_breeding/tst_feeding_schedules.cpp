@@ -130,6 +130,10 @@ private slots:
         QTest::addColumn<QString>("proposed");
         const QString today = QStringLiteral("12/14/2026");
         QTest::newRow("a free date") << "12/21/2026" << "12/21/2026" << "" << "";
+        QTest::newRow("a two-digit year") << "1/4/27" << "1/4/2027" << "" << "";
+        QTest::newRow("in use, a two-digit year") << "12/20/26" << ""
+                                                  << "12/20/2026 Is already is use, Please enter a new start date"
+                                                  << "12/21/2026";
         QTest::newRow("not a date") << "next week" << ""
                                     << "next week is not a real date, Please enter new Date" << today;
         QTest::newRow("empty") << "" << "" << " is not a real date, Please enter new Date" << today;

@@ -94,21 +94,27 @@ private slots:
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
-    // What reads as no date is refused as the box is left, and the date it
-    // held is shown again; an emptied box goes back to its date silently.
+    // What reads as no date is no date while it is typed, and is refused
+    // as the box is left, which shows the date it held again; an emptied
+    // box holds no date and stays empty.
     void textThatIsNoDateIsRefusedOnLeaving_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("no such day") << "2/30/2026" << QStringList{"\"2/30/2026\" is not a date."};
-        QTest::newRow("no such month") << "13/1/2026" << QStringList{"\"13/1/2026\" is not a date."};
-        QTest::newRow("words") << "next week" << QStringList{"\"next week\" is not a date."};
-        QTest::newRow("left empty") << "" << QStringList{};
+        QTest::addColumn<QDate>("after");
+        QTest::newRow("no such day") << "2/30/2026" << QStringList{"\"2/30/2026\" is not a date."}
+                                     << QDate(2026, 12, 30);
+        QTest::newRow("no such month") << "13/1/2026" << QStringList{"\"13/1/2026\" is not a date."}
+                                       << QDate(2026, 12, 30);
+        QTest::newRow("words") << "next week" << QStringList{"\"next week\" is not a date."} << QDate(2026, 12, 30);
+        QTest::newRow("left empty") << "" << QStringList{} << QDate();
+        QTest::newRow("only blanks") << "   " << QStringList{} << QDate();
     }
     void textThatIsNoDateIsRefusedOnLeaving()
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, messages);
+        QFETCH(QDate, after);
         FarmFixture farm;
         BoxOnWindow shown(farm);
         QVERIFY(shown.active);
@@ -116,11 +122,40 @@ private slots:
         QTest::keyClick(shown.box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(shown.box, Qt::Key_Delete);
         QTest::keyClicks(shown.box, typed);
-        QCOMPARE(shown.box->date(), QDate(2026, 12, 30));
+        QCOMPARE(shown.box->date(), QDate());
         shown.leave();
         QCOMPARE(farm.dialogs.messageTexts(), messages);
-        QCOMPARE(shown.box->text(), QStringLiteral("12/30/2026"));
-        QCOMPARE(shown.box->date(), QDate(2026, 12, 30));
+        QCOMPARE(shown.box->text(), after.isValid() ? QStringLiteral("12/30/2026") : QString());
+        QCOMPARE(shown.box->date(), after);
+    }
+
+    // A window reads a date it needs as the box shows it: an emptied box,
+    // or text that is no date, is refused with the box's own message.
+    void aWindowReadsTheDateTheBoxShows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("a date") << "3/1/26" << QDate(2026, 3, 1);
+        QTest::newRow("emptied") << "" << QDate();
+        QTest::newRow("blanks") << "  " << QDate();
+        QTest::newRow("no date") << "2/30/2026" << QDate();
+    }
+    void aWindowReadsTheDateTheBoxShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, date);
+        FarmFixture farm;
+        DateBox box(farm.services);
+        box.setDate(QDate(2026, 12, 1));
+        box.setText(typed);
+        QCOMPARE(box.date(), date);
+        const std::optional<QDate> required = box.requiredDate(QStringLiteral("Date Paid"));
+        QCOMPARE(required.has_value(), date.isValid());
+        QCOMPARE(required.value_or(QDate()), date);
+        const QString refused = QStringLiteral("The Date Paid must be a date, for example 3/9/2004.");
+        QCOMPARE(farm.dialogs.messageTexts(), date.isValid() ? QStringList() : QStringList{refused});
+        // Reading tells the user why; it leaves what was typed.
+        QCOMPARE(box.text(), typed);
     }
 
     // On every desk a date is typed in its short form, the day and month
@@ -138,9 +173,17 @@ private slots:
         QTest::newRow("de: 01.03.2026") << german << "01.03.2026" << QDate(2026, 3, 1) << "01.03.2026";
         QTest::newRow("de: 1.12.2026") << german << "1.12.2026" << QDate(2026, 12, 1) << "01.12.2026";
         QTest::newRow("de: 30.2.2026") << german << "30.2.2026" << QDate() << "30.12.2026";
+        QTest::newRow("de: 05.12.26") << german << "05.12.26" << QDate(2026, 12, 5) << "05.12.2026";
+        QTest::newRow("de: 1.3.26") << german << "1.3.26" << QDate(2026, 3, 1) << "01.03.2026";
+        QTest::newRow("de: 31.12.45") << german << "31.12.45" << QDate(2045, 12, 31) << "31.12.2045";
+        QTest::newRow("de: 1.1.46") << german << "1.1.46" << QDate(1946, 1, 1) << "01.01.1946";
         QTest::newRow("us: 3/1/2026") << us << "3/1/2026" << QDate(2026, 3, 1) << "3/1/2026";
         QTest::newRow("us: 03/01/2026") << us << "03/01/2026" << QDate(2026, 3, 1) << "3/1/2026";
         QTest::newRow("us: 1.3.2026") << us << "1.3.2026" << QDate() << "12/30/2026";
+        QTest::newRow("us: 11/30/26") << us << "11/30/26" << QDate(2026, 11, 30) << "11/30/2026";
+        QTest::newRow("us: 3/1/26") << us << "3/1/26" << QDate(2026, 3, 1) << "3/1/2026";
+        QTest::newRow("us: 12/31/45") << us << "12/31/45" << QDate(2045, 12, 31) << "12/31/2045";
+        QTest::newRow("us: 1/1/46") << us << "1/1/46" << QDate(1946, 1, 1) << "1/1/1946";
     }
     void aDateTypedAsTheDeskWritesIt()
     {

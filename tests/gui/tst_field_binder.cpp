@@ -1,6 +1,8 @@
 #include "DeskLocale.h"
+#include "RecordingShell.h"
 #include "TestMain.h"
 
+#include "gui/DateBox.h"
 #include "gui/FieldBinder.h"
 
 #include <QCheckBox>
@@ -16,10 +18,11 @@ using Form = FieldBinder::Form;
 
 // One box of each kind, bound to the columns of a small owner row.
 struct Boxes {
+    FixedClock clock{QDateTime(QDate(2026, 12, 14), QTime(9, 30))};
     QWidget window;
     QLineEdit* name = new QLineEdit(&window);
     QLineEdit* fee = new QLineEdit(&window);
-    QLineEdit* born = new QLineEdit(&window);
+    DateBox* born = new DateBox(clock, &window);
     QPlainTextEdit* notes = new QPlainTextEdit(&window);
     QComboBox* breed = new QComboBox(&window);
     QCheckBox* insured = new QCheckBox(&window);
@@ -31,7 +34,7 @@ struct Boxes {
         breed->addItems({QStringLiteral("Arabian"), QStringLiteral("Morgan")});
         fields.bind(name, QStringLiteral("Name"));
         fields.bind(fee, QStringLiteral("Fee"), Form::Money);
-        fields.bind(born, QStringLiteral("Born"), Form::Date);
+        fields.bind(born, QStringLiteral("Born"));
         fields.bind(notes, QStringLiteral("Notes"));
         fields.bind(breed, QStringLiteral("Breed"));
         fields.bind(insured, QStringLiteral("Insured"));
@@ -127,6 +130,7 @@ private slots:
         QTest::newRow("money cleared") << "Fee" << "" << true << QVariant();
         QTest::newRow("date as shown") << "Born" << "3/9/2004" << false << QVariant();
         QTest::newRow("date") << "Born" << "12/1/2026" << true << QVariant(QStringLiteral("2026-12-01"));
+        QTest::newRow("date with a two-digit year") << "Born" << "3/9/45" << true << QVariant(QStringLiteral("2045-03-09"));
         QTest::newRow("date cleared") << "Born" << "" << true << QVariant();
     }
     void changesAreOnlyTheColumnsTheUserChanged()

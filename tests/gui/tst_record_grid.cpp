@@ -149,6 +149,7 @@ private slots:
         QTest::newRow("blank amount is Null") << money << "  " << true << QVariant() << "";
         QTest::newRow("short date") << date << "3/9/2004" << true << QVariant("2004-03-09") << "3/9/2004";
         QTest::newRow("no such day") << date << "2/30/2004" << false << QVariant() << "";
+        QTest::newRow("two-digit year") << date << "3/9/04" << true << QVariant("2004-03-09") << "3/9/2004";
         QTest::newRow("number") << number << "1,234.5" << true << QVariant(1234.5) << "1234.5";
         QTest::newRow("no number") << number << "12x" << false << QVariant() << "";
         QTest::newRow("text kept as typed") << text << "O'Brien" << true << QVariant("O'Brien") << "O'Brien";
@@ -163,7 +164,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         GridColumn column = GridColumn::text(QStringLiteral("C"), QStringLiteral("C"));
         column.kind = GridColumn::Kind(kind);
-        const std::optional<QVariant> value = column.storedValue(typed);
+        const std::optional<QVariant> value = column.storedValue(typed, FarmFixture::today());
         QCOMPARE(value.has_value(), accepted);
         if (!accepted)
             return;

@@ -85,6 +85,20 @@ private slots:
         QVERIFY(field->hasFocus());
     }
 
+    // An emptied box copies nothing: the picker says so and stays open.
+    void datePickerWithoutADateCopiesNothing()
+    {
+        FarmFixture farm;
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        Form* calendar = farm.open(WindowKey::DatePicker);
+        control<DateBox>(calendar, QStringLiteral("DTPicker1"))->clear();
+        QTest::mouseClick(control<QPushButton>(calendar, QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{"The date you wish to enter must be a date, for example 3/9/2004."});
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::DatePicker));
+    }
+
     void mailtoListIsEncoded_data()
     {
         QTest::addColumn<QStringList>("addresses");

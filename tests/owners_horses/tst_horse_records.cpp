@@ -262,7 +262,7 @@ private slots:
         QFETCH(QVariant, stored);
         horserecord::HorseForm form = completeForm();
         form.texts[column] = typed;
-        const horserecord::ColumnValues converted = horserecord::columnValues(form);
+        const horserecord::ColumnValues converted = horserecord::columnValues(form, FarmFixture::today());
         QVERIFY(!converted.refusal);
         QCOMPARE(converted.values.value(column).isNull(), stored.isNull());
         QCOMPARE(converted.values.value(column), stored);
@@ -287,7 +287,7 @@ private slots:
         horserecord::HorseForm form = completeForm();
         form.texts[QStringLiteral("BoardingFee")] = fee;
         form.texts[QStringLiteral("BirthDate")] = QStringLiteral("3/9/2004");
-        const horserecord::ColumnValues converted = horserecord::columnValues(form);
+        const horserecord::ColumnValues converted = horserecord::columnValues(form, FarmFixture::today());
         QVERIFY(!converted.refusal);
         QCOMPARE(converted.values.value(QStringLiteral("BoardingFee")), stored);
         QCOMPARE(horserecord::displayText(QStringLiteral("BoardingFee"), stored), shown);
@@ -295,6 +295,28 @@ private slots:
         QVERIFY(converted.values.value(QStringLiteral("Markings")).isNull());
         QCOMPARE(converted.values.value(QStringLiteral("Jumping")).toInt(), -1);
         QCOMPARE(converted.values.value(QStringLiteral("Insured")).toInt(), 0);
+    }
+
+    // A birth date's two-digit year is the one near today, in 2026 the
+    // 80 years back and the 19 ahead.
+    void aBirthDateIsReadNearToday_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("04") << "3/9/04" << "2004-03-09";
+        QTest::newRow("95") << "3/9/95" << "1995-03-09";
+        QTest::newRow("46") << "1/1/46" << "1946-01-01";
+        QTest::newRow("four digits") << "3/9/1925" << "1925-03-09";
+    }
+    void aBirthDateIsReadNearToday()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        horserecord::HorseForm form = completeForm();
+        form.texts[QStringLiteral("BirthDate")] = typed;
+        const horserecord::ColumnValues converted = horserecord::columnValues(form, FarmFixture::today());
+        QVERIFY(!converted.refusal);
+        QCOMPARE(converted.values.value(QStringLiteral("BirthDate")).toString(), stored);
     }
 
     void valuesTheColumnsCannotHoldAreRefused_data()
@@ -322,7 +344,7 @@ private slots:
         horserecord::HorseForm form = completeForm();
         form.texts[column] = text;
         QVERIFY(!horserecord::check(form));
-        const horserecord::ColumnValues converted = horserecord::columnValues(form);
+        const horserecord::ColumnValues converted = horserecord::columnValues(form, FarmFixture::today());
         QVERIFY(converted.refusal);
         QCOMPARE(int(converted.refusal->field), field);
         QCOMPARE(converted.refusal->message, message);
@@ -333,7 +355,7 @@ private slots:
         FarmFixture farm;
         farm.upgradeOwnership();
         const int older = addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
-        const horserecord::ColumnValues converted = horserecord::columnValues(completeForm());
+        const horserecord::ColumnValues converted = horserecord::columnValues(completeForm(), FarmFixture::today());
         const int id = horserecord::storeNewHorse(converted.values, QStringLiteral("Smith"));
         QVERIFY(id > older);
         QCOMPARE(horseColumn(id, QStringLiteral("HorseName")).toString(), QStringLiteral("Blaze"));
@@ -347,7 +369,7 @@ private slots:
     void aNewHorseWhoseShareFailsIsNotStored()
     {
         FarmFixture farm;   // no ownership table: the share cannot be stored
-        const horserecord::ColumnValues converted = horserecord::columnValues(completeForm());
+        const horserecord::ColumnValues converted = horserecord::columnValues(completeForm(), FarmFixture::today());
         QVERIFY_THROWS_EXCEPTION(db::DbError, horserecord::storeNewHorse(converted.values, QStringLiteral("Smith")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
     }
@@ -367,14 +389,14 @@ private slots:
                       {QStringLiteral("Markings"), QString()},
                       {QStringLiteral("BoardingFee"), QStringLiteral("$350.56")}};
         form.flags = {{QStringLiteral("Jumping"), false}};
-        QVERIFY(!horserecord::storeEntry(*records.current(), horserecord::columnValues(form).values,
+        QVERIFY(!horserecord::storeEntry(*records.current(), horserecord::columnValues(form, FarmFixture::today()).values,
                                          QStringLiteral("Ann")));
         QVERIFY(horseColumn(id, QStringLiteral("Markings")).isNull());
         QCOMPARE(horseColumn(id, QStringLiteral("BoardingFee")).toDouble(), 350.555);
 
         form.texts[QStringLiteral("Markings")] = QStringLiteral("Star");
         form.flags[QStringLiteral("Jumping")] = true;
-        QVERIFY(horserecord::storeEntry(*records.current(), horserecord::columnValues(form).values,
+        QVERIFY(horserecord::storeEntry(*records.current(), horserecord::columnValues(form, FarmFixture::today()).values,
                                         QStringLiteral("Bob")));
         QCOMPARE(horseColumn(id, QStringLiteral("Markings")).toString(), QStringLiteral("Star"));
         QCOMPARE(horseColumn(id, QStringLiteral("Jumping")).toInt(), -1);

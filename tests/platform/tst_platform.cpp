@@ -280,9 +280,9 @@ private slots:
     void shortDateHasFourDigitYear()
     {
         QCOMPARE(localeformat::shortDate(QDate(2004, 3, 9)), QStringLiteral("3/9/2004"));
-        QCOMPARE(localeformat::parseShortDate(QStringLiteral("3/9/2004")), QDate(2004, 3, 9));
-        QCOMPARE(localeformat::parseShortDate(QStringLiteral("12/14/2026")), QDate(2026, 12, 14));
-        QVERIFY(!localeformat::parseShortDate(QStringLiteral("13/45/2026")).isValid());
+        QCOMPARE(localeformat::parseShortDate(QStringLiteral("3/9/2004"), FarmFixture::today()), QDate(2004, 3, 9));
+        QCOMPARE(localeformat::parseShortDate(QStringLiteral("12/14/2026"), FarmFixture::today()), QDate(2026, 12, 14));
+        QVERIFY(!localeformat::parseShortDate(QStringLiteral("13/45/2026"), FarmFixture::today()).isValid());
         QCOMPARE(localeformat::shortDate(QDate()), QString());
     }
 
@@ -320,9 +320,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QDate, date);
         const DeskLocale onDesk(desk);
-        QCOMPARE(localeformat::parseShortDate(typed), date);
+        QCOMPARE(localeformat::parseShortDate(typed, FarmFixture::today()), date);
         if (date.isValid())
-            QCOMPARE(localeformat::parseShortDate(localeformat::shortDate(date)), date);
+            QCOMPARE(localeformat::parseShortDate(localeformat::shortDate(date), FarmFixture::today()), date);
     }
 
     void cLocaleCountsAsUnitedStates()

@@ -377,27 +377,37 @@ private slots:
         QVERIFY(!start->isEnabled());
     }
 
+    // The range is the days the boxes show, a two-digit year the one near
+    // today; a box emptied runs no report and names itself.
     void theRangeTakesBothDaysAndLeavesUndatedOut_data()
     {
         QTest::addColumn<bool>("allDates");
-        QTest::addColumn<QDate>("start");
-        QTest::addColumn<QDate>("end");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("types");
-        const QDate first(2026, 1, 1);
-        const QDate last(2026, 12, 13);
-        QTest::newRow("range") << false << first << last
-                               << QStringList{"First day", "Last day", "Last day, afternoon"};
+        QTest::addColumn<QStringList>("messages");
+        const QString first = QStringLiteral("1/1/2026");
+        const QString last = QStringLiteral("12/13/2026");
+        const QStringList inRange{"First day", "Last day", "Last day, afternoon"};
+        QTest::newRow("range") << false << first << last << inRange << QStringList{};
         QTest::newRow("all dates") << true << first << last
                                    << QStringList{"Undated", "Day before", "First day", "Last day",
-                                                  "Last day, afternoon", "Day after"};
-        QTest::newRow("start after end") << false << last << first << QStringList{};
+                                                  "Last day, afternoon", "Day after"}
+                                   << QStringList{};
+        QTest::newRow("start after end") << false << last << first << QStringList{} << QStringList{"No Records"};
+        QTest::newRow("two-digit years") << false << "1/1/26" << "12/13/26" << inRange << QStringList{};
+        QTest::newRow("start emptied") << false << "" << last << QStringList{"an earlier run"}
+                                       << QStringList{"The Report Start Date must be a date, for example 3/9/2004."};
+        QTest::newRow("end emptied") << false << first << "" << QStringList{"an earlier run"}
+                                     << QStringList{"The Report End Date must be a date, for example 3/9/2004."};
     }
     void theRangeTakesBothDaysAndLeavesUndatedOut()
     {
         QFETCH(bool, allDates);
-        QFETCH(QDate, start);
-        QFETCH(QDate, end);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
         QFETCH(QStringList, types);
+        QFETCH(QStringList, messages);
         FarmFixture farm;
         farm.upgradeOwnership();
         const int star = addHorse(QStringLiteral("Star"), QStringLiteral("Ann"));
@@ -407,16 +417,16 @@ private slots:
         addVaccination(star, QStringLiteral("2026-01-01"), QStringLiteral("First day"));
         addVaccination(star, QStringLiteral("2025-12-31"), QStringLiteral("Day before"));
         addVaccination(star, QVariant(), QStringLiteral("Undated"));
-        db::run(QStringLiteral("INSERT INTO rptVaccination (Notes) VALUES ('an earlier run')"));
+        db::run(QStringLiteral("INSERT INTO rptVaccination (Notes, Vaccination_Type) VALUES ('', 'an earlier run')"));
         Form* manager = farm.open(Manager);
         if (!allDates)
             control<QCheckBox>(manager, QStringLiteral("chkAllDates"))->click();
-        control<DateBox>(manager, QStringLiteral("dateStart"))->setDate(start);
-        control<DateBox>(manager, QStringLiteral("dateEnd"))->setDate(end);
+        control<DateBox>(manager, QStringLiteral("dateStart"))->setText(start);
+        control<DateBox>(manager, QStringLiteral("dateEnd"))->setText(end);
         clickLine(control<QListView>(manager, QStringLiteral("lstHorse")), QStringLiteral("Star"));
         viewGeneral(manager, QStringLiteral("optVaccin"));
         QCOMPARE(column(QStringLiteral("SELECT Vaccination_Type FROM rptVaccination ORDER BY RowID")), types);
-        QCOMPARE(farm.dialogs.messageTexts(), types.isEmpty() ? QStringList{"No Records"} : QStringList{});
+        QCOMPARE(farm.dialogs.messageTexts(), messages);
     }
 
     // Each selected line brings its horse through its own share: Y's line

@@ -2,6 +2,7 @@
 // income breakdown of the income window, and the facility report manager's
 // inventories, expenses and income, read back from their PDFs; and how the
 // manager chooses locations and dates.
+#include "DeskLocale.h"
 #include "MoneyFarm.h"
 #include "ReportFixtures.h"
 #include "../billing/IncomeFarm.h"
@@ -54,6 +55,18 @@ void setRange(const Manager& manager, const QDate& start, const QDate& end)
 }
 
 const QString NoRecords = QStringLiteral("NO RECORDS");
+
+// The manager on the monthly expenses of the farm's two locations.
+Manager onMonthlyExpenses(FarmFixture& farm)
+{
+    buildFarm(farm);
+    const Manager manager = Manager::open(farm);
+    manager.showTab(1);
+    manager.choose(QStringLiteral("optMonthly"));
+    manager.clickLocation(QStringLiteral("lstExp"), 0);
+    manager.clickLocation(QStringLiteral("lstExp"), 1);
+    return manager;
+}
 
 } // namespace
 
@@ -256,12 +269,7 @@ private slots:
         QFETCH(QDate, end);
         QFETCH(QStringList, paid);
         FarmFixture farm;
-        buildFarm(farm);
-        const Manager manager = Manager::open(farm);
-        manager.showTab(1);
-        manager.choose(QStringLiteral("optMonthly"));
-        manager.clickLocation(QStringLiteral("lstExp"), 0);
-        manager.clickLocation(QStringLiteral("lstExp"), 1);
+        const Manager manager = onMonthlyExpenses(farm);
         setRange(manager, start, end);
         manager.view(QStringLiteral("cmdExpView"));
         QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), paid);
@@ -270,6 +278,45 @@ private slots:
         // The window comes back with all dates, its pickers greyed.
         QVERIFY(control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->isChecked());
         QVERIFY(!control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->isEnabled());
+    }
+
+    // The range is the dates the boxes show, a two-digit year the one near
+    // today; an emptied box runs no report and names itself.
+    void theRangeIsTheDatesShown_data()
+    {
+        QTest::addColumn<QString>("start");   // as a US desk types it
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("paid");
+        QTest::newRow("two-digit years") << "1/2/26" << "12/31/26" << QStringList{} << QStringList{"Farm Mortgage"};
+        QTest::newRow("start emptied") << "" << "12/31/2026"
+                                       << QStringList{"The Report Start Date must be a date, for example 3/9/2004."}
+                                       << QStringList{};
+        QTest::newRow("end emptied") << "1/1/2026" << ""
+                                     << QStringList{"The Report End Date must be a date, for example 3/9/2004."}
+                                     << QStringList{};
+    }
+    void theRangeIsTheDatesShown()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, paid);
+        FarmFixture farm;
+        const Manager manager = onMonthlyExpenses(farm);
+        control<QCheckBox>(manager.window, QStringLiteral("chkExpAllDates"))->click();
+        // Typed as this desk writes the day and month, with the year as given.
+        const auto typed = [](const QString& usDay) {
+            const QStringList parts = usDay.split(QLatin1Char('/'));
+            return parts.size() != 3 || desk::isUs() ? usDay
+                                                     : QStringLiteral("%1.%2.%3").arg(parts[1], parts[0], parts[2]);
+        };
+        control<DateBox>(manager.window, QStringLiteral("dateExpStart"))->setText(typed(start));
+        control<DateBox>(manager.window, QStringLiteral("DateExpEnd"))->setText(typed(end));
+        manager.view(QStringLiteral("cmdExpView"));
+        QCOMPARE(farm.dialogs.messageTexts(), desk::shown(messages));
+        QCOMPARE(column(QStringLiteral("SELECT ExpenseFor FROM rptExpenses")), paid);
+        QCOMPARE(previewShown(manager.window), !paid.isEmpty());
     }
 
     // A start after the end finds nothing: "NO RECORDS", except that "All

@@ -58,9 +58,11 @@ void AddBillWindow::showService()
 
 void AddBillWindow::add()
 {
+    const std::optional<QDate> day = date_->requiredDate(QStringLiteral("Date"));
+    if (!day)
+        return;
     using Result = billing::InvoiceLines::AddResult;
-    const std::variant<billing::InvoiceLine, Result> line =
-        billing::serviceLine(service_->text(), fee_->text(), date_->date());
+    const std::variant<billing::InvoiceLine, Result> line = billing::serviceLine(service_->text(), fee_->text(), *day);
     if (const auto* refused = std::get_if<Result>(&line)) {
         if (*refused == Result::ChargeBelowZero)
             services().dialogs.message(billing::ChargeBelowZeroMessage, dialogs::Buttons::Ok, dialogs::Icon::None,

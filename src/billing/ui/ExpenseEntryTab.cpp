@@ -179,7 +179,10 @@ std::optional<expenses::Entry> ExpenseEntryTab::acceptedEntry()
         refuseAmount();
         return std::nullopt;
     }
-    return expenses::Entry{dateBox_->date(), typeBox_ ? typeBox_->currentText() : descriptionBox_->text(), *amount,
+    const std::optional<QDate> date = dateBox_->requiredDate(QStringLiteral("Expense Date"));
+    if (!date)
+        return std::nullopt;
+    return expenses::Entry{*date, typeBox_ ? typeBox_->currentText() : descriptionBox_->text(), *amount,
                            noteBox_->text()};
 }
 

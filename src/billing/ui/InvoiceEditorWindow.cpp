@@ -205,7 +205,10 @@ void InvoiceEditorWindow::showForViewingOnly()
 
 bool InvoiceEditorWindow::queryUnload()
 {
-    return !invoice_ || deleted_ || viewOnly_ || settleTypedLine();
+    // An invoice is stored with both its dates.
+    return !invoice_ || deleted_ || viewOnly_
+           || (settleTypedLine() && created_->requiredDate(QStringLiteral("Date Created"))
+               && dueBy_->requiredDate(QStringLiteral("payment due date")));
 }
 
 void InvoiceEditorWindow::unload()

@@ -191,6 +191,13 @@ std::optional<exporting::DateRange> ExportWindow::chosenRange() const
     return exporting::DateRange{firstDayPicker_->date(), lastDayPicker_->date()};
 }
 
+bool ExportWindow::rangeHoldsDates() const
+{
+    return !fromOption_->isChecked()
+           || (firstDayPicker_->requiredDate(QStringLiteral("From date"))
+               && lastDayPicker_->requiredDate(QStringLiteral("To date")));
+}
+
 void ExportWindow::exportRows()
 {
     const Format format = chosenFormat();
@@ -200,6 +207,8 @@ void ExportWindow::exportRows()
                                    dialogs::Icon::None, QStringLiteral("Error"));
         return;
     }
+    if (!rangeHoldsDates())
+        return;
     const std::optional<exporting::DateRange> range = chosenRange();
     int undated = 0;
     if (!exporting::anyRowToWrite(*kind_, locationOrHorse_, range, undated)) {

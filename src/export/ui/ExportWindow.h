@@ -37,6 +37,9 @@ private:
 
     exporting::Format chosenFormat() const;
     std::optional<exporting::DateRange> chosenRange() const;
+    // Whether the range chosen is all dates or two dates; false, after the
+    // message, when a day of it is no date.
+    bool rangeHoldsDates() const;
     void exportRows();
     // Stores the account names typed; a data base that will not take them
     // after a file was written is told, the file standing.

@@ -218,7 +218,7 @@ void FeedCountsPanel::saveCount()
                            "Click on New Inventory to create an Inventory record."));
         return;
     }
-    switch (feedinventory::check(kind_, form())) {
+    switch (feedinventory::check(kind_, form(), context_.window.services().clock.today())) {
     case feedinventory::Problem::Tonnage:
         return refuse(QStringLiteral("Amount must be numeric"), tonnageBox);
     case feedinventory::Problem::BaleWeight:
@@ -241,7 +241,7 @@ void FeedCountsPanel::saveCount()
 void FeedCountsPanel::storeCount()
 {
     const std::optional<qint64> rowid = adding_ ? std::nullopt : std::optional<qint64>(counts_.last().rowid);
-    feedinventory::store(kind_, location_, typeName_, form(), rowid);
+    feedinventory::store(kind_, location_, typeName_, form(), rowid, context_.window.services().clock.today());
     counts_ = feedinventory::counts(kind_, location_, typeName_);
     setAdding(false);
     showLatest();

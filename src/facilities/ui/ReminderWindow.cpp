@@ -91,8 +91,12 @@ void ReminderWindow::load()
 
 void ReminderWindow::schedule()
 {
+    // The box is named as its caption names it: "Date of visit".
+    const std::optional<QDate> day = dateBox->requiredDate(dateCaption->text().remove(QLatin1Char(':')));
+    if (!day)
+        return;
     const std::optional<events::NewEvent> event =
-        reminderkinds::scheduled(eventText_, dateBox->date(), remindBox->isChecked(), daysBox->text());
+        reminderkinds::scheduled(eventText_, *day, remindBox->isChecked(), daysBox->text());
     if (!event) {
         services().dialogs.message(reminderkinds::NotANumberMessage, dialogs::Buttons::Ok, dialogs::Icon::None,
                                    reminderkinds::NotANumberTitle);

@@ -170,7 +170,8 @@ void TasksEventsTab::addTask()
 {
     const tasks::TypedTask typed{descriptionBox->text(), dateBox->text(), priorityCombo->currentText()};
     dialogs::DialogService& dialogs = context_.window.services().dialogs;
-    switch (tasks::check(typed)) {
+    const QDate today = context_.window.services().clock.today();
+    switch (tasks::check(typed, today)) {
     case tasks::Refusal::NoDescription:
         dialogs.message(QStringLiteral("You must first enter at least a task!"), dialogs::Buttons::Ok,
                         dialogs::Icon::None, QStringLiteral("Enter Task"));
@@ -189,7 +190,7 @@ void TasksEventsTab::addTask()
     case tasks::Refusal::None:
         break;
     }
-    tasks_.add(tasks::read(typed));
+    tasks_.add(tasks::read(typed, today));
     showTasks();
     clearTaskBoxes();
 }

@@ -89,7 +89,8 @@ void MareRecordTab::saveStatus()
 {
     if (!horseId_)
         return;
-    if (!breeding::saveMareStatus(*horseId_, {statusBox->currentText(), inFoalToBox->text(), dueDateBox->text()})) {
+    const breeding::MareStatus typed{statusBox->currentText(), inFoalToBox->text(), dueDateBox->text()};
+    if (!breeding::saveMareStatus(*horseId_, typed, form().services().clock.today())) {
         // The boxes keep what was typed, to be put right.
         form().services().dialogs.message(QStringLiteral("You must have a valid due date!"), dialogs::Buttons::Ok,
                                           dialogs::Icon::Critical, QStringLiteral("Valid Date"));

@@ -56,7 +56,7 @@ void StudBookingWindow::load()
 
 void StudBookingWindow::confirm()
 {
-    const QDate breedDate = localeformat::parseShortDate(breedDateBox->text().trimmed());
+    const QDate breedDate = breedDateBox->date();
     if (breedDate.isValid())
         breeding_ = stud::Breeding{breedDate, scheduleBox->isChecked(), stallionName_, reminderBox->text()};
     else

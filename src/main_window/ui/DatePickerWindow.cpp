@@ -94,7 +94,10 @@ void DatePickerWindow::noteFocus(QWidget* widget)
 
 void DatePickerWindow::pasteChosenDate()
 {
-    QApplication::clipboard()->setText(localeformat::shortDate(dateBox->date()));
+    const std::optional<QDate> chosen = dateBox->requiredDate(QStringLiteral("date you wish to enter"));
+    if (!chosen)
+        return;
+    QApplication::clipboard()->setText(localeformat::shortDate(*chosen));
     const QPointer<QWidget> target = pasteTarget_;
     unloadSelf();
     QTimer::singleShot(0, qApp, [target] { pasteInto(target); });

@@ -138,12 +138,18 @@ QLineEdit* HorseBoxes::addLine(const char* objectName, const QString& label, con
                                int row, int gridColumn)
 {
     // A date is typed into the kit's date box; the record judges the text.
-    auto* box = horserecord::formOf(column) == fieldform::Form::Date ? new DateBox(clock_, details_)
-                                                                      : new QLineEdit(details_);
+    QLineEdit* box = nullptr;
+    if (horserecord::formOf(column) == fieldform::Form::Date) {
+        auto* date = new DateBox(clock_, details_);
+        fields_.bind(date, column);
+        box = date;
+    } else {
+        box = new QLineEdit(details_);
+        fields_.bind(box, column, horserecord::formOf(column));
+    }
     box->setObjectName(name(objectName));
     if (maxLength != NoLimit)
         box->setMaxLength(maxLength);
-    fields_.bind(box, column, horserecord::formOf(column));
     addLabel(label, box, row, gridColumn);
     grid_->addWidget(box, row, gridColumn + 1);
     return box;

@@ -233,7 +233,7 @@ bool HorseWindow::storePendingEdits()
     const HorseEntry* entry = records_.current();
     if (!entry || records_.isNewPending())
         return true;
-    const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form());
+    const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form(), services().clock.today());
     if (converted.refusal)
         return false;
     if (horserecord::storeEntry(*entry, converted.values, boxes_->ownerBox->text()))

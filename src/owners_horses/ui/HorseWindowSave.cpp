@@ -20,7 +20,7 @@ bool HorseWindow::saveEntry()
     state().CurHorseName = form.texts.value(QStringLiteral("HorseName"));
     state().CurOwnerName = form.owner;
     // A fee or birth date the columns cannot hold is refused before anything is stored.
-    const horserecord::ColumnValues converted = horserecord::columnValues(form);
+    const horserecord::ColumnValues converted = horserecord::columnValues(form, services().clock.today());
     if (converted.refusal) {
         refuse(*converted.refusal);
         return false;

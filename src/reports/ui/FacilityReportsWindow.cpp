@@ -153,11 +153,13 @@ QList<qint64> FacilityReportsWindow::chosenLocations(const ReportTab& tab) const
     return chosen;
 }
 
-facilityreports::DateRange FacilityReportsWindow::rangeOf(const ReportTab& tab) const
+std::optional<facilityreports::DateRange> FacilityReportsWindow::rangeOf(const ReportTab& tab) const
 {
     if (!tab.allDates)
-        return {};
-    return {tab.allDates->isChecked(), tab.start->date(), tab.end->date()};
+        return facilityreports::DateRange{};
+    if (!managersteps::holdsDates(*tab.allDates, *tab.start, *tab.end))
+        return std::nullopt;
+    return facilityreports::DateRange{tab.allDates->isChecked(), tab.start->date(), tab.end->date()};
 }
 
 void FacilityReportsWindow::viewReport(ReportTab& tab)
@@ -177,10 +179,12 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
         showError(tab);
         return;
     }
-    const facilityreports::DateRange range = rangeOf(tab);
+    const std::optional<facilityreports::DateRange> range = rangeOf(tab);
+    if (!range)
+        return;
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
     try {
-        result = facilityreports::fillReport(report, locations, range, services().dialogs);
+        result = facilityreports::fillReport(report, locations, *range, services().dialogs);
     } catch (const db::DbError& e) {
         // The tab's own words, unless the data base was busy or read-only.
         errorboundary::report(services().dialogs, tab.errorText, e, QStringLiteral("Error"));
@@ -190,7 +194,7 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
         services().dialogs.message(QStringLiteral("NO RECORDS"));
     if (result != facilityreports::FillResult::Filled)
         return;
-    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(range), services(),
+    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(*range), services(),
                        window());
     // The manager comes back as freshly opened on the report's tab, under
     // the report's preview, while the preview builds the report's pages.

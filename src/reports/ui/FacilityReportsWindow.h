@@ -4,6 +4,7 @@
 #include "reports/FacilityReportQueries.h"
 
 #include <QList>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -51,7 +52,8 @@ private:
     void viewReport(ReportTab& tab);
     void showError(const ReportTab& tab);
     QList<qint64> chosenLocations(const ReportTab& tab) const;
-    facilityreports::DateRange rangeOf(const ReportTab& tab) const;
+    // Nothing, after the message, when a date chosen is no date.
+    std::optional<facilityreports::DateRange> rangeOf(const ReportTab& tab) const;
 
     QTabWidget* tabs_;
     ReportTab inventory_;

@@ -71,7 +71,10 @@ void HorseReportsWindow::viewGeneralReport()
     for (const auto& [option, which] : reportOptions_)
         if (option == chosen)
             report = which;
-    const auto result = horsereports::fillGeneralReport(report, picked, generalDates_.range(), services().dialogs);
+    const std::optional<horsereports::DateRange> range = generalDates_.range();
+    if (!range)
+        return;
+    const auto result = horsereports::fillGeneralReport(report, picked, *range, services().dialogs);
     if (result == FillResult::NoRows)
         services().dialogs.message(QStringLiteral("No Records"));
     if (result != FillResult::Filled)
@@ -86,9 +89,12 @@ void HorseReportsWindow::viewExpenseReport()
     const QList<ShareLine> picked = pickedLines(expenseList_);
     if (picked.isEmpty())
         return;
+    const std::optional<horsereports::DateRange> range = expenseDates_.range();
+    if (!range)
+        return;
     FillResult result = FillResult::Failed;
     try {
-        result = horsereports::fillExpenseReport(picked, expenseDates_.range(), services().dialogs);
+        result = horsereports::fillExpenseReport(picked, *range, services().dialogs);
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"), e);
         return;
@@ -149,7 +155,8 @@ void HorseReportsWindow::viewStudReport()
         return;
     const BreedingReport report = chosen == bookingOption_ ? BreedingReport::Bookings : BreedingReport::Fertility;
     // The manager comes back freshly opened on this tab: no report chosen.
-    if (viewBreedingReport(report, picked, studDates_.range(), QStringLiteral("Error Contact Brindlewick")))
+    const std::optional<horsereports::DateRange> range = studDates_.range();
+    if (range && viewBreedingReport(report, picked, *range, QStringLiteral("Error Contact Brindlewick")))
         tabs_->setCurrentIndex(StudTab);
 }
 
@@ -158,7 +165,8 @@ void HorseReportsWindow::viewMareReport()
     const QList<ShareLine> picked = pickedLines(mareList_);
     if (picked.isEmpty())
         return;
-    if (viewBreedingReport(BreedingReport::Foals, picked, mareDates_.range(), QStringLiteral("Error, Contact Brindlewick")))
+    const std::optional<horsereports::DateRange> range = mareDates_.range();
+    if (range && viewBreedingReport(BreedingReport::Foals, picked, *range, QStringLiteral("Error, Contact Brindlewick")))
         tabs_->setCurrentIndex(MareTab);
 }
 

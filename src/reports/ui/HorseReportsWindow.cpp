@@ -240,9 +240,11 @@ QRadioButton* HorseReportsWindow::makeOption(const QString& name, const QString&
     return option;
 }
 
-horsereports::DateRange HorseReportsWindow::DateStep::range() const
+std::optional<horsereports::DateRange> HorseReportsWindow::DateStep::range() const
 {
-    return {allDates->isChecked(), start->date(), end->date()};
+    if (!managersteps::holdsDates(*allDates, *start, *end))
+        return std::nullopt;
+    return horsereports::DateRange{allDates->isChecked(), start->date(), end->date()};
 }
 
 void HorseReportsWindow::load()

@@ -6,6 +6,7 @@
 #include "reports/HorseReportQueries.h"
 
 #include <QList>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -38,7 +39,8 @@ private:
         QCheckBox* allDates = nullptr;
         DateBox* start = nullptr;
         DateBox* end = nullptr;
-        horsereports::DateRange range() const;
+        // Nothing, after the message, when a date chosen is no date.
+        std::optional<horsereports::DateRange> range() const;
     };
 
     QWidget* buildGeneralTab();

@@ -54,6 +54,13 @@ DateStep addDateStep(Form& window, QVBoxLayout& step, const QString& box, const 
     return dates;
 }
 
+bool holdsDates(const QCheckBox& allDates, const DateBox& start, const DateBox& end)
+{
+    return allDates.isChecked()
+           || (start.requiredDate(QStringLiteral("Report Start Date"))
+               && end.requiredDate(QStringLiteral("Report End Date")));
+}
+
 void addFooter(Form& window, QVBoxLayout& layout)
 {
     // Our preview saves a report as a PDF file; it has no export icon.

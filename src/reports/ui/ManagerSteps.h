@@ -26,6 +26,10 @@ struct DateStep {
 // "Report All Dates" above "Report Start Date:" and "Report End Date:", side
 // by side; a ticked box greys its pickers, as its report ignores them.
 DateStep addDateStep(Form& window, QVBoxLayout& step, const QString& box, const QString& start, const QString& end);
+// Whether the step chose its report's dates: all of them, or a start and an
+// end date; false, after the message naming the picker, when one of the
+// two holds no date.
+bool holdsDates(const QCheckBox& allDates, const DateBox& start, const DateBox& end);
 
 // The hint that a viewed report can be saved as PDF, and the Close button
 // below the tabs.
