@@ -35,6 +35,16 @@ int wholeTitleWidth(const QMdiSubWindow& frame)
     return QFontMetrics(font).horizontalAdvance(frame.windowTitle()) + frame.width() - label.width() + margin;
 }
 
+// The size a window opens at: the size it asked for, but no smaller than its
+// controls need, nor than the lines of its wrapping labels take at that width.
+QSize openingSize(const Form& form, const QSize& wanted)
+{
+    QSize size = wanted.expandedTo(form.minimumSizeHint());
+    if (form.hasHeightForWidth())
+        size.setHeight(qMax(size.height(), form.heightForWidth(size.width())));
+    return size;
+}
+
 } // namespace
 
 WindowRegistry::WindowRegistry(QMdiArea& area, Services& services)
@@ -118,7 +128,7 @@ Form* WindowRegistry::show(WindowKey key)
             // is; a window without a maximise button keeps its own size.
             if (form->frameHints() && !(form->frameHints() & Qt::WindowMaximizeButtonHint) && sub->isMaximized())
                 sub->showNormal();
-            sub->resize(sub->size() - form->size() + wanted.expandedTo(form->minimumSizeHint()));
+            sub->resize(sub->size() - form->size() + openingSize(*form, wanted));
             if (sub->width() < wholeTitleWidth(*sub))
                 sub->resize(wholeTitleWidth(*sub), sub->height());
             centreOverOpener(*form, *sub);

@@ -17,6 +17,9 @@ CarePickerBar::CarePickerBar(Form& window, carepicker::OwnerOrder order)
     horseBox_->setObjectName(QStringLiteral("dCboHorse"));
     ownerBox_->setMinimumContentsLength(20);
     horseBox_->setMinimumContentsLength(20);
+    // Sized by that length, as the owner box is: a horse's name may be
+    // longer than the window is wide.
+    horseBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new QLabel(QStringLiteral("OWNER"), this));

@@ -4,6 +4,7 @@
 #include "billing/ui/IncomeWindow.h"
 #include "common/Services.h"
 #include "gui/DateBox.h"
+#include "gui/ElidedLabel.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/Database.h"
@@ -64,7 +65,7 @@ QWidget* InvoiceEditorWindow::buildDetails()
     auto* frame = namedwidgets::named<QGroupBox>(this, QStringLiteral("Frame1"));
     frame->setTitle(QStringLiteral(" Invoice Details "));
     number_ = label(frame, QStringLiteral("lblInvoiceNum"), {});
-    owner_ = label(frame, QStringLiteral("lblFor"), {});
+    owner_ = namedwidgets::elidedLabel(frame, QStringLiteral("lblFor"));
     period_ = label(frame, QStringLiteral("lblMonth"), {});
     created_ = namedwidgets::dateBox(frame, QStringLiteral("dtCreated"), services());
     dueBy_ = namedwidgets::dateBox(frame, QStringLiteral("dtDueby"), services());

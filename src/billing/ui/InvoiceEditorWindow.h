@@ -7,6 +7,7 @@
 #include <optional>
 
 class DateBox;
+class ElidedLabel;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -64,7 +65,7 @@ private:
     void deleteInvoice();
 
     QLabel* number_;
-    QLabel* owner_;
+    ElidedLabel* owner_;
     QLabel* period_;
     DateBox* created_;
     DateBox* dueBy_;

@@ -59,4 +59,6 @@ void LocationBar::showCurrent()
 {
     const qint64 id = locations_.currentId();
     name_->setText(id ? locations::readRow(id).value(locations::NameColumn).toString() : QString());
+    // A name longer than the box shows from its start.
+    name_->setCursorPosition(0);
 }

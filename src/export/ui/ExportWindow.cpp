@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/SystemInfo.h"
 #include "gui/DateBox.h"
+#include "gui/ElidedLabel.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
@@ -44,7 +45,7 @@ QString leftOutMessage(int undated)
 ExportWindow::ExportWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Export"))
 {
-    messageLabel_ = named<QLabel>(this, QStringLiteral("lblMessage"));
+    messageLabel_ = namedwidgets::elidedLabel(this, QStringLiteral("lblMessage"));
     messageLabel_->setWordWrap(true);
     exportButton_ = button(this, QStringLiteral("cmdSave"), QStringLiteral("Export"));
     closeButton_ = button(this, QStringLiteral("Command1"), QStringLiteral("Close"));

@@ -8,7 +8,7 @@
 
 class QButtonGroup;
 class DateBox;
-class QLabel;
+class ElidedLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -50,7 +50,7 @@ private:
     QString writeFile(const QString& path, exporting::Format format, const exporting::Rows& rows) const;
     void reportLeftOut(int undated);
 
-    QLabel* messageLabel_;
+    ElidedLabel* messageLabel_;
     QButtonGroup* formatGroup_;
     QRadioButton* allDatesOption_;
     QRadioButton* fromOption_;

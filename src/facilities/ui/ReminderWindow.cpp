@@ -3,6 +3,7 @@
 #include "common/Services.h"
 #include "facilities/Events.h"
 #include "gui/DateBox.h"
+#include "gui/ElidedLabel.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 
@@ -27,7 +28,7 @@ WindowKey windowOf(reminderkinds::Kind kind)
 ReminderWindow::ReminderWindow(WindowRegistry& windows)
     : Form(windows, Key, QStringLiteral("Schedule Reminder"))
 {
-    headingLabel = named<QLabel>(this, QStringLiteral("lbl1"));
+    headingLabel = namedwidgets::elidedLabel(this, QStringLiteral("lbl1"));
     headingLabel->setWordWrap(true);
     dateCaption = named<QLabel>(this, QStringLiteral("lbl2"));
     dateBox = namedwidgets::dateBox(this, QStringLiteral("txtinput"), services());

@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class DateBox;
+class ElidedLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,7 +29,7 @@ private:
     // The vaccine chosen in the health window, as its label shows it.
     void schedule();
 
-    QLabel* headingLabel;
+    ElidedLabel* headingLabel;
     QLabel* dateCaption;
     DateBox* dateBox;
     QCheckBox* remindBox;

@@ -3,6 +3,7 @@
 #include "common/Services.h"
 #include "feeding_breeding/FeedingApply.h"
 #include "feeding_breeding/FeedingSchedules.h"
+#include "gui/ElidedLabel.h"
 #include "gui/NamedWidgets.h"
 
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ FeedingApplyWindow::FeedingApplyWindow(WindowRegistry& windows)
     auto* intro = label(this, QStringLiteral("Label2"),
                         QStringLiteral("Select the Horse and Owner you would like to apply the schedule to:"));
     intro->setWordWrap(true);
-    headingLabel = label(this, QStringLiteral("Label1"), {});
+    headingLabel = namedwidgets::elidedLabel(this, QStringLiteral("Label1"));
     headingLabel->setWordWrap(true);
     horseList = named<QListWidget>(this, QStringLiteral("lstHorses"));
     horseList->setSelectionMode(QAbstractItemView::MultiSelection);

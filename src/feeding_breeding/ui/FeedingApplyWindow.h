@@ -2,7 +2,7 @@
 
 #include "gui/Form.h"
 
-class QLabel;
+class ElidedLabel;
 class QListWidget;
 class QPushButton;
 
@@ -20,7 +20,7 @@ private:
     void apply();
     QList<qint64> chosenHorses() const;
 
-    QLabel* headingLabel;
+    ElidedLabel* headingLabel;
     QListWidget* horseList;
     QListWidget* horseIdList;   // hidden: the identifier of each listed horse
     QPushButton* applyButton;

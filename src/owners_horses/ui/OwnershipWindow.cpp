@@ -1,6 +1,7 @@
 #include "owners_horses/ui/OwnershipWindow.h"
 
 #include "common/General.h"
+#include "gui/ElidedLabel.h"
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
@@ -23,10 +24,9 @@ using ownership::Share;
 
 namespace {
 
-QLabel* namedLabel(QWidget* parent, const QString& name, const QString& text, bool bold = false)
+ElidedLabel* namedLabel(QWidget* parent, const QString& name, const QString& text, bool bold = false)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    ElidedLabel* label = namedwidgets::elidedLabel(parent, name, text);
     label->setWordWrap(true);
     if (bold) {
         QFont font = label->font();

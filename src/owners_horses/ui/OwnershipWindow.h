@@ -6,8 +6,8 @@
 
 #include <memory>
 
+class ElidedLabel;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -38,7 +38,7 @@ private:
     void showSelectFirst();
 
     int horseId_ = 0;
-    QLabel* headingLabel;
+    ElidedLabel* headingLabel;
     QComboBox* ownerBox;
     std::unique_ptr<NameListBox> owners_;
     QLineEdit* percentBox;

@@ -1,5 +1,6 @@
 #include "owners_horses/ui/PedigreeChart.h"
 
+#include "gui/ElidedLabel.h"
 #include "owners_horses/Pedigree.h"
 #include "owners_horses/PedigreeLines.h"
 
@@ -110,8 +111,7 @@ QWidget* PedigreeChart::buildHorse()
     auto* column = new QWidget(this);
     auto* box = new QVBoxLayout(column);
     box->setContentsMargins(0, 0, 0, 0);
-    horseName_ = new QLabel(column);
-    horseName_->setObjectName(QStringLiteral("lblHorse"));
+    horseName_ = namedwidgets::elidedLabel(column, QStringLiteral("lblHorse"));
     QFont bold = horseName_->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);

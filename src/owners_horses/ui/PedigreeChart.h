@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-class QLabel;
+class ElidedLabel;
 class QLineEdit;
 
 // The chart of the pedigree window: the horse on the left, then one column
@@ -15,7 +15,7 @@ class PedigreeChart : public QWidget {
 public:
     explicit PedigreeChart(QWidget* parent);
 
-    QLabel* horseName() const { return horseName_; }
+    ElidedLabel* horseName() const { return horseName_; }
     QLineEdit* sire() const { return sire_; }
     QLineEdit* dam() const { return dam_; }
     // The sixty boxes of the pedigree row, in the order of its text columns.
@@ -33,7 +33,7 @@ private:
     QWidget* buildAncestor(const QString& path, int generation, const QStringList& columns);
     QWidget* textBox(QWidget* panel, bool multiLine);
 
-    QLabel* horseName_;
+    ElidedLabel* horseName_;
     QLineEdit* sire_;
     QLineEdit* dam_;
     QList<QWidget*> boxes_;

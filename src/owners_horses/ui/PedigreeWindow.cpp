@@ -1,6 +1,7 @@
 #include "owners_horses/ui/PedigreeWindow.h"
 
 #include "common/General.h"
+#include "gui/ElidedLabel.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/ui/HorseWindowLink.h"
 #include "owners_horses/ui/PedigreeChart.h"

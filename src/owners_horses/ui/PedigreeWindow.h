@@ -5,7 +5,7 @@
 #include <QVariantMap>
 
 class PedigreeChart;
-class QLabel;
+class ElidedLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
@@ -41,7 +41,7 @@ private:
     int horseId_ = 0;
     PedigreeChart* chart;
     QScrollArea* scrollArea;
-    QLabel* horseNameLabel;
+    ElidedLabel* horseNameLabel;
     QLineEdit* sireBox;
     QLineEdit* damBox;
     QList<QWidget*> ancestorBoxes;

@@ -2,6 +2,7 @@
 
 #include "common/General.h"
 #include "common/Services.h"
+#include "gui/ElidedLabel.h"
 #include "gui/Twips.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/OwnerHorseRecords.h"
@@ -134,12 +135,14 @@ QWidget* StartPage::buildChoiceColumn()
         {QStringLiteral("Label5"), QStringLiteral("Location:")}, {QStringLiteral("Label8"), QStringLiteral("Boarding:")},
         {QStringLiteral("Label4"), QStringLiteral("Breed:")}, {QStringLiteral("Label6"), QStringLiteral("Color:")},
         {QStringLiteral("Label3"), QStringLiteral("Sex:")}, {QStringLiteral("Label7"), QStringLiteral("Age:")}}};
-    const std::array<QLabel**, 6> values = {&locationLabel, &boardingLabel, &breedLabel, &colorLabel, &sexLabel, &ageLabel};
+    const std::array<ElidedLabel**, 6> values = {&locationLabel, &boardingLabel, &breedLabel, &colorLabel, &sexLabel, &ageLabel};
     const std::array<QString, 6> valueNames = {QStringLiteral("Label9"), QStringLiteral("Label11"),
         QStringLiteral("Label12"), QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15")};
     for (int row = 0; row < 6; ++row) {
         panel->addWidget(label(captions[row].first, captions[row].second), row, 0);
-        *values[row] = label(valueNames[row], QString());
+        // A location's name, or a breed or colour from the farm's lists,
+        // may be longer than the column: it is cut short, whole in its tooltip.
+        *values[row] = namedwidgets::elidedLabel(this, valueNames[row]);
         (*values[row])->setFixedWidth(145);
         panel->addWidget(*values[row], row, 1);
     }
@@ -192,7 +195,7 @@ QWidget* StartPage::buildPictureColumn()
     box->setSpacing(4);
     horsePicture = pictureboxes::makeBox(this, QStringLiteral("Image1"), QSize(207, 185));
     box->addWidget(horsePicture);
-    pictureDescriptionLabel = label(QStringLiteral("Label10"), QString());
+    pictureDescriptionLabel = namedwidgets::elidedLabel(this, QStringLiteral("Label10"));
     pictureDescriptionLabel->setFixedWidth(209);
     box->addWidget(pictureDescriptionLabel);
     actionButtons[EnterPicture] = button(QStringLiteral("cmdshow(%1)").arg(int(EnterPicture)), ButtonCaptions[EnterPicture]);
@@ -393,7 +396,7 @@ void StartPage::showPanel()
 
 void StartPage::clearValueLabels()
 {
-    for (QLabel* value : {locationLabel, boardingLabel, breedLabel, colorLabel, sexLabel, ageLabel})
+    for (ElidedLabel* value : {locationLabel, boardingLabel, breedLabel, colorLabel, sexLabel, ageLabel})
         value->clear();
 }
 

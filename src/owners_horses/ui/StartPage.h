@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QGroupBox;
+class ElidedLabel;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -81,13 +82,13 @@ private:
     QComboBox* ownerCombo;
     QStringListModel* ownerNames_; // the owner box's list, sharing owners_
     QListWidget* horseList;
-    QLabel* locationLabel;
-    QLabel* pictureDescriptionLabel;
-    QLabel* boardingLabel;
-    QLabel* breedLabel;
-    QLabel* colorLabel;
-    QLabel* sexLabel;
-    QLabel* ageLabel;
+    ElidedLabel* locationLabel;
+    ElidedLabel* pictureDescriptionLabel;
+    ElidedLabel* boardingLabel;
+    ElidedLabel* breedLabel;
+    ElidedLabel* colorLabel;
+    ElidedLabel* sexLabel;
+    ElidedLabel* ageLabel;
     QLabel* horsePicture;
     QLabel* pagePicture;
     QGroupBox* financesFrame;
