@@ -254,6 +254,8 @@ private slots:
                 return QTest::addRow("%s %s", program.name, what);
             };
             row("--help") << program.path << QStringList{"--help"} << 0 << QStringLiteral("Usage: ");
+            // The long help lists Qt's options, which Qt's application knows.
+            row("--help-all") << program.path << QStringList{"--help-all"} << 0 << QStringLiteral("Usage: ");
             row("--version") << program.path << QStringList{"--version"} << 0 << version;
             row("an unknown option") << program.path << QStringList{"--frobnicate"} << 2
                                      << QStringLiteral("Unknown option 'frobnicate'.");
@@ -267,6 +269,11 @@ private slots:
         QTest::newRow("screen saver -root /s --version")
             << SaverProgram << QStringList{"-root", "/s", "--version"} << 0
             << QStringLiteral("Brindlewick Screen Saver %1\n").arg(Version);
+        // The host's preview switch shows nothing and ends.
+        QTest::newRow("screen saver /p") << SaverProgram << QStringList{"/p"} << 0 << QString();
+        QTest::newRow("screen saver /P 1234") << SaverProgram << QStringList{"/P", "1234"} << 0 << QString();
+        QTest::newRow("screen saver --help-all /p") << SaverProgram << QStringList{"--help-all", "/p"} << 0
+                                                    << QStringLiteral("Usage: ");
         QTest::newRow("screen saver /p -window") << SaverProgram << QStringList{"/p", "-window"} << 2
                                                  << QStringLiteral("Unknown option 'window'.");
     }
