@@ -79,15 +79,17 @@ void showOnScreen(const Message& message)
     QWidget* const owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::Ok, owner);
     QTimer::singleShot(0, &box, [&box] {
-        QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; });
+        if (!QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }))
+            QTest::qFail("the message box never became the active window", __FILE__, __LINE__);
         box.accept();
     });
     box.exec();
+    if (!owner)
+        return;
     // The window system gives the activation back to the box's owner.
-    if (owner) {
-        owner->activateWindow();
-        QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; });
-    }
+    owner->activateWindow();
+    if (!QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; }))
+        QTest::qFail("the window under the message box did not become active again", __FILE__, __LINE__);
 }
 
 } // namespace
