@@ -6,6 +6,7 @@
 
 #include <QtDebug>
 #include <exception>
+#include <optional>
 
 namespace errorboundary {
 
@@ -35,14 +36,39 @@ const QString ReadOnlyText = QStringLiteral("The farm data base can only be read
 
 namespace {
 
+// What became of the disk, first in a message about it.
+QString diskState(db::DbError::Kind kind)
+{
+    if (kind == db::DbError::Kind::DiskFull)
+        return QStringLiteral("The disk is full");
+    return QStringLiteral("The disk that holds the farm could not be read or written");
+}
+
+// A message about the disk: what became of it, what was not done (`text`),
+// and what the user can do about it.
+QString diskMessage(db::DbError::Kind kind, const QString& text, bool nothingStored)
+{
+    const QString advice = kind == db::DbError::Kind::DiskFull
+        ? QStringLiteral("Make room on the disk that holds the farm folder, then try again.")
+        : QStringLiteral("Check the disk that holds the farm folder, then try again.");
+    return diskState(kind) + (nothingStored ? QStringLiteral(": nothing was saved.") : QStringLiteral("."))
+         + QLatin1Char('\r') + text + QLatin1Char('\r') + advice;
+}
+
 // What the step that met the failure tells; else a busy or read-only data
-// base plainly, and any other failure by `text`.
+// base, or a full or failing disk, plainly, and any other failure by `text`.
 QString shownFor(const db::DbError& error, const QString& text)
 {
-    return !error.told().isEmpty()                       ? error.told()
-         : error.kind() == db::DbError::Kind::Busy       ? BusyText
-         : error.kind() == db::DbError::Kind::ReadOnly ? ReadOnlyText
-                                                       : text;
+    if (!error.told().isEmpty())
+        return error.told();
+    switch (error.kind()) {
+    case db::DbError::Kind::Busy: return BusyText;
+    case db::DbError::Kind::ReadOnly: return ReadOnlyText;
+    case db::DbError::Kind::DiskFull:
+    case db::DbError::Kind::DiskError: return diskMessage(error.kind(), text, true);
+    case db::DbError::Kind::Failed: break;
+    }
+    return text;
 }
 
 } // namespace
@@ -90,9 +116,16 @@ qint64 storedChanges()
     return db::isOpen() ? db::storedChanges() : 0;
 }
 
+// The line of a message about the disk that names the action not done.
+QString notDoneMessageFor(const QString& what)
+{
+    return QStringLiteral("\"%1\" could not be completed; the window is kept as it was.").arg(what);
+}
+
 struct Failure {
     QString text;
     QString reason;
+    std::optional<db::DbError> dbError;
 };
 
 Failure failureOf(const QString& what)
@@ -100,15 +133,16 @@ Failure failureOf(const QString& what)
     try {
         throw;
     } catch (const db::DbError& e) {
-        return {shownFor(e, messageFor(what)), reasonOf(e)};
+        const QString text = e.isDiskProblem() ? notDoneMessageFor(what) : messageFor(what);
+        return {shownFor(e, text), reasonOf(e), e};
     } catch (const storedmoney::Unreadable& e) {
         // A record the user can mend: it is named in the message itself.
         const QString reason = QString::fromUtf8(e.what());
-        return {messageFor(what) + QLatin1Char('\r') + reason, reason};
+        return {messageFor(what) + QLatin1Char('\r') + reason, reason, {}};
     } catch (const std::exception& e) {
-        return {messageFor(what), QString::fromUtf8(e.what())};
+        return {messageFor(what), QString::fromUtf8(e.what()), {}};
     } catch (...) {
-        return {messageFor(what), QStringLiteral("An unknown error.")};
+        return {messageFor(what), QStringLiteral("An unknown error."), {}};
     }
 }
 
@@ -126,8 +160,11 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
         failure = failureOf(what);
     }
     // Rolled back transactions have undone their rows by now.
-    if (storedChanges() != storedBefore)
+    if (storedChanges() != storedBefore) {
         failure.text = partlyStoredMessageFor(what, where);
+        if (failure.dbError && failure.dbError->isDiskProblem())
+            failure.text = diskMessage(failure.dbError->kind(), failure.text, false);
+    }
     report(&dialogs, failure.text, failure.reason);
     return false;
 }

@@ -31,9 +31,10 @@ bool run(dialogs::DialogService& dialogs, const QString& what, const std::functi
 QString actionName(const QString& caption);
 
 // A data base failure that a handler answers itself: the busy or read-only
-// message when that was the cause, else the handler's text; the data base's
-// own words (and the statement refused) go behind the details button. The
-// box has the program's title unless `title` names another.
+// message when that was the cause, the disk's message (with the handler's
+// text in it) when the disk is full or failing, else the handler's text; the
+// data base's own words (and the statement refused) go behind the details
+// button. The box has the program's title unless `title` names another.
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title = {});
 
 // The data base's own words about the failure, for a box's details.

@@ -55,6 +55,10 @@ WindowRegistry::WindowRegistry(QMdiArea& area, Services& services)
     area_.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_.installEventFilter(this);
+    // When the window in front closes, or one that never came forward (its
+    // opening failed) goes, the area brings forward the window the user was
+    // in before it, not the one made first (the start page).
+    area_.setActivationOrder(QMdiArea::ActivationHistoryOrder);
     connect(&area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
         if (window)
             if (auto* form = qobject_cast<Form*>(window->widget()))

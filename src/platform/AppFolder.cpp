@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Indexes.h"
+#include "platform/WriteProblem.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include <cerrno>
 
 namespace appfolder {
 
@@ -32,18 +35,42 @@ QString readResource(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// Why a folder could not be made, in words: what the system refuses there.
+QString whyNoFolder(const QString& folder)
+{
+    const QString refused = writeproblem::whyNotWritable(folder);
+    return refused.isEmpty() ? QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(folder)) : refused;
+}
+
 bool copyDeliveredFiles(const QString& folder, QString* error)
 {
     QDirIterator it(DeliveredFiles, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(folder).filePath(source.mid(DeliveredFiles.size() + 1));
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!QFile::copy(source, target))
-            return fail(error, QStringLiteral("Could not write %1.").arg(target));
-        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile source(it.next());
+        const QString target = QDir(folder).filePath(source.fileName().mid(DeliveredFiles.size() + 1));
+        const QString targetFolder = QFileInfo(target).absolutePath();
+        if (!QDir().mkpath(targetFolder))
+            return fail(error, whyNoFolder(targetFolder));
+        if (!source.open(QIODevice::ReadOnly))
+            return fail(error, QStringLiteral("%1 could not be read").arg(source.fileName()));
+        if (const int refused = writeproblem::writeNewFile(target, source.readAll()))
+            return fail(error, writeproblem::reasonOf(refused));
     }
     return true;
+}
+
+// Why a data base could not be made in `folder`, in words about the disk
+// where the disk was at fault: what the system refuses there now, else what
+// SQLite saw.
+QString whyNoDatabase(const db::DbError& error, const QString& folder)
+{
+    if (!error.isDiskProblem())
+        return QStringLiteral("the data base could not be made: %1").arg(QString::fromUtf8(error.what()));
+    const QString refused = writeproblem::whyNotWritable(folder);
+    if (!refused.isEmpty())
+        return refused;
+    return error.kind() == db::DbError::Kind::DiskFull ? writeproblem::reasonOf(ENOSPC)
+                                                       : QStringLiteral("the disk could not be written");
 }
 
 constexpr QFileDevice::Permissions OwnerOnly =
@@ -74,7 +101,7 @@ bool createDatabase(const QString& path, QString* error)
     {
         const db::SideConnection created(path, db::SideConnection::Mode::Create);
         if (!created.isOpen()) {
-            ok = fail(error, created.error());
+            ok = fail(error, QStringLiteral("the data base could not be opened: %1").arg(created.error()));
         } else {
             try {
                 db::Transaction transaction(created.connection());
@@ -83,7 +110,7 @@ bool createDatabase(const QString& path, QString* error)
                 indexes::create(created.connection());
                 transaction.commit();
             } catch (const db::DbError& e) {
-                ok = fail(error, QString::fromUtf8(e.what()));
+                ok = fail(error, whyNoDatabase(e, QFileInfo(path).absolutePath()));
             }
         }
     }
@@ -117,17 +144,17 @@ bool ensure(const QString& folder, QString* error)
 {
     const QFileInfo info(folder);
     if (info.exists())
-        return info.isDir() || fail(error, QStringLiteral("%1 is not a folder.").arg(folder));
+        return info.isDir() || fail(error, QStringLiteral("it is a file, not a folder"));
 
     // Filled beside its place and moved in whole, so that a failure never
     // leaves a folder that would not be filled again.
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent))
-        return fail(error, QStringLiteral("Could not create %1.").arg(parent));
+        return fail(error, whyNoFolder(parent));
     const QString staging = QDir(parent).filePath(QStringLiteral(".%1.new-%2")
         .arg(info.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
     if (!QDir().mkpath(staging))
-        return fail(error, QStringLiteral("Could not create %1.").arg(staging));
+        return fail(error, whyNoFolder(staging));
     QFile::setPermissions(staging, OwnerOnly);
 
     const bool filled = createDatabase(databasePath(staging), error)
@@ -135,7 +162,7 @@ bool ensure(const QString& folder, QString* error)
     if (filled && QDir().rename(staging, folder))
         return true;
     QDir(staging).removeRecursively();
-    return filled ? fail(error, QStringLiteral("Could not create %1.").arg(folder)) : false;
+    return filled ? fail(error, whyNoFolder(folder)) : false;
 }
 
 } // namespace appfolder

@@ -17,12 +17,13 @@ QString databasePath(const QString& folder);
 
 // Creates the folder with the delivered files when it does not exist yet,
 // readable by its user only. An existing folder is left as it is, even when
-// files are missing from it. False with the reason in *error on failure;
-// a failed creation leaves no half-filled folder behind.
+// files are missing from it. False on failure, with why in *error in words
+// to follow "could not be made: " ("the disk is full"); a failed creation
+// leaves no half-filled folder behind.
 bool ensure(const QString& folder, QString* error = nullptr);
 
 // Writes a new farm data base with every table and the delivered rows.
-// Exposed for the folder's creation and for tests.
+// Exposed for the folder's creation and for tests; *error as ensure's.
 bool createDatabase(const QString& path, QString* error = nullptr);
 
 // Every table of the data base the program delivers, with its columns in

@@ -13,6 +13,18 @@
 
 namespace db {
 
+DbError::Kind kindOfResult(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return DbError::Kind::Busy;
+    case SQLITE_READONLY: return DbError::Kind::ReadOnly;
+    case SQLITE_FULL: return DbError::Kind::DiskFull;
+    case SQLITE_IOERR: return DbError::Kind::DiskError;
+    default: return DbError::Kind::Failed;
+    }
+}
+
 namespace {
 
 QString describe(const QSqlError& error, const QString& sql)
@@ -22,13 +34,8 @@ QString describe(const QSqlError& error, const QString& sql)
 
 DbError::Kind kindOf(const QSqlError& error)
 {
-    // SQLite's primary result codes, as the driver reports them.
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
-    if (code == 5 || code == 6)     // SQLITE_BUSY, SQLITE_LOCKED
-        return DbError::Kind::Busy;
-    if (code == 8)                  // SQLITE_READONLY
-        return DbError::Kind::ReadOnly;
-    return DbError::Kind::Failed;
+    // SQLite's result code, as the driver reports it.
+    return kindOfResult(error.nativeErrorCode().toInt());
 }
 
 [[noreturn]] void fail(const QSqlError& error, const QString& sql)

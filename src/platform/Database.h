@@ -22,22 +22,29 @@ class DbError : public std::runtime_error {
 public:
     // Busy: another program holds the data base and did not let go in time.
     // ReadOnly: the file or its folder cannot be written.
-    enum class Kind { Failed, Busy, ReadOnly };
+    // DiskFull: the disk (or the data base's own size limit) has no room.
+    // DiskError: the disk refused to read or write the file.
+    enum class Kind { Failed, Busy, ReadOnly, DiskFull, DiskError };
 
     explicit DbError(const std::string& what, Kind kind = Kind::Failed, QString told = {})
         : std::runtime_error(what), kind_(kind), told_(std::move(told)) {}
     Kind kind() const { return kind_; }
-    // Busy or read-only: the data base could not be written at all, which
-    // says nothing about the values a handler tried to store.
+    // The data base could not be written at all, which says nothing about
+    // the values a handler tried to store.
     bool isAccessProblem() const { return kind_ != Kind::Failed; }
     // What the user is told in place of the words for its kind, where the
     // step that met it knows what it kept from being done; else empty.
     const QString& told() const { return told_; }
+    // The disk, not the data base, is at fault: full, or failing.
+    bool isDiskProblem() const { return kind_ == Kind::DiskFull || kind_ == Kind::DiskError; }
 
 private:
     Kind kind_;
     QString told_;
 };
+
+// The kind of failure an SQLite result code (primary or extended) names.
+DbError::Kind kindOfResult(int code);
 
 // How long a statement waits for another program's write to end: a user
 // waits on a click at most this long before the busy message.

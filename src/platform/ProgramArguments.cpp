@@ -99,7 +99,8 @@ std::optional<int> endingCode(QCommandLineParser& parser, const QStringList& arg
     return std::nullopt;
 }
 
-std::optional<int> endingCode(QCommandLineParser& parser, int argc, char** argv, Positional positional)
+std::optional<int> endingCode(QCommandLineParser& parser, int argc, char** argv, Positional positional,
+                              QStringList* read)
 {
     // A core application reads the arguments as Qt does and names the
     // program in the usage, and needs no display. Qt may take arguments out
@@ -109,13 +110,26 @@ std::optional<int> endingCode(QCommandLineParser& parser, int argc, char** argv,
     const QCoreApplication reader(count, copy.data());
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return endingCode(parser, withoutQtOptions(QCoreApplication::arguments()), positional, out, err);
+    const QStringList arguments = withoutQtOptions(QCoreApplication::arguments());
+    if (read)
+        *read = arguments;
+    const std::optional<int> code = endingCode(parser, arguments, positional, out, err);
+    // The long help needs the application, but no screen: the window system
+    // that needs none serves it, unless the command line names another.
+    if (!code && helpAllAsked(parser))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return code;
+}
+
+bool helpAllAsked(const QCommandLineParser& parser)
+{
+    return parser.isSet(HelpAll);
 }
 
 void answerHelpAll(QCommandLineParser& parser)
 {
     // Only Qt's own parser knows Qt's options: it prints them and ends.
-    if (parser.isSet(HelpAll))
+    if (helpAllAsked(parser))
         parser.process(QCoreApplication::arguments());
 }
 

@@ -25,13 +25,17 @@ enum class Positional { Refused, Taken };
 std::optional<int> endingCode(QCommandLineParser& parser, const QStringList& arguments, Positional positional,
                               QTextStream& out, QTextStream& err);
 // The same for main's own arguments, before any application object exists,
-// on the standard output and error.
+// on the standard output and error. `read`, when given, receives the
+// arguments as read (the program's path first, Qt's own options taken out).
+// When --help-all was asked, the application to come is started without a
+// display, as it only prints.
 std::optional<int> endingCode(QCommandLineParser& parser, int argc, char** argv,
-                              Positional positional = Positional::Refused);
+                              Positional positional = Positional::Refused, QStringList* read = nullptr);
 
 // --help-all lists Qt's options as well, which only the program's
 // application knows: once it exists, this prints them all and ends the
 // program when they were asked for.
+bool helpAllAsked(const QCommandLineParser& parser);
 void answerHelpAll(QCommandLineParser& parser);
 
 } // namespace programarguments

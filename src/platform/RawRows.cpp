@@ -10,16 +10,6 @@ namespace db {
 
 namespace {
 
-DbError::Kind kindOf(int code)
-{
-    switch (code & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return DbError::Kind::Busy;
-    case SQLITE_READONLY: return DbError::Kind::ReadOnly;
-    default: return DbError::Kind::Failed;
-    }
-}
-
 int bind(sqlite3_stmt* statement, int index, const QVariant& value)
 {
     if (value.isNull())
@@ -144,7 +134,7 @@ void RawRows::fail() const
 {
     const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite_));
     throw DbError(QStringLiteral("%1 [%2]").arg(message, sql_.simplified()).toStdString(),
-                  kindOf(sqlite3_extended_errcode(sqlite_)));
+                  kindOfResult(sqlite3_extended_errcode(sqlite_)));
 }
 
 } // namespace db

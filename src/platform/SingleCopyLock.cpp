@@ -1,5 +1,7 @@
 #include "platform/SingleCopyLock.h"
 
+#include "platform/WriteProblem.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,10 +23,20 @@ QString SingleCopyLock::failure() const
     const bool heldByAnother = lock_.error() == QLockFile::LockFailedError && QFileInfo(lock_.fileName()).isFile();
     if (lock_.error() == QLockFile::NoError || heldByAnother)
         return {};
+    return QStringLiteral("The farm folder %1 cannot be written: %2.").arg(QDir::toNativeSeparators(folder_), reason());
+}
+
+QString SingleCopyLock::reason() const
+{
     const QFileInfo folder(folder_);
-    const QString reason = !folder.exists()                             ? QStringLiteral("the folder does not exist")
-                           : !folder.isDir()                            ? QStringLiteral("it is a file, not a folder")
-                           : lock_.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                                         : QStringLiteral("the lock file could not be written");
-    return QStringLiteral("The farm folder %1 cannot be written: %2.").arg(QDir::toNativeSeparators(folder_), reason);
+    if (!folder.exists())
+        return QStringLiteral("the folder does not exist");
+    if (!folder.isDir())
+        return QStringLiteral("it is a file, not a folder");
+    if (lock_.error() == QLockFile::PermissionError)
+        return QStringLiteral("permission denied");
+    // The lock does not say why it failed: a file written the same way
+    // shows what the system refuses (a full disk, a spent quota).
+    const QString refused = writeproblem::whyNotWritable(folder_);
+    return refused.isEmpty() ? QStringLiteral("the lock file could not be written") : refused;
 }

@@ -14,10 +14,12 @@ public:
 
     // After a failed acquire(): empty when another running copy holds the
     // lock, else why the lock file could not be made ("The farm folder ...
-    // cannot be written: ...").
+    // cannot be written: the disk is full.").
     QString failure() const;
 
 private:
+    QString reason() const;
+
     QString folder_;
     QLockFile lock_;
 };

@@ -22,17 +22,22 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("switch"),
                                  QStringLiteral("/s shows the pictures now, /p ends at once, /c opens the settings."),
                                  QStringLiteral("[/s | /p | /c]"));
-    if (const auto code = programarguments::endingCode(parser, argc, argv, programarguments::Positional::Taken))
+    QStringList arguments;
+    if (const auto code =
+            programarguments::endingCode(parser, argc, argv, programarguments::Positional::Taken, &arguments))
         return *code;
+    const commandline::Start how = commandline::startOf(arguments.mid(1), qEnvironmentVariable("XSCREENSAVER_WINDOW"));
+    // "/p" shows nothing: it ends before the window system starts, so that it
+    // needs no display.
+    if (how.mode == commandline::Mode::End && !programarguments::helpAllAsked(parser))
+        return 0;
     Application app(argc, argv);
     programarguments::answerHelpAll(parser);
-    const QStringList arguments = Application::arguments();
 
     QtDialogService dialogs;
     errorboundary::setFallbackDialogs(&dialogs);
     SaverProgram program(dialogs, saverfolder::defaultPath());
     QObject::connect(&program, &SaverProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    const commandline::Start how = commandline::startOf(arguments.mid(1), qEnvironmentVariable("XSCREENSAVER_WINDOW"));
     if (program.start(how) == SaverProgram::Outcome::Ended)
         return 0;
     return app.exec();

@@ -2,12 +2,12 @@
 // (and started there): what they print, how they end, and that a program
 // asked only for its usage or version, or refused, touches no farm, and
 // needs no display for it.
+#include "FileBytes.h"
 #include "TestMain.h"
 
 #include "platform/AppFolder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,17 +32,6 @@ struct Run {
 // Whether the program may reach a display: the one the tests run on, or
 // none at all (no X11 or Wayland display, no platform named).
 enum class Screen { Inherited, None };
-
-// Everything below the folder, so that a test names what a program made.
-QStringList contentsOf(const QString& folder)
-{
-    QStringList found;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        found << QDir(folder).relativeFilePath(entries.next());
-    return found;
-}
 
 } // namespace
 
@@ -143,7 +132,7 @@ private slots:
             QCOMPARE(ran.out, printed);
         else
             QVERIFY2(ran.out.startsWith(printed) && ran.out.contains(mentioned), qPrintable(ran.out));
-        QCOMPARE(contentsOf(home()), QStringList());
+        QCOMPARE(entriesBelow(home()), QStringList());
     }
 
     void anUnknownOptionPrintsTheUsage_data()
@@ -177,7 +166,7 @@ private slots:
         QCOMPARE(ran.exitCode, 2);
         QCOMPARE(ran.out, QString());
         QVERIFY2(ran.err.contains(error) && ran.err.contains(QLatin1String("Usage: ")), qPrintable(ran.err));
-        QCOMPARE(contentsOf(home()), QStringList());
+        QCOMPARE(entriesBelow(home()), QStringList());
     }
 
     // The benchmark's programs refuse what they cannot use before they make
@@ -223,13 +212,13 @@ private slots:
             QFile database(appfolder::databasePath(farm));
             QVERIFY(database.open(QIODevice::WriteOnly));
         }
-        const QStringList before = contentsOf(home());
+        const QStringList before = entriesBelow(home());
         const Run ran = run(program, arguments);
         QCOMPARE(ran.exitCode, 2);
         QCOMPARE(ran.out, QString());
         QVERIFY2(ran.err.startsWith(error + QLatin1Char('\n')) && ran.err.contains(QLatin1String("Usage: ")),
                  qPrintable(ran.err));
-        QCOMPARE(contentsOf(home()), before);
+        QCOMPARE(entriesBelow(home()), before);
     }
 
     // Without any display, before the window system is started: a usage or
@@ -254,6 +243,8 @@ private slots:
                 return QTest::addRow("%s %s", program.name, what);
             };
             row("--help") << program.path << QStringList{"--help"} << 0 << QStringLiteral("Usage: ");
+            // The long help lists Qt's options, which Qt's application knows.
+            row("--help-all") << program.path << QStringList{"--help-all"} << 0 << QStringLiteral("Usage: ");
             row("--version") << program.path << QStringList{"--version"} << 0 << version;
             row("an unknown option") << program.path << QStringList{"--frobnicate"} << 2
                                      << QStringLiteral("Unknown option 'frobnicate'.");
@@ -267,6 +258,11 @@ private slots:
         QTest::newRow("screen saver -root /s --version")
             << SaverProgram << QStringList{"-root", "/s", "--version"} << 0
             << QStringLiteral("Brindlewick Screen Saver %1\n").arg(Version);
+        // The host's preview switch shows nothing and ends.
+        QTest::newRow("screen saver /p") << SaverProgram << QStringList{"/p"} << 0 << QString();
+        QTest::newRow("screen saver /P 1234") << SaverProgram << QStringList{"/P", "1234"} << 0 << QString();
+        QTest::newRow("screen saver --help-all /p") << SaverProgram << QStringList{"--help-all", "/p"} << 0
+                                                    << QStringLiteral("Usage: ");
         QTest::newRow("screen saver /p -window") << SaverProgram << QStringList{"/p", "-window"} << 2
                                                  << QStringLiteral("Unknown option 'window'.");
     }
@@ -286,7 +282,7 @@ private slots:
             QCOMPARE(ran.out, QString());
             QVERIFY2(ran.err.contains(printed) && ran.err.contains(QLatin1String("Usage: ")), qPrintable(ran.err));
         }
-        QCOMPARE(contentsOf(home()), QStringList());
+        QCOMPARE(entriesBelow(home()), QStringList());
     }
 
     // The programs read their arguments before Qt takes its own out, so
@@ -329,7 +325,7 @@ private slots:
         const Run ran = run(SaverProgram, {QStringLiteral("/p"), QStringLiteral("1234")});
         QCOMPARE(ran.exitCode, 0);
         QCOMPARE(ran.err, QString());
-        QCOMPARE(contentsOf(home()), QStringList());
+        QCOMPARE(entriesBelow(home()), QStringList());
     }
 };
 

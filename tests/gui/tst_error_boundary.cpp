@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FullDisk.h"
 #include "TestMain.h"
 
 #include "gui/Application.h"
@@ -220,6 +221,54 @@ private slots:
         QTest::mouseClick(window->button, Qt::LeftButton);
         QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::ReadOnlyText);
         QCOMPARE(window->stores, 0);
+    }
+
+    // A full disk, or one that refuses the write, is named: what was not
+    // saved, and what to do. A row stored before the disk gave out is told
+    // as any partly stored action is.
+    void aFullOrRefusingDiskIsNamed_data()
+    {
+        QTest::addColumn<bool>("full");        // else files may not grow
+        QTest::addColumn<bool>("grouped");     // one transaction; else the first row stays
+        QTest::addColumn<QString>("message");  // %1: what a partly stored action says
+        const QString fullAdvice = QStringLiteral("\rMake room on the disk that holds the farm folder, then try again.");
+        const QString refusedAdvice = QStringLiteral("\rCheck the disk that holds the farm folder, then try again.");
+        const QString notDone = QStringLiteral("\r\"Save\" could not be completed; the window is kept as it was.");
+        const QString refused = QStringLiteral("The disk that holds the farm could not be read or written");
+        QTest::newRow("full, nothing stored")
+            << true << true << QStringLiteral("The disk is full: nothing was saved.") + notDone + fullAdvice;
+        QTest::newRow("full, a row stored") << true << false << QStringLiteral("The disk is full.\r%1") + fullAdvice;
+        QTest::newRow("refusing, nothing stored")
+            << false << true << refused + QStringLiteral(": nothing was saved.") + notDone + refusedAdvice;
+        QTest::newRow("refusing, a row stored") << false << false << refused + QStringLiteral(".\r%1") + refusedAdvice;
+    }
+    void aFullOrRefusingDiskIsNamed()
+    {
+        QFETCH(bool, full);
+        QFETCH(bool, grouped);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        const int before = owners();
+        DiskWithoutRoom disk(full ? DiskWithoutRoom::Way::Full : DiskWithoutRoom::Way::FilesCannotGrow,
+                             farm.state.ConnStr);
+        QVERIFY(disk.ok());
+        const bool done = errorboundary::run(farm.dialogs, QStringLiteral("Save"), [grouped] {
+            std::optional<db::Transaction> transaction;
+            if (grouped)
+                transaction.emplace();
+            // A short row fits a page the data base has; a long one needs more.
+            db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES (?)"), {QStringLiteral("Ann")});
+            db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName, Notes) VALUES (?, ?)"),
+                    {QStringLiteral("Bob"), QString(200000, QLatin1Char('x'))});
+            if (transaction)
+                transaction->commit();
+        }, QStringLiteral("Owners"));
+        disk.end();
+        QVERIFY(!done);
+        QCOMPARE(owners() - before, grouped ? 0 : 1);
+        const QString partly = errorboundary::partlyStoredMessageFor(QStringLiteral("Save"), QStringLiteral("Owners"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{grouped ? message : message.arg(partly)});
+        QVERIFY(farm.dialogs.lastMessage()->details.contains(full ? QLatin1String("full") : QLatin1String("I/O")));
     }
 
     void aFailedLoadStillShowsTheWindow()

@@ -1,8 +1,10 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "gui/ErrorBoundary.h"
 #include "gui/Form.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/Database.h"
 
 #include <QDirIterator>
 #include <QMenu>
@@ -35,6 +37,19 @@ private:
     int ownUnloads = 0;
 };
 
+// A window of no use without what it reads, whose reading fails as on a
+// farm another program is writing to: it does not open.
+class UnopenableWindow : public ProbeWindow {
+    Q_OBJECT
+public:
+    UnopenableWindow(WindowRegistry& windows, WindowKey key) : ProbeWindow(windows, key) { openOnlyWhenLoaded(); }
+    void load() override
+    {
+        ProbeWindow::load();
+        throw db::DbError("database is locked", db::DbError::Kind::Busy);
+    }
+};
+
 // A window that places itself as the start page does.
 class PlacedWindow : public Form {
     Q_OBJECT
@@ -55,6 +70,16 @@ private:
     static ProbeWindow* probe(FarmFixture& farm, WindowKey key)
     {
         return qobject_cast<ProbeWindow*>(farm.open(key));
+    }
+    // The active window of the main window's area, which must also lie on
+    // top of the others.
+    static Form* frontWindow(MainWindow& main)
+    {
+        QMdiSubWindow* active = main.area().activeSubWindow();
+        const QList<QMdiSubWindow*> stacked = main.area().subWindowList(QMdiArea::StackingOrder);
+        if (!active || stacked.isEmpty() || stacked.last() != active)
+            return nullptr;
+        return qobject_cast<Form*>(active->widget());
     }
     static void addProbes(FarmFixture& farm, int* unloads = nullptr)
     {
@@ -127,6 +152,59 @@ private slots:
         QVERIFY(opener->isEnabled());
         QCOMPARE(windows.find(WindowKey::About), opener);
         QCOMPARE(farm.mainWindow().area().activeSubWindow()->widget(), opener);
+    }
+
+    // After a message, the window the user was in stays in front, with the
+    // keys; closing a window brings back the one it was opened from. The
+    // start page, made first, never comes forward in between to read its
+    // lists again, which on a busy farm would show a second message.
+    void theWindowTheUserWasInStaysInFront_data()
+    {
+        QTest::addColumn<bool>("asDialog");  // opened as a dialog of the window in front
+        QTest::addColumn<bool>("opens");     // false: its opening fails
+        QTest::newRow("a dialog whose opening fails") << true << false;
+        QTest::newRow("a window whose opening fails") << false << false;
+        QTest::newRow("a dialog closed after a failed action") << true << true;
+        QTest::newRow("a window closed after a failed action") << false << true;
+    }
+    void theWindowTheUserWasInStaysInFront()
+    {
+        QFETCH(bool, asDialog);
+        QFETCH(bool, opens);
+        FarmFixture farm;
+        MainWindow& main = farm.mainWindow();
+        WindowRegistry& windows = main.windows();
+        for (WindowKey key : {WindowKey::StartPage, WindowKey::About})
+            windows.add(key, [key](WindowRegistry& r) { return new ProbeWindow(r, key); });
+        windows.add(WindowKey::DatePicker, [opens](WindowRegistry& r) -> Form* {
+            if (opens)
+                return new ProbeWindow(r, WindowKey::DatePicker);
+            return new UnopenableWindow(r, WindowKey::DatePicker);
+        });
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        farm.dialogs.putBoxesOnScreen();
+        const ProbeWindow* start = probe(farm, WindowKey::StartPage);
+        Form* opener = probe(farm, WindowKey::About);
+        const int startActivations = start->activations;
+
+        Form* other = asDialog ? windows.showAsDialog(WindowKey::DatePicker, WindowKey::About)
+                               : windows.show(WindowKey::DatePicker);
+        QCOMPARE(other != nullptr, opens);
+        if (opens) {
+            QVERIFY(!other->guard(QStringLiteral("Save"), [] {
+                throw db::DbError("database is locked", db::DbError::Kind::Busy);
+            }));
+            QCOMPARE(frontWindow(main), other);
+            QVERIFY(windows.unload(WindowKey::DatePicker));
+        }
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
+        QCOMPARE(frontWindow(main), opener);
+        QVERIFY(opener->isEnabled());
+        const QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused && (focused == opener->parentWidget() || opener->parentWidget()->isAncestorOf(focused)),
+                 focused ? focused->metaObject()->className() : "no focus");
+        QCOMPARE(start->activations, startActivations);
     }
 
     void childWindowsOpenInsideTheMainWindow_data()

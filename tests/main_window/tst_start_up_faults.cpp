@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FullDisk.h"
 #include "OtherWriter.h"
 #include "TestMain.h"
 
@@ -13,12 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
 using systeminfo::Switch;
 
-enum class FolderFault { ParentIsAFile, FolderIsAFile, LockTakenByAFolder };
+enum class FolderFault { ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk };
 enum class FileFault { Missing, Garbage, Truncated, Empty };
 enum class ReadOnlyBy { FileHeader, QueryOnlyConnection };
 
@@ -88,37 +90,59 @@ class StartUpFaultsTest : public QObject {
 private slots:
     // The farm folder
 
+    // A folder that could not be made, or whose lock file could not be
+    // written, says why. A full disk is played by a limit on the size of the
+    // files the program writes.
     void aFarmFolderThatCannotBeWrittenIsReported_data()
     {
         QTest::addColumn<FolderFault>("fault");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("its parent is a file") << FolderFault::ParentIsAFile << "the folder does not exist";
-        QTest::newRow("it is a file") << FolderFault::FolderIsAFile << "it is a file, not a folder";
+        QTest::addColumn<QString>("message");  // <folder>: the farm folder; <notes>: the file in the way
+        const QString cannotBeWritten = QStringLiteral("The farm folder <folder> cannot be written: %1.");
+        const QString notMade = QStringLiteral("The farm folder <folder> could not be made: %1.");
+        const QString tooLarge = QStringLiteral("the file would be larger than the system allows");
+        QTest::newRow("its parent is a file")
+            << FolderFault::ParentIsAFile << notMade.arg(QStringLiteral("<notes> is a file, not a folder"));
+        QTest::newRow("it is a file") << FolderFault::FolderIsAFile
+                                      << cannotBeWritten.arg(QStringLiteral("it is a file, not a folder"));
         QTest::newRow("a folder where the lock file goes")
-            << FolderFault::LockTakenByAFolder << "the lock file could not be written";
+            << FolderFault::LockTakenByAFolder << cannotBeWritten.arg(QStringLiteral("the lock file could not be written"));
+        QTest::newRow("a new folder on a full disk") << FolderFault::NewFolderOnAFullDisk << notMade.arg(tooLarge);
+        QTest::newRow("the lock file on a full disk") << FolderFault::LockOnAFullDisk << cannotBeWritten.arg(tooLarge);
     }
     void aFarmFolderThatCannotBeWrittenIsReported()
     {
         QFETCH(FolderFault, fault);
-        QFETCH(QString, reason);
+        QFETCH(QString, message);
         FarmFixture farm;
         QVERIFY(farm.ok());
         QString folder = farm.folder();
         if (fault == FolderFault::LockTakenByAFolder) {
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("brindlewick.lock"))));
-        } else {
+        } else if (fault == FolderFault::NewFolderOnAFullDisk) {
+            folder = farm.path(QStringLiteral("new farm"));
+        } else if (fault != FolderFault::LockOnAFullDisk) {
             writeFile(farm.path(QStringLiteral("notes")), "not a folder");
             folder = farm.path(fault == FolderFault::ParentIsAFile ? QStringLiteral("notes/farm")
                                                                    : QStringLiteral("notes"));
         }
         farm.services.appFolder = folder;
+        const QStringList filesBefore = QDir(farm.folder()).entryList(QDir::AllEntries | QDir::Hidden);
 
+        std::optional<FileSizeLimit> fullDisk;
+        if (fault == FolderFault::NewFolderOnAFullDisk || fault == FolderFault::LockOnAFullDisk) {
+            fullDisk.emplace(0);
+            QVERIFY(fullDisk->ok());
+        }
         QVERIFY(!farm.mainWindow().startUp());
+        fullDisk.reset();
 
         QCOMPARE(farm.dialogs.shown().size(), 1);
         const auto* box = farm.dialogs.lastMessage();
-        QCOMPARE(box->text, QStringLiteral("The farm folder %1 cannot be written: %2.")
-                                .arg(QDir::toNativeSeparators(folder), reason));
+        QCOMPARE(box->text, QString(message)
+                                .replace(QStringLiteral("<folder>"), QDir::toNativeSeparators(folder))
+                                .replace(QStringLiteral("<notes>"), QDir::toNativeSeparators(farm.path(QStringLiteral("notes")))));
+        // Nothing half made is left behind.
+        QCOMPARE(QDir(farm.folder()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
         QCOMPARE(box->icon, dialogs::Icon::Critical);
         QVERIFY(nothingOpened(farm));
         QVERIFY(!upgraded());
@@ -206,6 +230,34 @@ private slots:
         QCOMPARE(upgraded(), upgradedBefore);
         if (upgradedBefore)
             QVERIFY(reminderStillDue());
+    }
+
+    // A disk that takes no more under the data base stops the start-up
+    // with a message that says so, and leaves the farm as it was.
+    void aFullDiskUnderTheDataBaseIsNamed_data()
+    {
+        QTest::addColumn<bool>("full");  // else the data base's file may not grow
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a full disk") << true << QString::fromUtf8(MainStartUp::DiskFullText);
+        QTest::newRow("a file that may not grow") << false << QString::fromUtf8(MainStartUp::DiskErrorText);
+    }
+    void aFullDiskUnderTheDataBaseIsNamed()
+    {
+        QFETCH(bool, full);
+        QFETCH(QString, text);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        const QString path = appfolder::databasePath(farm.folder());
+        DiskWithoutRoom disk(full ? DiskWithoutRoom::Way::Full : DiskWithoutRoom::Way::FilesCannotGrow, path);
+        QVERIFY(disk.ok());
+        // The old farm's upgrade is the start-up's first write.
+        farm.mainWindow().startUp();
+        disk.end();
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{text.arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(nothingOpened(farm));
+        QVERIFY(!upgraded());
     }
 
     void aShortWriteByAnotherProgramIsWaitedFor()

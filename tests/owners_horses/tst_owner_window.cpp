@@ -1,5 +1,6 @@
-#include "FarmFixture.h"
 #include "FarmBuilder.h"
+#include "FarmFixture.h"
+#include "FullDisk.h"
 #include "TestMain.h"
 #include "WindowDriving.h"
 
@@ -118,6 +119,32 @@ private slots:
         // The new owner is the last one.
         click(owner.button(QStringLiteral("cmdNext")));
         QCOMPARE(owner.name(), QStringLiteral("Dora Lee"));
+    }
+
+    // On a full disk the owner is not saved, and the message says so and
+    // why; the note stays in its box and is saved once there is room.
+    void aFullDiskIsNamedAndTheEditsAreKept()
+    {
+        FarmFixture farm;
+        threeOwners();
+        OwnerView owner = openOwners(farm);
+        auto* notes = control<QPlainTextEdit>(owner.window, QStringLiteral("Text11"));
+        const QString note(100000, QLatin1Char('n'));
+        notes->setPlainText(note);
+        {
+            FullDisk full;
+            QVERIFY(full.ok());
+            click(owner.button(QStringLiteral("cmdSave")));
+        }
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The disk is full: nothing was saved.\r"
+                                            "The owner could not be read or written.\r"
+                                            "Make room on the disk that holds the farm folder, then try again.")});
+        QCOMPARE(notes->toPlainText(), note);
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("Notes")).toString(), QString());
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("Notes")).toString(), note);
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
     }
 
     void saveRefusals_data()

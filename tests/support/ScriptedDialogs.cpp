@@ -1,7 +1,10 @@
 #include "ScriptedDialogs.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace dialogs;
 
@@ -67,8 +70,34 @@ void ScriptedDialogs::unexpected(const QString& what)
     QTest::qFail(qPrintable(QStringLiteral("no answer queued for: ") + what), __FILE__, __LINE__);
 }
 
+namespace {
+
+// A box on the screen, answered once it has become the active window, as a
+// user answers it.
+void showOnScreen(const Message& message)
+{
+    QWidget* const owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::Ok, owner);
+    QTimer::singleShot(0, &box, [&box] {
+        if (!QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }))
+            QTest::qFail("the message box never became the active window", __FILE__, __LINE__);
+        box.accept();
+    });
+    box.exec();
+    if (!owner)
+        return;
+    // The window system gives the activation back to the box's owner.
+    owner->activateWindow();
+    if (!QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; }))
+        QTest::qFail("the window under the message box did not become active again", __FILE__, __LINE__);
+}
+
+} // namespace
+
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
+    if (onScreen_)
+        showOnScreen(message);
     Shown& shown = record(Shown::Kind::Message, message.text, message.title);
     shown.buttons = message.buttons;
     shown.icon = message.icon;

@@ -43,6 +43,10 @@ public:
     QStringList unusedAnswers() const;
     // Forgets the boxes shown so far; what is queued stays queued.
     void forgetShown() { shown_.clear(); }
+    // From now on each message box also comes on the screen, as the
+    // program's boxes do: a modal window over the active one, which takes the
+    // activation from it until it is answered, and gives it back then.
+    void putBoxesOnScreen() { onScreen_ = true; }
 
     QString openFile(const dialogs::FileChoice& choice) override;
     QString saveFile(const dialogs::FileChoice& choice) override;
@@ -62,4 +66,5 @@ private:
     QQueue<QString> inputs_;
     QQueue<QString> files_;
     QList<Shown> shown_;
+    bool onScreen_ = false;
 };

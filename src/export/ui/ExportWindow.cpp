@@ -240,6 +240,8 @@ QString whyNotKept(const db::DbError& error)
     switch (error.kind()) {
     case db::DbError::Kind::Busy: return QStringLiteral("another program was writing to the farm data base.");
     case db::DbError::Kind::ReadOnly: return QStringLiteral("the farm data base can only be read.");
+    case db::DbError::Kind::DiskFull: return QStringLiteral("the disk that holds the farm is full.");
+    case db::DbError::Kind::DiskError: return QStringLiteral("the disk that holds the farm could not be written.");
     case db::DbError::Kind::Failed: break;
     }
     return QStringLiteral("the farm data base did not take them.");

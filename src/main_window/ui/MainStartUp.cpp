@@ -15,6 +15,7 @@
 #include "platform/Indexes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace {
@@ -43,6 +44,17 @@ const char* const MainStartUp::ReadOnlyUpgradeText =
     "before Brindlewick can use it.\r\n"
     "Make the file writable, then start Brindlewick again.";
 
+const char* const MainStartUp::FolderNotMadeText = "The farm folder %1 could not be made: %2.";
+
+const char* const MainStartUp::DiskFullText =
+    "The disk is full: nothing was saved, and Brindlewick could not start on the farm data base %1.\r\n"
+    "Make room on that disk, then start Brindlewick again.";
+
+const char* const MainStartUp::DiskErrorText =
+    "The disk that holds the farm data base %1 could not be read or written: nothing was saved, "
+    "and Brindlewick could not start.\r\n"
+    "Check that disk, then start Brindlewick again.";
+
 MainStartUp::Outcome MainStartUp::run()
 {
     try {
@@ -58,8 +70,8 @@ MainStartUp::Outcome MainStartUp::run()
 MainStartUp::Outcome MainStartUp::steps()
 {
     Services& services = main_.services();
-    // A folder that cannot be made is reported by the lock that follows.
-    appfolder::ensure(services.appFolder);
+    if (const std::optional<Outcome> refused = makeFarmFolder())
+        return *refused;
     services.state.ConnStr = appfolder::databasePath(services.appFolder);
     // Before the data base is touched: two copies upgrading at once would
     // each migrate the old invoices.
@@ -103,6 +115,20 @@ MainStartUp::Outcome MainStartUp::steps()
     if (switches->isOff(Switch::Tray) && writable)
         reminders::showTodays(services.dialogs, services.clock.today());
     return Outcome::Started;
+}
+
+std::optional<MainStartUp::Outcome> MainStartUp::makeFarmFolder()
+{
+    const QString folder = main_.services().appFolder;
+    // A folder that is there but cannot be used is reported by the lock
+    // that follows.
+    const bool existed = QFileInfo::exists(folder);
+    QString why;
+    if (appfolder::ensure(folder, &why) || existed)
+        return std::nullopt;
+    main_.services().dialogs.message(QString::fromUtf8(FolderNotMadeText).arg(QDir::toNativeSeparators(folder), why),
+                                     dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    return Outcome::FolderNotWritable;
 }
 
 std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
@@ -150,6 +176,12 @@ void MainStartUp::showFailure(const db::DbError& error)
         // Only the upgrade writes before the start-up knows the data base
         // can only be read.
         dialogs.failure(withDatabasePath(ReadOnlyUpgradeText), details);
+        return;
+    case db::DbError::Kind::DiskFull:
+        dialogs.failure(withDatabasePath(DiskFullText), details);
+        return;
+    case db::DbError::Kind::DiskError:
+        dialogs.failure(withDatabasePath(DiskErrorText), details);
         return;
     case db::DbError::Kind::Failed:
         showFailure();

@@ -23,10 +23,16 @@ public:
     static const char* const ReadOnlyText;
     // %1 is the data base file; an old data base that cannot be upgraded.
     static const char* const ReadOnlyUpgradeText;
+    // %1 is the farm folder that did not exist, %2 why it could not be made.
+    static const char* const FolderNotMadeText;
+    // %1 is the data base file, on a disk that is full or failing.
+    static const char* const DiskFullText;
+    static const char* const DiskErrorText;
 
 private:
     Outcome steps();
     // How the start-up ends when this copy may not run; nothing when it may.
+    std::optional<Outcome> makeFarmFolder();
     std::optional<Outcome> takeSingleCopyLock();
     void openDatabase();
     void startTray();

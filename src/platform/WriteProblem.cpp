@@ -1,0 +1,75 @@
+#include "platform/WriteProblem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace writeproblem {
+
+QString reasonOf(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC: return QStringLiteral("the disk is full");
+    case EDQUOT: return QStringLiteral("the disk quota is used up");
+    case EFBIG: return QStringLiteral("the file would be larger than the system allows");
+    case EIO: return QStringLiteral("the disk reported an error");
+    case EROFS: return QStringLiteral("the disk can only be read");
+    case EACCES:
+    case EPERM: return QStringLiteral("permission denied");
+    case ENOENT: return QStringLiteral("the folder does not exist");
+    case ENOTDIR: return QStringLiteral("a part of its path is a file, not a folder");
+    default: break;
+    }
+    QString words = QString::fromLocal8Bit(std::strerror(systemError));
+    if (!words.isEmpty())
+        words[0] = words[0].toLower();
+    return words;
+}
+
+int writeNewFile(const QString& path, const QByteArray& bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (file < 0)
+        return errno;
+    int error = 0;
+    for (qsizetype written = 0; written < bytes.size() && error == 0;) {
+        const ssize_t step = ::write(file, bytes.constData() + written, size_t(bytes.size() - written));
+        if (step > 0)
+            written += step;
+        else if (step == 0)
+            error = ENOSPC;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    // A full disk may only show when the file is closed.
+    if (::close(file) != 0 && error == 0)
+        error = errno;
+    if (error != 0)
+        ::unlink(name.constData());
+    return error;
+}
+
+QString whyNotWritable(const QString& folder)
+{
+    QFileInfo at(QFileInfo(folder).absoluteFilePath());
+    while (!at.exists() && !at.isRoot())
+        at = QFileInfo(at.absolutePath());
+    if (!at.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(at.absoluteFilePath()));
+    const QString probe = QDir(at.absoluteFilePath())
+                              .filePath(QStringLiteral(".write-probe-") + QUuid::createUuid().toString(QUuid::Id128));
+    const int error = writeNewFile(probe, QByteArrayLiteral("Brindlewick\n"));
+    if (error != 0)
+        return reasonOf(error);
+    QFile::remove(probe);
+    return {};
+}
+
+} // namespace writeproblem

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Why the system refuses to write a file, said in words a farm's user can
+// act on ("the disk is full"), taken from the system's own error number
+// rather than from a message's text.
+namespace writeproblem {
+
+// The words for a system error number (errno): "the disk is full", "the
+// disk quota is used up", "permission denied", ...
+QString reasonOf(int systemError);
+
+// Writes a new file, readable and writable by its owner only; the system's
+// error number, or 0 when it was written whole. A file written in part is
+// removed.
+int writeNewFile(const QString& path, const QByteArray& bytes);
+
+// Why no file can be written in `folder` (or, where it does not exist yet,
+// in the nearest folder above it) now: a few bytes are written to a new file
+// there and removed again. Empty when they could be written.
+QString whyNotWritable(const QString& folder);
+
+} // namespace writeproblem
