@@ -24,9 +24,10 @@ Currency percentOf(const Share& share)
 {
     if (const std::optional<Currency> percent = percentValue(share.percent))
         return *percent;
-    throw storedmoney::Unreadable(QStringLiteral("The percent of the share of \"%1\" is stored as \"%2\", which is no number.")
-                                      .arg(share.owner, share.percent)
-                                      .toStdString());
+    throw storedmoney::Unreadable(
+        storedmoney::unreadablePercentMessage(share.percent,
+                                              QStringLiteral("the percent of the share of \"%1\"").arg(share.owner))
+            .toStdString());
 }
 
 // A stored percent as the desk writes it; one that is no number as it is

@@ -61,12 +61,11 @@ std::function<void()>& waitNotice()
 // rides in the context pointer, so nothing has to outlive the connection.
 int waitForOtherProgram(void* timeout, int attempts)
 {
-    constexpr int StepMs = 25;
     if (attempts == 0 && waitNotice())
         waitNotice()();
-    if (qint64(attempts) * StepMs >= reinterpret_cast<qintptr>(timeout))
+    if (!keepsWaiting(attempts, int(reinterpret_cast<qintptr>(timeout))))
         return 0;
-    sqlite3_sleep(StepMs);
+    sqlite3_sleep(BusyStepMs);
     return 1;
 }
 

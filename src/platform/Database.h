@@ -51,6 +51,11 @@ DbError::Kind kindOfResult(int code);
 constexpr int BusyTimeoutMs = 2000;
 // The tray program checks in the background, with no one waiting on it.
 constexpr int BackgroundBusyTimeoutMs = 10000;
+// A waiting statement tries again this often.
+constexpr int BusyStepMs = 25;
+// Whether a statement that has tried `attempts` times, a step apart, waits
+// for another try: until its tries span the timeout.
+constexpr bool keepsWaiting(int attempts, int timeoutMs) { return qint64(attempts) * BusyStepMs < timeoutMs; }
 
 // Called each time a statement begins to wait for another program's write;
 // the windows show the wait cursor then.

@@ -65,14 +65,17 @@ std::optional<Currency> read(const QVariant& stored, const Record& record)
     throw Unreadable(unreadableMessage(text, record()).toStdString());
 }
 
+QString unreadablePercentMessage(const QString& stored, const QString& record)
+{
+    return QStringLiteral("%1 is stored as \"%2\", which is no percent.").arg(capitalized(record), stored);
+}
+
 Currency readPercent(const QVariant& stored, const Record& record)
 {
     const std::optional<Currency> percent =
         stored.typeId() == QMetaType::QString ? Currency::fromDecimalText(stored.toString()) : number(stored);
     if (!percent)
-        throw Unreadable(QStringLiteral("%1 is stored as \"%2\", which is no percent.")
-                             .arg(capitalized(record()), stored.toString())
-                             .toStdString());
+        throw Unreadable(unreadablePercentMessage(stored.toString(), record()).toStdString());
     return *percent;
 }
 

@@ -43,6 +43,8 @@ Currency readPercent(const QVariant& stored, const Record& record);
 
 // The message for a value of the record that is no amount.
 QString unreadableMessage(const QString& stored, const QString& record);
+// The message for a percent of the record that is no percent.
+QString unreadablePercentMessage(const QString& stored, const QString& record);
 
 // Names the record of a query's row.
 using RowRecord = std::function<QString(const QSqlQuery&)>;

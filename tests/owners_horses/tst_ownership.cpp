@@ -322,7 +322,7 @@ private slots:
         w.click("cmdSave");
         QCOMPARE(farm.dialogs.messageTexts().size(), 1);
         QVERIFY(farm.dialogs.lastMessage()->text.contains(
-            QStringLiteral("The percent of the share of \"Bob\" is stored as \"fifty\", which is no number.")));
+            QStringLiteral("The percent of the share of \"Bob\" is stored as \"fifty\", which is no percent.")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT Percent FROM tblMultiOwner WHERE OwnerID = 'Bob'")).toString(),
                  QStringLiteral("fifty"));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
