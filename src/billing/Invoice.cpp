@@ -48,14 +48,22 @@ QList<books::CareRecord> without(const QList<books::CareRecord>& records, const 
 
 } // namespace
 
-int removeUnsavedInvoices()
+QString unsavedInvoicesSql()
 {
     // A saved header holds its total as money text, and an invoice of the
-    // upgrade has no dates.
-    return db::run(QStringLiteral("DELETE FROM ZZZ WHERE \"4\" = ? AND \"6\" IS NOT NULL AND \"6\" = \"7\" "
-                                  "AND NOT EXISTS (SELECT 1 FROM tblIncomeFee WHERE FeeID = CAST(ZZZ.ID AS TEXT))"),
-                   {UnsavedTotal})
-        .numRowsAffected();
+    // upgrade has no dates. The total is written out as UnsavedTotal, so
+    // that the index of the unsaved headers (idx_ZZZ_ID_unsaved) serves:
+    // the saved ones are never read.
+    return QStringLiteral("FROM ZZZ WHERE \"4\" = '0' AND \"6\" IS NOT NULL AND \"6\" = \"7\" "
+                          "AND NOT EXISTS (SELECT 1 FROM tblIncomeFee WHERE FeeID = CAST(ZZZ.ID AS TEXT))");
+}
+
+int removeUnsavedInvoices()
+{
+    // Looked for first, so that a farm without any is not written to.
+    if (!db::run(QStringLiteral("SELECT 1 ") + unsavedInvoicesSql() + QStringLiteral(" LIMIT 1")).next())
+        return 0;
+    return db::run(QStringLiteral("DELETE ") + unsavedInvoicesSql()).numRowsAffected();
 }
 
 QDate proposedDueDate(const QDate& today)

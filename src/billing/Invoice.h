@@ -32,6 +32,8 @@ QDate proposedDueDate(const QDate& today);
 // else of theirs was stored; their numbers are not given out again.
 // Returns how many. Throws db::DbError.
 int removeUnsavedInvoices();
+// The rows of those headers: "FROM ZZZ WHERE …".
+QString unsavedInvoicesSql();
 
 class Invoice {
 public:

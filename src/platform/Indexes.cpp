@@ -75,9 +75,10 @@ void make(const QSqlDatabase& connection, const Index& index)
     QStringList columns;
     for (const QString& column : index.columns())
         columns << sql::quoteIdentifier(column);
-    db::run(connection, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+    const QString where = index.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + index.where;
+    db::run(connection, QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)%4")
                             .arg(sql::quoteIdentifier(index.name()), sql::quoteIdentifier(index.table),
-                                 columns.join(QStringLiteral(", "))));
+                                 columns.join(QStringLiteral(", ")), where));
 }
 
 void makeAll(const QSqlDatabase& connection, const QList<Index>& wanted, const Progress& progress)
@@ -156,6 +157,11 @@ const QList<Index>& all()
              // A location's payments of a month, summed from the index alone.
              << Index{QStringLiteral("tblIncomeBoarding"), QStringLiteral("FeeID"),
                       {QStringLiteral("LocationID"), QStringLiteral("AmountPaid")}}
+             // The invoices opened and never saved, looked for at every
+             // start: a new invoice's header before its first save
+             // (billing::UnsavedInvoice). Few or none, however many invoices.
+             << Index{QStringLiteral("ZZZ"), QStringLiteral("ID"), {}, QStringLiteral("\"4\" = '0'"),
+                      QStringLiteral("unsaved")}
              << Index{QStringLiteral("tblBreedingIncome"), QStringLiteral("BreedingIncomeID")}
              << Index{QStringLiteral("tblBreedingSales"), QStringLiteral("IncomeID")};
         // The expense window: a location's bills and purchases of a month.

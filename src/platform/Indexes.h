@@ -17,8 +17,16 @@ struct Index {
     QString column;
     // Further columns, for look-ups that also pick or order by them.
     QStringList then = {};
+    // For an index of only the rows a condition keeps: the condition, and
+    // the word its name ends with.
+    QString where = {};
+    QString kept = {};
     QStringList columns() const { return QStringList{column} + then; }
-    QString name() const { return QStringLiteral("idx_%1_%2").arg(table, columns().join(QLatin1Char('_'))); }
+    QString name() const
+    {
+        const QString named = QStringLiteral("idx_%1_%2").arg(table, columns().join(QLatin1Char('_')));
+        return kept.isEmpty() ? named : named + QLatin1Char('_') + kept;
+    }
 };
 
 // Every index, in the order they are made.

@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "billing/Invoice.h"
 #include "main_window/Upgrade.h"
 #include "main_window/ui/IndexProgress.h"
 #include "main_window/ui/MainWindow.h"
@@ -312,6 +313,9 @@ private slots:
             << "SEARCH ZZZ USING COVERING INDEX idx_ZZZ_2_3_ID_1_4 (2=? AND 3=? AND ID<?)";
         QTest::newRow("the invoices the balance counts")
             << "SELECT ID FROM ZZZ WHERE \"2\" = ?" << "SEARCH ZZZ USING COVERING INDEX idx_ZZZ_2_3_ID_1_4 (2=?)";
+        // Looked for at every start: the saved invoices are not read.
+        QTest::newRow("the invoices opened and never saved")
+            << "SELECT 1 " + billing::unsavedInvoicesSql() << "SCAN ZZZ USING INDEX idx_ZZZ_ID_unsaved";
     }
     void anOwnersInvoicesAreReadFromTheirOwnIndex()
     {
