@@ -5,6 +5,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <algorithm>
 #include <array>
@@ -121,7 +122,7 @@ QSqlQuery sharedRecords(const CarePass& pass, const books::HeldBy& owner, const 
 // its name when its cost is no amount.
 std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQuery& row, books::HorseShares& horses)
 {
-    const std::optional<Currency> cost = Currency::fromDbValue(row.value(RowCost));
+    const std::optional<Currency> cost = storedmoney::amountIn(row.value(RowCost));
     const QString percentText = QString::number(row.value(RowPercent).toDouble());
     if (!cost)
         return description(pass, row, row.value(RowCost).toString(), percentText);

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 #include <cmath>
 
@@ -21,13 +22,9 @@ std::optional<QVariant> storedNumber(const QString& typed)
 
 QString numberText(const QVariant& stored)
 {
-    switch (stored.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return localeformat::numberText(stored.toDouble());
-    default:
-        return stored.toString();
-    }
+    bool ok = false;
+    const double value = stored.toDouble(&ok);
+    return ok ? localeformat::numberText(value) : stored.toString();
 }
 
 } // namespace
@@ -45,7 +42,8 @@ QString displayText(Form form, const QVariant& stored)
     if (stored.isNull())
         return {};
     if (form == Form::Money) {
-        const std::optional<Currency> amount = Currency::fromDbValue(stored);
+        // Money text another desk stored shows as this desk writes it.
+        const std::optional<Currency> amount = storedmoney::amountIn(stored);
         return amount ? localeformat::currencyText(*amount) : stored.toString();
     }
     if (form == Form::Date) {

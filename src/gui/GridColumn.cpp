@@ -1,7 +1,6 @@
 #include "gui/GridColumn.h"
 
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 
 #include <QDate>
 
@@ -77,29 +76,8 @@ GridColumn GridColumn::requiring(const QString& message) const
 
 QString GridColumn::shownText(const QVariant& stored) const
 {
-    if (stored.isNull() || kind == Kind::YesNo)
-        return {};
-    switch (kind) {
-    case Kind::Money:
-        if (const std::optional<Currency> amount = Currency::fromDbValue(stored))
-            return localeformat::currencyText(*amount);
-        break;
-    case Kind::Date:
-        if (const QDate date = db::fromDbDate(stored); date.isValid())
-            return localeformat::shortDate(date);
-        break;
-    case Kind::Number: {
-        bool ok = false;
-        const double value = stored.toDouble(&ok);
-        if (ok)
-            return localeformat::numberText(value);
-        break;
-    }
-    default:
-        break;
-    }
-    // A value that does not read as its kind is shown as it is stored.
-    return stored.toString();
+    // A Yes/No value shows as its check box alone.
+    return kind == Kind::YesNo ? QString() : fieldform::displayText(formOf(kind), stored);
 }
 
 QVariant GridColumn::editValue(const QVariant& stored) const

@@ -1,8 +1,7 @@
 #include "owners_horses/StartPageChoice.h"
 
-#include "platform/Currency.h"
+#include "common/FieldForm.h"
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 
 namespace startpage {
 
@@ -45,8 +44,7 @@ std::optional<HorseRow> horseRow(const QString& ownerName, const QString& horseN
 
 QString feeText(const QVariant& boardingFee)
 {
-    const std::optional<Currency> fee = Currency::fromDbValue(boardingFee);
-    return fee ? localeformat::currencyText(*fee) : QString();
+    return fieldform::displayText(fieldform::Form::Money, boardingFee);
 }
 
 HorseRefusal horseCheck(const HorseChoice& choice)

@@ -48,6 +48,15 @@ std::optional<Currency> number(const QVariant& stored)
     return amount;
 }
 
+std::optional<Currency> amountIn(const QVariant& stored)
+{
+    if (stored.isNull())
+        return std::nullopt;
+    if (stored.typeId() != QMetaType::QString && stored.typeId() != QMetaType::QByteArray)
+        return number(stored);
+    return localeformat::parseStoredCurrency(stored.toString());
+}
+
 std::optional<Currency> read(const QVariant& stored, const Record& record)
 {
     if (stored.isNull())

@@ -33,6 +33,11 @@ using Record = std::function<QString()>;
 // (localeformat::LargestAmount) included.
 std::optional<Currency> read(const QVariant& stored, const Record& record);
 
+// The amount the value holds, read as read() reads it; nothing for Null,
+// a blank text and anything that is no amount, for what shows a value or
+// names it rather than counting it.
+std::optional<Currency> amountIn(const QVariant& stored);
+
 // A number of the data base as money; nothing for what is no number or is
 // beyond the largest amount.
 std::optional<Currency> number(const QVariant& stored);

@@ -170,6 +170,27 @@ private slots:
         QVERIFY(billing::leftOutMessage({}).isEmpty());
     }
 
+    // A cost stored as money text, on this desk or the other, bills what
+    // it says, as every other reader of stored money takes it.
+    void aCostStoredAsMoneyTextIsBilled_data()
+    {
+        QTest::addColumn<QString>("cost");
+        QTest::newRow("US") << "$45.00";
+        QTest::newRow("German") << "45,00 \u20ac";
+    }
+    void aCostStoredAsMoneyTextIsBilled()
+    {
+        QFETCH(QString, cost);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        CareFarm horses;
+        addRecord(QStringLiteral("tblWorming"), horses.star, {{"Worm_Date", "2026-06-30"}, {"Cost", cost}, {"Notes", Billable}});
+        const billing::BilledCare billed = billing::billableCare(QStringLiteral("Ann"), {});
+        QVERIFY(billed.leftOut.isEmpty());
+        QCOMPARE(billed.lines.size(), 1);
+        QCOMPARE(billed.lines.first().amount.units(), Currency::fromWhole(45).units());
+    }
+
     // Every record naming the invoice, in any table and for any owner; a
     // mark of 10050 is another invoice's.
     void theRecordsAnInvoiceBilled()

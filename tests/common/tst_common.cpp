@@ -177,6 +177,28 @@ private slots:
         QCOMPARE(fieldform::displayText(fieldform::Form::Number, *value), shown);
     }
 
+    // Stored money shows in the desk's form, money text another desk wrote
+    // too; what is no amount shows as it is stored.
+    void storedMoneyShowsInTheDesksForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("de: a number") << "de_DE" << QVariant(1234.5) << "1.234,50\u00a0\u20ac";
+        QTest::newRow("de: US money text") << "de_DE" << QVariant(QStringLiteral("$1,234.50")) << "1.234,50\u00a0\u20ac";
+        QTest::newRow("us: German money text") << "en_US" << QVariant(QStringLiteral("1.234,50 \u20ac")) << "$1,234.50";
+        QTest::newRow("us: no amount") << "en_US" << QVariant(QStringLiteral("12;34")) << "12;34";
+        QTest::newRow("us: read as two amounts") << "en_US" << QVariant(QStringLiteral("1.500")) << "1.500";
+    }
+    void storedMoneyShowsInTheDesksForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        const DeskLocale onDesk{QLocale(locale)};
+        QCOMPARE(fieldform::displayText(fieldform::Form::Money, stored), shown);
+    }
+
     // Money too large to keep is refused by naming the largest amount kept,
     // in the desk's form; every other refusal keeps the box's own message.
     void moneyBeyondTheLargestNamesIt_data()
