@@ -61,9 +61,9 @@ QString unsavedInvoicesSql()
 int removeUnsavedInvoices()
 {
     // Looked for first, so that a farm without any is not written to.
-    if (!db::run(QStringLiteral("SELECT 1 ") + unsavedInvoicesSql() + QStringLiteral(" LIMIT 1")).next())
+    if (!db::run(QStringLiteral("SELECT 1 %1 LIMIT 1").arg(unsavedInvoicesSql())).next())
         return 0;
-    return db::run(QStringLiteral("DELETE ") + unsavedInvoicesSql()).numRowsAffected();
+    return db::run(QStringLiteral("DELETE %1").arg(unsavedInvoicesSql())).numRowsAffected();
 }
 
 QDate proposedDueDate(const QDate& today)
