@@ -274,7 +274,8 @@ bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, i
     if (role != (isCheck ? Qt::CheckStateRole : Qt::EditRole))
         return false;
     const QScopedValueRollback busy(writing_, true);
-    const std::optional<QVariant> stored = col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value, clock_.today());
+    const std::optional<QVariant> stored =
+        col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value, clock_.today());
     if (!stored) {
         ++unstoredEdits_;
         ++refusedEdits_;

@@ -192,10 +192,13 @@ QString DatabaseBackup::failureText(const Steps& steps, const QString& farm)
     const QString failedStep = steps.copy.isEmpty()
         ? QStringLiteral("The backup could not be put in place of the farm data base %1: %2").arg(file, steps.replace)
         : QStringLiteral("The backup could not be copied: %1").arg(steps.copy);
-    const QString farmNow = steps.reopen.isEmpty()
-        ? QStringLiteral("The farm data base was not changed.")
-        : QStringLiteral("The farm data base %1 could not be opened again: %2\r\nRestart Brindlewick").arg(file, steps.reopen);
-    return QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid\r\n%1\r\n%2").arg(failedStep, farmNow);
+    const QString farmNow =
+        steps.reopen.isEmpty()
+            ? QStringLiteral("The farm data base was not changed.")
+            : QStringLiteral("The farm data base %1 could not be opened again: %2\r\nRestart Brindlewick")
+                  .arg(file, steps.reopen);
+    return QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid\r\n%1\r\n%2")
+        .arg(failedStep, farmNow);
 }
 
 DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)

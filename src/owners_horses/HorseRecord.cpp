@@ -115,8 +115,8 @@ ColumnValues columnValues(const HorseForm& form, const QDate& today)
                        : fieldform::storedValue(form, it.value(), today, fieldform::EmptyText::OnlyEmptyIsNull);
         if (!value) {
             result.refusal = column == BoardingFee
-                                 ? Refusal{Field::BoardingFee, fieldform::moneyRefusal({it.value()}, BoardingFeeMessage)}
-                                 : Refusal{Field::BirthDate, birthDateMessage()};
+                ? Refusal{Field::BoardingFee, fieldform::moneyRefusal({it.value()}, BoardingFeeMessage)}
+                : Refusal{Field::BirthDate, birthDateMessage()};
             return result;
         }
         result.values.insert(column, *value);

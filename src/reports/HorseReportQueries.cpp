@@ -232,7 +232,8 @@ FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& 
         int rows = 0;
         bool first = true;
         for (const reports::ReportQuery& query : queries) {
-            const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, ExpenseTable, first, dialogs);
+            const reports::FillOutcome outcome =
+                reports::fillReportTableWithOutcome(query, ExpenseTable, first, dialogs);
             if (outcome.failed)
                 return FillResult::Failed;
             rows += outcome.rows;

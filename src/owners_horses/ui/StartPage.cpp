@@ -135,7 +135,8 @@ QWidget* StartPage::buildChoiceColumn()
         {QStringLiteral("Label5"), QStringLiteral("Location:")}, {QStringLiteral("Label8"), QStringLiteral("Boarding:")},
         {QStringLiteral("Label4"), QStringLiteral("Breed:")}, {QStringLiteral("Label6"), QStringLiteral("Color:")},
         {QStringLiteral("Label3"), QStringLiteral("Sex:")}, {QStringLiteral("Label7"), QStringLiteral("Age:")}}};
-    const std::array<ElidedLabel**, 6> values = {&locationLabel, &boardingLabel, &breedLabel, &colorLabel, &sexLabel, &ageLabel};
+    const std::array<ElidedLabel**, 6> values = {&locationLabel, &boardingLabel, &breedLabel,
+                                                 &colorLabel,    &sexLabel,      &ageLabel};
     const std::array<QString, 6> valueNames = {QStringLiteral("Label9"), QStringLiteral("Label11"),
         QStringLiteral("Label12"), QStringLiteral("Label13"), QStringLiteral("Label14"), QStringLiteral("Label15")};
     for (int row = 0; row < 6; ++row) {

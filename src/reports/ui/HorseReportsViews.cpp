@@ -166,7 +166,8 @@ void HorseReportsWindow::viewMareReport()
     if (picked.isEmpty())
         return;
     const std::optional<horsereports::DateRange> range = mareDates_.range();
-    if (range && viewBreedingReport(BreedingReport::Foals, picked, *range, QStringLiteral("Error, Contact Brindlewick")))
+    if (range
+        && viewBreedingReport(BreedingReport::Foals, picked, *range, QStringLiteral("Error, Contact Brindlewick")))
         tabs_->setCurrentIndex(MareTab);
 }
 
