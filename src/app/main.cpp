@@ -3,6 +3,7 @@
 #include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/QtDialogService.h"
+#include "main_window/ui/MainStartUp.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
@@ -10,6 +11,7 @@
 #include "platform/Shell.h"
 
 #include <QIcon>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -35,7 +37,7 @@ int main(int argc, char* argv[])
     registerWindows(mainWindow.windows());
     mainWindow.restorePlacement();
     mainWindow.show();
-    if (!mainWindow.startUp())
-        return 0;
+    if (const std::optional<int> status = MainStartUp::endingStatus(mainWindow.startUp()))
+        return *status;
     return app.exec();
 }

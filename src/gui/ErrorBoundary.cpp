@@ -66,6 +66,7 @@ QString shownFor(const db::DbError& error, const QString& text)
     case db::DbError::Kind::ReadOnly: return ReadOnlyText;
     case db::DbError::Kind::DiskFull:
     case db::DbError::Kind::DiskError: return diskMessage(error.kind(), text, true);
+    case db::DbError::Kind::Damaged:
     case db::DbError::Kind::Failed: break;
     }
     return text;

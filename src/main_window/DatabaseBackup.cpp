@@ -23,42 +23,7 @@ const QString RestorePrompt = QStringLiteral(
     "Warning: This may result in the lose of data since your last backup.");
 const QString DatabaseFileTitle = QStringLiteral("Database File");
 
-// The ownership table is made by the version 2.1 upgrade, not delivered.
-const QString OwnershipTable = QStringLiteral("tblMultiOwner");
-const QStringList OwnershipColumns = {QStringLiteral("OwnerID"), QStringLiteral("HorseID"), QStringLiteral("Percent")};
-
-QStringList columnsOf(const QSqlDatabase& connection, const QString& table)
-{
-    QSqlQuery columns = db::run(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    QStringList names;
-    while (columns.next())
-        names << columns.value(0).toString();
-    return names;
-}
-
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-bool holdsFarmTables(const QSqlDatabase& connection)
-{
-    try {
-        QSqlQuery check = db::run(connection, QStringLiteral("PRAGMA quick_check"));
-        if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-            return false;
-        // Every delivered table, each with the delivered columns in order.
-        const QMap<QString, QStringList>& delivered = appfolder::deliveredTables();
-        for (auto table = delivered.cbegin(); table != delivered.cend(); ++table)
-            if (columnsOf(connection, table.key()) != table.value())
-                return false;
-        const QStringList ownership = columnsOf(connection, OwnershipTable);
-        if (!ownership.isEmpty() && ownership != OwnershipColumns)
-            return false;
-        // Start-up reads the program switches from the first row.
-        QSqlQuery switches = db::run(connection, QStringLiteral("SELECT 1 FROM tblSystemInfo LIMIT 1"));
-        return switches.next();
-    } catch (const db::DbError&) {
-        return false;  // not a data base at all, or a damaged one
-    }
-}
 
 // A name in the target's folder that nothing uses, for the file being written.
 QString scratchBeside(const QString& target)
@@ -143,7 +108,11 @@ DatabaseBackup::Restore DatabaseBackup::restore()
 bool DatabaseBackup::isFarmDatabase(const QString& path)
 {
     const db::SideConnection other(path, db::SideConnection::Mode::ReadOnly);
-    return other.isOpen() && holdsFarmTables(other.connection());
+    try {
+        return other.isOpen() && appfolder::holdsFarm(other.connection());
+    } catch (const db::DbError&) {
+        return false;  // not a data base at all, or a damaged one
+    }
 }
 
 QString DatabaseBackup::chooseFile(bool forSaving)

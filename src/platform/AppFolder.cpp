@@ -76,6 +76,19 @@ QString whyNoDatabase(const db::DbError& error, const QString& folder)
 constexpr QFileDevice::Permissions OwnerOnly =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
+// The ownership table is made by the version 2.1 upgrade, not delivered.
+const QString OwnershipTable = QStringLiteral("tblMultiOwner");
+const QStringList OwnershipColumns = {QStringLiteral("OwnerID"), QStringLiteral("HorseID"), QStringLiteral("Percent")};
+
+QStringList columnsOf(const QSqlDatabase& connection, const QString& table)
+{
+    QSqlQuery columns = db::run(connection, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+    QStringList names;
+    while (columns.next())
+        names << columns.value(0).toString();
+    return names;
+}
+
 } // namespace
 
 QString defaultPath()
@@ -95,7 +108,7 @@ QString databasePath(const QString& folder)
     return QDir(folder).filePath(DatabaseFileName);
 }
 
-bool createDatabase(const QString& path, QString* error)
+bool createDatabase(const QString& path, QString* error, const DatabaseStep& complete)
 {
     bool ok = true;
     {
@@ -108,6 +121,8 @@ bool createDatabase(const QString& path, QString* error)
                 db::runScript(created.connection(), readResource(QStringLiteral(":/schema.sql")));
                 db::runScript(created.connection(), readResource(QStringLiteral(":/delivered_rows.sql")));
                 indexes::create(created.connection());
+                if (complete)
+                    complete(created.connection());
                 transaction.commit();
             } catch (const db::DbError& e) {
                 ok = fail(error, whyNoDatabase(e, QFileInfo(path).absolutePath()));
@@ -140,7 +155,24 @@ const QMap<QString, QStringList>& deliveredTables()
     return tables;
 }
 
-bool ensure(const QString& folder, QString* error)
+bool holdsFarm(const QSqlDatabase& connection)
+{
+    QSqlQuery check = db::run(connection, QStringLiteral("PRAGMA quick_check"));
+    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
+        return false;
+    const QMap<QString, QStringList>& delivered = deliveredTables();
+    for (auto table = delivered.cbegin(); table != delivered.cend(); ++table)
+        if (columnsOf(connection, table.key()) != table.value())
+            return false;
+    const QStringList ownership = columnsOf(connection, OwnershipTable);
+    if (!ownership.isEmpty() && ownership != OwnershipColumns)
+        return false;
+    // Start-up reads the program switches from the first row.
+    QSqlQuery switches = db::run(connection, QStringLiteral("SELECT 1 FROM tblSystemInfo LIMIT 1"));
+    return switches.next();
+}
+
+bool ensure(const QString& folder, QString* error, const DatabaseStep& complete)
 {
     const QFileInfo info(folder);
     if (info.exists())
@@ -157,11 +189,14 @@ bool ensure(const QString& folder, QString* error)
         return fail(error, whyNoFolder(staging));
     QFile::setPermissions(staging, OwnerOnly);
 
-    const bool filled = createDatabase(databasePath(staging), error)
+    const bool filled = createDatabase(databasePath(staging), error, complete)
         && copyDeliveredFiles(staging, error);
     if (filled && QDir().rename(staging, folder))
         return true;
     QDir(staging).removeRecursively();
+    // Another copy started at the same moment moved its own in first.
+    if (filled && QFileInfo(folder).isDir())
+        return true;
     return filled ? fail(error, whyNoFolder(folder)) : false;
 }
 

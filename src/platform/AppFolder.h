@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMap>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The farm folder: the data base, documents, pictures and small settings
 // files. $BRINDLEWICK_HOME when set, else ~/.local/share/Brindlewick.
@@ -15,19 +17,33 @@ QString defaultPath();
 QString standardPath();
 QString databasePath(const QString& folder);
 
+// What a new data base is given before it counts as made (the program's
+// upgrade), inside the transaction that made it; a db::DbError it throws
+// fails the creation.
+using DatabaseStep = std::function<void(const QSqlDatabase&)>;
+
 // Creates the folder with the delivered files when it does not exist yet,
 // readable by its user only. An existing folder is left as it is, even when
 // files are missing from it. False on failure, with why in *error in words
 // to follow "could not be made: " ("the disk is full"); a failed creation
-// leaves no half-filled folder behind.
-bool ensure(const QString& folder, QString* error = nullptr);
+// leaves no half-filled folder behind. The folder is made beside its place
+// and moved in whole: where another program made it meanwhile, that one is
+// kept and counts as made.
+bool ensure(const QString& folder, QString* error = nullptr, const DatabaseStep& complete = {});
 
 // Writes a new farm data base with every table and the delivered rows.
 // Exposed for the folder's creation and for tests; *error as ensure's.
-bool createDatabase(const QString& path, QString* error = nullptr);
+bool createDatabase(const QString& path, QString* error = nullptr, const DatabaseStep& complete = {});
 
 // Every table of the data base the program delivers, with its columns in
 // their order.
 const QMap<QString, QStringList>& deliveredTables();
+
+// Whether the data base holds a farm: SQLite finds it whole, it has every
+// delivered table with its columns in order (and the ownership table's,
+// where the upgrade made it), and the switches' first row. Throws
+// db::DbError where it cannot be read: Kind::Damaged for a file that is no
+// data base or a broken one.
+bool holdsFarm(const QSqlDatabase& connection);
 
 } // namespace appfolder

@@ -21,6 +21,8 @@ DbError::Kind kindOfResult(int code)
     case SQLITE_READONLY: return DbError::Kind::ReadOnly;
     case SQLITE_FULL: return DbError::Kind::DiskFull;
     case SQLITE_IOERR: return DbError::Kind::DiskError;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return DbError::Kind::Damaged;
     default: return DbError::Kind::Failed;
     }
 }

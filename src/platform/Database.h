@@ -24,7 +24,8 @@ public:
     // ReadOnly: the file or its folder cannot be written.
     // DiskFull: the disk (or the data base's own size limit) has no room.
     // DiskError: the disk refused to read or write the file.
-    enum class Kind { Failed, Busy, ReadOnly, DiskFull, DiskError };
+    // Damaged: the file is not an SQLite data base, or its pages are broken.
+    enum class Kind { Failed, Busy, ReadOnly, DiskFull, DiskError, Damaged };
 
     explicit DbError(const std::string& what, Kind kind = Kind::Failed, QString told = {})
         : std::runtime_error(what), kind_(kind), told_(std::move(told)) {}

@@ -19,6 +19,10 @@ public:
 
 private:
     QString reason() const;
+    // Whether the lock file names a copy on this machine that no longer
+    // runs. One of another machine sharing the folder, or a file that names
+    // none, may still be held: this machine cannot tell.
+    bool leftByDeadCopy() const;
 
     QString folder_;
     QLockFile lock_;

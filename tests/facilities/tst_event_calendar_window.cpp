@@ -84,7 +84,7 @@ QStringList messagesOfAStart(FarmFixture& farm)
     {
         MainWindow program(farm.services);
         registerWindows(program.windows());
-        if (!program.startUp())
+        if (MainStartUp::endingStatus(program.startUp()))
             QTest::qFail("the program did not start", __FILE__, __LINE__);
     }
     return farm.dialogs.messageTexts();

@@ -1,3 +1,4 @@
+#include "DeadCopyLock.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -72,7 +73,7 @@ private slots:
     void firstRunUpgradesAndOpensTheSetUp()
     {
         FarmFixture farm;
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("To Upgrade to Version 2.1 Complete!")});
         QVERIFY(shown(farm, WindowKey::FirstRun));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
@@ -89,7 +90,7 @@ private slots:
         systeminfo::setSwitch(Switch::Tray, false);
         systeminfo::setSwitch(Switch::StartWithLogin, false);
         const QStringList before = systeminfo::row(1);
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(!menuItem(farm, QStringLiteral("mnuStartup"))->isChecked());
         QVERIFY(!menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
@@ -116,7 +117,7 @@ private slots:
         laterRun(tray);
         addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
 
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
 
         QVERIFY(shown(farm, WindowKey::StartPage));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
@@ -136,7 +137,7 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
         billing::Invoice::create({QStringLiteral("Ann"), QStringLiteral("December/2026"), 1}, FarmFixture::today());
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM ZZZ")).toInt(), 0);
     }
 
@@ -147,7 +148,7 @@ private slots:
         addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
         addEvent(QStringLiteral("Worming"), QStringLiteral("2026-12-28"), QStringLiteral("2026-12-14"));
         addEvent(QStringLiteral("Dentist"), QStringLiteral("2026-12-16"), QStringLiteral("2026-12-13"));
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         const QString text = farm.dialogs.lastMessage()->text;
         QVERIFY(text.contains(QStringLiteral("Farrier visit is on:  12/20/2026")));
         QVERIFY(text.contains(QStringLiteral("Worming is on:  12/28/2026")));
@@ -162,7 +163,7 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
         addEvent(QStringLiteral("Dentist"), QStringLiteral("2026-12-16"), QStringLiteral("2026-12-15"));
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
@@ -176,7 +177,7 @@ private slots:
         RunningCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
         QVERIFY(runningCopy.listen());
         QSignalSpy asked(&runningCopy, &RunningCopy::comeForwardAsked);
-        QVERIFY(!farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(farm.dialogs.shown().isEmpty());
         QVERIFY(farm.shell.started.isEmpty());
         QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
@@ -188,7 +189,7 @@ private slots:
     {
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         std::atomic<bool> delivered = false;
         // The second start is another process; a thread of its own stands in.
         std::thread second([&] {
@@ -198,13 +199,24 @@ private slots:
         second.join();
     }
 
+    // A copy that was killed left its lock behind: the next start takes it.
+    void aKilledCopysLockIsTakenOver()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
+        QVERIFY(shown(farm, WindowKey::StartPage));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
     // Two copies upgrading at once would each migrate the old invoices.
     void aSecondCopyLeavesAnOldDataBaseToTheFirst()
     {
         FarmFixture farm;
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QVERIFY(running.acquire());
-        QVERIFY(!farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);
     }
@@ -214,7 +226,7 @@ private slots:
         FarmFixture farm;
         db::close();
         QVERIFY(QFile::remove(appfolder::databasePath(farm.folder())));
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
         const auto* box = farm.dialogs.lastMessage();
         QVERIFY(box);
         QCOMPARE(box->title, QStringLiteral("SYSTEM OUT OF DATE"));
@@ -230,7 +242,7 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("True"));
         farm.shell.succeeds = false;
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Failed);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
     }
@@ -242,7 +254,7 @@ private slots:
         QFile blocker(farm.configFolder() + QStringLiteral("/autostart"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Failed);
         QVERIFY(shown(farm, WindowKey::FirstRun));
         QCOMPARE(trayStarts(farm), 2);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));

@@ -1,8 +1,11 @@
+#include "DeadCopyLock.h"
 #include "FarmFixture.h"
+#include "FileBytes.h"
 #include "FullDisk.h"
 #include "OtherWriter.h"
 #include "TestMain.h"
 
+#include "app/WindowCatalogue.h"
 #include "common/SystemInfo.h"
 #include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainStartUp.h"
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 #include <optional>
 
@@ -20,8 +24,10 @@ namespace {
 
 using systeminfo::Switch;
 
-enum class FolderFault { ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk };
-enum class FileFault { Missing, Garbage, Truncated, Empty };
+enum class FolderFault {
+    ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk, DeadCopysLockOnAFullDisk
+};
+enum class FileFault { Missing, RandomBytes, Truncated, Empty, AnotherProgramsDataBase };
 enum class ReadOnlyBy { FileHeader, QueryOnlyConnection };
 
 // A farm that has run before, with the tray switched off and a reminder due
@@ -108,6 +114,9 @@ private slots:
             << FolderFault::LockTakenByAFolder << cannotBeWritten.arg(QStringLiteral("the lock file could not be written"));
         QTest::newRow("a new folder on a full disk") << FolderFault::NewFolderOnAFullDisk << notMade.arg(tooLarge);
         QTest::newRow("the lock file on a full disk") << FolderFault::LockOnAFullDisk << cannotBeWritten.arg(tooLarge);
+        // Taking a killed copy's lock over takes a file of its own.
+        QTest::newRow("a killed copy's lock on a full disk")
+            << FolderFault::DeadCopysLockOnAFullDisk << cannotBeWritten.arg(tooLarge);
     }
     void aFarmFolderThatCannotBeWrittenIsReported()
     {
@@ -120,6 +129,8 @@ private slots:
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("brindlewick.lock"))));
         } else if (fault == FolderFault::NewFolderOnAFullDisk) {
             folder = farm.path(QStringLiteral("new farm"));
+        } else if (fault == FolderFault::DeadCopysLockOnAFullDisk) {
+            QVERIFY(leaveLockOfADeadCopy(folder, QStringLiteral("brindlewick")));
         } else if (fault != FolderFault::LockOnAFullDisk) {
             writeFile(farm.path(QStringLiteral("notes")), "not a folder");
             folder = farm.path(fault == FolderFault::ParentIsAFile ? QStringLiteral("notes/farm")
@@ -129,11 +140,12 @@ private slots:
         const QStringList filesBefore = QDir(farm.folder()).entryList(QDir::AllEntries | QDir::Hidden);
 
         std::optional<FileSizeLimit> fullDisk;
-        if (fault == FolderFault::NewFolderOnAFullDisk || fault == FolderFault::LockOnAFullDisk) {
+        if (fault == FolderFault::NewFolderOnAFullDisk || fault == FolderFault::LockOnAFullDisk
+            || fault == FolderFault::DeadCopysLockOnAFullDisk) {
             fullDisk.emplace(0);
             QVERIFY(fullDisk->ok());
         }
-        QVERIFY(!farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
         fullDisk.reset();
 
         QCOMPARE(farm.dialogs.shown().size(), 1);
@@ -148,19 +160,53 @@ private slots:
         QVERIFY(!upgraded());
     }
 
+    // A disk with room for the delivered data base but not for the rows
+    // its first start adds: nothing of the new farm stays, and the next
+    // start, with room, makes it whole.
+    void aNewFarmIsMadeWholeOrNotAtAll()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        const QString folder = farm.path(QStringLiteral("new farm"));
+        farm.services.appFolder = folder;
+        const QStringList before = entriesBelow(farm.folder());
+        {
+            FileSizeLimit roomForTheDeliveredOnly(QFileInfo(appfolder::databasePath(farm.folder())).size());
+            QVERIFY(roomForTheDeliveredOnly.ok());
+            QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+        }
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(MainStartUp::FolderNotMadeText)
+                                 .arg(QDir::toNativeSeparators(folder), QStringLiteral("the disk could not be written"))});
+        QCOMPARE(entriesBelow(farm.folder()), before);
+
+        MainWindow again(farm.services);
+        registerWindows(again.windows());
+        QCOMPARE(again.startUp(), MainStartUp::Outcome::FirstRun);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), upgrade::FixedServices.size());
+        QCOMPARE(farm.dialogs.messageTexts().last(), upgrade::CompleteText);
+    }
+
     // The data base file
 
-    void aMissingOrDamagedDataBaseFileIsReported_data()
+    // A missing file is the one case the engine's message names; a file
+    // that holds no farm is named for what it is, SQLite's words beside it.
+    // Either ends the program, with the file as it was.
+    void aMissingOrDamagedDataBaseFileEndsTheProgram_data()
     {
         QTest::addColumn<FileFault>("fault");
-        QTest::newRow("missing") << FileFault::Missing;
-        QTest::newRow("garbage") << FileFault::Garbage;
-        QTest::newRow("cut off halfway") << FileFault::Truncated;
-        QTest::newRow("empty") << FileFault::Empty;
+        QTest::addColumn<QString>("details");  // what the details hold; none for the engine's message
+        const QString noFarm = QStringLiteral("the file is damaged or does not hold the tables of a farm");
+        QTest::newRow("missing") << FileFault::Missing << QString();
+        QTest::newRow("random bytes") << FileFault::RandomBytes << "file is not a database";
+        QTest::newRow("cut off halfway") << FileFault::Truncated << "";
+        QTest::newRow("empty") << FileFault::Empty << noFarm;
+        QTest::newRow("another program's data base") << FileFault::AnotherProgramsDataBase << noFarm;
     }
-    void aMissingOrDamagedDataBaseFileIsReported()
+    void aMissingOrDamagedDataBaseFileEndsTheProgram()
     {
         QFETCH(FileFault, fault);
+        QFETCH(QString, details);
         FarmFixture farm;
         QVERIFY(farm.ok());
         db::close();
@@ -170,24 +216,39 @@ private slots:
         case FileFault::Missing:
             QVERIFY(QFile::remove(path));
             break;
-        case FileFault::Garbage:
-            writeFile(path, QByteArray(whole.size(), 'x'));
+        case FileFault::RandomBytes: {
+            QRandomGenerator random(97);
+            QByteArray bytes(300 * 1024, Qt::Uninitialized);
+            random.fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+            writeFile(path, bytes);
             break;
+        }
         case FileFault::Truncated:
             writeFile(path, whole.left(whole.size() / 2));
             break;
         case FileFault::Empty:
             writeFile(path, {});
             break;
+        case FileFault::AnotherProgramsDataBase: {
+            QVERIFY(QFile::remove(path));
+            const db::SideConnection other(path, db::SideConnection::Mode::Create);
+            db::run(other.connection(), QStringLiteral("PRAGMA user_version = 7"));
+            break;
+        }
         }
         const QByteArray before = readFile(path);
 
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
 
         QCOMPARE(farm.dialogs.shown().size(), 1);
         const auto* box = farm.dialogs.lastMessage();
-        QCOMPARE(box->text, QString::fromUtf8(MainStartUp::FailureText));
-        QCOMPARE(box->title, QStringLiteral("SYSTEM OUT OF DATE"));
+        if (fault == FileFault::Missing) {
+            QCOMPARE(box->text, QString::fromUtf8(MainStartUp::FailureText));
+            QCOMPARE(box->title, QStringLiteral("SYSTEM OUT OF DATE"));
+        } else {
+            QCOMPARE(box->text, withPath(MainStartUp::DamagedText, path));
+            QVERIFY2(box->details.contains(details), qPrintable(box->details));
+        }
         QCOMPARE(box->icon, dialogs::Icon::Critical);
         QVERIFY(nothingOpened(farm));
         QCOMPARE(QFile::exists(path), fault != FileFault::Missing);
@@ -218,7 +279,7 @@ private slots:
         QSqlQuery holding(other.connection());
         QVERIFY(holding.exec(hold));
 
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
         QVERIFY(holding.exec(QStringLiteral("ROLLBACK")));
 
         QCOMPARE(farm.dialogs.shown().size(), 1);
@@ -251,7 +312,7 @@ private slots:
         DiskWithoutRoom disk(full ? DiskWithoutRoom::Way::Full : DiskWithoutRoom::Way::FilesCannotGrow, path);
         QVERIFY(disk.ok());
         // The old farm's upgrade is the start-up's first write.
-        farm.mainWindow().startUp();
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
         disk.end();
 
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{text.arg(QDir::toNativeSeparators(path))});
@@ -265,10 +326,10 @@ private slots:
         FarmFixture farm;
         QVERIFY(farm.ok());
         OtherWriter other(appfolder::databasePath(farm.folder()), QStringLiteral("BEGIN EXCLUSIVE"));
-        const bool started = farm.mainWindow().startUp();
+        const MainStartUp::Outcome outcome = farm.mainWindow().startUp();
         other.join();
 
-        QVERIFY(started);
+        QCOMPARE(outcome, MainStartUp::Outcome::FirstRun);
         QCOMPARE(other.waits(), 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{upgrade::CompleteText});
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::FirstRun));
@@ -299,7 +360,7 @@ private slots:
             db::run(QStringLiteral("PRAGMA query_only = ON"));
         }
 
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
 
         QCOMPARE(farm.dialogs.shown().size(), 1);
         const auto* box = farm.dialogs.lastMessage();
@@ -325,7 +386,7 @@ private slots:
         db::close();
         markReadOnlyInHeader(path);
 
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
 
         QCOMPARE(farm.dialogs.shown().size(), 1);
         const auto* box = farm.dialogs.lastMessage();

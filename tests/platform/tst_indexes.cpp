@@ -387,7 +387,7 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann')"));
         QVERIFY(indexNames().isEmpty());
 
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
 
         QCOMPARE(indexNames(), allNames());
         QCOMPARE(db::scalar(QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
@@ -454,7 +454,7 @@ private slots:
                                    .arg(dialog->findChild<QPushButton*>() ? "a button" : "no button");
         });
         look.start(0);
-        QVERIFY(farm.mainWindow().startUp());
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         look.stop();
 
         QCOMPARE(seen.values(), QStringList{QString::fromUtf8(IndexProgress::LabelText) + ", window-modal, no button"});

@@ -452,6 +452,27 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // Two copies started at once on a folder still to be made each fill
+    // one beside it: the one moved in first is kept, and the other copy
+    // goes on with it.
+    void aFarmFolderMadeMeanwhileByAnotherCopyIsKept()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
+        const auto anotherCopyMovesInFirst = [&](const QSqlDatabase&) {
+            QVERIFY(appfolder::ensure(folder));
+            const db::SideConnection first(appfolder::databasePath(folder), db::SideConnection::Mode::ReadWrite);
+            db::run(first.connection(), QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('First')"));
+        };
+        QString error;
+        QVERIFY2(appfolder::ensure(folder, &error, anotherCopyMovesInFirst), qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("farm")});
+        const db::SideConnection kept(appfolder::databasePath(folder), db::SideConnection::Mode::ReadOnly);
+        QCOMPARE(db::scalar(kept.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
+                 QStringLiteral("First"));
+    }
+
     void farmFolderComesFromTheEnvironment()
     {
         qputenv("BRINDLEWICK_HOME", "/tmp/some-farm");

@@ -1,4 +1,6 @@
+#include "DeadCopyLock.h"
 #include "FarmFixture.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
 #include "screen_saver/CommandLine.h"
@@ -17,6 +19,7 @@
 #include <QQueue>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using commandline::Mode;
 using saversettings::Picture;
@@ -361,6 +364,26 @@ private slots:
         QCOMPARE(program.start({Mode(mode)}), SaverProgram::Outcome::Ended);
         QVERIFY(!program.showWindow() && !program.settingsWindow());
         QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // A killed copy's lock that cannot be taken over, for want of room for
+    // the file that takes it, stops the saver no more than a folder that
+    // takes no lock file.
+    void aKilledCopysLockDoesNotStopTheSaver()
+    {
+        FarmFixture farm;
+        const QString folder = farm.path(QStringLiteral("saver"));
+        QVERIFY(saverfolder::ensure(folder));
+        QVERIFY(leaveLockOfADeadCopy(folder, QStringLiteral("brindlewick-screensaver")));
+        SaverProgram program(farm.dialogs, folder);
+        std::optional<SaverProgram::Outcome> outcome;
+        {
+            FileSizeLimit fullDisk(0);
+            QVERIFY(fullDisk.ok());
+            outcome = program.start({Mode::Settings});
+        }
+        QCOMPARE(outcome, SaverProgram::Outcome::Running);
+        QVERIFY(program.settingsWindow());
     }
 
     void anEmptyListShowsTheDeliveredPicture()

@@ -310,7 +310,7 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::newRow("data base missing") << FarmDamage::DatabaseMissing << TrayProgram::Outcome::Running
                                            << "BrindlewickProgram97.db\" is missing";
-        QTest::newRow("farm folder missing") << FarmDamage::FolderMissing << TrayProgram::Outcome::Ended
+        QTest::newRow("farm folder missing") << FarmDamage::FolderMissing << TrayProgram::Outcome::Failed
                                              << "elsewhere\" is missing";
         QTest::newRow("not a data base") << FarmDamage::NotADatabase << TrayProgram::Outcome::Running
                                          << "file is not a database";
@@ -352,7 +352,7 @@ private slots:
         qunsetenv("BRINDLEWICK_HOME");
         QVERIFY(StartUp::trayEntry().exists());
 
-        QCOMPARE(newTray(gone)->start(true), TrayProgram::Outcome::Ended);
+        QCOMPARE(newTray(gone)->start(true), TrayProgram::Outcome::Failed);
         QVERIFY(!StartUp::trayEntry().exists());
         QVERIFY(farm->dialogs.lastMessage()->text.endsWith(
             QStringLiteral("\r\nThe reminders will no longer start when you log in.")));
@@ -361,7 +361,7 @@ private slots:
         qputenv("BRINDLEWICK_HOME", farm->folder().toLocal8Bit());
         StartUp::AddToRunKey();
         qunsetenv("BRINDLEWICK_HOME");
-        QCOMPARE(newTray(farm->path(QStringLiteral("elsewhere")))->start(true), TrayProgram::Outcome::Ended);
+        QCOMPARE(newTray(farm->path(QStringLiteral("elsewhere")))->start(true), TrayProgram::Outcome::Failed);
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(StartUp::RemoveFromRunKeyFor(farm->folder()));
     }

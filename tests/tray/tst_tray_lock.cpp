@@ -1,4 +1,6 @@
+#include "DeadCopyLock.h"
 #include "FarmFixture.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
 #include "platform/Database.h"
@@ -8,10 +10,11 @@
 #include <QDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
-enum class LockBlocker { RunningCopy, FolderInItsPlace };
+enum class LockBlocker { RunningCopy, FolderInItsPlace, KilledCopyOnAFullDisk };
 
 } // namespace
 
@@ -28,6 +31,10 @@ private slots:
         QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString();
         QTest::newRow("a folder where the lock file goes")
             << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written.";
+        // Taking a killed copy's lock over takes a file of its own.
+        QTest::newRow("a killed copy's lock on a full disk")
+            << LockBlocker::KilledCopyOnAFullDisk
+            << "The farm folder %1 cannot be written: the file would be larger than the system allows.";
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
@@ -40,11 +47,19 @@ private slots:
         SingleCopyLock running(farm.folder(), QStringLiteral("wicktray"));
         if (blocker == LockBlocker::RunningCopy)
             QVERIFY(running.acquire());
-        else
+        else if (blocker == LockBlocker::FolderInItsPlace)
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
+        else
+            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("wicktray")));
 
         TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
-        QCOMPARE(tray.start(true), TrayProgram::Outcome::Ended);
+        std::optional<FileSizeLimit> fullDisk;
+        if (blocker == LockBlocker::KilledCopyOnAFullDisk) {
+            fullDisk.emplace(0);
+            QVERIFY(fullDisk->ok());
+        }
+        QCOMPARE(tray.start(true), message.isEmpty() ? TrayProgram::Outcome::Ended : TrayProgram::Outcome::Failed);
+        fullDisk.reset();
 
         QVERIFY(!tray.icon());
         if (message.isEmpty()) {

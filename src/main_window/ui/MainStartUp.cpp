@@ -55,16 +55,34 @@ const char* const MainStartUp::DiskErrorText =
     "and Brindlewick could not start.\r\n"
     "Check that disk, then start Brindlewick again.";
 
+const char* const MainStartUp::DamagedText =
+    "The farm data base %1 is not a Brindlewick data base or is damaged.\r\n"
+    "Copy a backup of it in its place, then start Brindlewick again.";
+
 MainStartUp::Outcome MainStartUp::run()
 {
     try {
         return steps();
     } catch (const db::DbError& e) {
+        // Any data base failure leaves no farm to work on.
         showFailure(e);
+        return Outcome::NotOpened;
     } catch (const std::exception&) {
         showFailure();
     }
-    return Outcome::Failed;
+    return opened_ ? Outcome::Failed : Outcome::NotOpened;
+}
+
+std::optional<int> MainStartUp::endingStatus(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::SecondCopy: return 0;
+    case Outcome::NotOpened: return 1;
+    case Outcome::Started:
+    case Outcome::FirstRun:
+    case Outcome::Failed: break;
+    }
+    return std::nullopt;
 }
 
 MainStartUp::Outcome MainStartUp::steps()
@@ -77,9 +95,7 @@ MainStartUp::Outcome MainStartUp::steps()
     // each migrate the old invoices.
     if (const std::optional<Outcome> refused = takeSingleCopyLock())
         return *refused;
-    openDatabase();
-
-    if (upgrade::run().catalogueSeeded)
+    if (openFarm())
         services.dialogs.message(upgrade::CompleteText, dialogs::Buttons::Ok, dialogs::Icon::None,
                                  upgrade::CompleteTitle);
     // After the upgrade, which may have made tables the indexes belong to.
@@ -97,6 +113,7 @@ MainStartUp::Outcome MainStartUp::steps()
     const std::optional<systeminfo::Switches> switches = systeminfo::readSwitches();
     if (!switches)
         throw StartUpError("tblSystemInfo has no first row");
+    opened_ = true;
 
     main_.setSwitchTicks({switches->isOn(Switch::StartWithLogin), switches->isOn(Switch::Tray)});
     if (switches->isOn(Switch::Tray))
@@ -124,11 +141,15 @@ std::optional<MainStartUp::Outcome> MainStartUp::makeFarmFolder()
     // that follows.
     const bool existed = QFileInfo::exists(folder);
     QString why;
-    if (appfolder::ensure(folder, &why) || existed)
+    // A new farm is made whole, upgraded too, or not at all.
+    const auto upgradeNewFarm = [this](const QSqlDatabase& made) {
+        seededAsMade_ = upgrade::run(made).catalogueSeeded;
+    };
+    if (appfolder::ensure(folder, &why, upgradeNewFarm) || existed)
         return std::nullopt;
     main_.services().dialogs.message(QString::fromUtf8(FolderNotMadeText).arg(QDir::toNativeSeparators(folder), why),
                                      dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    return Outcome::FolderNotWritable;
+    return Outcome::NotOpened;
 }
 
 std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
@@ -142,7 +163,13 @@ std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
         return Outcome::SecondCopy;
     }
     main_.services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    return Outcome::FolderNotWritable;
+    return Outcome::NotOpened;
+}
+
+bool MainStartUp::openFarm()
+{
+    openDatabase();
+    return upgrade::run().catalogueSeeded || seededAsMade_;
 }
 
 void MainStartUp::openDatabase()
@@ -150,6 +177,8 @@ void MainStartUp::openDatabase()
     QString error;
     if (!db::open(main_.services().state.ConnStr, &error))
         throw StartUpError(error.toStdString());
+    if (!appfolder::holdsFarm(QSqlDatabase::database()))
+        throw db::DbError("the file is damaged or does not hold the tables of a farm", db::DbError::Kind::Damaged);
 }
 
 void MainStartUp::startTray()
@@ -182,6 +211,9 @@ void MainStartUp::showFailure(const db::DbError& error)
         return;
     case db::DbError::Kind::DiskError:
         dialogs.failure(withDatabasePath(DiskErrorText), details);
+        return;
+    case db::DbError::Kind::Damaged:
+        dialogs.failure(withDatabasePath(DamagedText), details);
         return;
     case db::DbError::Kind::Failed:
         showFailure();

@@ -11,10 +11,17 @@ namespace db { class DbError; }
 // program, then the first-run set-up or the start page and the reminders.
 class MainStartUp {
 public:
-    enum class Outcome { Started, FirstRun, SecondCopy, FolderNotWritable, Failed };
+    // NotOpened: the farm could not be opened (its folder, its lock, its
+    // data base or the upgrade). Failed: a later step failed (the tray
+    // program, the login entry) on a farm that opened; the window stays.
+    enum class Outcome { Started, FirstRun, SecondCopy, NotOpened, Failed };
 
     explicit MainStartUp(MainWindow& mainWindow) : main_(mainWindow) {}
     Outcome run();
+
+    // The status the program ends with at once after that start-up, or
+    // nothing when it runs on.
+    static std::optional<int> endingStatus(Outcome outcome);
 
     // A data base file that is missing or cannot be read, and any other
     // failure of the start-up.
@@ -28,6 +35,9 @@ public:
     // %1 is the data base file, on a disk that is full or failing.
     static const char* const DiskFullText;
     static const char* const DiskErrorText;
+    // %1 is the data base file: not a data base, a broken one, or another
+    // program's.
+    static const char* const DamagedText;
 
 private:
     Outcome steps();
@@ -35,10 +45,17 @@ private:
     std::optional<Outcome> makeFarmFolder();
     std::optional<Outcome> takeSingleCopyLock();
     void openDatabase();
+    // Opens the farm and brings it up to date; true when a new catalogue
+    // was seeded, here or as the farm was made.
+    bool openFarm();
     void startTray();
     void showFailure();
     void showFailure(const db::DbError& error);
     QString withDatabasePath(const char* text) const;
 
     MainWindow& main_;
+    // The farm folder made by this start, with its catalogue seeded.
+    bool seededAsMade_ = false;
+    // Past the farm's opening: a failure from here on leaves the window open.
+    bool opened_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "main_window/ui/MainActions.h"
 #include "main_window/ui/MainMenus.h"
-#include "main_window/ui/MainStartUp.h"
 #include "common/Services.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/RunningCopy.h"
@@ -63,10 +62,9 @@ void MainWindow::toggle(QAction* item, SwitchTicks (ProgramSwitches::*change)(Sw
                        [&] { setSwitchTicks((switches_.*change)(before)); });
 }
 
-bool MainWindow::startUp()
+MainStartUp::Outcome MainWindow::startUp()
 {
-    const MainStartUp::Outcome outcome = MainStartUp(*this).run();
-    return outcome != MainStartUp::Outcome::SecondCopy && outcome != MainStartUp::Outcome::FolderNotWritable;
+    return MainStartUp(*this).run();
 }
 
 bool MainWindow::holdSingleCopyLock()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "main_window/ProgramSwitches.h"
+#include "main_window/ui/MainStartUp.h"
 #include "gui/WindowRegistry.h"
 
 #include <QMainWindow>
@@ -26,8 +27,9 @@ public:
     QMdiArea& area() { return *area_; }
     Services& services() { return services_; }
 
-    // The start-up; false when this copy is to end at once.
-    bool startUp();
+    // The start-up; MainStartUp::endingStatus says whether this copy is to
+    // end at once.
+    MainStartUp::Outcome startUp();
     // Opens where the user left it (size, place, maximised), the first time
     // filling the screen; from then on the placement is kept on closing.
     void restorePlacement();

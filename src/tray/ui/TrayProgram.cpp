@@ -48,14 +48,15 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
         if (StartUp::RemoveFromRunKeyFor(farmFolder_))
             text += QStringLiteral("\r\nThe reminders will no longer start when you log in.");
         reportFailure(text);
-        return Outcome::Ended;
+        return Outcome::Failed;
     }
     if (!lock_.acquire()) {
         // Only a running copy ends this one without a word.
         const QString failure = lock_.failure();
-        if (!failure.isEmpty())
-            dialogs_.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
-        return Outcome::Ended;
+        if (failure.isEmpty())
+            return Outcome::Ended;
+        dialogs_.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
+        return Outcome::Failed;
     }
     if (trayAvailable)
         createIcon();

@@ -18,15 +18,16 @@ namespace dialogs { class DialogService; }
 class TrayProgram : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { Running, Ended };
+    // Failed: it could not start on the farm, and said why.
+    enum class Outcome { Running, Ended, Failed };
 
     TrayProgram(Shell& shell, dialogs::DialogService& dialogs, Clock& clock, QString farmFolder,
                 QObject* parent = nullptr);
     ~TrayProgram() override;
 
     // Without a tray the reminders are still shown, then the program ends.
-    // A second copy ends at once and silently; a lock that cannot be made in
-    // the farm folder is reported, and the program ends.
+    // A second copy ends at once and silently; a missing farm folder or a
+    // lock that cannot be made there is reported, and the program fails.
     Outcome start(bool trayAvailable);
 
     void checkReminders();
