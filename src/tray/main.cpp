@@ -31,7 +31,10 @@ int main(int argc, char* argv[])
     TrayProgram tray(shell, dialogs, clock, appfolder::defaultPath());
     QObject::connect(&tray, &TrayProgram::closeRequested, &app, &QApplication::quit);
 
-    if (tray.start(QSystemTrayIcon::isSystemTrayAvailable()) == TrayProgram::Outcome::Ended)
-        return 0;
+    switch (tray.start(QSystemTrayIcon::isSystemTrayAvailable())) {
+    case TrayProgram::Outcome::Running: break;
+    case TrayProgram::Outcome::Ended: return 0;
+    case TrayProgram::Outcome::Failed: return 1;
+    }
     return app.exec();
 }

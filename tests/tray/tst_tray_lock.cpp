@@ -16,6 +16,7 @@ enum class LockBlocker { RunningCopy, FolderInItsPlace };
 } // namespace
 
 Q_DECLARE_METATYPE(LockBlocker)
+Q_DECLARE_METATYPE(TrayProgram::Outcome)
 
 class TrayLockTest : public QObject {
     Q_OBJECT
@@ -25,14 +26,17 @@ private slots:
     {
         QTest::addColumn<LockBlocker>("blocker");
         QTest::addColumn<QString>("message");
-        QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString();
+        QTest::addColumn<TrayProgram::Outcome>("outcome");
+        QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString() << TrayProgram::Outcome::Ended;
         QTest::newRow("a folder where the lock file goes")
-            << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written.";
+            << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written."
+            << TrayProgram::Outcome::Failed;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
         QFETCH(LockBlocker, blocker);
         QFETCH(QString, message);
+        QFETCH(TrayProgram::Outcome, outcome);
         FarmFixture farm;
         QVERIFY(farm.ok());
         db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES ('Farrier', ?, ?)"),
@@ -44,7 +48,7 @@ private slots:
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
 
         TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
-        QCOMPARE(tray.start(true), TrayProgram::Outcome::Ended);
+        QCOMPARE(tray.start(true), outcome);
 
         QVERIFY(!tray.icon());
         if (message.isEmpty()) {

@@ -183,7 +183,7 @@ void MainStartUp::showFailure(const db::DbError& error)
     case db::DbError::Kind::DiskError:
         dialogs.failure(withDatabasePath(DiskErrorText), details);
         return;
-    case db::DbError::Kind::Failed:
+    default:
         showFailure();
         return;
     }

@@ -18,7 +18,8 @@ namespace dialogs { class DialogService; }
 class TrayProgram : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { Running, Ended };
+    // Failed: the program ends on a failure it reported.
+    enum class Outcome { Running, Ended, Failed };
 
     TrayProgram(Shell& shell, dialogs::DialogService& dialogs, Clock& clock, QString farmFolder,
                 QObject* parent = nullptr);
@@ -26,10 +27,13 @@ public:
 
     // Without a tray the reminders are still shown, then the program ends.
     // A second copy ends at once and silently; a lock that cannot be made in
-    // the farm folder is reported, and the program ends.
+    // the farm folder is reported, and the program ends. Each failure is
+    // also printed to the error output.
     Outcome start(bool trayAvailable);
 
     void checkReminders();
+    // Whether the last check of the reminders failed.
+    bool checkFailed() const { return checkFailed_; }
     void displayMainProgram();
 
     // Null until started with a tray.
@@ -45,7 +49,8 @@ private:
     void createMenu();
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void close();
-    void reportFailure(const QString& reason);
+    void tell(const QString& text, const QString& details = {});
+    void reportFailure(const QString& reason, const QString& details = {});
 
     Shell& shell_;
     dialogs::DialogService& dialogs_;
@@ -54,4 +59,5 @@ private:
     SingleCopyLock lock_;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_ = nullptr;
+    bool checkFailed_ = false;
 };
