@@ -4,6 +4,7 @@
 #include "platform/DialogService.h"
 #include "platform/StoredMoney.h"
 
+#include <QDir>
 #include <QtDebug>
 #include <exception>
 #include <optional>
@@ -32,47 +33,105 @@ void report(dialogs::DialogService* dialogs, const QString& text, const QString&
 const QString BusyText = QStringLiteral("The farm data base is busy: another program is writing to it. "
                                         "Try again in a moment.");
 
-const QString ReadOnlyText = QStringLiteral("The farm data base can only be read: nothing can be saved.");
-
 namespace {
 
-// What became of the disk, first in a message about it.
-QString diskState(db::DbError::Kind kind)
+// What became of the data base, first in a message about it, and what the
+// user can do about it, last.
+struct Words {
+    QString state;
+    QString advice;
+};
+
+// The farm's file as a message names it: after "The farm data base".
+QString fileNamed(const db::DbError& error)
 {
-    if (kind == db::DbError::Kind::DiskFull)
-        return QStringLiteral("The disk is full");
-    return QStringLiteral("The disk that holds the farm could not be read or written");
+    return error.file().isEmpty() ? QString() : QLatin1Char(' ') + QDir::toNativeSeparators(error.file());
 }
 
-// A message about the disk: what became of it, what was not done (`text`),
-// and what the user can do about it.
-QString diskMessage(db::DbError::Kind kind, const QString& text, bool nothingStored)
+Words wordsFor(const db::DbError& error)
 {
-    const QString advice = kind == db::DbError::Kind::DiskFull
-        ? QStringLiteral("Make room on the disk that holds the farm folder, then try again.")
-        : QStringLiteral("Check the disk that holds the farm folder, then try again.");
-    return diskState(kind) + (nothingStored ? QStringLiteral(": nothing was saved.") : QStringLiteral("."))
-         + QLatin1Char('\r') + text + QLatin1Char('\r') + advice;
+    using Kind = db::DbError::Kind;
+    const QString base = QStringLiteral("The farm data base") + fileNamed(error);
+    switch (error.kind()) {
+    case Kind::Busy:
+        return {QStringLiteral("The farm data base is busy: another program is writing to it"),
+                QStringLiteral("Try again in a moment.")};
+    case Kind::SelfLocked:
+        return {QStringLiteral("Two steps of Brindlewick itself got in each other's way in the farm data base "
+                               "(a fault in Brindlewick, not another program)"),
+                QStringLiteral("Try again; should it happen again, start Brindlewick again.")};
+    case Kind::ReadOnly:
+        return {base + QStringLiteral(" can only be read"),
+                QStringLiteral("Make the file and its folder writable, then start Brindlewick again.")};
+    case Kind::Gone:
+        return {base + QStringLiteral(" is gone, moved or deleted while Brindlewick ran"),
+                QStringLiteral("Put it back in its place, then start Brindlewick again.")};
+    case Kind::OutOfMemory:
+        return {QStringLiteral("There was not enough memory"), QStringLiteral("Close other programs, then try again.")};
+    case Kind::Damaged:
+        return {base + QStringLiteral(" is damaged"),
+                QStringLiteral("Put a backup in its place with \"Restore Database\" in the Help menu.")};
+    case Kind::CannotOpen:
+        return {base + QStringLiteral(", or the journal kept beside it, could not be opened"),
+                QStringLiteral("Check that the farm folder is still there and can be written, then try again.")};
+    case Kind::DiskFull:
+        return {QStringLiteral("The disk is full"),
+                QStringLiteral("Make room on the disk that holds the farm folder, then try again.")};
+    case Kind::DiskError:
+    case Kind::Failed: break;
+    }
+    return {QStringLiteral("The disk that holds the farm could not be read or written"),
+            QStringLiteral("Check the disk that holds the farm folder, then try again.")};
 }
 
-// What the step that met the failure tells; else a busy or read-only data
-// base, or a full or failing disk, plainly, and any other failure by `text`.
-QString shownFor(const db::DbError& error, const QString& text)
+// A message about the data base: what became of it, what was not done
+// (`text`), and what the user can do about it.
+QString accessMessage(const db::DbError& error, const QString& text, bool nothingStored)
+{
+    const Words words = wordsFor(error);
+    return words.state + (nothingStored ? QStringLiteral(": nothing was saved.") : QStringLiteral("."))
+         + QLatin1Char('\r') + text + QLatin1Char('\r') + words.advice;
+}
+
+// What the step that met the failure tells; else a busy data base that kept
+// a window as it was plainly, any other kind of failure by its words around
+// `text`, and a failure of no kind of its own by `text`.
+QString shownFor(const db::DbError& error, const QString& text, bool nothingStored, bool keptOpen)
 {
     if (!error.told().isEmpty())
         return error.told();
-    switch (error.kind()) {
-    case db::DbError::Kind::Busy: return BusyText;
-    case db::DbError::Kind::ReadOnly: return ReadOnlyText;
-    case db::DbError::Kind::DiskFull:
-    case db::DbError::Kind::DiskError: return diskMessage(error.kind(), text, true);
-    case db::DbError::Kind::Damaged:
-    case db::DbError::Kind::Failed: break;
-    }
-    return text;
+    if (error.kind() == db::DbError::Kind::Failed)
+        return text;
+    if (error.kind() == db::DbError::Kind::Busy && nothingStored && keptOpen)
+        return BusyText;
+    return accessMessage(error, text, nothingStored);
+}
+
+const QString ClosedLine = QStringLiteral("The window was closed; what it held that was not saved is lost.");
+
+// The first line of a message about a failed action.
+QString notCompleted(const QString& what)
+{
+    return QStringLiteral("\"%1\" could not be completed.").arg(what);
+}
+
+// The line of a message about the data base that names the action not done.
+QString notDoneMessageFor(const QString& what)
+{
+    return QStringLiteral("\"%1\" could not be completed; the window is kept as it was.").arg(what);
+}
+
+QString closedMessageFor(const QString& what)
+{
+    return notCompleted(what) + QLatin1Char('\r') + ClosedLine;
 }
 
 } // namespace
+
+QString stateOf(const db::DbError& error)
+{
+    return wordsFor(error).state;
+}
 
 QString reasonOf(const db::DbError& error)
 {
@@ -81,7 +140,13 @@ QString reasonOf(const db::DbError& error)
 
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title)
 {
-    report(&dialogs, shownFor(error, text), reasonOf(error), title);
+    report(&dialogs, shownFor(error, text, true, true), reasonOf(error), title);
+}
+
+QString messageFor(const QString& what, const db::DbError& error)
+{
+    return shownFor(error, error.kind() == db::DbError::Kind::Failed ? messageFor(what) : notDoneMessageFor(what),
+                    true, true);
 }
 
 QString actionName(const QString& caption)
@@ -98,8 +163,7 @@ QString actionName(const QString& caption)
 
 QString messageFor(const QString& what)
 {
-    return QStringLiteral("\"%1\" could not be completed.\r"
-                          "Nothing was changed by it; the window is kept as it was.").arg(what);
+    return notCompleted(what) + QStringLiteral("\rNothing was changed by it; the window is kept as it was.");
 }
 
 QString partlyStoredMessageFor(const QString& what, const QString& where)
@@ -117,34 +181,68 @@ qint64 storedChanges()
     return db::isOpen() ? db::storedChanges() : 0;
 }
 
-// The line of a message about the disk that names the action not done.
-QString notDoneMessageFor(const QString& what)
-{
-    return QStringLiteral("\"%1\" could not be completed; the window is kept as it was.").arg(what);
-}
-
+// What failed, and how the window that ran it ended.
 struct Failure {
-    QString text;
     QString reason;
     std::optional<db::DbError> dbError;
+    bool unreadableRecord = false;
+
+    // A failure that no later try in this run gets past: the data base takes
+    // no writes until the user sees to its file.
+    bool lastsTheRun() const
+    {
+        using Kind = db::DbError::Kind;
+        const Kind kind = dbError ? dbError->kind() : Kind::Failed;
+        return kind == Kind::ReadOnly || kind == Kind::Gone || kind == Kind::Damaged || kind == Kind::CannotOpen;
+    }
+
+    // The message for `what`; `stored` when rows of it stayed stored, and
+    // `keptOpen` when the window stays as it was (else it was closed).
+    QString message(const QString& what, const QString& where, bool stored, bool keptOpen) const
+    {
+        const bool ofAKind = dbError && dbError->kind() != db::DbError::Kind::Failed;
+        QString text;
+        if (stored)
+            text = partlyStoredMessageFor(what, where) + (keptOpen ? QString() : QLatin1Char('\r') + ClosedLine);
+        else if (!keptOpen)
+            text = closedMessageFor(what);
+        else
+            text = ofAKind ? notDoneMessageFor(what) : messageFor(what);
+        if (unreadableRecord)
+            text += QLatin1Char('\r') + reason;
+        return dbError ? shownFor(*dbError, text, !stored, keptOpen) : text;
+    }
 };
 
-Failure failureOf(const QString& what)
+Failure failureOf()
 {
     try {
         throw;
     } catch (const db::DbError& e) {
-        const QString text = e.isDiskProblem() ? notDoneMessageFor(what) : messageFor(what);
-        return {shownFor(e, text), reasonOf(e), e};
+        return {reasonOf(e), e};
     } catch (const storedmoney::Unreadable& e) {
         // A record the user can mend: it is named in the message itself.
-        const QString reason = QString::fromUtf8(e.what());
-        return {messageFor(what) + QLatin1Char('\r') + reason, reason, {}};
+        return {QString::fromUtf8(e.what()), {}, true};
     } catch (const std::exception& e) {
-        return {messageFor(what), QString::fromUtf8(e.what()), {}};
+        return {QString::fromUtf8(e.what()), {}};
     } catch (...) {
-        return {messageFor(what), QStringLiteral("An unknown error."), {}};
+        return {QStringLiteral("An unknown error."), {}};
     }
+}
+
+// Runs the action; the failure it threw, if any, and whether rows it wrote
+// stayed stored (rolled back transactions have undone theirs by then).
+std::optional<Failure> attempt(const std::function<void()>& action, bool* stored)
+{
+    const qint64 storedBefore = storedChanges();
+    std::optional<Failure> failure;
+    try {
+        action();
+    } catch (...) {
+        failure = failureOf();
+    }
+    *stored = storedChanges() != storedBefore;
+    return failure;
 }
 
 } // namespace
@@ -152,22 +250,30 @@ Failure failureOf(const QString& what)
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where)
 {
-    const qint64 storedBefore = storedChanges();
-    Failure failure;
-    try {
-        action();
-        return true;
-    } catch (...) {
-        failure = failureOf(what);
-    }
-    // Rolled back transactions have undone their rows by now.
-    if (storedChanges() != storedBefore) {
-        failure.text = partlyStoredMessageFor(what, where);
-        if (failure.dbError && failure.dbError->isDiskProblem())
-            failure.text = diskMessage(failure.dbError->kind(), failure.text, false);
-    }
-    report(&dialogs, failure.text, failure.reason);
-    return false;
+    bool stored = false;
+    const std::optional<Failure> failure = attempt(action, &stored);
+    if (failure)
+        report(&dialogs, failure->message(what, where, stored, true), failure->reason);
+    return !failure;
+}
+
+Closing runClosing(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+                   const QString& where, bool mayKeepOpen)
+{
+    bool stored = false;
+    const std::optional<Failure> failure = attempt(action, &stored);
+    if (!failure)
+        return Closing::Done;
+    const bool keepOpen = mayKeepOpen && !failure->lastsTheRun();
+    report(&dialogs, failure->message(what, where, stored, keepOpen), failure->reason);
+    return keepOpen ? Closing::KeptOpen : Closing::Closed;
+}
+
+void runQuietly(const QString& what, const std::function<void()>& action)
+{
+    bool stored = false;
+    if (const std::optional<Failure> failure = attempt(action, &stored))
+        report(nullptr, what, failure->reason);
 }
 
 void setFallbackDialogs(dialogs::DialogService* dialogs)

@@ -26,16 +26,36 @@ namespace errorboundary {
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where = {});
 
+// How a step of closing a window ended.
+enum class Closing { Done, KeptOpen, Closed };
+
+// Runs a step of closing the window `where`. A failure is shown once. The
+// window is kept open, as it was, for another try only when `mayKeepOpen`
+// and the failure may pass (another program's hold, a disk without room, a
+// refused row); otherwise the message says that it was closed and that what
+// it held that was not saved is lost.
+Closing runClosing(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+                   const QString& where, bool mayKeepOpen);
+
+// Runs a step after a failure that was already shown: its own failure is
+// only logged.
+void runQuietly(const QString& what, const std::function<void()>& action);
+
 // The name a control's caption gives its action in a message: without the
 // & that marks a mnemonic (&& is one &), without blanks around it.
 QString actionName(const QString& caption);
 
-// A data base failure that a handler answers itself: the busy or read-only
-// message when that was the cause, the disk's message (with the handler's
-// text in it) when the disk is full or failing, else the handler's text; the
-// data base's own words (and the statement refused) go behind the details
-// button. The box has the program's title unless `title` names another.
+// A data base failure that a handler answers itself: the busy message, or
+// the words for the failure's kind (a data base that can only be read, is
+// gone or damaged, a full or failing disk, ...) around the handler's text,
+// else the handler's text; the data base's own words (and the statement
+// refused) go behind the details button. The box has the program's title
+// unless `title` names another.
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title = {});
+
+// What became of the data base, in a message's first words ("The farm data
+// base ... can only be read"), for a failure of a kind of its own.
+QString stateOf(const db::DbError& error);
 
 // The data base's own words about the failure, for a box's details.
 QString reasonOf(const db::DbError& error);
@@ -43,13 +63,15 @@ QString reasonOf(const db::DbError& error);
 // The message for a failure of `what` (a button's caption, "Opening Owner
 // Information", ...) that stored nothing.
 QString messageFor(const QString& what);
+// The message for `what` refused by the data base with `error`, nothing of
+// it stored: for a failure of a kind of its own, what became of the data
+// base (its file named), that nothing was saved, and what to do.
+QString messageFor(const QString& what, const db::DbError& error);
 // The message for a failure of `what` after part of it was stored.
 QString partlyStoredMessageFor(const QString& what, const QString& where);
 
 // The message when another program holds the data base too long.
 extern const QString BusyText;
-// The message when the data base can only be read.
-extern const QString ReadOnlyText;
 
 // The last resort for a failure that leaves an event handler outside any
 // window's boundary: the application reports it through these dialogs.

@@ -58,22 +58,36 @@ void Form::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    bool mayClose = false;
     const QString what = QStringLiteral("Closing %1").arg(windowTitle());
-    // A window whose closing fails stays open with what the user typed. A
-    // cell still being typed in is stored as leaving it would store it; one
+    bool mayClose = false;
+    // A cell still being typed in is stored as leaving it would store it; one
     // whose text is refused keeps the window open for the user to correct.
-    if (!guard(what, [&] { mayClose = settleGridEdits() && queryUnload(); }) || !mayClose) {
-        event->ignore();
-        return;
-    }
-    if (!guard(what, [this] { unload(); })) {
+    const errorboundary::Closing asked = closingStep(what, [&] { mayClose = settleGridEdits() && queryUnload(); });
+    bool closes = asked == errorboundary::Closing::Closed || (asked == errorboundary::Closing::Done && mayClose);
+    // Once a failure has said the window closes without what it held, its
+    // unload steps still run, without a second message.
+    if (closes && asked == errorboundary::Closing::Closed)
+        errorboundary::runQuietly(what, [this] { unload(); });
+    else if (closes)
+        closes = closingStep(what, [this] { unload(); }) != errorboundary::Closing::KeptOpen;
+    if (!closes) {
         event->ignore();
         return;
     }
     unloaded_ = true;
     event->accept();
     emit unloaded(key_);
+}
+
+errorboundary::Closing Form::closingStep(const QString& what, const std::function<void()>& step)
+{
+    // A window whose closing failed stays open once, with what the user
+    // typed, to try again; a second failure, or one no try gets past, closes
+    // it after saying so.
+    const errorboundary::Closing ended =
+        errorboundary::runClosing(services().dialogs, what, step, windowTitle(), !closeFailed_);
+    closeFailed_ = closeFailed_ || ended == errorboundary::Closing::KeptOpen;
+    return ended;
 }
 
 void Form::discard()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AppState.h"
+#include "gui/ErrorBoundary.h"
 #include "gui/WindowKeys.h"
 
 #include <QWidget>
@@ -17,6 +18,9 @@ struct Services;
 // becomes the active window; queryUnload() may keep it open, and unload()
 // runs as it closes. Each of these, and every handler connected through
 // onClicked() / onTriggered() / guard(), runs inside the error boundary.
+// A window can always be closed: a failure while closing keeps it open once,
+// for another try; a second one, or one no try gets past (a farm data base
+// gone or that can only be read), closes it after saying so.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -92,10 +96,14 @@ protected:
     void centreAcross(int top);
 
 private:
+    // Runs a step of closing inside the boundary's closing rules.
+    errorboundary::Closing closingStep(const QString& what, const std::function<void()>& step);
+
     WindowRegistry& windows_;
     WindowKey key_;
     std::optional<WindowKey> opener_;
     Qt::WindowFlags frameHints_;
     bool unloaded_ = false;
+    bool closeFailed_ = false;
     bool opensOnlyWhenLoaded_ = false;
 };

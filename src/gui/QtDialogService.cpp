@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -48,6 +49,26 @@ Answer answerOf(int button)
     }
 }
 
+// On the offscreen platform no one sees a box or can answer it: it is
+// answered as closing it would be, so that a program run there ends.
+bool unseen()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+Answer closingAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::OkCancel:
+    case Buttons::YesNoCancel:
+    case Buttons::RetryCancel: break;
+    }
+    return Answer::Cancel;
+}
+
 QWidget* dialogParent()
 {
     return QApplication::activeWindow();
@@ -62,6 +83,8 @@ QString startPath(const FileChoice& choice)
 
 Answer QtDialogService::showMessage(const Message& message)
 {
+    if (unseen())
+        return closingAnswer(message.buttons);
     QMessageBox box(messageIcon(message.icon), message.title, message.text,
                     standardButtons(message.buttons), dialogParent());
     // Closing a box that offers Cancel answers Cancel, as the old boxes did.

@@ -4,6 +4,7 @@
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/SaveFile.h"
+#include "platform/WriteProblem.h"
 #include "common/Services.h"
 
 #include <QDir>
@@ -46,23 +47,37 @@ bool sameFile(const QString& a, const QString& b)
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
+} // namespace
+
 // Opens the farm data base again as the program's connection and reads it
-// once: a file it cannot read is found now, not by the next window. Why it
-// could not, or empty.
-QString reopen(const QString& farm)
+// once: a file it cannot read is found now, not by the next window.
+DatabaseBackup::Why DatabaseBackup::reopen(const QString& farm)
 {
     QString error;
-    if (!db::open(farm, &error))
-        return error;
+    if (db::open(farm, &error))
+        return whyNotRead(farm);
+    const QFileInfo file(farm);
+    if (!file.exists())
+        return {QStringLiteral("it is missing"), error};
+    return {file.isFile() ? QStringLiteral("the file could not be opened") : QStringLiteral("a folder is in its place"),
+            error};
+}
+
+// Reads the farm data base once: a file SQLite cannot read is found now.
+DatabaseBackup::Why DatabaseBackup::whyNotRead(const QString& farm)
+{
     try {
         db::scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
     } catch (const db::DbError& e) {
-        return QString::fromUtf8(e.what());
+        return whyNotCopied(e, farm);
     }
     return {};
 }
 
-} // namespace
+DatabaseBackup::Why DatabaseBackup::whyNotCopied(const db::DbError& error, const QString& path)
+{
+    return {writeproblem::reasonOf(error, QFileInfo(path).absolutePath()), QString::fromUtf8(error.what())};
+}
 
 const QString DatabaseBackup::Filter = QStringLiteral("SQLite DB (*.db)");
 
@@ -72,12 +87,11 @@ void DatabaseBackup::backup()
     const QString target = chooseFile(true);
     if (target.isEmpty())
         return;
-    QString error;
-    if (!writeBackup(target, &error)) {
-        services_.dialogs.message(QStringLiteral("The backup could not be written to %1.\r\n%2")
-                                      .arg(QDir::toNativeSeparators(target), error),
-                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
-                                  QStringLiteral("Backup Database"));
+    const Why failed = writeBackup(target);
+    if (failed.failed()) {
+        services_.dialogs.failure(QStringLiteral("The backup could not be written to %1: %2.")
+                                      .arg(QDir::toNativeSeparators(target), failed.words),
+                                  failed.details, QStringLiteral("Backup Database"));
         return;
     }
     services_.dialogs.message(BackupDone, dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("IMPORTANT"));
@@ -96,9 +110,8 @@ DatabaseBackup::Restore DatabaseBackup::restore()
     }
     const Steps steps = replaceFarmDatabase(source);
     if (steps.failed()) {
-        services_.dialogs.message(failureText(steps, services_.state.ConnStr), dialogs::Buttons::Ok,
-                                  dialogs::Icon::Critical, DatabaseFileTitle);
-        return steps.reopen.isEmpty() ? Restore::Failed : Restore::NotReopened;
+        services_.dialogs.failure(failureText(steps, services_.state.ConnStr), steps.details(), DatabaseFileTitle);
+        return steps.reopen.failed() ? Restore::NotReopened : Restore::Failed;
     }
     services_.dialogs.message(QStringLiteral("Backup Restored!\r\nRestart Brindlewick"), dialogs::Buttons::Ok,
                               dialogs::Icon::None, QStringLiteral("Complete"));
@@ -131,41 +144,47 @@ QString DatabaseBackup::chooseFile(bool forSaving)
     return chosen;
 }
 
-bool DatabaseBackup::writeBackup(const QString& target, QString* error)
+DatabaseBackup::Why DatabaseBackup::writeBackup(const QString& target)
 {
-    if (sameFile(target, services_.state.ConnStr)) {
-        *error = QStringLiteral("That is the farm's own data base file.");
-        return false;
-    }
+    if (sameFile(target, services_.state.ConnStr))
+        return {QStringLiteral("that is the farm's own data base file"), {}};
     const QString scratch = scratchBeside(target);
     try {
         vacuumInto(QSqlDatabase::database(), scratch);
     } catch (const db::DbError& e) {
         QFile::remove(scratch);
-        *error = QString::fromUtf8(e.what());
-        return false;
+        return whyNotCopied(e, target);
     }
-    if (!savefile::moveOver(scratch, target, error)) {
+    Why moved;
+    if (!savefile::moveOver(scratch, target, &moved.words))
         QFile::remove(scratch);
-        return false;
-    }
-    return true;
+    return moved;
+}
+
+QString DatabaseBackup::Steps::details() const
+{
+    QStringList said;
+    for (const Why* step : {&copy, &replace, &reopen})
+        if (!step->details.isEmpty())
+            said << step->details;
+    return said.join(QLatin1Char('\n'));
 }
 
 QString DatabaseBackup::failureText(const Steps& steps, const QString& farm)
 {
     const QString file = QDir::toNativeSeparators(farm);
-    if (steps.copy.isEmpty() && steps.replace.isEmpty())
+    if (!steps.copy.failed() && !steps.replace.failed())
         return QStringLiteral("The backup was put in place of the farm data base %1, but it could not be opened "
-                              "again: %2\r\nRestart Brindlewick").arg(file, steps.reopen);
-    const QString failedStep = steps.copy.isEmpty()
-        ? QStringLiteral("The backup could not be put in place of the farm data base %1: %2").arg(file, steps.replace)
-        : QStringLiteral("The backup could not be copied: %1").arg(steps.copy);
+                              "again: %2.\r\nRestart Brindlewick").arg(file, steps.reopen.words);
+    const QString failedStep = steps.copy.failed()
+        ? QStringLiteral("The backup could not be copied: %1.").arg(steps.copy.words)
+        : QStringLiteral("The backup could not be put in place of the farm data base %1: %2.")
+              .arg(file, steps.replace.words);
     const QString farmNow =
-        steps.reopen.isEmpty()
-            ? QStringLiteral("The farm data base was not changed.")
-            : QStringLiteral("The farm data base %1 could not be opened again: %2\r\nRestart Brindlewick")
-                  .arg(file, steps.reopen);
+        steps.reopen.failed()
+            ? QStringLiteral("The farm data base %1 could not be opened again: %2.\r\nRestart Brindlewick")
+                  .arg(file, steps.reopen.words)
+            : QStringLiteral("The farm data base was not changed.");
     return QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid\r\n%1\r\n%2")
         .arg(failedStep, farmNow);
 }
@@ -178,27 +197,27 @@ DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
     try {
         const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);
         if (!backup.isOpen()) {
-            steps.copy = backup.error();
+            steps.copy = {QStringLiteral("the backup could not be opened"), backup.error()};
             return steps;
         }
         vacuumInto(backup.connection(), scratch);
     } catch (const db::DbError& e) {
         // The copy failed before the farm was touched.
         QFile::remove(scratch);
-        steps.copy = QString::fromUtf8(e.what());
+        steps.copy = whyNotCopied(e, scratch);
         return steps;
     }
 
     db::close();
-    if (savefile::moveOver(scratch, farm, &steps.replace)) {
+    if (savefile::moveOver(scratch, farm, &steps.replace.words)) {
         // Journal files left beside the old file must not be applied to the new one.
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             QFile::remove(farm + QLatin1String(suffix));
     } else {
         QFile::remove(scratch);
         // A move that failed without a reason still failed.
-        if (steps.replace.isEmpty())
-            steps.replace = QStringLiteral("the file could not be moved");
+        if (steps.replace.words.isEmpty())
+            steps.replace.words = QStringLiteral("the file could not be moved");
     }
     steps.reopen = reopen(farm);
     return steps;

@@ -3,6 +3,9 @@
 #include <QString>
 
 struct Services;
+namespace db {
+class DbError;
+}
 
 // Backup and restore of the farm data base (the default connection, opened
 // from the state's ConnStr). One object lives for the run: its file dialog
@@ -31,20 +34,31 @@ public:
     static const QString Filter;
 
 private:
-    // What the steps of a restore met: the reason each failed step gave,
+    // Why a step failed, in words, and what SQLite or the system said of it;
     // empty for a step that went well or was not taken.
+    struct Why {
+        QString words;
+        QString details;
+        bool failed() const { return !words.isEmpty(); }
+    };
+    // What the steps of a restore met.
     struct Steps {
-        QString copy;     // copying the backup beside the farm's file
-        QString replace;  // putting the copy in place of the farm's file
-        QString reopen;   // opening the farm data base again and reading it
-        bool failed() const { return !copy.isEmpty() || !replace.isEmpty() || !reopen.isEmpty(); }
+        Why copy;     // copying the backup beside the farm's file
+        Why replace;  // putting the copy in place of the farm's file
+        Why reopen;   // opening the farm data base again and reading it
+        bool failed() const { return copy.failed() || replace.failed() || reopen.failed(); }
+        QString details() const;
     };
     // The message for a restore whose steps failed, naming each failure's
     // reason; `farm` is the farm data base's file.
     static QString failureText(const Steps& steps, const QString& farm);
+    // Why SQLite could not copy a data base into `path`.
+    static Why whyNotCopied(const db::DbError& error, const QString& path);
+    static Why reopen(const QString& farm);
+    static Why whyNotRead(const QString& farm);
 
     QString chooseFile(bool forSaving);
-    bool writeBackup(const QString& target, QString* error);
+    Why writeBackup(const QString& target);
     Steps replaceFarmDatabase(const QString& source);
 
     Services& services_;

@@ -11,8 +11,6 @@
 #include <QStandardPaths>
 #include <QUuid>
 
-#include <cerrno>
-
 namespace appfolder {
 
 namespace {
@@ -66,11 +64,7 @@ QString whyNoDatabase(const db::DbError& error, const QString& folder)
 {
     if (!error.isDiskProblem())
         return QStringLiteral("the data base could not be made: %1").arg(QString::fromUtf8(error.what()));
-    const QString refused = writeproblem::whyNotWritable(folder);
-    if (!refused.isEmpty())
-        return refused;
-    return error.kind() == db::DbError::Kind::DiskFull ? writeproblem::reasonOf(ENOSPC)
-                                                       : QStringLiteral("the disk could not be written");
+    return writeproblem::reasonOf(error, folder);
 }
 
 constexpr QFileDevice::Permissions OwnerOnly =

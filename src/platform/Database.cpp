@@ -15,10 +15,20 @@ namespace db {
 
 DbError::Kind kindOfResult(int code)
 {
+    // Extended codes that name a cause of their own first.
+    switch (code) {
+    case SQLITE_READONLY_DBMOVED: return DbError::Kind::Gone;
+    case SQLITE_IOERR_NOMEM: return DbError::Kind::OutOfMemory;
+    default: break;
+    }
     switch (code & 0xFF) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return DbError::Kind::Busy;
+    case SQLITE_BUSY: return DbError::Kind::Busy;
+    case SQLITE_LOCKED: return DbError::Kind::SelfLocked;
     case SQLITE_READONLY: return DbError::Kind::ReadOnly;
+    case SQLITE_NOMEM: return DbError::Kind::OutOfMemory;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return DbError::Kind::Damaged;
+    case SQLITE_CANTOPEN: return DbError::Kind::CannotOpen;
     case SQLITE_FULL: return DbError::Kind::DiskFull;
     case SQLITE_IOERR: return DbError::Kind::DiskError;
     case SQLITE_NOTADB:
@@ -36,13 +46,13 @@ QString describe(const QSqlError& error, const QString& sql)
 
 DbError::Kind kindOf(const QSqlError& error)
 {
-    // SQLite's result code, as the driver reports it.
+    // SQLite's extended result code, as the driver reports it.
     return kindOfResult(error.nativeErrorCode().toInt());
 }
 
-[[noreturn]] void fail(const QSqlError& error, const QString& sql)
+[[noreturn]] void fail(const QSqlDatabase& connection, const QSqlError& error, const QString& sql)
 {
-    throw DbError(describe(error, sql).toStdString(), kindOf(error));
+    throw DbError(describe(error, sql).toStdString(), kindOf(error), {}, connection.databaseName());
 }
 
 QString connectOptions(bool readOnly, int busyTimeoutMs)
@@ -71,10 +81,15 @@ int waitForOtherProgram(void* timeout, int attempts)
     return 1;
 }
 
-void installBusyHandler(const QSqlDatabase& connection, int busyTimeoutMs)
+// The busy handler, and extended result codes, which tell a file moved away
+// or a lack of memory from the primary codes' read-only and disk faults.
+void prepareConnection(const QSqlDatabase& connection, int busyTimeoutMs)
 {
-    if (sqlite3* sqlite = sqliteHandle(connection))
-        sqlite3_busy_handler(sqlite, &waitForOtherProgram, reinterpret_cast<void*>(qintptr(busyTimeoutMs)));
+    sqlite3* sqlite = sqliteHandle(connection);
+    if (!sqlite)
+        return;
+    sqlite3_busy_handler(sqlite, &waitForOtherProgram, reinterpret_cast<void*>(qintptr(busyTimeoutMs)));
+    sqlite3_extended_result_codes(sqlite, 1);
 }
 
 // How deep a connection's transactions are nested, and how many changed
@@ -151,7 +166,7 @@ bool open(const QString& path, QString* error)
     connection.setConnectOptions(connectOptions(false, BusyTimeoutMs));
     if (!connection.open())
         return fail(connection.lastError().text());
-    installBusyHandler(connection, BusyTimeoutMs);
+    prepareConnection(connection, BusyTimeoutMs);
     QSqlQuery pragma(connection);
     pragma.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
     keepPagesCached(connection);
@@ -182,11 +197,11 @@ QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariant
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        fail(query.lastError(), sql);
+        fail(connection, query.lastError(), sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec())
-        fail(query.lastError(), sql);
+        fail(connection, query.lastError(), sql);
     return query;
 }
 
@@ -195,11 +210,12 @@ QSqlQuery run(const QString& sql, const QVariantList& values)
     return run(QSqlDatabase::database(), sql, values);
 }
 
-Statement::Statement(const QString& sql, const QSqlDatabase& connection) : query_(connection), sql_(sql)
+Statement::Statement(const QString& sql, const QSqlDatabase& connection)
+    : query_(connection), sql_(sql), connection_(connection)
 {
     query_.setForwardOnly(true);
     if (!query_.prepare(sql))
-        fail(query_.lastError(), sql);
+        fail(connection_, query_.lastError(), sql);
 }
 
 void Statement::run(const QVariantList& values)
@@ -207,7 +223,7 @@ void Statement::run(const QVariantList& values)
     for (int i = 0; i < values.size(); ++i)
         query_.bindValue(i, values[i]);
     if (!query_.exec())
-        fail(query_.lastError(), sql_);
+        fail(connection_, query_.lastError(), sql_);
 }
 
 QVariant scalar(const QSqlDatabase& connection, const QString& sql, const QVariantList& values)
@@ -232,7 +248,7 @@ void runScript(const QSqlDatabase& connection, const QString& script)
         if (trimmed.endsWith(QLatin1Char(';'))) {
             QSqlQuery query(connection);
             if (!query.exec(statement))
-                fail(query.lastError(), statement);
+                fail(connection, query.lastError(), statement);
             statement.clear();
         }
     }
@@ -282,7 +298,7 @@ SideConnection::SideConnection(const QString& path, Mode mode, int busyTimeoutMs
     else if (!connection.open())
         error_ = connection.lastError().text();
     else
-        installBusyHandler(connection, busyTimeoutMs);
+        prepareConnection(connection, busyTimeoutMs);
 }
 
 SideConnection::~SideConnection()
@@ -310,7 +326,7 @@ Transaction::Transaction(QSqlDatabase connection) : connection_(std::move(connec
                                                : QStringLiteral("SAVEPOINT ") + savepoint_;
     QSqlQuery query(connection_);
     if (!query.exec(begin))
-        fail(query.lastError(), begin);
+        fail(connection_, query.lastError(), begin);
     ++ledger.depth;
 }
 
@@ -341,7 +357,7 @@ void Transaction::end(const QString& statement)
 {
     QSqlQuery query(connection_);
     if (!query.exec(statement))
-        fail(query.lastError(), statement);
+        fail(connection_, query.lastError(), statement);
     done_ = true;
     --ledgerOf(connection_).depth;
 }

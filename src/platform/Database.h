@@ -20,15 +20,25 @@ namespace db {
 
 class DbError : public std::runtime_error {
 public:
+    // What kept a statement from being done, named from SQLite's result code:
+    // Failed: the statement itself was refused (no such table, a constraint).
     // Busy: another program holds the data base and did not let go in time.
+    // SelfLocked: a step of this program still holds what another of its own
+    //   steps writes (an open statement on the same connection): a fault of
+    //   the program, never another program's doing.
     // ReadOnly: the file or its folder cannot be written.
+    // Gone: the file was moved, replaced or deleted while it was open.
+    // OutOfMemory: SQLite could not get the memory it needed.
+    // Damaged: the file is not a data base, or its pages are broken.
+    // CannotOpen: the file, or the journal SQLite keeps beside it, could not
+    //   be opened.
     // DiskFull: the disk (or the data base's own size limit) has no room.
     // DiskError: the disk refused to read or write the file.
-    // Damaged: the file is not an SQLite data base, or its pages are broken.
-    enum class Kind { Failed, Busy, ReadOnly, DiskFull, DiskError, Damaged };
+    enum class Kind { Failed, Busy, SelfLocked, ReadOnly, Gone, OutOfMemory, Damaged, CannotOpen, DiskFull, DiskError };
 
-    explicit DbError(const std::string& what, Kind kind = Kind::Failed, QString told = {})
-        : std::runtime_error(what), kind_(kind), told_(std::move(told)) {}
+    // `file` is the data base file the statement ran on, where known.
+    explicit DbError(const std::string& what, Kind kind = Kind::Failed, QString told = {}, QString file = {})
+        : std::runtime_error(what), kind_(kind), told_(std::move(told)), file_(std::move(file)) {}
     Kind kind() const { return kind_; }
     // The data base could not be written at all, which says nothing about
     // the values a handler tried to store.
@@ -36,12 +46,14 @@ public:
     // What the user is told in place of the words for its kind, where the
     // step that met it knows what it kept from being done; else empty.
     const QString& told() const { return told_; }
+    const QString& file() const { return file_; }
     // The disk, not the data base, is at fault: full, or failing.
     bool isDiskProblem() const { return kind_ == Kind::DiskFull || kind_ == Kind::DiskError; }
 
 private:
     Kind kind_;
     QString told_;
+    QString file_;
 };
 
 // The kind of failure an SQLite result code (primary or extended) names.
@@ -94,6 +106,7 @@ public:
 private:
     QSqlQuery query_;
     QString sql_;
+    QSqlDatabase connection_;
 };
 
 // First column of the first row, or a null QVariant when there is no row.

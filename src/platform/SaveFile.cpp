@@ -1,5 +1,7 @@
 #include "platform/SaveFile.h"
 
+#include "platform/WriteProblem.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -61,7 +63,7 @@ bool moveOver(const QString& from, const QString& to, QString* error)
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
                             std::filesystem::path(QFile::encodeName(to).toStdString()), code);
     if (code && error)
-        *error = QString::fromStdString(code.message());
+        *error = writeproblem::reasonOf(code.value());
     return !code;
 }
 

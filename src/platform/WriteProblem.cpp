@@ -1,5 +1,7 @@
 #include "platform/WriteProblem.h"
 
+#include "platform/Database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +72,43 @@ QString whyNotWritable(const QString& folder)
         return reasonOf(error);
     QFile::remove(probe);
     return {};
+}
+
+namespace {
+
+// The words for a failure of the disk or of opening a file, once the folder
+// takes files as far as a few bytes tell.
+QString diskWords(db::DbError::Kind kind)
+{
+    switch (kind) {
+    case db::DbError::Kind::DiskFull: return reasonOf(ENOSPC);
+    case db::DbError::Kind::ReadOnly: return QStringLiteral("the data base can only be read");
+    case db::DbError::Kind::CannotOpen: return QStringLiteral("the file could not be opened");
+    default: return QStringLiteral("the disk could not be written");
+    }
+}
+
+} // namespace
+
+QString reasonOf(const db::DbError& error, const QString& folder)
+{
+    using Kind = db::DbError::Kind;
+    switch (error.kind()) {
+    case Kind::Busy: return QStringLiteral("another program is writing to the data base");
+    case Kind::SelfLocked: return QStringLiteral("Brindlewick itself still held the data base (a fault in Brindlewick)");
+    case Kind::Gone: return QStringLiteral("the data base file was moved or deleted");
+    case Kind::OutOfMemory: return QStringLiteral("there was not enough memory");
+    case Kind::Damaged: return QStringLiteral("the data base is damaged");
+    case Kind::Failed: return QStringLiteral("the data base refused it");
+    case Kind::CannotOpen:
+    case Kind::ReadOnly:
+    case Kind::DiskFull:
+    case Kind::DiskError: break;
+    }
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
+    const QString refused = whyNotWritable(folder);
+    return refused.isEmpty() ? diskWords(error.kind()) : refused;
 }
 
 } // namespace writeproblem

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace db {
+class DbError;
+}
+
 // Why the system refuses to write a file, said in words a farm's user can
 // act on ("the disk is full"), taken from the system's own error number
 // rather than from a message's text.
@@ -21,5 +25,11 @@ int writeNewFile(const QString& path, const QByteArray& bytes);
 // in the nearest folder above it) now: a few bytes are written to a new file
 // there and removed again. Empty when they could be written.
 QString whyNotWritable(const QString& folder);
+
+// Why SQLite could not do its work with a data base file in `folder`, in
+// words ("the disk is full", "the data base is damaged"): where the disk or
+// the file's opening was at fault, a missing folder or what the system
+// refuses in the folder now, else the words for the failure's kind.
+QString reasonOf(const db::DbError& error, const QString& folder);
 
 } // namespace writeproblem

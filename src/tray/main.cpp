@@ -32,9 +32,9 @@ int main(int argc, char* argv[])
     QObject::connect(&tray, &TrayProgram::closeRequested, &app, &QApplication::quit);
 
     switch (tray.start(QSystemTrayIcon::isSystemTrayAvailable())) {
+    case TrayProgram::Outcome::Running: break;
     case TrayProgram::Outcome::Ended: return 0;
     case TrayProgram::Outcome::Failed: return 1;
-    case TrayProgram::Outcome::Running: break;
     }
     return app.exec();
 }

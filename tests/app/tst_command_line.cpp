@@ -8,6 +8,7 @@
 #include "platform/AppFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -46,12 +47,15 @@ private:
     // The program in a fresh home: no farm folder set, the configuration
     // inside the home (where an autostart entry would show), Qt's caches
     // and run-time files outside it.
-    Run run(const QString& program, const QStringList& arguments, Screen screen = Screen::Inherited)
+    Run run(const QString& program, const QStringList& arguments, Screen screen = Screen::Inherited,
+            const QString& farmFolder = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"BRINDLEWICK_HOME", "BRINDLEWICK_SCREENSAVER_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
                                  "XSCREENSAVER_WINDOW"})
             environment.remove(QString::fromLatin1(name));
+        if (!farmFolder.isEmpty())
+            environment.insert(QStringLiteral("BRINDLEWICK_HOME"), farmFolder);
         if (screen == Screen::None)
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
                 environment.remove(QString::fromLatin1(name));
@@ -316,6 +320,34 @@ private slots:
                 QVERIFY2(ran.exitCode == 0 && ran.out == version, qPrintable(arguments.join(u' ') + ran.err));
             }
         }
+    }
+
+    // The tray program offscreen, where no tray is: it checks the reminders
+    // and ends, 0 when the check went well; a failed one is printed, in
+    // words, and ends it with 1.
+    void theTrayProgramEndsWithItsCheck_data()
+    {
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("a farm it reads") << false;
+        QTest::newRow("a damaged farm") << true;
+    }
+    void theTrayProgramEndsWithItsCheck()
+    {
+        QFETCH(bool, damaged);
+        const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
+        QVERIFY(appfolder::ensure(farm));
+        const QString database = appfolder::databasePath(farm);
+        if (damaged) {
+            QFile file(database);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(4096, 'x'));
+        }
+        const Run ran = run(TrayProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+                            Screen::Inherited, farm);
+        QCOMPARE(ran.exitCode, damaged ? 1 : 0);
+        const QString said = QStringLiteral("Brindlewick could not check for reminders.\nThe farm data base %1 is damaged.\n")
+                                 .arg(QDir::toNativeSeparators(database));
+        QVERIFY2(damaged ? ran.err.contains(said) : !ran.err.contains(QLatin1String("could not")), qPrintable(ran.err));
     }
 
     // "/p" is the screen saver's own switch, never an unknown argument: it

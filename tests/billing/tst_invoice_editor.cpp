@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <array>
 #include <QMdiSubWindow>
+#include <QDir>
 #include <QtTest>
 
 using namespace invoiceview;
@@ -609,20 +610,20 @@ private slots:
     // On a farm that can only be read, "Create" says once that nothing can
     // be stored and opens no editor; an invoice opened with "Edit/View" is
     // shown for viewing only, saying so once, and closes without a word.
-    // One that could be written when it was opened keeps what was typed
-    // when its save is refused, for viewing only from then on.
+    // One that could be written when it was opened closes when its save is
+    // refused, saying once that what it held is lost.
     void aFarmThatCanOnlyBeRead_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("said");
-        QTest::newRow("Create") << "create" << QStringList{errorboundary::ReadOnlyText};
-        QTest::newRow("Edit/View") << "edit" << QStringList{ViewOnlyText};
-        QTest::newRow("read only since it opened") << "edit later" << QStringList{errorboundary::ReadOnlyText};
+        QTest::addColumn<QString>("what");   // the refused action; empty: the view-only notice
+        QTest::newRow("Create") << "create" << "Create";
+        QTest::newRow("Edit/View") << "edit" << "";
+        QTest::newRow("read only since it opened") << "edit later" << "Closing Create Bill";
     }
     void aFarmThatCanOnlyBeRead()
     {
         QFETCH(QString, button);
-        QFETCH(QStringList, said);
+        QFETCH(QString, what);
         FarmFixture farm;
         annsFarm();
         const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
@@ -633,19 +634,15 @@ private slots:
         farm.dialogs.forgetShown();
         if (button == QLatin1String("create")) {
             editor.create();
-            QVERIFY(!editor.isOpen());
+        } else if (button == QLatin1String("edit later")) {
+            editor.edit(QStringLiteral("1001"));
+            editor.addTyped(QStringLiteral("Hay"), QStringLiteral("20"));
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
+            editor.click(QStringLiteral("cmdCreate"));
         } else {
             editor.edit(QStringLiteral("1001"));
             QVERIFY(editor.isOpen());
-            QStringList shown = desk::shown(QStringList{"Horse Boarding=$300.00"});
-            if (button == QLatin1String("edit later")) {
-                editor.addTyped(QStringLiteral("Hay"), QStringLiteral("20"));
-                shown << desk::shown(QStringLiteral("Hay=$20.00"));
-                db::run(QStringLiteral("PRAGMA query_only = ON"));
-                editor.click(QStringLiteral("cmdCreate"));
-            }
-            QVERIFY(editor.isOpen());
-            QCOMPARE(editor.lines(), shown);
+            QCOMPARE(editor.lines(), desk::shown(QStringList{"Horse Boarding=$300.00"}));
             for (const char* name : {"cmdCreate", "cmdLateFee", "cmdBillable", "cmdProRate", "cmdRemove",
                                      "cmdDelete", "cmdCancel", "cmdAdd"})
                 QVERIFY2(!control<QPushButton>(editor.window(), QLatin1String(name))->isEnabled(), name);
@@ -653,9 +650,18 @@ private slots:
                 QVERIFY2(!control<QLineEdit>(editor.window(), QLatin1String(name))->isEnabled(), name);
             QVERIFY(!editor.date(QStringLiteral("dtDueby"))->isEnabled());
             editor.closeBox();
-            QVERIFY(!editor.isOpen());
         }
-        QCOMPARE(farm.dialogs.messageTexts(), said);
+        QVERIFY(!editor.isOpen());
+        const QString closed = QStringLiteral("\"Closing Create Bill\" could not be completed.\r"
+                                              "The window was closed; what it held that was not saved is lost.");
+        const QString said =
+            what.isEmpty() ? ViewOnlyText
+            : what == QLatin1String("Create")
+                ? errorboundary::messageFor(what, db::DbError("", db::DbError::Kind::ReadOnly, {}, farm.state.ConnStr))
+                : QStringLiteral("The farm data base %1 can only be read: nothing was saved.\r%2\r"
+                                 "Make the file and its folder writable, then start Brindlewick again.")
+                      .arg(QDir::toNativeSeparators(farm.state.ConnStr), closed);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{said});
         QVERIFY(editor.income.window->isEnabled());
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
         QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));

@@ -10,6 +10,7 @@
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace incomefarm;
@@ -419,7 +420,11 @@ private slots:
                  desk::shown(recording ? QStringLiteral("$350.00") : QStringLiteral("$200.00")));
         payment.typeAmount(desk::typed(QStringLiteral("75.00")));
         payment.click(QStringLiteral("cmdRecordPayment"));
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The farm data base %1 can only be read: nothing was saved.\r"
+                                            "\"Save Payment\" could not be completed; the window is kept as it was.\r"
+                                            "Make the file and its folder writable, then start Brindlewick again.")
+                                 .arg(QDir::toNativeSeparators(farm.state.ConnStr))});
         QVERIFY(payment.isOpen());
         QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$75.00")));
         QCOMPARE(ledgerRows(), 1);

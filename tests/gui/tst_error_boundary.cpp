@@ -11,11 +11,14 @@
 #include "platform/StoredMoney.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <optional>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <thread>
 
@@ -43,11 +46,19 @@ public:
         onClicked(twoRowsButton, [this] { storeBoth(); });
     }
     void load() override { fail(failLoad); }
-    void unload() override { fail(failUnload); }
+    void unload() override
+    {
+        fail(failUnload);
+        ++unloads;
+        if (storeOnUnload)
+            insertOwner(QStringLiteral("Kept on closing"));
+    }
 
     static inline bool failLoad = false;
     static inline bool onlyWhenLoaded = false;
     bool failUnload = false;
+    bool storeOnUnload = false;
+    int unloads = 0;
     int stores = 0;
     QPushButton* button;
     QPushButton* twoRowsButton;
@@ -111,9 +122,40 @@ FailingWindow* openFailing(FarmFixture& farm)
     return farm.mainWindow().windows().show<FailingWindow>();
 }
 
+// How a farm comes to refuse writes under a running program.
+enum class Mishap { QueryOnly, FileDeleted, FileMoved, TableHeldByOpenStatement };
+
+const QString KeptOpen = QStringLiteral("\r\"Save\" could not be completed; the window is kept as it was.\r");
+
+QString file(const FarmFixture& farm)
+{
+    return QDir::toNativeSeparators(farm.state.ConnStr);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FailingWindow::Grouping)
+Q_DECLARE_METATYPE(db::DbError::Kind)
+Q_DECLARE_METATYPE(Mishap)
+
+namespace {
+
+// Brings the mishap about; an open statement it needs is kept in `held`.
+void bringAbout(Mishap mishap, const FarmFixture& farm, std::optional<QSqlQuery>& held)
+{
+    switch (mishap) {
+    case Mishap::QueryOnly: db::run(QStringLiteral("PRAGMA query_only = ON")); return;
+    case Mishap::FileDeleted: QVERIFY(QFile::remove(farm.state.ConnStr)); return;
+    case Mishap::FileMoved: QVERIFY(QFile::rename(farm.state.ConnStr, farm.path(QStringLiteral("elsewhere.db")))); return;
+    case Mishap::TableHeldByOpenStatement:
+        db::run(QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann')"));
+        held.emplace(QSqlDatabase::database());
+        QVERIFY(held->exec(QStringLiteral("SELECT * FROM tblHorseOwners")));
+        return;
+    }
+}
+
+} // namespace
 
 class ErrorBoundaryTest : public QObject {
     Q_OBJECT
@@ -209,18 +251,162 @@ private slots:
         window->readOnlyAfterFirst = true;
         QTest::mouseClick(window->twoRowsButton, Qt::LeftButton);
         QCOMPARE(farm.dialogs.lastMessage()->text,
-                 errorboundary::partlyStoredMessageFor(QStringLiteral("Store Both"), QStringLiteral("Failing")));
+                 QStringLiteral("The farm data base %1 can only be read.\r%2\r"
+                                "Make the file and its folder writable, then start Brindlewick again.")
+                     .arg(file(farm),
+                          errorboundary::partlyStoredMessageFor(QStringLiteral("Store Both"), QStringLiteral("Failing"))));
         QVERIFY(farm.dialogs.lastMessage()->details.contains(QLatin1String("readonly")));
     }
 
+    // Each of SQLite's result codes, extended ones too, is named for what
+    // it is, and the message says so in words, naming the farm's file.
+    void eachResultCodeIsNamedForWhatItIs_data()
+    {
+        using Kind = db::DbError::Kind;
+        QTest::addColumn<int>("code");
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("state");   // the message's first words; %1 the file; empty: its own message
+        QTest::addColumn<QString>("advice");
+        const QString writable = QStringLiteral("Make the file and its folder writable, then start Brindlewick again.");
+        const QString memory = QStringLiteral("Close other programs, then try again.");
+        const QString restore = QStringLiteral("Put a backup in its place with \"Restore Database\" in the Help menu.");
+        const QString diskAdvice = QStringLiteral("Check the disk that holds the farm folder, then try again.");
+        const QString disk = QStringLiteral("The disk that holds the farm could not be read or written");
+        QTest::newRow("BUSY") << SQLITE_BUSY << Kind::Busy << "" << "";
+        QTest::newRow("BUSY_SNAPSHOT") << SQLITE_BUSY_SNAPSHOT << Kind::Busy << "" << "";
+        for (const int code : {SQLITE_LOCKED, SQLITE_LOCKED_SHAREDCACHE})
+            QTest::addRow("LOCKED %d", code)
+                << code << Kind::SelfLocked
+                << "Two steps of Brindlewick itself got in each other's way in the farm data base "
+                   "(a fault in Brindlewick, not another program)"
+                << "Try again; should it happen again, start Brindlewick again.";
+        for (const int code : {SQLITE_READONLY, SQLITE_READONLY_DIRECTORY, SQLITE_READONLY_CANTLOCK})
+            QTest::addRow("READONLY %d", code) << code << Kind::ReadOnly << "The farm data base %1 can only be read"
+                                               << writable;
+        QTest::newRow("READONLY_DBMOVED")
+            << SQLITE_READONLY_DBMOVED << Kind::Gone
+            << "The farm data base %1 is gone, moved or deleted while Brindlewick ran"
+            << "Put it back in its place, then start Brindlewick again.";
+        QTest::newRow("NOMEM") << SQLITE_NOMEM << Kind::OutOfMemory << "There was not enough memory" << memory;
+        QTest::newRow("IOERR_NOMEM") << SQLITE_IOERR_NOMEM << Kind::OutOfMemory << "There was not enough memory"
+                                     << memory;
+        QTest::newRow("CORRUPT") << SQLITE_CORRUPT << Kind::Damaged << "The farm data base %1 is damaged" << restore;
+        QTest::newRow("CORRUPT_INDEX") << SQLITE_CORRUPT_INDEX << Kind::Damaged << "The farm data base %1 is damaged"
+                                       << restore;
+        QTest::newRow("NOTADB") << SQLITE_NOTADB << Kind::Damaged << "The farm data base %1 is damaged" << restore;
+        QTest::newRow("CANTOPEN")
+            << SQLITE_CANTOPEN << Kind::CannotOpen
+            << "The farm data base %1, or the journal kept beside it, could not be opened"
+            << "Check that the farm folder is still there and can be written, then try again.";
+        QTest::newRow("FULL") << SQLITE_FULL << Kind::DiskFull << "The disk is full"
+                              << "Make room on the disk that holds the farm folder, then try again.";
+        QTest::newRow("IOERR") << SQLITE_IOERR << Kind::DiskError << disk << diskAdvice;
+        QTest::newRow("IOERR_WRITE") << SQLITE_IOERR_WRITE << Kind::DiskError << disk << diskAdvice;
+        QTest::newRow("CONSTRAINT_UNIQUE") << SQLITE_CONSTRAINT_UNIQUE << Kind::Failed << "" << "";
+        QTest::newRow("ERROR") << SQLITE_ERROR << Kind::Failed << "" << "";
+    }
+    void eachResultCodeIsNamedForWhatItIs()
+    {
+        QFETCH(int, code);
+        QFETCH(db::DbError::Kind, kind);
+        QFETCH(QString, state);
+        QFETCH(QString, advice);
+        QCOMPARE(db::kindOfResult(code), kind);
+        const QString farm = QStringLiteral("/farms/BrindlewickProgram97.db");
+        ScriptedDialogs dialogs;
+        QVERIFY(!errorboundary::run(dialogs, QStringLiteral("Save"), [&] {
+            throw db::DbError("SQLite's words", kind, {}, farm);
+        }));
+        QString expected = state.isEmpty() ? errorboundary::messageFor(QStringLiteral("Save"))
+                                           : state.arg(QDir::toNativeSeparators(farm))
+                                                 + QStringLiteral(": nothing was saved.") + KeptOpen + advice;
+        if (kind == db::DbError::Kind::Busy)
+            expected = errorboundary::BusyText;
+        QCOMPARE(dialogs.messageTexts(), QStringList{expected});
+        QVERIFY(dialogs.lastMessage()->details.contains(QLatin1String("SQLite's words")));
+    }
+
+    // What SQLite answers when a farm refuses writes under the running
+    // program reaches the window as what it is.
+    void aFarmThatRefusesWritesIsNamedForWhy_data()
+    {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<db::DbError::Kind>("kind");
+        QTest::newRow("can only be read") << Mishap::QueryOnly << db::DbError::Kind::ReadOnly;
+        QTest::newRow("file deleted") << Mishap::FileDeleted << db::DbError::Kind::Gone;
+        QTest::newRow("file moved") << Mishap::FileMoved << db::DbError::Kind::Gone;
+        QTest::newRow("a table held by an open statement")
+            << Mishap::TableHeldByOpenStatement << db::DbError::Kind::SelfLocked;
+    }
+    void aFarmThatRefusesWritesIsNamedForWhy()
+    {
+        QFETCH(Mishap, mishap);
+        QFETCH(db::DbError::Kind, kind);
+        FarmFixture farm;
+        std::optional<QSqlQuery> held;
+        bringAbout(mishap, farm, held);
+        std::optional<db::DbError> failed;
+        try {
+            // A table an open statement reads cannot be dropped.
+            db::run(mishap == Mishap::TableHeldByOpenStatement
+                        ? QStringLiteral("DROP TABLE tblHorseOwners")
+                        : QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('Ann')"));
+        } catch (const db::DbError& e) {
+            failed = e;
+        }
+        QVERIFY(failed);
+        QCOMPARE(failed->kind(), kind);
+        QCOMPARE(failed->file(), farm.state.ConnStr);
+    }
+
+    // A farm that can only be read: the message names the file, why nothing
+    // was saved and what to do.
     void aSaveIntoADataBaseThatCanOnlyBeReadSaysSo()
     {
         FarmFixture farm;
         FailingWindow* window = openFailing(farm);
         db::run(QStringLiteral("PRAGMA query_only = ON"));
         QTest::mouseClick(window->button, Qt::LeftButton);
-        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::ReadOnlyText);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The farm data base %1 can only be read: nothing was saved.\r"
+                                            "\"Store\" could not be completed; the window is kept as it was.\r"
+                                            "Make the file and its folder writable, then start Brindlewick again.")
+                                 .arg(file(farm))});
         QCOMPARE(window->stores, 0);
+    }
+
+    // A farm file deleted or moved while the program runs: a save says so,
+    // and a window whose closing saves closes after one message.
+    void aFarmGoneWhileRunningIsSaidAndItsWindowsClose_data()
+    {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::newRow("deleted") << Mishap::FileDeleted;
+        QTest::newRow("moved") << Mishap::FileMoved;
+    }
+    void aFarmGoneWhileRunningIsSaidAndItsWindowsClose()
+    {
+        QFETCH(Mishap, mishap);
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->storeOnUnload = true;
+        std::optional<QSqlQuery> held;
+        bringAbout(mishap, farm, held);
+        const QString gone = QStringLiteral("The farm data base %1 is gone, moved or deleted while Brindlewick ran: "
+                                            "nothing was saved.\r").arg(file(farm));
+        const QString advice = QStringLiteral("\rPut it back in its place, then start Brindlewick again.");
+        QTest::mouseClick(window->button, Qt::LeftButton);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{gone + QStringLiteral("\"Store\" could not be completed; the window is kept as it was.")
+                             + advice});
+        QVERIFY(window->isVisible());
+
+        farm.dialogs.forgetShown();
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::About));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{gone + QStringLiteral("\"Closing Failing\" could not be completed.\r"
+                                                   "The window was closed; what it held that was not saved is lost.")
+                             + advice});
     }
 
     // A full disk, or one that refuses the write, is named: what was not
@@ -302,16 +488,31 @@ private slots:
         QVERIFY(windows.show(FailingWindow::Key));
     }
 
-    void aFailedUnloadKeepsTheWindowOpen()
+    // A failure that may pass keeps the window open once, to try again;
+    // the next one closes it, saying what was lost. Another try that works
+    // closes it as ever.
+    void aFailedUnloadKeepsTheWindowOpenOnce_data()
     {
+        QTest::addColumn<bool>("failsAgain");
+        QTest::newRow("fails again") << true;
+        QTest::newRow("works the next time") << false;
+    }
+    void aFailedUnloadKeepsTheWindowOpenOnce()
+    {
+        QFETCH(bool, failsAgain);
         FarmFixture farm;
         FailingWindow* window = openFailing(farm);
         window->failUnload = true;
         QVERIFY(!farm.mainWindow().windows().unload(WindowKey::About));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::About));
-        QCOMPARE(failures(farm), 1);
-        window->failUnload = false;
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Closing Failing"))});
+        window->failUnload = failsAgain;
+        farm.dialogs.forgetShown();
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::About));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
+        const QStringList said{QStringLiteral("\"Closing Failing\" could not be completed.\r"
+                                              "The window was closed; what it held that was not saved is lost.")};
+        QCOMPARE(farm.dialogs.messageTexts(), failsAgain ? said : QStringList());
     }
 
     void aDataBaseErrorUnderAMenuItemOrToolbarButtonIsAMessage_data()

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -148,29 +149,63 @@ private slots:
         QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"first.db"});
     }
 
-    void failedBackupSaysSo_data()
+    // A backup that cannot be written says why in words, with what SQLite
+    // said behind the details; the farm and the target's folder are left as
+    // they were.
+    void failedBackupSaysWhy_data()
     {
-        QTest::addColumn<bool>("ownFile");
-        QTest::newRow("no such folder") << false;
-        QTest::newRow("the farm's own file") << true;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why");   // %1: the target's folder
+        QTest::addColumn<bool>("sqliteSaid");
+        QTest::newRow("no such folder") << "missing" << "the folder %1 does not exist" << true;
+        QTest::newRow("the farm's own file") << "own" << "that is the farm's own data base file" << false;
+        QTest::newRow("files may not grow") << "limit" << "the file would be larger than the system allows" << true;
+        QTest::newRow("another program holds the farm") << "busy" << "another program is writing to the data base"
+                                                        << true;
+        QTest::newRow("a damaged farm") << "damaged" << "the data base is damaged" << true;
     }
-    void failedBackupSaysSo()
+    void failedBackupSaysWhy()
     {
-        QFETCH(bool, ownFile);
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        QFETCH(bool, sqliteSaid);
         FarmFixture farm;
         addOwner(QStringLiteral("Ann"));
+        QTemporaryDir away;
+        QString target = QDir(away.path()).filePath(QStringLiteral("backup.db"));
+        std::optional<db::SideConnection> other;
+        if (fault == QLatin1String("missing")) {
+            target = QDir(away.path()).filePath(QStringLiteral("missing/backup.db"));
+        } else if (fault == QLatin1String("own")) {
+            target = farm.state.ConnStr;
+            farm.dialogs.queueAnswer(dialogs::Answer::Yes);  // the save dialog asks before it replaces a file
+        } else if (fault == QLatin1String("busy")) {
+            db::run(QStringLiteral("PRAGMA busy_timeout = 20"));
+            other.emplace(farm.state.ConnStr, db::SideConnection::Mode::ReadWrite);
+            db::run(other->connection(), QStringLiteral("BEGIN EXCLUSIVE"));
+            db::run(other->connection(), QStringLiteral("DELETE FROM tblHorseOwners"));
+        } else if (fault == QLatin1String("damaged")) {
+            QFile file(farm.state.ConnStr);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.write(QByteArray(100, 'x'));
+        }
         const QByteArray before = checksum(farm.state.ConnStr);
-        farm.dialogs.queueFile(ownFile ? farm.state.ConnStr : farm.path(QStringLiteral("missing/backup.db")));
-        // The save dialog asks before it replaces a file.
-        if (ownFile)
-            farm.dialogs.queueAnswer(dialogs::Answer::Yes);
-        choose(farm, "mnuBackup");
-        QCOMPARE(farm.dialogs.messageTexts().size(), ownFile ? 3 : 2);
-        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("The backup could not be written")));
+        farm.dialogs.queueFile(target);
+        {
+            const FileSizeLimit limit(fault == QLatin1String("limit") ? 0 : RLIM_INFINITY);
+            QVERIFY(limit.ok());
+            choose(farm, "mnuBackup");
+        }
+        other.reset();
+        const QString folder = QDir::toNativeSeparators(QFileInfo(target).absolutePath());
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("The backup could not be written to %1: %2.")
+                                                       .arg(QDir::toNativeSeparators(target),
+                                                            why.contains(QLatin1String("%1")) ? why.arg(folder) : why));
+        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Backup Database"));
+        QCOMPARE(farm.dialogs.lastMessage()->details.isEmpty(), !sqliteSaid);
         QVERIFY(!farm.dialogs.messageTexts().contains(BackupDone));
         QCOMPARE(checksum(farm.state.ConnStr), before);
-        QCOMPARE(owners(), QStringList{"Ann"});
-        QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void restorePutsTheBackupInPlaceAndEnds()
@@ -258,22 +293,29 @@ private slots:
     void aRestoreThatFailsSaysWhy_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QStringList>("lines");   // how each line of the message begins; %1 is the farm's file
+        QTest::addColumn<QStringList>("lines");   // the message's lines; %1 is the farm's file, %2 its folder
         QTest::addColumn<bool>("ends");
         const QString unable = QStringLiteral("Unable To Restore Backup, File Maybe Damaged Or Invalid");
-        const QString notReopened = QStringLiteral("The farm data base %1 could not be opened again: ");
+        const QString restart = QStringLiteral("Restart Brindlewick");
         QTest::newRow("no room for the copy")
-            << "full" << QStringList{unable, "The backup could not be copied: ", "The farm data base was not changed."}
+            << "full"
+            << QStringList{unable, "The backup could not be copied: the disk could not be written.",
+                           "The farm data base was not changed."}
+            << false;
+        QTest::newRow("the farm folder gone")
+            << "gone"
+            << QStringList{unable, "The backup could not be copied: the folder %2 does not exist.",
+                           "The farm data base was not changed."}
             << false;
         QTest::newRow("the farm's file cannot be replaced, nor opened again")
             << "folder"
-            << QStringList{unable, "The backup could not be put in place of the farm data base %1: ", notReopened,
-                           "Restart Brindlewick"}
+            << QStringList{unable, "The backup could not be put in place of the farm data base %1: is a directory.",
+                           "The farm data base %1 could not be opened again: a folder is in its place.", restart}
             << true;
         QTest::newRow("the restored farm cannot be read")
             << "journal"
-            << QStringList{"The backup was put in place of the farm data base %1, but it could not be opened again: ",
-                           "Restart Brindlewick"}
+            << QStringList{"The backup was put in place of the farm data base %1, but it could not be opened again: "
+                           "the file could not be opened.", restart}
             << true;
     }
     void aRestoreThatFailsSaysWhy()
@@ -293,6 +335,8 @@ private slots:
             QVERIFY(QDir().mkpath(QDir(file).filePath(QStringLiteral("inside"))));
         } else if (fault == QLatin1String("journal")) {
             QVERIFY(QDir().mkpath(file + QStringLiteral("-journal")));
+        } else if (fault == QLatin1String("gone")) {
+            QVERIFY(QDir(farm.folder()).removeRecursively());
         }
         farm.dialogs.queueFile(backup);
         {
@@ -302,19 +346,15 @@ private slots:
         }
 
         QCOMPARE(farm.dialogs.messageTexts().size(), 2);
-        const QStringList said = farm.dialogs.lastMessage()->text.split(QStringLiteral("\r\n"));
-        QCOMPARE(said.size(), lines.size());
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString begins = lines[i].contains(QLatin1String("%1")) ? lines[i].arg(QDir::toNativeSeparators(file))
-                                                                          : lines[i];
-            QVERIFY2(said[i].startsWith(begins), qPrintable(said[i]));
-            // A reason follows each failed step.
-            QVERIFY2(!begins.endsWith(QLatin1String(": ")) || said[i].size() > begins.size(), qPrintable(said[i]));
-        }
+        QStringList expected;
+        for (const QString& line : std::as_const(lines))
+            expected << QString(line).replace(QLatin1String("%1"), QDir::toNativeSeparators(file))
+                            .replace(QLatin1String("%2"), QDir::toNativeSeparators(farm.folder()));
+        QCOMPARE(farm.dialogs.lastMessage()->text.split(QStringLiteral("\r\n")), expected);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Database File"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QCOMPARE(recorder.ends, ends ? 1 : 0);
-        if (!ends)
+        if (!ends && fault != QLatin1String("gone"))
             QCOMPARE(owners(), (QStringList{"Ann", "Bea"}));
         QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
     }

@@ -251,7 +251,9 @@ private slots:
         db::run(QStringLiteral("PRAGMA query_only = ON"));
         choose(farm, item);
 
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::ReadOnlyText});
+        const QString what = errorboundary::actionName(control<QAction>(&farm.mainWindow(), item)->text());
+        const db::DbError readOnly("", db::DbError::Kind::ReadOnly, {}, farm.state.ConnStr);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(what, readOnly)});
         QCOMPARE(systeminfo::row(1), before);
         QCOMPARE(farm.mainWindow().switchTicks().startAtLogin, login);
         QCOMPARE(farm.mainWindow().switchTicks().trayOn, tray);

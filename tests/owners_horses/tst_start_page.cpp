@@ -425,7 +425,10 @@ private slots:
         db::run(QStringLiteral("PRAGMA query_only = ON"));
         click(page.button(StartPage::EnterPicture));
 
-        QCOMPARE(farm.dialogs.lastMessage()->text, errorboundary::ReadOnlyText);
+        const db::DbError readOnly("", db::DbError::Kind::ReadOnly, {}, farm.state.ConnStr);
+        QCOMPARE(farm.dialogs.lastMessage()->text,
+                 errorboundary::messageFor(errorboundary::actionName(page.button(StartPage::EnterPicture)->text()),
+                                           readOnly));
         QVERIFY(db::scalar(QStringLiteral("SELECT Picture FROM tblHorseInfo WHERE HorseID = ?"), {horses.dusty})
                     .isNull());
         QCOMPARE(page.value(QStringLiteral("Label10")), QStringLiteral("Dusty in May"));

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FileSizeLimit.h"
 #include "TestMain.h"
 
 #include "common/StartUp.h"
@@ -9,6 +10,7 @@
 #include "tray/ui/TrayProgram.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -70,7 +72,7 @@ QString messageLine(const QString& text)
     return reminders::Heading + QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n");
 }
 
-enum class FarmDamage { DatabaseMissing, FolderMissing, NotADatabase };
+enum class FarmDamage { DatabaseMissing, FolderMissing, NotADatabase, FilesCannotGrow };
 
 } // namespace
 
@@ -313,7 +315,9 @@ private slots:
         QTest::newRow("farm folder missing") << FarmDamage::FolderMissing << TrayProgram::Outcome::Failed
                                              << "elsewhere\" is missing";
         QTest::newRow("not a data base") << FarmDamage::NotADatabase << TrayProgram::Outcome::Running
-                                         << "file is not a database";
+                                         << "The farm data base %1 is damaged.";
+        QTest::newRow("a disk that takes no more") << FarmDamage::FilesCannotGrow << TrayProgram::Outcome::Running
+                                                   << "The disk that holds the farm could not be read or written.";
     }
     void unreadableFarmIsReported()
     {
@@ -334,13 +338,22 @@ private slots:
         }
 
         const auto tray = newTray(folder);
+        // The failure is printed too.
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Brindlewick could not check for reminders.\n")));
         QCOMPARE(tray->start(true), outcome);
+        if (damage == FarmDamage::FilesCannotGrow) {
+            addDueToday(QStringLiteral("Farrier"));
+            const FileSizeLimit limit(0);
+            QVERIFY(limit.ok());
+            tray->checkReminders();
+        }
+        QCOMPARE(tray->checkFailed(), true);
         QCOMPARE(farm->dialogs.shown().size(), 1);
         const auto* box = farm->dialogs.lastMessage();
         QCOMPARE(box->icon, Icon::Critical);
         QCOMPARE(box->title, QStringLiteral("Brindlewick"));
         QVERIFY(box->text.startsWith(QStringLiteral("Brindlewick could not check for reminders.\r\n")));
-        QVERIFY2(box->text.contains(named), qPrintable(box->text));
+        QVERIFY2(box->text.contains(QString(named).replace(QLatin1String("%1"), QDir::toNativeSeparators(database))), qPrintable(box->text));
         QCOMPARE(QFileInfo::exists(folder), damage != FarmDamage::FolderMissing);
     }
 

@@ -19,6 +19,7 @@ enum class LockBlocker { RunningCopy, FolderInItsPlace, KilledCopyOnAFullDisk };
 } // namespace
 
 Q_DECLARE_METATYPE(LockBlocker)
+Q_DECLARE_METATYPE(TrayProgram::Outcome)
 
 class TrayLockTest : public QObject {
     Q_OBJECT
@@ -28,18 +29,22 @@ private slots:
     {
         QTest::addColumn<LockBlocker>("blocker");
         QTest::addColumn<QString>("message");
-        QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString();
+        QTest::addColumn<TrayProgram::Outcome>("outcome");
+        QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString() << TrayProgram::Outcome::Ended;
         QTest::newRow("a folder where the lock file goes")
-            << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written.";
+            << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written."
+            << TrayProgram::Outcome::Failed;
         // Taking a killed copy's lock over takes a file of its own.
         QTest::newRow("a killed copy's lock on a full disk")
             << LockBlocker::KilledCopyOnAFullDisk
-            << "The farm folder %1 cannot be written: the file would be larger than the system allows.";
+            << "The farm folder %1 cannot be written: the file would be larger than the system allows."
+            << TrayProgram::Outcome::Failed;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
         QFETCH(LockBlocker, blocker);
         QFETCH(QString, message);
+        QFETCH(TrayProgram::Outcome, outcome);
         FarmFixture farm;
         QVERIFY(farm.ok());
         db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES ('Farrier', ?, ?)"),
@@ -58,7 +63,7 @@ private slots:
             fullDisk.emplace(0);
             QVERIFY(fullDisk->ok());
         }
-        QCOMPARE(tray.start(true), message.isEmpty() ? TrayProgram::Outcome::Ended : TrayProgram::Outcome::Failed);
+        QCOMPARE(tray.start(true), outcome);
         fullDisk.reset();
 
         QVERIFY(!tray.icon());

@@ -224,16 +224,7 @@ void InvoiceEditorWindow::unload()
     showLines();
     invoice_->setCreated(created_->date());
     invoice_->setDueBy(dueBy_->date());
-    try {
-        invoice_->save(balance_, services().clock.today());
-    } catch (const db::DbError& e) {
-        // The window stays open with what was typed, to try again; on a farm
-        // that has come to be read only, for viewing only, so that its next
-        // close closes it.
-        if (e.kind() == db::DbError::Kind::ReadOnly)
-            showForViewingOnly();
-        throw;
-    }
+    invoice_->save(balance_, services().clock.today());
 }
 
 void InvoiceEditorWindow::deleteInvoice()

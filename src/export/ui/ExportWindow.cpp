@@ -242,10 +242,12 @@ QString whyNotKept(const db::DbError& error)
     case db::DbError::Kind::ReadOnly: return QStringLiteral("the farm data base can only be read.");
     case db::DbError::Kind::DiskFull: return QStringLiteral("the disk that holds the farm is full.");
     case db::DbError::Kind::DiskError: return QStringLiteral("the disk that holds the farm could not be written.");
-    case db::DbError::Kind::Damaged:
-    case db::DbError::Kind::Failed: break;
+    case db::DbError::Kind::Failed: return QStringLiteral("the farm data base did not take them.");
+    default: break;
     }
-    return QStringLiteral("the farm data base did not take them.");
+    QString state = errorboundary::stateOf(error);
+    state[0] = state[0].toLower();
+    return state + QLatin1Char('.');
 }
 
 } // namespace

@@ -114,9 +114,10 @@ void FeedingWindow::load()
 
 void FeedingWindow::unload()
 {
+    // First: the start page comes back even when the farm takes no writes.
+    windows().enable(WindowKey::StartPage);
     // A schedule begun here and never given feed times is not left behind.
     session_.dropPending();
-    windows().enable(WindowKey::StartPage);
 }
 
 void FeedingWindow::clearShown()

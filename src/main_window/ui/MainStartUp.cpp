@@ -215,7 +215,7 @@ void MainStartUp::showFailure(const db::DbError& error)
     case db::DbError::Kind::Damaged:
         dialogs.failure(withDatabasePath(DamagedText), details);
         return;
-    case db::DbError::Kind::Failed:
+    default:
         showFailure();
         return;
     }

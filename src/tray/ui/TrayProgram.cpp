@@ -10,6 +10,7 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -55,26 +56,49 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
         const QString failure = lock_.failure();
         if (failure.isEmpty())
             return Outcome::Ended;
-        dialogs_.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
+        tell(failure);
         return Outcome::Failed;
     }
     if (trayAvailable)
         createIcon();
     checkReminders();
-    return trayAvailable ? Outcome::Running : Outcome::Ended;
+    if (trayAvailable)
+        return Outcome::Running;
+    return checkFailed_ ? Outcome::Failed : Outcome::Ended;
 }
+
+namespace {
+
+// Why the check failed, in words about the farm; SQLite's own go to the
+// details.
+QString whyNotChecked(const db::DbError& error)
+{
+    if (error.kind() == db::DbError::Kind::Failed)
+        return QStringLiteral("The farm data base refused the check.");
+    return errorboundary::stateOf(error) + QLatin1Char('.');
+}
+
+} // namespace
 
 void TrayProgram::checkReminders()
 {
+    checkFailed_ = true;
+    const QString path = appfolder::databasePath(farmFolder_);
     try {
         // Opened anew for each check, so a data base restored meanwhile is the one read.
-        const db::SideConnection farm(appfolder::databasePath(farmFolder_), db::SideConnection::Mode::ReadWrite,
-                                      db::BackgroundBusyTimeoutMs);
+        const db::SideConnection farm(path, db::SideConnection::Mode::ReadWrite, db::BackgroundBusyTimeoutMs);
+        if (!farm.isOpen() && !QFileInfo(path).isFile())
+            return reportFailure(farm.error());
         if (!farm.isOpen())
-            throw db::DbError(farm.error().toStdString());
+            return reportFailure(QStringLiteral("The farm data base %1 could not be opened.")
+                                     .arg(QDir::toNativeSeparators(path)), farm.error());
         reminders::showTodays(dialogs_, clock_.today(), farm.connection());
+        checkFailed_ = false;
+    } catch (const db::DbError& e) {
+        reportFailure(whyNotChecked(e), errorboundary::reasonOf(e));
     } catch (const std::exception& e) {
-        reportFailure(QString::fromUtf8(e.what()));
+        reportFailure(QStringLiteral("Something went wrong in Brindlewick while reading them."),
+                      QString::fromUtf8(e.what()));
     }
 }
 
@@ -128,8 +152,13 @@ void TrayProgram::close()
     emit closeRequested();
 }
 
-void TrayProgram::reportFailure(const QString& reason)
+void TrayProgram::tell(const QString& text, const QString& details)
 {
-    dialogs_.message(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason,
-                     dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    qCritical("%s", qPrintable(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    dialogs_.failure(text, details);
+}
+
+void TrayProgram::reportFailure(const QString& reason, const QString& details)
+{
+    tell(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason, details);
 }

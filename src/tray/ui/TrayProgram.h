@@ -18,7 +18,7 @@ namespace dialogs { class DialogService; }
 class TrayProgram : public QObject {
     Q_OBJECT
 public:
-    // Failed: it could not start on the farm, and said why.
+    // Failed: it could not start on the farm, or failed later, and said why.
     enum class Outcome { Running, Ended, Failed };
 
     TrayProgram(Shell& shell, dialogs::DialogService& dialogs, Clock& clock, QString farmFolder,
@@ -28,9 +28,12 @@ public:
     // Without a tray the reminders are still shown, then the program ends.
     // A second copy ends at once and silently; a missing farm folder or a
     // lock that cannot be made there is reported, and the program fails.
+    // Each failure is also printed to the error output.
     Outcome start(bool trayAvailable);
 
     void checkReminders();
+    // Whether the last check of the reminders failed.
+    bool checkFailed() const { return checkFailed_; }
     void displayMainProgram();
 
     // Null until started with a tray.
@@ -46,7 +49,8 @@ private:
     void createMenu();
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void close();
-    void reportFailure(const QString& reason);
+    void tell(const QString& text, const QString& details = {});
+    void reportFailure(const QString& reason, const QString& details = {});
 
     Shell& shell_;
     dialogs::DialogService& dialogs_;
@@ -55,4 +59,5 @@ private:
     SingleCopyLock lock_;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* icon_ = nullptr;
+    bool checkFailed_ = false;
 };
