@@ -31,8 +31,6 @@ DbError::Kind kindOfResult(int code)
     case SQLITE_CANTOPEN: return DbError::Kind::CannotOpen;
     case SQLITE_FULL: return DbError::Kind::DiskFull;
     case SQLITE_IOERR: return DbError::Kind::DiskError;
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return DbError::Kind::Damaged;
     default: return DbError::Kind::Failed;
     }
 }
