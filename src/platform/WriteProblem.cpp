@@ -84,7 +84,7 @@ QString diskWords(db::DbError::Kind kind)
     case db::DbError::Kind::DiskFull: return reasonOf(ENOSPC);
     case db::DbError::Kind::ReadOnly: return QStringLiteral("the data base can only be read");
     case db::DbError::Kind::CannotOpen: return QStringLiteral("the file could not be opened");
-    default: return QStringLiteral("the disk could not be written");
+    default: return QStringLiteral("the disk could not be read or written");
     }
 }
 

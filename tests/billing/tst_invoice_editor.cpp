@@ -616,7 +616,7 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("what");   // the refused action; empty: the view-only notice
-        QTest::newRow("Create") << "create" << "Create";
+        QTest::newRow("Create") << "create" << "Opening Create Bill";
         QTest::newRow("Edit/View") << "edit" << "";
         QTest::newRow("read only since it opened") << "edit later" << "Closing Create Bill";
     }
@@ -656,7 +656,7 @@ private slots:
                                               "The window was closed; what it held that was not saved is lost.");
         const QString said =
             what.isEmpty() ? ViewOnlyText
-            : what == QLatin1String("Create")
+            : what == QLatin1String("Opening Create Bill")
                 ? errorboundary::messageFor(what, db::DbError("", db::DbError::Kind::ReadOnly, {}, farm.state.ConnStr))
                 : QStringLiteral("The farm data base %1 can only be read: nothing was saved.\r%2\r"
                                  "Make the file and its folder writable, then start Brindlewick again.")

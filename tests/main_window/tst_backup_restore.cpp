@@ -299,7 +299,7 @@ private slots:
         const QString restart = QStringLiteral("Restart Brindlewick");
         QTest::newRow("no room for the copy")
             << "full"
-            << QStringList{unable, "The backup could not be copied: the disk could not be written.",
+            << QStringList{unable, "The backup could not be copied: the disk could not be read or written.",
                            "The farm data base was not changed."}
             << false;
         QTest::newRow("the farm folder gone")
@@ -315,7 +315,7 @@ private slots:
         QTest::newRow("the restored farm cannot be read")
             << "journal"
             << QStringList{"The backup was put in place of the farm data base %1, but it could not be opened again: "
-                           "the file could not be opened.", restart}
+                           "the disk could not be read or written.", restart}
             << true;
     }
     void aRestoreThatFailsSaysWhy()

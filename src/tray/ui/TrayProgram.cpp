@@ -82,7 +82,7 @@ QString whyNotChecked(const db::DbError& error)
 
 void TrayProgram::checkReminders()
 {
-    checkFailed_ = true;
+    checkFailed_ = false;
     const QString path = appfolder::databasePath(farmFolder_);
     try {
         // Opened anew for each check, so a data base restored meanwhile is the one read.
@@ -93,7 +93,6 @@ void TrayProgram::checkReminders()
             return reportFailure(QStringLiteral("The farm data base %1 could not be opened.")
                                      .arg(QDir::toNativeSeparators(path)), farm.error());
         reminders::showTodays(dialogs_, clock_.today(), farm.connection());
-        checkFailed_ = false;
     } catch (const db::DbError& e) {
         reportFailure(whyNotChecked(e), errorboundary::reasonOf(e));
     } catch (const std::exception& e) {
@@ -160,5 +159,6 @@ void TrayProgram::tell(const QString& text, const QString& details)
 
 void TrayProgram::reportFailure(const QString& reason, const QString& details)
 {
+    checkFailed_ = true;
     tell(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason, details);
 }
