@@ -2,6 +2,7 @@
 
 #include "platform/WriteProblem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +16,10 @@ namespace {
 // How long a start waits for another copy that is taking over a dead
 // copy's lock at the same moment.
 constexpr int TakeOverWaitMs = 300;
+
+// A copy fills in its lock file the moment it makes it; one that still names
+// nobody after this long was left so by a copy that stopped in between.
+constexpr qint64 UnfinishedLockAgeMs = 5000;
 
 // Whether the process still runs as the program that wrote the lock, not as
 // another program that was given its number since.
@@ -40,6 +45,11 @@ bool SingleCopyLock::acquire()
 {
     if (lock_.isLocked() || lock_.tryLock(0))
         return true;
+    // The lock file does not say whose it is, so the lock does not know to
+    // take it over.
+    if (lock_.error() == QLockFile::LockFailedError && leftUnfinished() && lock_.removeStaleLockFile()
+        && lock_.tryLock(0))
+        return true;
     // A dead copy's lock is taken over through a second lock file beside
     // it, which another copy starting now may hold for a moment; while it
     // takes over, the lock file may be gone.
@@ -57,13 +67,23 @@ bool SingleCopyLock::leftByDeadCopy() const
     return (host.isEmpty() || host == QSysInfo::machineHostName()) && !processRuns(pid, program);
 }
 
+bool SingleCopyLock::leftUnfinished() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    const QFileInfo file(lock_.fileName());
+    return file.isFile() && !lock_.getLockInfo(&pid, &host, &program)
+        && file.lastModified().msecsTo(QDateTime::currentDateTime()) > UnfinishedLockAgeMs;
+}
+
 QString SingleCopyLock::failure() const
 {
     // A lock left by a copy that died, where no file can be written to take
     // it over, or something other than a lock file in its place (a folder),
     // also fails as held, though no copy holds it.
     const bool heldByAnother = lock_.error() == QLockFile::LockFailedError && QFileInfo(lock_.fileName()).isFile()
-                            && !leftByDeadCopy();
+                            && !leftBehind();
     if (lock_.error() == QLockFile::NoError || heldByAnother)
         return {};
     return QStringLiteral("The farm folder %1 cannot be written: %2.").arg(QDir::toNativeSeparators(folder_), reason());

@@ -23,6 +23,10 @@ private:
     // runs. One of another machine sharing the folder, or a file that names
     // none, may still be held: this machine cannot tell.
     bool leftByDeadCopy() const;
+    // Whether the lock file names no copy at all (a power cut can leave it
+    // empty) and was written longer ago than a copy takes to fill it in.
+    bool leftUnfinished() const;
+    bool leftBehind() const { return leftByDeadCopy() || leftUnfinished(); }
 
     QString folder_;
     QLockFile lock_;

@@ -200,11 +200,21 @@ private slots:
     }
 
     // A copy that was killed left its lock behind: the next start takes it.
-    void aKilledCopysLockIsTakenOver()
+    void aLockLeftByAStoppedCopyIsTakenOver_data()
     {
+        QTest::addColumn<bool>("powerCut");
+        QTest::newRow("a killed copy's lock") << false;
+        QTest::newRow("an empty lock a power cut left") << true;
+    }
+    void aLockLeftByAStoppedCopyIsTakenOver()
+    {
+        QFETCH(bool, powerCut);
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
-        QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
+        if (powerCut)
+            QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick")));
+        else
+            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         QVERIFY(shown(farm, WindowKey::StartPage));
         QVERIFY(farm.dialogs.shown().isEmpty());
@@ -219,6 +229,10 @@ private slots:
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);
+        // The copy holding the lock here does not answer: the second start
+        // says where the program is rather than ending without a word.
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(MainStartUp::UnansweredText).arg(QDir::toNativeSeparators(farm.folder()))});
     }
 
     void aMissingDataBaseFileIsReported()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -24,4 +25,13 @@ inline bool leaveLockOfADeadCopy(const QString& folder, const QString& program)
     const QByteArray text = QByteArray::number(ended) + '\n' + program.toUtf8() + '\n'
                           + QSysInfo::machineHostName().toUtf8() + '\n';
     return lock.open(QIODevice::WriteOnly | QIODevice::Truncate) && lock.write(text) == text.size();
+}
+
+// Leaves in `folder` the empty lock file of a copy of `program` that stopped
+// between making the file and filling it in, an hour ago.
+inline bool leaveEmptyLock(const QString& folder, const QString& program)
+{
+    QFile lock(QDir(folder).filePath(program + QStringLiteral(".lock")));
+    return lock.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
