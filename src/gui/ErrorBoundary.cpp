@@ -4,6 +4,7 @@
 #include "platform/DialogService.h"
 #include "platform/StoredMoney.h"
 
+#include <QScopeGuard>
 #include <QtDebug>
 #include <exception>
 #include <optional>
@@ -148,24 +149,48 @@ Failure failureOf(const QString& what)
 
 } // namespace
 
+namespace {
+
+// The action the user took. A boundary run inside it (the close of a window
+// whose button closes it, the opening of a window a menu item opens) is a
+// step of it: its failure names the action, and tells what the action stored.
+struct UserAction {
+    QString what;
+    QString where;
+    qint64 storedBefore = 0;
+    // One action says a thing once: a busy farm met again by a later step.
+    QStringList told;
+};
+
+UserAction* underway = nullptr;
+
+} // namespace
+
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where)
 {
-    const qint64 storedBefore = storedChanges();
+    UserAction own{what, where, storedChanges(), {}};
+    UserAction* const outer = underway;
+    UserAction& taken = outer ? *outer : own;
+    underway = outer ? outer : &own;
+    const auto restore = qScopeGuard([outer] { underway = outer; });
     Failure failure;
     try {
         action();
         return true;
     } catch (...) {
-        failure = failureOf(what);
+        failure = failureOf(taken.what);
     }
     // Rolled back transactions have undone their rows by now.
-    if (storedChanges() != storedBefore) {
-        failure.text = partlyStoredMessageFor(what, where);
+    if (storedChanges() != taken.storedBefore) {
+        failure.text = partlyStoredMessageFor(taken.what, taken.where);
         if (failure.dbError && failure.dbError->isDiskProblem())
             failure.text = diskMessage(failure.dbError->kind(), failure.text, false);
     }
-    report(&dialogs, failure.text, failure.reason);
+    if (!taken.told.contains(failure.text)) {
+        taken.told << failure.text;
+        report(&dialogs, failure.text, failure.reason);
+    }
     return false;
 }
 

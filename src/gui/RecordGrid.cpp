@@ -281,6 +281,18 @@ void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
         selectionModel()->setCurrentIndex(editedCell_, QItemSelectionModel::ClearAndSelect);
 }
 
+void RecordGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // A cell open in a row that goes goes with it: the editor the view lets
+    // go of loses the focus, and what it holds is neither stored nor refused
+    // again.
+    const bool cellGoes = editedCell_.isValid() && editedCell_.row() >= start && editedCell_.row() <= end;
+    if (cellGoes)
+        refused_ = nullptr;
+    const QScopedValueRollback quiet(committing_, committing_ || cellGoes);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+}
+
 void RecordGrid::showRefused()
 {
     if (!refused_)

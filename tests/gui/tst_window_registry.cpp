@@ -162,15 +162,19 @@ private slots:
     {
         QTest::addColumn<bool>("asDialog");  // opened as a dialog of the window in front
         QTest::addColumn<bool>("opens");     // false: its opening fails
-        QTest::newRow("a dialog whose opening fails") << true << false;
-        QTest::newRow("a window whose opening fails") << false << false;
-        QTest::newRow("a dialog closed after a failed action") << true << true;
-        QTest::newRow("a window closed after a failed action") << false << true;
+        QTest::addColumn<bool>("closesItself");  // its action tells, then closes it
+        QTest::newRow("a dialog whose opening fails") << true << false << false;
+        QTest::newRow("a window whose opening fails") << false << false << false;
+        QTest::newRow("a dialog closed after a failed action") << true << true << false;
+        QTest::newRow("a window closed after a failed action") << false << true << false;
+        QTest::newRow("a dialog that tells, then closes itself") << true << true << true;
+        QTest::newRow("a window that tells, then closes itself") << false << true << true;
     }
     void theWindowTheUserWasInStaysInFront()
     {
         QFETCH(bool, asDialog);
         QFETCH(bool, opens);
+        QFETCH(bool, closesItself);
         FarmFixture farm;
         MainWindow& main = farm.mainWindow();
         WindowRegistry& windows = main.windows();
@@ -191,13 +195,21 @@ private slots:
         Form* other = asDialog ? windows.showAsDialog(WindowKey::DatePicker, WindowKey::About)
                                : windows.show(WindowKey::DatePicker);
         QCOMPARE(other != nullptr, opens);
-        if (opens) {
+        if (opens && closesItself) {
+            // As an export that found nothing to export.
+            QVERIFY(other->guard(QStringLiteral("Export"), [&] {
+                farm.dialogs.message(errorboundary::BusyText);
+                other->unloadSelf();
+            }));
+            QVERIFY(!windows.isLoaded(WindowKey::DatePicker));
+        } else if (opens) {
             QVERIFY(!other->guard(QStringLiteral("Save"), [] {
                 throw db::DbError("database is locked", db::DbError::Kind::Busy);
             }));
             QCOMPARE(frontWindow(main), other);
             QVERIFY(windows.unload(WindowKey::DatePicker));
         }
+        QApplication::processEvents();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
         QCOMPARE(frontWindow(main), opener);
         QVERIFY(opener->isEnabled());
