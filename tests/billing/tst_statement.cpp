@@ -73,15 +73,6 @@ QStringList stagedDays()
     return days;
 }
 
-QStringList column(const QString& sql)
-{
-    QStringList values;
-    QSqlQuery rows = db::run(sql);
-    while (rows.next())
-        values << rows.value(0).toString();
-    return values;
-}
-
 QVariantList headerRow()
 {
     QSqlQuery row = db::run(QStringLiteral("SELECT * FROM rptBillHeader"));
@@ -370,7 +361,8 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{errorboundary::messageFor(QStringLiteral("Print")) + QLatin1Char('\r') + unreadable});
         QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
-        QCOMPARE(column(QStringLiteral("SELECT FeeDesc FROM rptBilldetails")), QStringList{"Old"});
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), 1);
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails WHERE FeeDesc = 'Old'")), 1);
     }
 
     // After the statement the window shows the location it showed, this

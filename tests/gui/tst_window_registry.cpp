@@ -6,6 +6,8 @@
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QDirIterator>
 #include <QMenu>
 #include <QMdiArea>
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -35,6 +38,12 @@ public:
 
 private:
     int ownUnloads = 0;
+};
+
+// A window of another kind than the program's, which will not close.
+class RefusingToClose : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
 // A window of no use without what it reads, whose reading fails as on a
@@ -217,6 +226,30 @@ private slots:
         QVERIFY2(focused && (focused == opener->parentWidget() || opener->parentWidget()->isAncestorOf(focused)),
                  focused ? focused->metaObject()->className() : "no focus");
         QCOMPARE(start->activations, startActivations);
+    }
+
+    // File > Exit ends the event loop once the program's windows have
+    // closed, whatever else is left on the screen, even a window that will
+    // not close.
+    void exitEndsTheEventLoopWhateverIsLeftOpen()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        farm.open(WindowKey::About);
+        farm.mainWindow().show();
+        RefusingToClose leftOpen;
+        leftOpen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&leftOpen));
+        QTimer::singleShot(0, &farm.mainWindow(), [&farm] {
+            control<QAction>(&farm.mainWindow(), QStringLiteral("mnuEnd"))->trigger();
+        });
+        // Only a guard against a loop that never ends: its time is no measure.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(60000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
     }
 
     void childWindowsOpenInsideTheMainWindow_data()
