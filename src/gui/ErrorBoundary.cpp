@@ -230,49 +230,90 @@ Failure failureOf()
     }
 }
 
-// Runs the action; the failure it threw, if any, and whether rows it wrote
-// stayed stored (rolled back transactions have undone theirs by then).
-std::optional<Failure> attempt(const std::function<void()>& action, bool* stored)
+// Runs the action; the failure it threw, if any.
+std::optional<Failure> attempt(const std::function<void()>& action)
 {
-    const qint64 storedBefore = storedChanges();
-    std::optional<Failure> failure;
     try {
         action();
     } catch (...) {
-        failure = failureOf();
+        return failureOf();
     }
-    *stored = storedChanges() != storedBefore;
-    return failure;
+    return std::nullopt;
 }
+
+// The action the user took. A boundary run inside it (the close of a window
+// whose button closes it, the opening of a window a menu item opens) is a
+// step of it: its failure names the action, and tells what the action stored.
+struct UserAction {
+    QString what;
+    QString where;
+    qint64 storedBefore = 0;
+    // One action says a thing once: a busy farm met again by a later step.
+    QStringList told;
+};
+
+UserAction* underway = nullptr;
+
+// The user's action while a boundary runs: its own, or the one underway.
+class ActionScope {
+public:
+    ActionScope(const QString& what, const QString& where)
+        : own_{what, where, storedChanges(), {}}, outer_(underway)
+    {
+        if (!outer_)
+            underway = &own_;
+    }
+    ~ActionScope() { underway = outer_; }
+    ActionScope(const ActionScope&) = delete;
+    ActionScope& operator=(const ActionScope&) = delete;
+
+    const UserAction& action() const { return outer_ ? *outer_ : own_; }
+    // Whether rows of the action stayed stored (rolled back transactions
+    // have undone theirs by then).
+    bool stored() const { return storedChanges() != action().storedBefore; }
+
+    void tell(dialogs::DialogService* dialogs, const Failure& failure, bool keptOpen)
+    {
+        UserAction& taken = outer_ ? *outer_ : own_;
+        const QString text = failure.message(taken.what, taken.where, stored(), keptOpen);
+        if (taken.told.contains(text))
+            return;
+        taken.told << text;
+        report(dialogs, text, failure.reason);
+    }
+
+private:
+    UserAction own_;
+    UserAction* outer_;
+};
 
 } // namespace
 
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where)
 {
-    bool stored = false;
-    const std::optional<Failure> failure = attempt(action, &stored);
+    ActionScope scope(what, where);
+    const std::optional<Failure> failure = attempt(action);
     if (failure)
-        report(&dialogs, failure->message(what, where, stored, true), failure->reason);
+        scope.tell(&dialogs, *failure, true);
     return !failure;
 }
 
 Closing runClosing(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
                    const QString& where, bool mayKeepOpen)
 {
-    bool stored = false;
-    const std::optional<Failure> failure = attempt(action, &stored);
+    ActionScope scope(what, where);
+    const std::optional<Failure> failure = attempt(action);
     if (!failure)
         return Closing::Done;
     const bool keepOpen = mayKeepOpen && !failure->lastsTheRun();
-    report(&dialogs, failure->message(what, where, stored, keepOpen), failure->reason);
+    scope.tell(&dialogs, *failure, keepOpen);
     return keepOpen ? Closing::KeptOpen : Closing::Closed;
 }
 
 void runQuietly(const QString& what, const std::function<void()>& action)
 {
-    bool stored = false;
-    if (const std::optional<Failure> failure = attempt(action, &stored))
+    if (const std::optional<Failure> failure = attempt(action))
         report(nullptr, what, failure->reason);
 }
 

@@ -22,7 +22,11 @@ class DialogService;
 namespace errorboundary {
 
 // Runs the action; false when it failed and the failure was shown. `where`
-// names the window whose records the action changes.
+// names the window whose records the action changes. Run inside another
+// action (the close of a window by its own button, the opening of a window
+// by a menu item), it is a step of that action, the one the user took: its
+// failure is named by that action and tells what that action stored, and
+// a message the action already showed is not shown again.
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where = {});
 

@@ -170,8 +170,21 @@ QVariant editorValue(const QWidget* editor)
 
 } // namespace
 
+namespace {
+
+// A box over the window took the focus from the cell: the user did not
+// leave it, and comes back to it when the box is answered.
+bool aBoxTookTheFocus(const QWidget* editor)
+{
+    const QWidget* box = QApplication::activeModalWidget();
+    return box && box != editor->window() && !box->isAncestorOf(editor);
+}
+
+} // namespace
+
 bool RecordGrid::commitPendingEdit()
 {
+    const QScopedValueRollback settling(settling_, true);
     // A refused text whose row went is let go with it.
     if (refused_ && !editedCell_.isValid())
         refused_ = nullptr;
@@ -236,7 +249,8 @@ void RecordGrid::commitData(QWidget* editor)
 {
     // The user is told once for one action: the focus the cell lost and
     // the window's own step that follows it do not both say it.
-    if (committing_ || (editor == refused_ && refusalTold_ && editorValue(editor) == refusedText_))
+    if (committing_ || (editor == refused_ && refusalTold_ && editorValue(editor) == refusedText_)
+        || (!settling_ && aBoxTookTheFocus(editor)))
         return;
     const QScopedValueRollback busy(committing_, true);
     const int refusedBefore = records_->refusedEdits();
@@ -255,7 +269,7 @@ void RecordGrid::commitData(QWidget* editor)
 void RecordGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     // The commit under way decides whether the editor closes.
-    if (committing_)
+    if (committing_ || (!settling_ && aBoxTookTheFocus(editor)))
         return;
     bool letNewRowGo = false;
     if (editor == refused_) {
@@ -279,6 +293,18 @@ void RecordGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     // The cursor stays on the cell whose text was refused.
     if (refused_ && editedCell_.isValid() && current != editedCell_)
         selectionModel()->setCurrentIndex(editedCell_, QItemSelectionModel::ClearAndSelect);
+}
+
+void RecordGrid::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    // A cell open in a row that goes goes with it: the editor the view lets
+    // go of loses the focus, and what it holds is neither stored nor refused
+    // again.
+    const bool cellGoes = editedCell_.isValid() && editedCell_.row() >= start && editedCell_.row() <= end;
+    if (cellGoes)
+        refused_ = nullptr;
+    const QScopedValueRollback quiet(committing_, committing_ || cellGoes);
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void RecordGrid::showRefused()

@@ -67,6 +67,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     // Shows the cell whose text was refused: its tab comes forward, the
@@ -95,6 +96,9 @@ private:
     // Set while an editor's value is handed over: the focus a message box
     // takes from the editor must neither commit nor close it a second time.
     bool committing_ = false;
+    // Set while the window's own step stores the open cell, which a box on
+    // the screen does not hold up.
+    bool settling_ = false;
     // Rows were read while the grid was hidden: its columns are fitted as
     // it is shown.
     bool fitPending_ = false;

@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/StagingWrites.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -365,6 +366,19 @@ qint64 storedChanges(const QSqlDatabase& connection)
     if (!connection.isOpen())
         return 0;
     return totalChanges(connection) - ledgerOf(connection).undone;
+}
+
+StagingWrites::StagingWrites(QSqlDatabase connection)
+    : connection_(std::move(connection)), before_(storedChanges(connection_))
+{
+}
+
+StagingWrites::~StagingWrites()
+{
+    // Left out as undone rows are: a transaction rolled back around them
+    // then does not count them a second time.
+    if (connection_.isOpen())
+        ledgerOf(connection_).undone += storedChanges(connection_) - before_;
 }
 
 QVariant toDbDate(const QDate& date)

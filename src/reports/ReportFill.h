@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/DialogService.h"
+#include "platform/StagingWrites.h"
 
 #include <QList>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // Filling a report's staging table: the rows of the report query are copied
@@ -66,19 +68,40 @@ QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms);
 inline const QString ReadOnlyFarmText =
     QStringLiteral("The farm data base can only be read, so the report cannot be made.");
 
-// Runs a report's fill, which stages its rows, and gives what it gives. A
-// data base that can only be read throws its db::DbError again, telling
-// ReadOnlyFarmText; any other failure goes on as it was thrown.
-template <class Fill>
-auto stageReport(Fill&& fill) -> decltype(fill())
+// Runs a step of making a report and gives what it gives. A data base that
+// can only be read throws its db::DbError again, telling ReadOnlyFarmText;
+// any other failure goes on as it was thrown.
+template <class Step>
+auto forReport(Step&& step) -> decltype(step())
 {
     try {
-        return std::forward<Fill>(fill)();
+        return std::forward<Step>(step)();
     } catch (const db::DbError& e) {
         if (e.kind() != db::DbError::Kind::ReadOnly)
             throw;
         throw db::DbError(e.what(), e.kind(), ReadOnlyFarmText);
     }
+}
+
+// Runs a report's fill, which stages its rows, and gives what it gives, as
+// forReport() does. The fill is all or nothing: one that throws leaves the
+// staging tables as they were. What it writes is the report's, not the
+// farm's records: no action counts it as stored.
+template <class Fill>
+auto stageReport(Fill&& fill) -> decltype(fill())
+{
+    return forReport([&fill] {
+        const db::StagingWrites staging;
+        db::Transaction transaction;
+        if constexpr (std::is_void_v<decltype(fill())>) {
+            std::forward<Fill>(fill)();
+            transaction.commit();
+        } else {
+            auto staged = std::forward<Fill>(fill)();
+            transaction.commit();
+            return staged;
+        }
+    });
 }
 
 inline const QString FillErrorText = QStringLiteral(

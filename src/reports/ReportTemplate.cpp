@@ -24,11 +24,20 @@ std::optional<QString> readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// A value with no text prints nothing and is false, so that a template
+// leaves out what a record does not have: {{#City}}{{City}}, {{/City}}.
+Data valueData(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return Data(false);
+    return Data(text.toStdString());
+}
+
 Data rowData(const ShapedTable& table, int row)
 {
     Data data;
     for (int i = 0; i < table.fields.size(); ++i)
-        data.set(table.fields[i].toStdString(), table.text(row, i).toStdString());
+        data.set(table.fields[i].toStdString(), valueData(table.text(row, i)));
     return data;
 }
 

@@ -15,7 +15,9 @@
 //   {{title}} {{printed}}            the report's title and printing date
 //   {{#rptTable}}..{{/rptTable}}     every staging table of the report, its rows in
 //                                    stored order, values named after the columns,
-//                                    formatted by their kinds ({{Cost}} is "$25.50")
+//                                    formatted by their kinds ({{Cost}} is "$25.50");
+//                                    a value without text is false, so that
+//                                    {{#City}}{{City}}, {{/City}} prints only a city
 //                                    and {{#afterFirst}} set on all rows but the first
 //   {{#groups}}                      the first table's outermost groups, each with
 //     {{caption}} {{value}}          its caption and value ("Owner", "Ann O'Hara"),

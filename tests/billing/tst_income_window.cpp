@@ -248,8 +248,9 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("action");
-        QTest::newRow("Record") << "cmdRecord(0)" << "Opening Record Payment";
-        QTest::newRow("Create") << "cmdCreateBill(0)" << "Opening Create Bill";
+        // Named by the button pressed, whose step the opening is.
+        QTest::newRow("Record") << "cmdRecord(0)" << "Record";
+        QTest::newRow("Create") << "cmdCreateBill(0)" << "Create";
     }
     void anAccountThatCannotBeReadHandsNoBalanceOver()
     {

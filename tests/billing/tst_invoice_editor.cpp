@@ -1,4 +1,5 @@
 #include "DeskLocale.h"
+#include "FullDisk.h"
 #include "InvoiceEditorView.h"
 #include "TestMain.h"
 
@@ -664,6 +665,32 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{said});
         QVERIFY(editor.income.window->isEnabled());
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
+        QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));
+    }
+
+    // "Save Invoice" saves by closing the window: a save the disk has no
+    // room for is named by the button pressed, and the editor stays open
+    // with its lines.
+    void aSaveWithoutRoomNamesTheButtonPressed()
+    {
+        FarmFixture farm;
+        annsFarm();
+        const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
+        addLine(stored, Home, QStringLiteral("Ann"), 300);
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.edit(QStringLiteral("1001"));
+        // A line longer than a page of the data base needs a page more.
+        editor.addTyped(QString(6000, QLatin1Char('h')), QStringLiteral("20"));
+        farm.dialogs.forgetShown();
+        FullDisk disk;
+        QVERIFY(disk.ok());
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The disk is full: nothing was saved.\r"
+                                            "\"Save Invoice\" could not be completed; the window is kept as it was.\r"
+                                            "Make room on the disk that holds the farm folder, then try again.")});
+        QVERIFY(editor.isOpen());
+        QCOMPARE(editor.lines().size(), 2);
         QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));
     }
 

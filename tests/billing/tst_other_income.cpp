@@ -337,6 +337,48 @@ private slots:
         QCOMPARE(tab.grid(horseSales())->records().rowCount(), left);
     }
 
+    // A row without its amount deleted while its amount's cell is open:
+    // the row goes with the cell, and nothing is told after the answer.
+    void aRowDeletedWithItsCellOpenIsToldNothingMore_data()
+    {
+        QTest::addColumn<bool>("stored");     // else a new row, not yet stored
+        QTest::addColumn<bool>("onScreen");   // the question takes the focus, as on a desk
+        QTest::newRow("stored") << true << false;
+        QTest::newRow("new") << false << false;
+        QTest::newRow("stored, the question on the screen") << true << true;
+        QTest::newRow("new, the question on the screen") << false << true;
+    }
+    void aRowDeletedWithItsCellOpenIsToldNothingMore()
+    {
+        QFETCH(bool, stored);
+        QFETCH(bool, onScreen);
+        FarmFixture farm;
+        const GridNames names = otherIncome();
+        if (stored)
+            sql::insert(names.table, {{QStringLiteral("LocationID"), Home}, {names.period, December},
+                                      {names.date, QStringLiteral("2026-12-03")}, {names.text, QStringLiteral("Lesson")}});
+        const TabView tab = TabView::open(farm);
+        RecordGrid* grid = tab.grid(names);
+        tab.window->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tab.window->window()));
+        if (!stored)
+            tab.click(names.add);
+        grid->editCell(tab.cell(names, 0, names.amount));
+        QWidget* editor = grid->indexWidget(grid->currentIndex());
+        QVERIFY(editor);
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        farm.dialogs.forgetShown();
+        if (onScreen)
+            farm.dialogs.putBoxesOnScreen();
+        farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        QMetaObject::invokeMethod(control<QPushButton>(tab.window, names.remove), "click");
+        QApplication::processEvents();
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("Are you sure you wish to delete this record?")});
+        QCOMPARE(grid->records().rowCount(), 0);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT count(*) FROM tblBreedingIncome")).toInt(), 0);
+    }
+
     // A month whose rows cannot be read shows none, not the month before.
     void aFailedReadLeavesNoOtherMonthsRows()
     {

@@ -6,6 +6,8 @@
 
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
+#include "books/Ledger.h"
+#include "gui/ErrorBoundary.h"
 #include "platform/LocaleFormat.h"
 #include "reports/ReportFill.h"
 
@@ -335,6 +337,32 @@ private slots:
         QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)), 1);
         QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Bob"));
+    }
+
+    // A payment of the month that cannot be read keeps the breakdown from
+    // being made: the message says so and names the payment, and no staged
+    // line is left behind, nor told as stored.
+    void aBreakdownThatCannotBeMadeNamesTheRecordAndStagesNothing()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const StatementFarm money;
+        addLineOf(money.ann, Barn, "Ann", "Horse Boarding: Star 100%", 350);
+        const qint64 payment = addPayment("December/2026", Barn, "Ann", QStringLiteral("1OO"));
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
+        const IncomeView income = IncomeView::open(farm);
+        income.showTab(IncomeWindow::BillingSystemTab);
+        farm.dialogs.forgetShown();
+        income.click(QStringLiteral("cmdPrint"));
+        const QString unreadable = messageOfUnreadable([payment] {
+            storedmoney::read(QStringLiteral("1OO"), [payment] { return books::paymentRecord(payment); });
+        });
+        QVERIFY(!unreadable.isEmpty());
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{errorboundary::messageFor(QStringLiteral("Print")) + QLatin1Char('\r') + unreadable});
+        QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), 1);
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails WHERE FeeDesc = 'Old'")), 1);
     }
 
     // After the statement the window shows the location it showed, this

@@ -6,6 +6,8 @@
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QDirIterator>
 #include <QMenu>
 #include <QMdiArea>
@@ -14,6 +16,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -35,6 +38,12 @@ public:
 
 private:
     int ownUnloads = 0;
+};
+
+// A window of another kind than the program's, which will not close.
+class RefusingToClose : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
 // A window of no use without what it reads, whose reading fails as on a
@@ -162,15 +171,19 @@ private slots:
     {
         QTest::addColumn<bool>("asDialog");  // opened as a dialog of the window in front
         QTest::addColumn<bool>("opens");     // false: its opening fails
-        QTest::newRow("a dialog whose opening fails") << true << false;
-        QTest::newRow("a window whose opening fails") << false << false;
-        QTest::newRow("a dialog closed after a failed action") << true << true;
-        QTest::newRow("a window closed after a failed action") << false << true;
+        QTest::addColumn<bool>("closesItself");  // its action tells, then closes it
+        QTest::newRow("a dialog whose opening fails") << true << false << false;
+        QTest::newRow("a window whose opening fails") << false << false << false;
+        QTest::newRow("a dialog closed after a failed action") << true << true << false;
+        QTest::newRow("a window closed after a failed action") << false << true << false;
+        QTest::newRow("a dialog that tells, then closes itself") << true << true << true;
+        QTest::newRow("a window that tells, then closes itself") << false << true << true;
     }
     void theWindowTheUserWasInStaysInFront()
     {
         QFETCH(bool, asDialog);
         QFETCH(bool, opens);
+        QFETCH(bool, closesItself);
         FarmFixture farm;
         MainWindow& main = farm.mainWindow();
         WindowRegistry& windows = main.windows();
@@ -191,13 +204,21 @@ private slots:
         Form* other = asDialog ? windows.showAsDialog(WindowKey::DatePicker, WindowKey::About)
                                : windows.show(WindowKey::DatePicker);
         QCOMPARE(other != nullptr, opens);
-        if (opens) {
+        if (opens && closesItself) {
+            // As an export that found nothing to export.
+            QVERIFY(other->guard(QStringLiteral("Export"), [&] {
+                farm.dialogs.message(errorboundary::BusyText);
+                other->unloadSelf();
+            }));
+            QVERIFY(!windows.isLoaded(WindowKey::DatePicker));
+        } else if (opens) {
             QVERIFY(!other->guard(QStringLiteral("Save"), [] {
                 throw db::DbError("database is locked", db::DbError::Kind::Busy);
             }));
             QCOMPARE(frontWindow(main), other);
             QVERIFY(windows.unload(WindowKey::DatePicker));
         }
+        QApplication::processEvents();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
         QCOMPARE(frontWindow(main), opener);
         QVERIFY(opener->isEnabled());
@@ -205,6 +226,30 @@ private slots:
         QVERIFY2(focused && (focused == opener->parentWidget() || opener->parentWidget()->isAncestorOf(focused)),
                  focused ? focused->metaObject()->className() : "no focus");
         QCOMPARE(start->activations, startActivations);
+    }
+
+    // File > Exit ends the event loop once the program's windows have
+    // closed, whatever else is left on the screen, even a window that will
+    // not close.
+    void exitEndsTheEventLoopWhateverIsLeftOpen()
+    {
+        FarmFixture farm;
+        addProbes(farm);
+        farm.open(WindowKey::About);
+        farm.mainWindow().show();
+        RefusingToClose leftOpen;
+        leftOpen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&leftOpen));
+        QTimer::singleShot(0, &farm.mainWindow(), [&farm] {
+            control<QAction>(&farm.mainWindow(), QStringLiteral("mnuEnd"))->trigger();
+        });
+        // Only a guard against a loop that never ends: its time is no measure.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(60000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
     }
 
     void childWindowsOpenInsideTheMainWindow_data()

@@ -385,6 +385,47 @@ private slots:
         QVERIFY(control<QRadioButton>(manager.window, QStringLiteral("optMonthly"))->isChecked());
     }
 
+    // The statement's letter head leaves out what the location does not
+    // have: no lone comma, no empty line.
+    void theLetterHeadLeavesOutWhatTheLocationHasNot_data()
+    {
+        QTest::addColumn<QStringList>("address");   // address line, city, state, zip
+        QTest::addColumn<QStringList>("printed");   // the lines under the name
+        QTest::newRow("whole") << QStringList{"12 Mill Road", "Lexington", "KY", "40511"}
+                               << QStringList{"12 Mill Road", "Lexington, KY 40511"};
+        QTest::newRow("no city or state") << QStringList{"12 Mill Road", "", "", ""} << QStringList{"12 Mill Road"};
+        QTest::newRow("no city") << QStringList{"12 Mill Road", "", "KY", "40511"}
+                                 << QStringList{"12 Mill Road", "KY 40511"};
+        QTest::newRow("no state") << QStringList{"12 Mill Road", "Lexington", " ", "40511"}
+                                  << QStringList{"12 Mill Road", "Lexington 40511"};
+        QTest::newRow("no address line") << QStringList{"", "Lexington", "KY", ""} << QStringList{"Lexington, KY"};
+        QTest::newRow("a name only") << QStringList{"", "", "", ""} << QStringList{};
+    }
+    void theLetterHeadLeavesOutWhatTheLocationHasNot()
+    {
+        QFETCH(QStringList, address);
+        QFETCH(QStringList, printed);
+        FarmFixture farm;
+        db::run(QStringLiteral("INSERT INTO rptBillHeader (LocationName, LocationAddress1, LocationCity, "
+                               "LocationState, LocationZip, PrevInvoiceNum) VALUES ('Willow Creek Farm', ?, ?, ?, ?, "
+                               "'1004')"),
+                {address[0], address[1], address[2], address[3]});
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (InvoiceNum, FeeDesc, FeeAmount, OwnerID) "
+                               "VALUES (1005, 'Horse Boarding', 350, 'Ann')"));
+        // The left column of the head: from the name to "Statement for".
+        QStringList lines;
+        bool inHead = false;
+        for (const QString& line : printedText(farm, QStringLiteral("statement.rpt")).split(QLatin1Char('\n'))) {
+            const QString left = line.left(60).trimmed();
+            if (left.startsWith(QLatin1String("Statement for")))
+                break;
+            if (inHead && !left.isEmpty())
+                lines << left;
+            inHead = inHead || left == QLatin1String("Willow Creek Farm");
+        }
+        QCOMPARE(lines, printed);
+    }
+
     void aMissingStagingTableIsTheTabsError()
     {
         FarmFixture farm;

@@ -21,11 +21,13 @@ void IncomeWindow::printStatement()
     if (!selected.hasOwner() || !invoice)
         return;
     state().CurOwnerName = selected.owner;
+    // The staged rows are kept only once the report is made: a window that
+    // cannot be shown again (an amount that cannot be read) leaves none.
     reports::stageReport([&] {
         statement::fill({selected.owner, *invoice, locationId_,
                          account::startingBalance(selected.balance, selected.owner, locationId_)});
+        runReportAndReturn(statement::Template);
     });
-    runReportAndReturn(statement::Template);
 }
 
 void IncomeWindow::printBreakdown()
@@ -35,9 +37,10 @@ void IncomeWindow::printBreakdown()
         billing::splitPeriod(billing_->monthBar().periodText()).value_or(billing::PeriodCaptions{});
     const breakdown::Request request{locationId_, locationBar_->locationName(), shown.month, shown.year,
                                      billing_->breakdownMonthOnly()};
-    if (reports::stageReport([&request] { return breakdown::fill(request); }) == 0)
-        return;
-    runReportAndReturn(breakdown::Template, breakdown::periodText(request));
+    reports::stageReport([&] {
+        if (breakdown::fill(request) > 0)
+            runReportAndReturn(breakdown::Template, breakdown::periodText(request));
+    });
 }
 
 void IncomeWindow::runReportAndReturn(const QString& templateFile, const QString& period)

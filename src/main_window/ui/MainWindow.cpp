@@ -24,7 +24,10 @@ const QString ProgramName = QStringLiteral("brindlewick");
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
       switches_(services), actions_(std::make_unique<MainActions>(*this)),
-      endProgram_([] { QCoreApplication::quit(); })
+      // Not quit(), which a window left open and refusing to close (a
+      // preview, a box) may turn down: Exit comes after the program's own
+      // windows have closed, and always ends the program.
+      endProgram_([] { QCoreApplication::exit(0); })
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Brindlewick Software"));

@@ -204,14 +204,12 @@ void PedigreeWindow::print()
 {
     // On a farm that can only be read, the row's save is what keeps the
     // report from being made.
-    const bool staged = reports::stageReport([this] {
-        if (!saveRow())
-            return false;
+    if (!reports::forReport([this] { return saveRow(); }))
+        return;
+    reports::stageReport([this] {
         pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
-        return true;
     });
-    if (staged)
-        reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
+    reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
 }
 
 // An open horse window takes the sire and dam and stores them by its own
