@@ -398,6 +398,7 @@ private slots:
     void aSupplyListThatCannotBeReadIsNeverRewritten()
     {
         FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
         const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
         const qint64 west = locationNamed(QStringLiteral("West Barn"));
         const QString insert = QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
