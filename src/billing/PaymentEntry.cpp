@@ -21,7 +21,7 @@ bool isDigits(const QString& text)
 
 Refusal notAnAmount(const QString& box, const QString& typed)
 {
-    return {fieldform::moneyRefusal({typed}, QStringLiteral("%1 must be an amount of money.").arg(box)), PaymentTitle};
+    return {fieldform::moneyRefusal({typed}, fieldform::amountMessage(box)), PaymentTitle};
 }
 
 void addText(QVariantMap& columns, const QString& column, const QString& text)

@@ -41,7 +41,7 @@ QString displayText(Form form, const QVariant& stored)
 {
     if (stored.isNull())
         return {};
-    if (form == Form::Money) {
+    if (form == Form::Money || form == Form::MoneyText) {
         // Money text another desk stored shows as this desk writes it.
         const std::optional<Currency> amount = storedmoney::amountIn(stored);
         return amount ? localeformat::currencyText(*amount) : stored.toString();
@@ -66,8 +66,9 @@ std::optional<QVariant> storedValue(Form form, const QString& text, const QDate&
         return QVariant();
     switch (form) {
     case Form::Money:
+    case Form::MoneyText:
         if (const std::optional<Currency> amount = typedMoney(trimmed))
-            return amount->toDbValue();
+            return form == Form::Money ? amount->toDbValue() : QVariant(localeformat::currencyText(*amount));
         return std::nullopt;
     case Form::Date:
         if (const QDate date = localeformat::parseShortDate(trimmed, today); date.isValid())
@@ -82,12 +83,18 @@ QString refusal(Form form, const QString& typed)
 {
     switch (form) {
     case Form::Money:
+    case Form::MoneyText:
         return moneyRefusal({typed}, QStringLiteral("\"%1\" is not an amount of money.").arg(typed));
     case Form::Date:
         return QStringLiteral("\"%1\" is not a date.").arg(typed);
     default:
         return QStringLiteral("\"%1\" is not a number.").arg(typed);
     }
+}
+
+QString amountMessage(const QString& what)
+{
+    return QStringLiteral("%1 must be an amount of money.").arg(what);
 }
 
 QString moneyRefusal(const QStringList& typed, const QString& boxMessage)

@@ -18,6 +18,7 @@ enum class Form {
     Text,    // as stored; Null shows as nothing
     YesNo,   // -1 / 0, in a check box
     Money,   // a number, shown as the locale's currency text
+    MoneyText, // money kept as text: the locale's currency text, as shown
     Date,    // ISO text, shown as the locale's short date
     Number,  // a whole number where it is one, else a real
 };
@@ -40,7 +41,8 @@ std::optional<Currency> typedMoney(const QString& text);
 QString displayText(Form form, const QVariant& stored);
 
 // The value stored for the text a box holds: text as typed (blank as
-// `empty` says); money, a date or a number (in the desk's form, grouped
+// `empty` says); money (as a number, or as the desk's currency text for
+// money kept as text), a date or a number (in the desk's form, grouped
 // strictly: localeformat::parseNumber) read without the blanks around them,
 // as a number, ISO text or a number; none of them typed as Null.
 // Nothing when the text does not read in its form. A date's two-digit year
@@ -51,6 +53,10 @@ std::optional<QVariant> storedValue(Form form, const QString& text, const QDate&
 
 // The message for a typed text that storedValue() refused.
 QString refusal(Form form, const QString& typed);
+
+// The message of a box that takes only money: "The deposit paid must be an
+// amount of money." for "The deposit paid".
+QString amountMessage(const QString& what);
 
 // The message for typed money a box, cell or dialog refused: the first of
 // the texts that is an amount beyond the largest the program keeps, named

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <QVariantMap>
 
@@ -10,15 +11,13 @@ namespace feedinventory {
 
 namespace {
 
+// A measure as stored, in the desk's form (the column keeps a number typed
+// on another desk as its text); text that is no number as it stands, for
+// the count's check to refuse.
 QString numberText(const QVariant& value, int decimals = -1)
 {
-    if (value.isNull())
-        return {};
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok)
-        return value.toString();
-    return localeformat::numberText(number, decimals);
+    const std::optional<Currency> number = storedmoney::amountIn(value);
+    return number ? localeformat::numberText(number->toDouble(), decimals) : value.toString();
 }
 
 QString orBlank(const QString& text)

@@ -11,7 +11,9 @@
 // is, it goes back to its location when the list moves to another location
 // or is closed, so closing the window loses nothing. Each change writes a
 // changed copy and takes it only once written, so that a failed write leaves
-// the list as it was.
+// the list as it was. Lines that cannot be read show as none and are read
+// again before any change: a change made over none would write the
+// location's rows away.
 template <class Line>
 class LocationList {
 public:
@@ -34,6 +36,7 @@ public:
     // replaced by it.
     void add(const Line& line)
     {
+        ensureRead();
         write(lines_ + QList<Line>{line});
         taken_.reset();
         reread();
@@ -42,6 +45,7 @@ public:
     // is no line at that index.
     std::optional<Line> takeForEdit(int index)
     {
+        ensureRead();
         if (!holds(index))
             return std::nullopt;
         QList<Line> rest = lines_;
@@ -57,6 +61,7 @@ public:
     // Removes the line; false when there is none at that index.
     bool remove(int index)
     {
+        ensureRead();
         if (!holds(index))
             return false;
         QList<Line> rest = lines_;
@@ -77,7 +82,7 @@ public:
     void storeTakenBack() const
     {
         if (taken_)
-            write(lines_ + QList<Line>{*taken_});
+            write((read_ ? lines_ : readLines(location_)) + QList<Line>{*taken_});
     }
     // The taken line is no longer held: it was stored back, or its location
     // is gone. False when none was held.
@@ -89,7 +94,13 @@ public:
         reread();
         return true;
     }
-    void reread() { lines_ = readLines(location_); }
+    void reread()
+    {
+        lines_.clear();
+        read_ = false;
+        lines_ = readLines(location_);
+        read_ = true;
+    }
 
 protected:
     virtual QList<Line> readLines(qint64 locationId) const = 0;
@@ -98,9 +109,15 @@ protected:
 
 private:
     bool holds(int index) const { return index >= 0 && index < lines_.size(); }
+    void ensureRead()
+    {
+        if (!read_)
+            reread();
+    }
     void write(const QList<Line>& lines) const { writeLines(location_, lines); }
 
     qint64 location_ = 0;
     QList<Line> lines_;
+    bool read_ = true; // lines_ holds the location's lines
     std::optional<Line> taken_;
 };

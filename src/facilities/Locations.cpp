@@ -1,8 +1,6 @@
 #include "facilities/Locations.h"
 
-#include "common/FieldForm.h"
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
 #include "platform/Sql.h"
 
@@ -75,17 +73,6 @@ qint64 insertRow(const Values& values)
 bool nameTaken(const QString& name)
 {
     return names::find(Table, NameColumn, name).has_value();
-}
-
-QStringList asCurrency(QStringList texts)
-{
-    for (QString& text : texts) {
-        const std::optional<Currency> amount = fieldform::typedMoney(text);
-        if (!amount)
-            break;
-        text = localeformat::currencyText(*amount);
-    }
-    return texts;
 }
 
 QString LocationRecordSet::openSql()

@@ -33,11 +33,6 @@ qint64 insertRow(const Values& values);
 // count, and an empty name is taken by a location whose name is empty.
 bool nameTaken(const QString& name);
 
-// The rate boxes' texts rewritten as the locale's currency text, in order,
-// up to the first that is no amount (an empty one too): it and those after
-// it stay as typed.
-QStringList asCurrency(QStringList texts);
-
 struct LocationEntry {
     qint64 id = 0;
 };

@@ -87,11 +87,17 @@ QList<SupplyLine> SupplyList::readLines(qint64 locationId) const
     QList<SupplyLine> lines;
     while (query.next()) {
         const QString item = query.value(0).toString();
-        // Written as money text, on this desk or another.
-        const std::optional<Currency> value = storedmoney::read(query.value(2), [&item] {
-            return QStringLiteral("the unit value of \"%1\" in the supplies and equipment list").arg(item);
-        });
-        lines.append({item, Currency::fromDbValue(query.value(1)), value});
+        const auto record = [&item](const char* what) {
+            return QStringLiteral("the %1 of \"%2\" in the supplies and equipment list")
+                .arg(QLatin1String(what), item);
+        };
+        // A quantity that is no number stops the list, as a unit value
+        // written as money text that is no amount does: counted as nothing,
+        // it would be rewritten as nothing.
+        const std::optional<Currency> quantity =
+            storedmoney::readQuantity(query.value(1), [&] { return record("quantity"); });
+        const std::optional<Currency> value = storedmoney::read(query.value(2), [&] { return record("unit value"); });
+        lines.append({item, quantity, value});
     }
     return lines;
 }

@@ -2,6 +2,7 @@
 
 #include "gui/DateBox.h"
 #include "platform/Database.h"
+#include "platform/DialogService.h"
 #include "platform/LocaleFormat.h"
 
 #include <QCheckBox>
@@ -13,6 +14,12 @@ void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
 {
     Q_ASSERT(form != Form::YesNo && form != Form::Date);
     bindings_.append({box, column, form});
+}
+
+void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, const QString& refusal)
+{
+    Q_ASSERT(form == Form::Money || form == Form::MoneyText);
+    bindings_.append({box, column, form, refusal});
 }
 
 void FieldBinder::bind(DateBox* box, const QString& column)
@@ -101,6 +108,38 @@ QVariantMap FieldBinder::changes() const
 void FieldBinder::markStored()
 {
     row_.insert(changes());
+}
+
+std::optional<FieldBinder::Refusal> FieldBinder::refusal() const
+{
+    for (const Binding& binding : bindings_) {
+        if (binding.form == Form::YesNo || valueOf(binding))
+            continue;
+        const QString typed = textOf(binding);
+        if (typed == fieldform::displayText(binding.form, row_.value(binding.column)))
+            continue;
+        const QString message = binding.refusal.isEmpty() ? fieldform::refusal(binding.form, typed)
+                                                          : fieldform::moneyRefusal({typed}, binding.refusal);
+        return Refusal{binding.box, message};
+    }
+    return std::nullopt;
+}
+
+bool FieldBinder::tellRefusal(dialogs::DialogService& dialogs) const
+{
+    const std::optional<Refusal> refused = refusal();
+    if (!refused)
+        return false;
+    dialogs.message(refused->message);
+    refused->box->setFocus();
+    return true;
+}
+
+void FieldBinder::showAmounts()
+{
+    for (const Binding& binding : std::as_const(bindings_))
+        if (binding.form == Form::Money || binding.form == Form::MoneyText)
+            showAmountAsCurrency(*static_cast<QLineEdit*>(binding.box));
 }
 
 QHash<QString, QString> FieldBinder::texts() const

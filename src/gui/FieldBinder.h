@@ -9,6 +9,10 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace dialogs {
+class DialogService;
+}
+
 class DateBox;
 class QCheckBox;
 class QComboBox;
@@ -26,6 +30,10 @@ public:
 
     // A line box holds text or money; a date box a date.
     void bind(QLineEdit* box, const QString& column, Form form = Form::Text);
+    // A line box that takes only money, kept as a number (Form::Money) or
+    // as the desk's currency text (Form::MoneyText): other text is refused
+    // with `refusal`, or with the largest amount kept for an amount beyond it.
+    void bindMoney(QLineEdit* box, const QString& column, Form form, const QString& refusal);
     void bind(DateBox* box, const QString& column);
     void bind(QPlainTextEdit* box, const QString& column);
     // An editable combo box: its edit text.
@@ -49,6 +57,24 @@ public:
     // longer count as changes.
     void markStored();
 
+    // A box whose text its column cannot take, with the message that says so.
+    struct Refusal {
+        QWidget* box;
+        QString message;
+    };
+    // The first box the user changed whose text does not read in its form.
+    // Its value stays out of shown() and changes(), so a window asks this
+    // before it stores them. A value shown as stored is no change, even one
+    // that does not read.
+    std::optional<Refusal> refusal() const;
+    // Shows the refusal, if there is one, and gives its box the focus:
+    // true when the boxes cannot be stored.
+    bool tellRefusal(dialogs::DialogService& dialogs) const;
+
+    // Rewrites each money box that holds an amount as the locale's currency
+    // text; the others stay as typed.
+    void showAmounts();
+
     // What the boxes hold as typed: the text of every text box, and whether
     // each check box is checked, by column.
     QHash<QString, QString> texts() const;
@@ -69,6 +95,7 @@ private:
         QWidget* box;
         QString column;
         Form form;
+        QString refusal; // a money box's message
     };
     static QString textOf(const Binding& binding);
     static void setText(const Binding& binding, const QString& text);

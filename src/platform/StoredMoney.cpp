@@ -57,21 +57,42 @@ std::optional<Currency> amountIn(const QVariant& stored)
     return localeformat::parseStoredCurrency(stored.toString());
 }
 
-std::optional<Currency> read(const QVariant& stored, const Record& record)
+namespace {
+
+using Message = QString (*)(const QString& stored, const QString& record);
+
+std::optional<Currency> readOrRefuse(const QVariant& stored, const Record& record, Message message)
 {
     if (stored.isNull())
         return std::nullopt;
     if (stored.typeId() != QMetaType::QString && stored.typeId() != QMetaType::QByteArray) {
         if (const std::optional<Currency> amount = number(stored))
             return amount;
-        throw Unreadable(unreadableMessage(stored.toString(), record()).toStdString());
+        throw Unreadable(message(stored.toString(), record()).toStdString());
     }
     const QString text = stored.toString();
     if (text.trimmed().isEmpty())
         return std::nullopt;
     if (const std::optional<Currency> amount = localeformat::parseStoredCurrency(text))
         return amount;
-    throw Unreadable(unreadableMessage(text, record()).toStdString());
+    throw Unreadable(message(text, record()).toStdString());
+}
+
+} // namespace
+
+std::optional<Currency> read(const QVariant& stored, const Record& record)
+{
+    return readOrRefuse(stored, record, &unreadableMessage);
+}
+
+QString unreadableQuantityMessage(const QString& stored, const QString& record)
+{
+    return QStringLiteral("%1 is stored as \"%2\", which is no number.").arg(capitalized(record), stored);
+}
+
+std::optional<Currency> readQuantity(const QVariant& stored, const Record& record)
+{
+    return readOrRefuse(stored, record, &unreadableQuantityMessage);
 }
 
 QString unreadablePercentMessage(const QString& stored, const QString& record)

@@ -38,6 +38,11 @@ std::optional<Currency> read(const QVariant& stored, const Record& record);
 // names it rather than counting it.
 std::optional<Currency> amountIn(const QVariant& stored);
 
+// A quantity as stored (of supplies, of hay): a number, or text read as
+// money text is (so "1.500" is none); nothing for Null or a blank text.
+// Throws Unreadable, naming the record, for anything else.
+std::optional<Currency> readQuantity(const QVariant& stored, const Record& record);
+
 // A number of the data base as money; nothing for what is no number or is
 // beyond the largest amount.
 std::optional<Currency> number(const QVariant& stored);
@@ -48,6 +53,8 @@ Currency readPercent(const QVariant& stored, const Record& record);
 
 // The message for a value of the record that is no amount.
 QString unreadableMessage(const QString& stored, const QString& record);
+// The message for a quantity of the record that is no number.
+QString unreadableQuantityMessage(const QString& stored, const QString& record);
 // The message for a percent of the record that is no percent.
 QString unreadablePercentMessage(const QString& stored, const QString& record);
 

@@ -93,6 +93,10 @@ QString StagedForms::numberText(const QVariant& number) const
         QString text = QString::number(number.toDouble(), 'f', 10);
         while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
             text.chop(1);
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        const qsizetype sign = text.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (point > 0 && readsAsGrouped(point - sign, char(text[sign].unicode()), text.size() - point - 1))
+            text += QLatin1Char('0');
         return text.replace(QLatin1Char('.'), decimalPoint_);
     }
     return QString::number(number.toLongLong());
@@ -191,8 +195,10 @@ std::optional<Currency> StagedForms::money(const QString& text) const
     }
     const bool plain = whole > 0 && whole < 13 && at == t.size() && decimals <= 4
                        && (decimals > 0 || at == 0 || t[at - 1] != decimalPoint_);
-    // Money text as the farm stores it, written on this desk or another.
-    if (!plain)
+    // A plain number reads alike on every desk but in the grouped shape: a
+    // quick way to what the books read, which takes every other text.
+    const char first = whole > 0 ? char(t[negative ? 1 : 0].unicode()) : '0';
+    if (!plain || readsAsGrouped(whole, first, decimals))
         return localeformat::parseStoredCurrency(text);
     for (int i = decimals; i < 4; ++i)
         units *= 10;

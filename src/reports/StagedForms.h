@@ -21,6 +21,16 @@ namespace reports {
 // Whether the staged value is a number as stored (SQLite's integer or real).
 bool isStagedNumber(const QVariant& value);
 
+// Whether a plain number of so many whole digits (the first of them given)
+// and decimals reads as another amount where its decimal point groups
+// thousands: "1.125" is 1125 on a German desk, as "1,125" is on a US one.
+// Stored money text of that shape is no amount; the fill writes numbers of
+// it with a fourth decimal ("1.1250"), so that they read as themselves.
+constexpr bool readsAsGrouped(qsizetype wholeDigits, char firstDigit, qsizetype decimals)
+{
+    return decimals == 3 && wholeDigits >= 1 && wholeDigits <= 3 && firstDigit != '0';
+}
+
 class StagedForms {
 public:
     // The forms of the locale in use now.
@@ -30,7 +40,8 @@ public:
     QString shortDate(const QDate& date) const;
     QChar decimalPoint() const { return decimalPoint_; }
     // A number as the fill writes it: plain, with the locale's decimal
-    // separator, ten decimals at most and no trailing zeros.
+    // separator, ten decimals at most and no trailing zeros but the one that
+    // keeps it from reading as grouped (readsAsGrouped).
     QString numberText(const QVariant& number) const;
 
     // The day a staged date falls on (the short date, or ISO, a time of day
@@ -39,10 +50,11 @@ public:
     // The staged date in the locale's short date, its time of day kept; text
     // that is no date as it stands.
     QString dateText(const QString& text) const;
-    // The staged amount: a number as stored, or text in the fill's plain
-    // form; other text is money text copied as the farm stores it (an
-    // equipment's value). Nothing for what is no amount or is beyond the
-    // largest amount.
+    // The staged amount: a number as stored; text as the books read stored
+    // money (localeformat::parseStoredCurrency), the fill's plain numbers
+    // and money text copied as the farm stores it (an equipment's value)
+    // alike, so one text is one amount here and in the windows. Nothing for
+    // what is no amount or is beyond the largest amount.
     std::optional<Currency> money(const QVariant& value) const;
     std::optional<Currency> money(const QString& text) const;
 

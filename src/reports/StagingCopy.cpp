@@ -77,6 +77,9 @@ bool decimalForm(sqlite3_context* context, sqlite3_value* value, char decimalPoi
             --size;
         if (text[size - 1] == '.')
             --size;
+        const qsizetype sign = text[0] == '-' ? 1 : 0;
+        if (readsAsGrouped(point - text - sign, text[sign], size - (point - text) - 1))
+            text[size++] = '0';
         *point = decimalPoint;
     }
     resultText(context, text, size);

@@ -123,6 +123,10 @@ private slots:
         QTest::newRow("no money is Null even where text is kept") << Form::Money << EmptyText::Kept << " " << true
                                                                   << QVariant();
         QTest::newRow("not money") << Form::Money << EmptyText::Null << "abc" << false << QVariant();
+        QTest::newRow("money kept as text, as shown") << Form::MoneyText << EmptyText::Kept << " 1234.565 " << true
+                                                      << QVariant("$1,234.56");
+        QTest::newRow("no money kept as text") << Form::MoneyText << EmptyText::Kept << "0,125" << false
+                                               << QVariant();
         QTest::newRow("date") << Form::Date << EmptyText::Null << " 12/31/2026" << true << QVariant("2026-12-31");
         QTest::newRow("no such date") << Form::Date << EmptyText::Null << "2/29/2100" << false << QVariant();
         QTest::newRow("two-digit year near today") << Form::Date << EmptyText::Null << "3/9/45" << true

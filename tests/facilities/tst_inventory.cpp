@@ -3,6 +3,7 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "facilities/Supplies.h"
 #include "gui/WindowRegistry.h"
@@ -353,35 +354,97 @@ private slots:
         QCOMPARE(stored.grandTotal(), Currency::fromWhole(300));
     }
 
-    // Unit values are kept as money text: another desk's is the same
-    // amount here, and one of no amount is named, never listed as zero.
-    void unitValuesWrittenOnAnyDeskAreRead_data()
+    // Unit values are kept as money text, and a quantity kept as text (the
+    // column takes a number as one) is read as money text is: another
+    // desk's is the same amount here, and one that is none is named, never
+    // listed as zero.
+    void supplyLinesWrittenOnAnyDeskAreRead_data()
     {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<qint64>("units");   // -1: refused
-        QTest::newRow("us money text") << "$12.50" << qint64(125000);
-        QTest::newRow("german money text") << "1.012,50 \u20ac" << qint64(10125000);
-        QTest::newRow("plain") << "12.5" << qint64(125000);
-        QTest::newRow("no amount") << "a lot" << qint64(-1);
+        QTest::addColumn<QVariant>("quantity");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qint64>("total");     // in units
+        QTest::addColumn<QString>("message");  // empty: read
+        const QString noAmount = QStringLiteral("The unit value of \"Saddle\" in the supplies and equipment list is "
+                                                "stored as \"%1\", which is no amount of money.");
+        const QString noNumber = QStringLiteral("The quantity of \"Saddle\" in the supplies and equipment list is "
+                                                "stored as \"%1\", which is no number.");
+        QTest::newRow("us money text") << QVariant(2) << "$12.50" << qint64(250000) << "";
+        QTest::newRow("german money text") << QVariant(2) << "1.012,50 \u20ac" << qint64(20250000) << "";
+        QTest::newRow("plain") << QVariant(2) << "12.5" << qint64(250000) << "";
+        QTest::newRow("no amount") << QVariant(2) << "a lot" << qint64(0) << noAmount.arg("a lot");
+        QTest::newRow("a German quantity") << QVariant("1,5") << "$10.00" << qint64(150000) << "";
+        QTest::newRow("no quantity") << QVariant() << "$10.00" << qint64(0) << "";
+        QTest::newRow("a quantity in words") << QVariant("a few") << "$10.00" << qint64(0) << noNumber.arg("a few");
     }
-    void unitValuesWrittenOnAnyDeskAreRead()
+    void supplyLinesWrittenOnAnyDeskAreRead()
     {
-        QFETCH(QString, stored);
-        QFETCH(qint64, units);
+        QFETCH(QVariant, quantity);
+        QFETCH(QString, value);
+        QFETCH(qint64, total);
+        QFETCH(QString, message);
         FarmFixture farm;
         const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
         db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
-                               "VALUES (?, 'Saddle', 2, ?)"),
-                {location, stored});
+                               "VALUES (?, 'Saddle', ?, ?)"),
+                {location, quantity, value});
         supplies::SupplyList list;
-        if (units < 0) {
-            QVERIFY_THROWS_EXCEPTION(storedmoney::Unreadable, list.open(location));
-            return;
-        }
-        list.open(location);
-        QCOMPARE(list.lines().size(), 1);
-        QCOMPARE(list.lines().first().unitValue, Currency::fromUnits(units));
-        QCOMPARE(list.grandTotal(), Currency::fromUnits(2 * units));
+        QCOMPARE(messageOfUnreadable([&] { list.open(location); }), message);
+        QCOMPARE(list.grandTotal(), Currency::fromUnits(total));
+    }
+
+    // A list that cannot be read shows no lines, not those of the location
+    // before, and is not rewritten: a line added is refused and kept in
+    // its boxes, and the stored rows stay as they are.
+    void aSupplyListThatCannotBeReadIsNeverRewritten()
+    {
+        FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
+        const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
+        const qint64 west = locationNamed(QStringLiteral("West Barn"));
+        const QString insert = QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
+                                              "VALUES (?, ?, ?, '$10.00')");
+        db::run(insert, {home, QStringLiteral("Bridle"), 1});
+        db::run(insert, {west, QStringLiteral("Saddle"), QStringLiteral("a few")});
+        const FacilityView facility = openOnInventory(farm);
+        QCOMPARE(facility.lines(QStringLiteral("lstItem")), QStringList{"Bridle"});
+        facility.click(QStringLiteral("cmdNext"));
+        const QString named = QStringLiteral("The quantity of \"Saddle\" in the supplies and equipment list is "
+                                             "stored as \"a few\", which is no number.");
+        QVERIFY2(farm.dialogs.lastMessage()->text.contains(named), qPrintable(farm.dialogs.lastMessage()->text));
+        QVERIFY(facility.lines(QStringLiteral("lstItem")).isEmpty());
+        QCOMPARE(grandTotal(facility), QStringLiteral("$0.00"));
+        addItem(facility, QStringLiteral("Halter"), QStringLiteral("1"), QStringLiteral("3"));
+        QVERIFY(farm.dialogs.lastMessage()->text.contains(named));
+        QCOMPARE(facility.text(QStringLiteral("txtItem")), QStringLiteral("Halter"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory")), 2);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT TackQuantity FROM tblTackInventory WHERE LocationID = ?"), {west})
+                     .toString(),
+                 QStringLiteral("a few"));
+    }
+
+    // A hay count's measure kept as text (the column takes a number as
+    // one) is read as stored money is: another desk's decimal is a number.
+    void aStoredMeasureIsShownAsItReads_data()
+    {
+        QTest::addColumn<QVariant>("tons");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a number") << QVariant(2.5) << "2.50";
+        QTest::newRow("a German decimal") << QVariant("2,5") << "2.50";
+        QTest::newRow("words") << QVariant("a ton") << "a ton";
+    }
+    void aStoredMeasureIsShownAsItReads()
+    {
+        QFETCH(QVariant, tons);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
+        const qint64 location = locationNamed(QStringLiteral("Home Barn"), true);
+        db::run(QStringLiteral("INSERT INTO tblHayTypesInventory (LocationID, HayType, DateEdited, Tonage, "
+                               "WeightPerBail, Grade, Note) VALUES (?, 'Timothy', '2026-12-14', ?, 60, ' ', ' ')"),
+                {location, tons});
+        const FacilityView facility = openOnInventory(farm);
+        pickType(facility, QStringLiteral("Timothy"));
+        QCOMPARE(facility.text(QStringLiteral("txtTonage")), shown);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FacilityDriving.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
@@ -17,6 +18,8 @@ using namespace farmbuilder;
 namespace {
 
 const QString NameBox = QStringLiteral("txtName");
+// The boarding charges, box stalls, runs and pasture, per month and per day.
+const QStringList ChargeBoxes = {"Text6", "Text7", "Text9", "Text8", "Text13", "Text12"};
 
 QStringList storedNames()
 {
@@ -386,35 +389,80 @@ private slots:
         QCOMPARE(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("Priority")).toInt(), -1);
     }
 
-    void rateBoxesShowCurrencyUpToTheFirstThatIsNoAmount_data()
+    // Each boarding charge that holds an amount is rewritten as currency
+    // text, whatever the boxes before it hold.
+    void eachBoardingChargeShowsAsCurrencyOnItsOwn()
     {
-        QTest::addColumn<QStringList>("typed");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("all amounts") << QStringList{"350", "12.5", "10", "300", "$1,200", "0"}
-                                     << QStringList{"$350.00", "$12.50", "$10.00", "$300.00", "$1,200.00", "$0.00"};
-        QTest::newRow("first empty") << QStringList{"", "12.5", "10", "300", "1200", "5"}
-                                     << QStringList{"", "12.5", "10", "300", "1200", "5"};
-        QTest::newRow("last empty") << QStringList{"350", "12.5", "10", "300", "1200", ""}
-                                    << QStringList{"$350.00", "$12.50", "$10.00", "$300.00", "$1,200.00", ""};
-        QTest::newRow("a word in the middle") << QStringList{"350", "call", "10", "300", "1200", "5"}
-                                              << QStringList{"$350.00", "call", "10", "300", "1200", "5"};
-    }
-    void rateBoxesShowCurrencyUpToTheFirstThatIsNoAmount()
-    {
-        QFETCH(QStringList, typed);
-        QFETCH(QStringList, shown);
-        QCOMPARE(locations::asCurrency(typed), shown);
-
-        // The window applies it in its own order of the boxes.
         FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
         addLocation(QStringLiteral("Home Barn"));
         const FacilityView facility = FacilityView::open(farm);
-        const QStringList order = {"Text6", "Text7", "Text8", "Text9", "Text13", "Text12"};
+        const QStringList typed = {"350", "call", "10", "", "1200", "5"};
+        const QStringList shown = {"$350.00", "call", "$10.00", "", "$1,200.00", "$5.00"};
         for (int i = 0; i < 6; ++i)
-            facility.box(order[i])->setText(typed[i]);
+            facility.box(ChargeBoxes[i])->setText(typed[i]);
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(facility.box(ChargeBoxes[0]), &leave);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(facility.text(ChargeBoxes[i]), shown[i]);
+    }
+
+    // A boarding charge is stored as the desk's currency text, as shown; a
+    // text that is no amount on the desk is refused by its box, and nothing
+    // is stored: neither it, nor the other boxes, nor the move away.
+    void boardingChargesAreStoredAsShownOrRefused_data()
+    {
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");   // empty: refused with the message
+        QTest::addColumn<QString>("message");
+        const QString notAnAmount = QStringLiteral("The boarding charge/day of box stalls must be an amount of money.");
+        QTest::newRow("us, letters") << "en_US" << "abc" << "" << notAnAmount;
+        QTest::newRow("us, a group after 0") << "en_US" << "0,125" << "" << notAnAmount;
+        QTest::newRow("us, too large") << "en_US" << "1000000000" << ""
+                                       << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
+        QTest::newRow("us, an amount") << "en_US" << "1,234.5" << "$1,234.50" << "";
+        QTest::newRow("de, letters") << "de_DE" << "abc" << "" << notAnAmount;
+        QTest::newRow("de, a US amount") << "de_DE" << "12.50" << "" << notAnAmount;
+        QTest::newRow("de, a group after 0") << "de_DE" << "0.125" << "" << notAnAmount;
+        QTest::newRow("de, too large") << "de_DE" << "1000000000" << ""
+                                       << "\"1000000000\" is too large: the largest amount kept is 999.999.999,99\u00a0€.";
+        QTest::newRow("de, an amount") << "de_DE" << "1.234,5" << "1.234,50\u00a0€" << "";
+    }
+    void boardingChargesAreStoredAsShownOrRefused()
+    {
+        QFETCH(QString, desk);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk == QLatin1String("de_DE") ? DeskLocale::german() : DeskLocale::us());
+        addLocation(QStringLiteral("Home Barn"));
+        addLocation(QStringLiteral("West Barn"));
+        // A text stored before, shown as it is and left alone, is no change.
+        db::run(QStringLiteral("UPDATE tblLocation SET IndoorPerMonth = 'call us', IndoorPerDay = '$10.00'"));
+        const FacilityView facility = FacilityView::open(farm);
+        const QString five = desk == QLatin1String("de_DE") ? QStringLiteral("5,00\u00a0€") : QStringLiteral("$5.00");
+        facility.type(QStringLiteral("Text7"), typed);
+        facility.type(QStringLiteral("Text12"), QStringLiteral("5"));
         facility.click(QStringLiteral("cmdSave"));
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(facility.text(order[i]), shown[i]);
+        QCOMPARE(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("IndoorPerMonth")).toString(),
+                 QStringLiteral("call us"));
+        if (message.isEmpty()) {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("IndoorPerDay")).toString(), stored);
+            QCOMPARE(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("PasturePerDay")).toString(), five);
+            QCOMPARE(facility.text(QStringLiteral("Text7")), stored);
+            return;
+        }
+        facility.click(QStringLiteral("cmdNext"));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList(2, message));
+        QCOMPARE(facility.text(QStringLiteral("Text28")), QStringLiteral("Home Barn"));
+        QCOMPARE(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("IndoorPerDay")).toString(),
+                 QStringLiteral("$10.00"));
+        QVERIFY(storedColumn(QStringLiteral("Home Barn"), QStringLiteral("PasturePerDay")).isNull());
+        QCOMPARE(facility.text(QStringLiteral("Text7")), typed);
+        QCOMPARE(facility.text(QStringLiteral("Text12")), QStringLiteral("5"));
     }
 
     void theOpenersShowThisWindow()

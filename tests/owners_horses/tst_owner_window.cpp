@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FullDisk.h"
@@ -337,29 +338,58 @@ private slots:
         QCOMPARE(pageOwner->currentText(), QStringLiteral("Bob"));
     }
 
-    void depositsShowAsCurrency_data()
+    // A deposit is stored as the desk's currency text, as shown once the
+    // box is left; a text that is no amount on the desk, or an amount too
+    // large to keep (typed whole, never cut short), is refused by its box:
+    // nothing is stored, and the window stays on the owner.
+    void depositsAreStoredAsShownOrRefused_data()
     {
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("number") << "1234.5" << "$1,234.50";
-        QTest::newRow("longer than the box once formatted") << "1234567" << "$1,234,567.00";
-        QTest::newRow("currency text") << "($25)" << "-$25.00";
-        QTest::newRow("letters") << "paid cash" << "paid cash";
+        QTest::addColumn<QString>("message");   // empty: stored as shown
+        const QString tooLarge = QStringLiteral("\"%1\" is too large: the largest amount kept is $999,999,999.99.");
+        QTest::newRow("number") << "en_US" << "Text13" << "1234.5" << "$1,234.50" << "";
+        QTest::newRow("longer than the box once formatted") << "en_US" << "Text13" << "1234567" << "$1,234,567.00"
+                                                            << "";
+        QTest::newRow("currency text") << "en_US" << "Text14" << "($25)" << "-$25.00" << "";
+        QTest::newRow("letters") << "en_US" << "Text13" << "paid cash" << "paid cash"
+                                 << "The deposit paid must be an amount of money.";
+        QTest::newRow("a billion") << "en_US" << "Text13" << "1000000000" << "1000000000" << tooLarge.arg("1000000000");
+        QTest::newRow("sixteen digits") << "en_US" << "Text14" << "1234567890123456" << "1234567890123456"
+                                        << tooLarge.arg("1234567890123456");
+        QTest::newRow("de, a US amount") << "de_DE" << "Text14" << "12.50" << "12.50"
+                                         << "The deposit returned must be an amount of money.";
+        QTest::newRow("de, an amount") << "de_DE" << "Text13" << "1.234,5" << "1.234,50\u00a0€" << "";
     }
-    void depositsShowAsCurrency()
+    void depositsAreStoredAsShownOrRefused()
     {
+        QFETCH(QString, desk);
+        QFETCH(QString, box);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, message);
         FarmFixture farm;
+        const DeskLocale onDesk(desk == QLatin1String("de_DE") ? DeskLocale::german() : DeskLocale::us());
         threeOwners();
+        const QString column = box == QLatin1String("Text13") ? QStringLiteral("blank1") : QStringLiteral("blank2");
         OwnerView owner = openOwners(farm);
-        owner.type(QStringLiteral("Text13"), typed);
-        owner.box(QStringLiteral("Text14"))->setFocus();
+        owner.type(box, typed);
         QFocusEvent leave(QEvent::FocusOut);
-        QCoreApplication::sendEvent(owner.box(QStringLiteral("Text13")), &leave);
-        QCOMPARE(owner.box(QStringLiteral("Text13"))->text(), shown);
+        QCoreApplication::sendEvent(owner.box(box), &leave);
+        QCOMPARE(owner.box(box)->text(), shown);
         click(owner.button(QStringLiteral("cmdSave")));
-        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("blank1")).toString(), shown);
+        if (message.isEmpty()) {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(stored(QStringLiteral("Ann O'Hara"), column).toString(), shown);
+            return;
+        }
+        click(owner.button(QStringLiteral("cmdNext")));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList(2, message));
+        QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
+        QCOMPARE(owner.box(box)->text(), typed);
+        QVERIFY(stored(QStringLiteral("Ann O'Hara"), column).isNull());
     }
 
     void theNameCannotBeChanged()

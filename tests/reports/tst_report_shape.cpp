@@ -255,28 +255,37 @@ private slots:
 
     // A summed cell that holds something that is no amount stops the
     // report, naming its row: a total never leaves it out.
+    // A staged text is one amount, the one the books read, or none: "1.500"
+    // is 1.5 as a plain number and 1500 on a German desk.
     void aSummedCellThatIsNoAmountIsNamed_data()
     {
         QTest::addColumn<QVariant>("cost");
         QTest::addColumn<QString>("message");   // empty: the report is made
+        QTest::addColumn<qint64>("total");      // in units, when made
         const QString named = QStringLiteral("The Cost of the report's row \"Ann, Star, Worming, 3/5/2026\" is "
                                              "stored as \"%1\", which is no amount of money.");
-        QTest::newRow("a semicolon") << QVariant(QStringLiteral("12;34")) << named.arg("12;34");
-        QTest::newRow("a letter O") << QVariant(QStringLiteral("1OO")) << named.arg("1OO");
+        QTest::newRow("a semicolon") << QVariant(QStringLiteral("12;34")) << named.arg("12;34") << qint64(0);
+        QTest::newRow("a letter O") << QVariant(QStringLiteral("1OO")) << named.arg("1OO") << qint64(0);
         QTest::newRow("beyond the largest amount") << QVariant(qlonglong(99999999999999))
-                                                   << named.arg("99999999999999");
-        QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << "";
-        QTest::newRow("money text") << QVariant(QStringLiteral("$2.50")) << "";
+                                                   << named.arg("99999999999999") << qint64(0);
+        QTest::newRow("two readings") << QVariant(QStringLiteral("1.500")) << named.arg("1.500") << qint64(0);
+        QTest::newRow("two readings, negative") << QVariant(QStringLiteral("-2.125")) << named.arg("-2.125")
+                                                << qint64(0);
+        QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << "" << qint64(50000);
+        QTest::newRow("money text") << QVariant(QStringLiteral("$2.50")) << "" << qint64(75000);
+        QTest::newRow("plain, two decimals") << QVariant(QStringLiteral("1.50")) << "" << qint64(65000);
+        QTest::newRow("the fill's three decimals") << QVariant(QStringLiteral("1.1250")) << "" << qint64(61250);
     }
     void aSummedCellThatIsNoAmountIsNamed()
     {
         QFETCH(QVariant, cost);
         QFETCH(QString, message);
+        QFETCH(qint64, total);
         const Desk us(QStringLiteral("en_US"));
         QString refused;
-        Currency total;
+        Currency sum;
         try {
-            total = reports::shapeTable(expenses({{"Ann", "Star", "Trim", "5", "3/4/2026"},
+            sum = reports::shapeTable(expenses({{"Ann", "Star", "Trim", "5", "3/4/2026"},
                                                   {"Ann", "Star", "Worming", cost, "3/5/2026"}}),
                                         Columns, ByOwnerAndHorse, Sums)
                         .all.totals.at(0);
@@ -284,8 +293,7 @@ private slots:
             refused = QString::fromUtf8(e.what());
         }
         QCOMPARE(refused, message);
-        if (message.isEmpty())
-            QCOMPARE(total.units(), cost.toString().contains(QLatin1Char('$')) ? 75000 : 50000);
+        QCOMPARE(sum.units(), total);
     }
 
     // Each row prints its own value, however its neighbours repeat theirs.

@@ -55,8 +55,10 @@ const BoxPlan RateBoxes[] = {
     {"Text13", "PasturePerMonth", "Boarding charge/month"}, {"Text12", "PasturePerDay", "Boarding charge/day"},
 };
 
-// The money boxes in the order they are reformatted.
-const char* const MoneyOrder[] = {"Text6", "Text7", "Text8", "Text9", "Text13", "Text12"};
+bool isCharge(const BoxPlan& plan)
+{
+    return QByteArray(plan.caption).startsWith("Boarding charge");
+}
 
 const QString NameLabel = QStringLiteral("Farm, Ranch, Stable Name");
 
@@ -73,11 +75,9 @@ FacilityInfoTab::FacilityInfoTab(facilityui::TabContext context, QWidget* parent
     page->addWidget(buildRates());
     page->addStretch();
     page->addWidget(buildButtons());
-    for (int i = 0; i < 6; ++i) {
-        rateBoxes[i] = findChild<QLineEdit*>(QString::fromLatin1(MoneyOrder[i]));
-        rateBoxes[i]->installEventFilter(this);
-    }
     records_.setWriteBack([this](locations::LocationRecordSet::Leaving) {
+        if (editsRefused())
+            return false;
         storeEdits();
         return true;
     });
@@ -138,8 +138,20 @@ QGroupBox* FacilityInfoTab::buildRateFrame(const QString& caption, int first)
     auto* grid = new QGridLayout(frame);
     for (int i = 0; i < 4; ++i) {
         const BoxPlan& plan = RateBoxes[first + i];
+        const QString name = QString::fromLatin1(plan.name);
+        const QString column = QString::fromLatin1(plan.column);
         grid->addWidget(new QLabel(QString::fromLatin1(plan.caption), frame), i, 0);
-        grid->addWidget(bound(QString::fromLatin1(plan.name), QString::fromLatin1(plan.column)), i, 1);
+        if (!isCharge(plan)) {
+            grid->addWidget(bound(name, column), i, 1);
+            continue;
+        }
+        // Boarding charges are kept as the desk's currency text.
+        QLineEdit* box = namedwidgets::named<QLineEdit>(this, name);
+        const QString what = QStringLiteral("The %1 of %2").arg(QString::fromLatin1(plan.caption).toLower(),
+                                                                caption.toLower());
+        fields_.bindMoney(box, column, fieldform::Form::MoneyText, fieldform::amountMessage(what));
+        box->installEventFilter(this);
+        grid->addWidget(box, i, 1);
     }
     return frame;
 }
@@ -197,6 +209,11 @@ QString FacilityInfoTab::shownName() const
     return records_.onRecord() ? fields_.row().value(locations::NameColumn).toString() : QString();
 }
 
+bool FacilityInfoTab::editsRefused()
+{
+    return fields_.tellRefusal(context_.window.services().dialogs);
+}
+
 void FacilityInfoTab::storeEdits()
 {
     if (records_.isNewPending() || !records_.onRecord())
@@ -243,13 +260,7 @@ bool FacilityInfoTab::close()
 
 void FacilityInfoTab::applyMoney()
 {
-    QStringList texts;
-    for (const QLineEdit* box : rateBoxes)
-        texts << box->text();
-    texts = locations::asCurrency(texts);
-    for (int i = 0; i < 6; ++i)
-        if (rateBoxes[i]->text() != texts[i])
-            rateBoxes[i]->setText(texts[i]);
+    fields_.showAmounts();
 }
 
 void FacilityInfoTab::setAdding(bool adding)
@@ -275,6 +286,8 @@ void FacilityInfoTab::addNew()
 void FacilityInfoTab::save()
 {
     context_.window.state().FoundFlag = false;
+    if (editsRefused())
+        return;
     if (records_.isNewPending())
         saveNew();
     else if (records_.onRecord()) {

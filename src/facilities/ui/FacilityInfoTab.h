@@ -6,7 +6,6 @@
 #include "gui/NameListBox.h"
 
 #include <QWidget>
-#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -45,9 +44,11 @@ public:
     QString shownName() const;
     bool isAdding() const { return records_.isNewPending(); }
 
-    // Rewrites the rate boxes as currency text, up to the first that holds
-    // no amount.
+    // Rewrites each boarding charge that holds an amount as currency text.
     void applyMoney();
+    // Whether a box holds text its column cannot take: the box's message is
+    // shown and the box takes the focus; nothing is stored.
+    bool editsRefused();
 
 signals:
     // Another location is shown, or the one shown was saved.
@@ -83,7 +84,6 @@ private:
     QComboBox* ownerCombo = nullptr;
     std::unique_ptr<NameListBox> owners_;
     QCheckBox* defaultCheck = nullptr;
-    std::array<QLineEdit*, 6> rateBoxes{};
     QPushButton* addNewButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* deleteButton = nullptr;

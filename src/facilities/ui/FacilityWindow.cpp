@@ -117,6 +117,8 @@ void FacilityWindow::activate()
 
 bool FacilityWindow::queryUnload()
 {
+    if (info->editsRefused())
+        return false;
     storeLocationLeft();
     return info->close();
 }
@@ -187,6 +189,8 @@ void FacilityWindow::updateMoves()
 
 void FacilityWindow::move(bool forward)
 {
+    if (info->editsRefused())
+        return;
     if (info->canMove(forward))
         storeLocationLeft();
     if (forward)

@@ -71,10 +71,13 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
     showLines();
 }
 
+// Lines that cannot be read are named here, so that the rest of the window
+// still follows the location; the lists show none then, not the lines of
+// the location before.
 void SuppliesPanel::showLocation(qint64 locationId)
 {
     const bool wasEditing = supplies_.holdsTaken();
-    supplies_.open(locationId);
+    context_.window.guard(QStringLiteral("Supplies and Equipment"), [&] { supplies_.open(locationId); });
     if (wasEditing && !supplies_.holdsTaken())
         clearBoxes();
     showLines();

@@ -41,8 +41,6 @@ private:
     int limit_;
 };
 
-constexpr int DepositLimit = 12;
-
 } // namespace
 
 OwnerWindow::OwnerWindow(WindowRegistry& windows)
@@ -61,13 +59,29 @@ OwnerWindow::OwnerWindow(WindowRegistry& windows)
 
 // ---------------------------------------------------------------- layout
 
-QLineEdit* OwnerWindow::addBox(const QString& name, const QString& column, int limit)
+QLineEdit* OwnerWindow::newBox(const QString& name)
 {
     auto* box = new QLineEdit(this);
     box->setObjectName(name);
+    return box;
+}
+
+QLineEdit* OwnerWindow::addBox(const QString& name, const QString& column, int limit)
+{
+    QLineEdit* box = newBox(name);
     if (limit > 0)
         box->setValidator(new TypingLimit(limit, box));
     fields_.bind(box, column);
+    return box;
+}
+
+// A deposit is kept as the desk's currency text. The box takes any length:
+// an amount too large to keep is refused by name rather than cut short.
+QLineEdit* OwnerWindow::addDepositBox(const QString& name, const QString& column, const QString& kind)
+{
+    QLineEdit* box = newBox(name);
+    fields_.bindMoney(box, column, fieldform::Form::MoneyText,
+                      fieldform::amountMessage(QStringLiteral("The deposit %1").arg(kind)));
     return box;
 }
 
@@ -155,8 +169,9 @@ QWidget* OwnerWindow::buildRightColumn()
     column->addWidget(signedFrame);
 
     auto* deposits = new QGridLayout;
-    depositPaidBox = addBox(QStringLiteral("Text13"), QStringLiteral("blank1"), DepositLimit);
-    depositReturnedBox = addBox(QStringLiteral("Text14"), QStringLiteral("blank2"), DepositLimit);
+    depositPaidBox = addDepositBox(QStringLiteral("Text13"), QStringLiteral("blank1"), QStringLiteral("paid"));
+    depositReturnedBox =
+        addDepositBox(QStringLiteral("Text14"), QStringLiteral("blank2"), QStringLiteral("returned"));
     deposits->addWidget(new QLabel(QStringLiteral("Deposit Paid ($)"), this), 0, 0);
     deposits->addWidget(depositPaidBox, 0, 1);
     deposits->addWidget(new QLabel(QStringLiteral("Deposit Returned ($)"), this), 1, 0);
@@ -259,6 +274,8 @@ bool OwnerWindow::storeEdits()
 {
     if (records_.isNewPending() || !records_.onRecord())
         return true;
+    if (fields_.tellRefusal(services().dialogs))
+        return false;
     owners::Values changes = fields_.changes();
     // The name is the owner's key and never changes once saved.
     changes.remove(owners::NameColumn);
@@ -320,6 +337,8 @@ bool OwnerWindow::findOwner(const QString& name)
 
 void OwnerWindow::saveNewOwner()
 {
+    if (fields_.tellRefusal(services().dialogs))
+        return;
     if (!readOrWrite([this] { records_.storeNew(fields_.shown()); }))
         return;
     showCurrent();

@@ -40,12 +40,15 @@ private:
     QWidget* buildContactBoxes();
     QWidget* buildRightColumn();
     QWidget* buildButtons();
+    QLineEdit* newBox(const QString& name);
     QLineEdit* addBox(const QString& name, const QString& column, int limit);
+    QLineEdit* addDepositBox(const QString& name, const QString& column, const QString& kind);
     QPushButton* addButton(const QString& name, const QString& caption, void (OwnerWindow::*handler)());
     void setBrowsing(bool browsing);
 
     void showCurrent();
-    // Writes the shown owner's edits; false when the data base refused.
+    // Writes the shown owner's edits; false when a box or the data base
+    // refused them.
     bool storeEdits();
     // Runs a read or write of the owners; false, with the reason shown,
     // when the data base refused it.
