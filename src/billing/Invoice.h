@@ -67,8 +67,9 @@ public:
     // opened again); and the billed marks of the care its lines bill, taken
     // from the records whose lines are gone. A line still taken out by
     // "Edit Item" goes back first. The lines are written even when the
-    // header was deleted meanwhile. Throws db::DbError; the data base is
-    // then as it was.
+    // header was deleted meanwhile. Throws db::DbError, and
+    // storedmoney::Unreadable for a ledger row of the owner's whose amount
+    // is none; the data base is then as it was.
     void save(Currency balanceShown, const QDate& today);
 
     // Deletes the header and the lines, and makes the care records billed on

@@ -4,6 +4,8 @@
 #include "platform/Sql.h"
 #include "platform/StoredMoney.h"
 
+#include <QSqlQuery>
+
 namespace books {
 
 QString paymentRowsOnly()
@@ -40,19 +42,44 @@ bool addNewInvoiceRow(const NewInvoice& invoice)
     return row.has_value();
 }
 
+namespace {
+
+// Names one amount of a ledger row in a message.
+storedmoney::Record ledgerAmount(const char* amount, qint64 row)
+{
+    return [amount, row] {
+        return QStringLiteral("the %1 of the row %2 of tblIncomeBoarding").arg(QLatin1String(amount)).arg(row);
+    };
+}
+
+// Whether the row of a query of the ledger (its key, AmountPaid and
+// AmountDue) is the row of an invoice of that total: nothing paid, the
+// total due.
+bool isRowOfInvoice(const QSqlQuery& row, Currency total)
+{
+    const qint64 id = row.value(0).toLongLong();
+    if (storedmoney::read(row.value(1), ledgerAmount("amount paid", id)).value_or(Currency()) != Currency())
+        return false;
+    return storedmoney::read(row.value(2), ledgerAmount("amount due", id)) == -total;
+}
+
+} // namespace
+
 std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice)
 {
     if (invoice.total <= Currency())
         return std::nullopt;
-    // Amounts are compared in Currency units, as they are summed.
-    const QVariant found = db::scalar(
-        QStringLiteral("SELECT PaymentID FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? "
-                       "AND NOT (%1) AND %2 = ? ORDER BY PaymentID DESC LIMIT 1")
-            .arg(paymentRowsOnly(), sql::currencyUnits(QStringLiteral("AmountDue"))),
-        {invoice.owner, invoice.locationId, invoice.period, qint64((-invoice.total).units())});
-    if (found.isNull())
-        return std::nullopt;
-    return found.toLongLong();
+    // The owner's few rows at the location in the period, through the
+    // owner's index; their amounts are read as stored money here, for SQL
+    // takes a row kept as money text ("-$300.00", "-300,00 €") for 0.
+    QSqlQuery rows =
+        db::run(QStringLiteral("SELECT PaymentID, AmountPaid, AmountDue FROM tblIncomeBoarding "
+                               "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC"),
+                {invoice.owner, invoice.locationId, invoice.period});
+    while (rows.next())
+        if (isRowOfInvoice(rows, invoice.total))
+            return rows.value(0).toLongLong();
+    return std::nullopt;
 }
 
 void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
@@ -64,11 +91,12 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
         deleteLedgerRow(*row);
         return;
     }
-    // A balance before that was never stored counts as none.
+    // A balance before that was never stored is none: the ledger writes 0
+    // where no balance was shown, as the payment window does for an empty
+    // balance box, so the row keeps owing just the invoice's total.
     const QVariant stored = readLedgerRow(*row)->value(QStringLiteral("PreviousBalance"));
-    const Currency before = storedmoney::read(stored, [&row] {
-        return QStringLiteral("the balance before the invoice row %1 of tblIncomeBoarding").arg(*row);
-    }).value_or(Currency());
+    const Currency before =
+        storedmoney::read(stored, ledgerAmount("balance before the invoice", *row)).value_or(Currency());
     updateLedgerRow(*row, {{QStringLiteral("AmountDue"), (-newTotal).toDbValue()},
                            {QStringLiteral("NewBalance"), (before - newTotal).toDbValue()}});
 }

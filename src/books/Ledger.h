@@ -54,13 +54,15 @@ struct StoredInvoice {
 };
 // The ledger row the invoice's creation wrote: the owner's row at the
 // location in the invoice's period with nothing paid and the stored total
-// due (the newest of several alike). Nothing for an invoice whose total
-// was not above zero, or whose row is gone.
+// due (the newest of several alike), its amounts read as stored money, in
+// numbers or money text. Nothing for an invoice whose total was not above
+// zero, or whose row is gone. Throws storedmoney::Unreadable, naming the
+// row, for an amount of the owner's rows there that is none.
 std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice);
 // The invoice's row follows its new total: minus the total due, the
-// balance before less the total after; removed when the total is no longer
-// above zero. An invoice without a row gets none. Runs in the caller's
-// transaction.
+// balance before (none stored: 0) less the total after; removed when the
+// total is no longer above zero. An invoice without a row gets none. Runs
+// in the caller's transaction.
 void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal);
 
 // The ledger row of an invoice being saved, however it was opened: the row

@@ -12,6 +12,28 @@
 
 using sql::quoteIdentifier;
 
+namespace {
+
+// The condition that keeps the rows the order (by the column, then by the
+// key, both one way) puts after the row with that value and key. The data
+// base sorts Null below every value: first going up, last going down.
+template <typename Row>
+std::pair<QString, QVariantList> rowsAfter(const QString& column, const QString& key, Qt::SortOrder order,
+                                           const Row& last)
+{
+    const bool up = order == Qt::AscendingOrder;
+    const QString beyond = up ? QStringLiteral(">") : QStringLiteral("<");
+    if (last.orderValue.isNull()) {
+        const QString tie = QStringLiteral("(%1 IS NULL AND %2 %3 ?)").arg(column, key, beyond);
+        return {up ? QStringLiteral("%1 OR %2 IS NOT NULL").arg(tie, column) : tie, {last.key}};
+    }
+    const QString past = QStringLiteral("%1 %2 ? OR (%1 = ? AND %3 %2 ?)").arg(column, beyond, key);
+    return {up ? past : QStringLiteral("%1 OR %2 IS NULL").arg(past, column),
+            {last.orderValue, last.orderValue, last.key}};
+}
+
+} // namespace
+
 RecordGridModel::RecordGridModel(dialogs::DialogService& dialogs, const Clock& clock, GridSource source,
                                  QObject* parent)
     : QAbstractTableModel(parent), dialogs_(dialogs), clock_(clock), source_(std::move(source))
@@ -48,6 +70,8 @@ bool RecordGridModel::reload()
         return false;
     beginResetModel();
     morePages_ = fresh.size() == PageSize;
+    lastRead_ = fresh.isEmpty() ? std::nullopt : std::optional<Row>(fresh.last());
+    outOfPlace_.clear();
     rows_ = std::move(fresh);
     newRow_.reset();
     endResetModel();
@@ -66,16 +90,18 @@ void RecordGridModel::fetchMore(const QModelIndex& parent)
     QList<Row> page;
     // A page that cannot be read ends the list where it is.
     morePages_ = false;
-    if (!errorboundary::run(dialogs_, QStringLiteral("Reading the records"), [&] {
-            page = readRows(filter_, filterValues_, PageSize, static_cast<int>(rows_.size()));
-        }) || page.isEmpty())
+    if (!errorboundary::run(dialogs_, QStringLiteral("Reading the records"), [&] { page = readPageAfter(*lastRead_); })
+        || page.isEmpty())
+        return;
+    morePages_ = page.size() == PageSize;
+    lastRead_ = page.last();
+    page.removeIf([this](const Row& row) { return outOfPlace_.contains(row.key); });
+    if (page.isEmpty())
         return;
     const int first = static_cast<int>(rows_.size());
-    const bool full = page.size() == PageSize;
     beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
     rows_.append(std::move(page));
     endInsertRows();
-    morePages_ = full;
 }
 
 bool RecordGridModel::clear()
@@ -86,6 +112,8 @@ bool RecordGridModel::clear()
     rows_.clear();
     newRow_.reset();
     morePages_ = false;
+    lastRead_.reset();
+    outOfPlace_.clear();
     endResetModel();
     return true;
 }
@@ -156,6 +184,8 @@ bool RecordGridModel::fillNewRow(int column, const QVariant& stored)
         return false;
     newRow_.reset();
     rows_[0].key = *key;
+    // Shown first, wherever the order puts it: a page read later skips it.
+    outOfPlace_ << *key;
     // Shown as the data base keeps it.
     errorboundary::run(dialogs_, QStringLiteral("Reading the records"), [&] {
         const QList<Row> fresh = readRows(QStringLiteral("%1 = ?").arg(quoteIdentifier(source_.key)), {*key});
@@ -300,40 +330,53 @@ void RecordGridModel::sort(int column, Qt::SortOrder order)
 
 std::pair<QString, QVariantList> RecordGridModel::firstPageSql() const
 {
-    return rowsSql(filter_, filterValues_, PageSize, 0);
+    return rowsSql(filter_, filterValues_, PageSize);
 }
 
-std::pair<QString, QVariantList> RecordGridModel::rowsSql(const QString& condition, QVariantList values, int limit,
-                                                          int offset) const
+std::pair<QString, QVariantList> RecordGridModel::rowsSql(const QString& condition, QVariantList values,
+                                                          int limit) const
 {
     QStringList names{quoteIdentifier(source_.key)};
     for (const GridColumn& col : source_.columns)
         names << quoteIdentifier(col.name);
+    // The order's value of each row, where the next page begins after the last.
+    names << (orderColumn_.isEmpty() ? QStringLiteral("NULL") : quoteIdentifier(orderColumn_));
     QString statement = QStringLiteral("SELECT %1 FROM %2")
                             .arg(names.join(QStringLiteral(", ")), quoteIdentifier(source_.table));
     if (!condition.isEmpty())
         statement += QStringLiteral(" WHERE (%1)").arg(condition);
     statement += orderClause();
     if (limit >= 0) {
-        statement += QStringLiteral(" LIMIT ? OFFSET ?");
-        values << limit << offset;
+        statement += QStringLiteral(" LIMIT ?");
+        values << limit;
     }
     return {statement, values};
 }
 
-QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, QVariantList values, int limit,
-                                                      int offset) const
+QList<RecordGridModel::Row> RecordGridModel::readRows(const QString& condition, QVariantList values, int limit) const
 {
-    const auto [statement, bound] = rowsSql(condition, std::move(values), limit, offset);
+    const auto [statement, bound] = rowsSql(condition, std::move(values), limit);
     QSqlQuery query = db::run(statement, bound);
     QList<Row> rows;
+    const int orderValue = static_cast<int>(source_.columns.size()) + 1;
     while (query.next()) {
-        Row row{query.value(0), {}};
-        for (int i = 1; i <= source_.columns.size(); ++i)
+        Row row{query.value(0), {}, query.value(orderValue)};
+        for (int i = 1; i < orderValue; ++i)
             row.values << query.value(i);
         rows << row;
     }
     return rows;
+}
+
+QList<RecordGridModel::Row> RecordGridModel::readPageAfter(const Row& last) const
+{
+    const auto [after, values] =
+        orderColumn_.isEmpty()
+            ? std::pair{QStringLiteral("%1 > ?").arg(quoteIdentifier(source_.key)), QVariantList{last.key}}
+            : rowsAfter(quoteIdentifier(orderColumn_), quoteIdentifier(source_.key), order_, last);
+    if (filter_.isEmpty())
+        return readRows(after, values, PageSize);
+    return readRows(QStringLiteral("(%1) AND (%2)").arg(filter_, after), filterValues_ + values, PageSize);
 }
 
 QString RecordGridModel::orderClause() const
@@ -357,9 +400,13 @@ bool RecordGridModel::write(int row, int column, const QVariant& stored)
         if (!fresh.isEmpty())
             rows_[row] = fresh.first();
     });
-    if (written)
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    return written;
+    if (!written)
+        return false;
+    // Kept where it is shown, though the order may now put it further on.
+    if (col.name.compare(orderColumn_, Qt::CaseInsensitive) == 0)
+        outOfPlace_ << key;
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    return true;
 }
 
 QStringList RecordGridModel::choices(const GridColumn& col) const

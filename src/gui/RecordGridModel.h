@@ -122,12 +122,18 @@ private:
     struct Row {
         QVariant key;
         QVariantList values;
+        // The order column's value as read (Null without an order column).
+        QVariant orderValue;
     };
 
-    // At most limit rows (all when negative) from offset on, in order.
-    QList<Row> readRows(const QString& condition, QVariantList values, int limit = -1, int offset = 0) const;
-    std::pair<QString, QVariantList> rowsSql(const QString& condition, QVariantList values, int limit,
-                                             int offset) const;
+    // At most limit rows (all when negative), in order.
+    QList<Row> readRows(const QString& condition, QVariantList values, int limit = -1) const;
+    std::pair<QString, QVariantList> rowsSql(const QString& condition, QVariantList values, int limit) const;
+    // The page of rows that follows the row in the order: pages go by the
+    // last row read, not by a count of the rows shown, so a new row shown
+    // first or a row added or deleted meanwhile neither hides a stored row
+    // nor shows one twice.
+    QList<Row> readPageAfter(const Row& last) const;
     QString orderClause() const;
     bool write(int row, int column, const QVariant& stored);
     // The first required column the values lack.
@@ -152,6 +158,11 @@ private:
     std::optional<QVariantMap> newRow_;
     // Whether the last page read was full, so more rows may follow.
     bool morePages_ = false;
+    // The last row read, as it was read: the next page follows it.
+    std::optional<Row> lastRead_;
+    // The rows shown out of the order's place (a new row stored, shown first;
+    // a row whose order value was changed), which a later page leaves out.
+    QList<QVariant> outOfPlace_;
     // Set while a cell is written or refused: an editor that loses its focus
     // to the message box must not commit a second time.
     bool writing_ = false;

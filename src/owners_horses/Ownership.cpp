@@ -7,7 +7,12 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
+#include "platform/Sql.h"
 #include "platform/StoredMoney.h"
+
+#include <QSqlQuery>
+#include <algorithm>
+#include <numeric>
 
 namespace ownership {
 
@@ -28,6 +33,14 @@ Currency percentOf(const Share& share)
         storedmoney::unreadablePercentMessage(share.percent,
                                               QStringLiteral("the percent of the share of \"%1\"").arg(share.owner))
             .toStdString());
+}
+
+QList<Currency> percentsOf(const QList<Share>& shares)
+{
+    QList<Currency> percents;
+    for (const Share& share : shares)
+        percents << percentOf(share);
+    return percents;
 }
 
 // A stored percent as the desk writes it; one that is no number as it is
@@ -53,10 +66,15 @@ AddCheck checkAdd(const QString& owner, const QString& percent, const QList<Shar
 
 long long roundedTotal(const QList<Share>& shares)
 {
-    QList<Currency> percents;
-    for (const Share& share : shares)
-        percents << percentOf(share);
-    return books::roundedPercentTotal(percents);
+    return books::roundedPercentTotal(percentsOf(shares));
+}
+
+Total totalOf(const QList<Share>& shares)
+{
+    const QList<Currency> percents = percentsOf(shares);
+    if (std::accumulate(percents.cbegin(), percents.cend(), Currency()) > Currency::fromWhole(100))
+        return Total::Over;
+    return books::roundedPercentTotal(percents) < 100 ? Total::Under : Total::Whole;
 }
 
 std::optional<QString> storedOwnerName(const QString& name)
@@ -74,13 +92,57 @@ QList<Share> sharesOf(int horseId)
     return shares;
 }
 
+namespace {
+
+struct StoredShare {
+    qint64 row = 0;
+    QString owner;
+};
+
+QList<StoredShare> storedShares(int horseId)
+{
+    QSqlQuery query =
+        db::run(QStringLiteral("SELECT rowid, OwnerID FROM tblMultiOwner WHERE HorseID = ? ORDER BY rowid"), {horseId});
+    QList<StoredShare> shares;
+    while (query.next())
+        shares.append({query.value(0).toLongLong(), query.value(1).toString()});
+    return shares;
+}
+
+// Takes the first stored share of the owner out of the list; its row, or
+// nothing when the owner held none.
+std::optional<qint64> takeShareOf(QList<StoredShare>& stored, const QString& owner)
+{
+    const auto held = std::find_if(stored.begin(), stored.end(),
+                                   [&owner](const StoredShare& share) { return names::same(share.owner, owner); });
+    if (held == stored.end())
+        return std::nullopt;
+    const qint64 row = held->row;
+    stored.erase(held);
+    return row;
+}
+
+} // namespace
+
 void replaceShares(int horseId, const QList<Share>& shares, const QStringList& newOwners)
 {
     db::Transaction transaction;
     for (const QString& owner : newOwners)
         owners::insertRow({{owners::NameColumn, owner}});
-    db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {horseId});
-    for (const Share& share : shares)
+    QList<StoredShare> stored = storedShares(horseId);
+    QList<Share> added;
+    for (const Share& share : shares) {
+        if (const std::optional<qint64> row = takeShareOf(stored, share.owner))
+            sql::update(
+                QStringLiteral("tblMultiOwner"),
+                {{QStringLiteral("OwnerID"), share.owner}, {QStringLiteral("Percent"), percentOf(share).toDouble()}},
+                {QStringLiteral("rowid"), *row});
+        else
+            added << share;
+    }
+    for (const StoredShare& gone : std::as_const(stored))
+        sql::remove(QStringLiteral("tblMultiOwner"), {QStringLiteral("rowid"), gone.row});
+    for (const Share& share : std::as_const(added))
         ownerhorse::addShare(share.owner, horseId, percentOf(share).toDouble());
     transaction.commit();
 }

@@ -28,6 +28,13 @@ AddCheck checkAdd(const QString& owner, const QString& percent, const QList<Shar
 // storedmoney::Unreadable, naming the share.
 long long roundedTotal(const QList<Share>& shares);
 
+// How the percents stand to the whole horse: over it when their exact sum
+// is above 100 (100.0001 too); under it when the sum to the nearest whole
+// number is below 100; else the whole, so that three thirds typed as 33.333
+// make it. A percent that reads as no number throws as roundedTotal() does.
+enum class Total { Whole, Over, Under };
+Total totalOf(const QList<Share>& shares);
+
 // The stored spelling of an owner's name, compared without regard to case.
 std::optional<QString> storedOwnerName(const QString& name);
 
@@ -35,9 +42,13 @@ std::optional<QString> storedOwnerName(const QString& name);
 // number as it is stored).
 QList<Share> sharesOf(int horseId);
 
-// Replaces the horse's shares with the list, creating the owners named in
-// newOwners first (only their names are filled in). All or nothing; a
-// percent that reads as no number throws as roundedTotal() does.
+// Makes the horse's shares those of the list, creating the owners named in
+// newOwners first (only their names are filled in). A share of an owner
+// who held one keeps its row, and so its place among the horse's shares
+// (the first share stays first, whatever order the list has), with the
+// listed percent; the rows of owners no longer listed go, and the new ones
+// follow in the list's order. All or nothing; a percent that reads as no
+// number throws as roundedTotal() does.
 void replaceShares(int horseId, const QList<Share>& shares, const QStringList& newOwners);
 
 } // namespace ownership

@@ -3,7 +3,9 @@
 #include "InvoiceEditorView.h"
 #include "TestMain.h"
 
+#include "books/Ledger.h"
 #include "gui/ErrorBoundary.h"
+#include "platform/StoredMoney.h"
 
 #include <QMdiArea>
 #include <array>
@@ -35,6 +37,13 @@ QVariant ledgerColumn(const QString& owner, const char* column)
     return db::scalar(QStringLiteral("SELECT %1 FROM tblIncomeBoarding WHERE OwnerID = ? ORDER BY PaymentID DESC")
                           .arg(QLatin1String(column)),
                       {owner});
+}
+
+// Money text as the other desk writes it: the German form on a US desk,
+// the US form on a German one.
+QString onTheOtherDesk(const QString& us, const QString& german)
+{
+    return desk::isUs() ? german : us;
 }
 
 QString vaccinationNotes(qint64 id)
@@ -213,6 +222,63 @@ private slots:
              {std::pair{"PreviousBalance", "100"}, {"AmountDue", "-344.99"}, {"NewBalance", "-244.99"}})
             QCOMPARE(Currency::fromDbValue(ledgerColumn(QStringLiteral("Ann"), column))->units(),
                      Currency::fromDecimalText(QLatin1String(amount))->units());
+    }
+
+    // Ann's invoice 1001 of 350 has its ledger row, its amounts kept as
+    // money text. Saved twice from Edit/View, unchanged and then with a
+    // line more, the invoice keeps that one row, which follows its total;
+    // a row whose amount is none is named, and no row is added.
+    void anInvoicesLedgerRowKeptAsMoneyTextIsItsRow_data()
+    {
+        QTest::addColumn<QString>("due");    // AmountDue as stored
+        QTest::addColumn<QString>("paid");   // AmountPaid as stored; empty: Null
+        QTest::newRow("the other desk's form") << onTheOtherDesk("-$350.00", "-350,00 €")
+                                               << onTheOtherDesk("$0.00", "0,00 €");
+        QTest::newRow("this desk's form") << desk::shown(QStringLiteral("-$350.00"))
+                                          << desk::shown(QStringLiteral("$0.00"));
+        QTest::newRow("nothing paid stored") << onTheOtherDesk("-$350.00", "-350,00 €") << "";
+        QTest::newRow("no amount") << "-350 dollars" << "0";
+    }
+    void anInvoicesLedgerRowKeptAsMoneyTextIsItsRow()
+    {
+        QFETCH(QString, due);
+        QFETCH(QString, paid);
+        FarmFixture farm;
+        annsFarm();
+        const qint64 id = addInvoice(December, QStringLiteral("Ann"), Home, desk::shown(QStringLiteral("$350.00")));
+        addLine(id, Home, QStringLiteral("Ann"), 350);
+        const qint64 row = sql::insert(
+            QStringLiteral("tblIncomeBoarding"),
+            {{"FeeID", December}, {"LocationID", Home}, {"OwnerID", "Ann"}, {"DatePaid", "2026-12-01"},
+             {"PreviousBalance", onTheOtherDesk("$100.00", "100,00 €")}, {"AmountDue", due},
+             {"AmountPaid", paid.isEmpty() ? QVariant() : QVariant(paid)},
+             {"NewBalance", onTheOtherDesk("-$250.00", "-250,00 €")}});
+        const EditorView editor = EditorView::onAccount(farm);
+        const int rows = ledgerRowsOf(QStringLiteral("Ann"));
+        editor.edit(QStringLiteral("1001"));
+        editor.closeBox();
+        if (due == QLatin1String("-350 dollars")) {
+            QVERIFY(editor.isOpen());
+            QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+            QVERIFY2(farm.dialogs.lastMessage()->text.contains(
+                         QStringLiteral("The amount due of the row %1 of tblIncomeBoarding is stored as "
+                                        "\"-350 dollars\", which is no amount of money.")
+                             .arg(row)),
+                     qPrintable(farm.dialogs.lastMessage()->text));
+            QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), rows);
+            return;
+        }
+        QVERIFY(!editor.isOpen());
+        editor.edit(QStringLiteral("1001"));
+        editor.addTyped(QStringLiteral("Hay"), QStringLiteral("19.99"));
+        editor.click(QStringLiteral("cmdCreate"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), rows);
+        const QVariantMap stored = *books::readLedgerRow(row);
+        for (const auto& [column, amount] :
+             {std::pair{"PreviousBalance", "100"}, {"AmountDue", "-369.99"}, {"NewBalance", "-269.99"}})
+            QCOMPARE(storedmoney::amountIn(stored.value(QLatin1String(column))),
+                     Currency::fromDecimalText(QLatin1String(amount)));
     }
 
     void anInvoiceOfTheUpgradeGetsDatesOnlyWhenTheyAreChanged_data()

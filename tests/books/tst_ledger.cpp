@@ -1,5 +1,6 @@
 #include "../billing/IncomeFarm.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "books/Ledger.h"
 
@@ -135,6 +136,38 @@ private slots:
         QCOMPARE(column(row, "AmountDue"), -money(saved));
         QCOMPARE(column(row, "NewBalance"), money(before) - money(saved));
         QCOMPARE(column(row, "AmountPaid"), Currency());
+    }
+
+    // The balance before the invoice, as its row keeps it, stays under the
+    // new total; one never stored is no balance, and one that is no amount
+    // is named.
+    void theBalanceBeforeAsStored_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("before");   // empty: named
+        QTest::newRow("a number") << QVariant(-100) << "-100";
+        QTest::newRow("money text of a German desk") << QVariant(QStringLiteral("-1.100,50 €")) << "-1100.50";
+        QTest::newRow("never stored") << QVariant() << "0";
+        QTest::newRow("no amount") << QVariant(QStringLiteral("owed")) << "";
+    }
+    void theBalanceBeforeAsStored()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, before);
+        FarmFixture farm;
+        const qint64 row = tomsInvoiceRow(QStringLiteral("715.30"));
+        books::updateLedgerRow(row, {{QStringLiteral("PreviousBalance"), stored}});
+        const QString said = messageOfUnreadable(
+            [&] { books::followInvoiceTotal({December, Home, QStringLiteral("Tom"), money("715.30")}, money("700")); });
+        if (before.isEmpty()) {
+            QCOMPARE(said, QStringLiteral("The balance before the invoice of the row %1 of tblIncomeBoarding is stored "
+                                          "as \"owed\", which is no amount of money.").arg(row));
+            QCOMPARE(column(row, "AmountDue"), money("-715.30"));
+            return;
+        }
+        QCOMPARE(said, QString());
+        QCOMPARE(column(row, "AmountDue"), money("-700"));
+        QCOMPARE(column(row, "NewBalance"), money(before) - money("700"));
     }
 
     // Only the row the invoice's own creation wrote follows it.

@@ -247,6 +247,76 @@ private slots:
         QCOMPARE(probe.grid->currentIndex().row(), total);
     }
 
+    // Past the first page, the next page follows the last row read, however
+    // the rows shown changed meanwhile: every stored row is shown once, by
+    // the key and by a date either way (Nulls first going up, ties by the
+    // key). A row added elsewhere where the rows are read shows once read
+    // again.
+    void everyStoredRowIsShownOnceWhateverChangedBeforeTheNextPage_data()
+    {
+        QTest::addColumn<int>("order");   // 0: by the key; else by the date going up, going down
+        QTest::addColumn<QString>("change");
+        for (const int order : {0, 1, 2})
+            for (const char* change : {"a new row waiting first", "a new row stored", "a row added elsewhere",
+                                       "a row deleted", "a row deleted elsewhere", "a row's date changed"})
+                QTest::addRow("%s, %s", order == 0 ? "by key" : order == 1 ? "date up" : "date down", change)
+                    << order << QString::fromLatin1(change);
+    }
+    void everyStoredRowIsShownOnceWhateverChangedBeforeTheNextPage()
+    {
+        QFETCH(int, order);
+        QFETCH(QString, change);
+        ProbeFarm probe({}, true);
+        {
+            db::Transaction transaction;
+            for (int i = 0; i < RecordGridModel::PageSize + 44; ++i)
+                addProbe(7, QStringLiteral("Horse %1").arg(i), 10,
+                         i % 5 == 0 ? QString() : QDate(2026, 1, 1).addDays(i % 37).toString(Qt::ISODate));
+            transaction.commit();
+        }
+        RecordGridModel& records = probe.records();
+        records.setFilter(QStringLiteral("HorseID = ?"), {7});
+        if (order != 0)
+            records.setOrder(QStringLiteral("Given"), order == 1 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        records.setStamp([](QVariantMap& row) { row[QStringLiteral("HorseID")] = 7; });
+        QVERIFY(records.reload());
+        QCOMPARE(records.rowCount(), RecordGridModel::PageSize);
+
+        qint64 added = 0;
+        if (change.startsWith(QLatin1String("a new row"))) {
+            QVERIFY(!records.insertRecord({{QStringLiteral("Name"), QStringLiteral("Comet")}}));
+            if (change.endsWith(QLatin1String("stored")))
+                QVERIFY(records.setData(records.index(0, FeeColumn), QStringLiteral("12.50")));
+        } else if (change == QLatin1String("a row added elsewhere")) {
+            added = addProbe(7, QStringLiteral("Comet"), 10, order == 1 ? QStringLiteral("2025-06-01")
+                                                                         : QStringLiteral("2027-06-01"));
+        } else if (change == QLatin1String("a row deleted")) {
+            QVERIFY(records.removeRecord(10));
+        } else if (change == QLatin1String("a row deleted elsewhere")) {
+            sql::remove(Probe, {QStringLiteral("ID"), records.key(10)});
+        } else {
+            const QDate further = order == 1 ? QDate(2030, 1, 1) : QDate(2000, 1, 1);
+            QVERIFY(records.setData(records.index(10, GivenColumn), further));
+        }
+        while (records.canFetchMore())
+            records.fetchMore();
+
+        QMap<qint64, int> shown;
+        for (int row = 0; row < records.rowCount(); ++row)
+            if (!records.key(row).isNull())
+                ++shown[records.key(row).toLongLong()];
+        QSqlQuery stored = db::run(QStringLiteral("SELECT ID FROM tblGridProbe"));
+        while (stored.next()) {
+            const qint64 id = stored.value(0).toLongLong();
+            const int times = shown.take(id);
+            QVERIFY2(id == added ? times <= 1 : times == 1,
+                     qPrintable(QStringLiteral("row %1 shown %2 times").arg(id).arg(times)));
+        }
+        for (auto left = shown.cbegin(); left != shown.cend(); ++left)
+            QVERIFY2(left.value() == 1,
+                     qPrintable(QStringLiteral("row %1 shown %2 times").arg(left.key()).arg(left.value())));
+    }
+
     // A column is as wide as Qt's own measure of every cell would make it,
     // though each distinct text is measured once: repeated texts, a long
     // one far down, the header's caption and the check box all count.

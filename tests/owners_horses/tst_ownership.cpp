@@ -44,16 +44,32 @@ struct OwnersWindow {
     }
     QListWidget* owners() const { return control<QListWidget>(window, QStringLiteral("lstOwner")); }
     QList<Share> storedShares() const { return ownership::sharesOf(horseId); }
+    // Edit on the owner's share, then Add with the percent.
+    void edit(const QString& owner, const QString& percent) const
+    {
+        owners()->setCurrentRow(owners()->row(owners()->findItems(owner, Qt::MatchExactly).value(0)));
+        click("cmdEdit");
+        add(owner, percent);
+    }
 };
 
 // Ann's horse Dusty, with her whole share, and its ownership window opened
-// from the horse window's button.
-OwnersWindow openForDusty(FarmFixture& farm)
+// from the horse window's button; Bob is an owner too. Shares listed (plain
+// decimals, Ann's first) stand in the place of her whole one, their owners
+// made.
+OwnersWindow openForDusty(FarmFixture& farm, const QList<Share>& shares = {})
 {
     farm.upgradeOwnership();
     farmbuilder::addOwner(QStringLiteral("Ann"));
     farmbuilder::addOwner(QStringLiteral("Bob"));
     const int dusty = farmbuilder::addHorse(QStringLiteral("Dusty"), QStringLiteral("Ann"));
+    if (!shares.isEmpty())
+        db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {dusty});
+    for (const Share& share : shares) {
+        if (!ownership::storedOwnerName(share.owner))
+            farmbuilder::addOwner(share.owner);
+        ownerhorse::addShare(share.owner, dusty, share.percent.toDouble());
+    }
     auto* horseWindow = farm.mainWindow().windows().show<HorseWindow>();
     QTest::mouseClick(control<QPushButton>(horseWindow, QStringLiteral("cmdMulti")), Qt::LeftButton);
     Form* window = farm.mainWindow().windows().find(WindowKey::Ownership);
@@ -167,6 +183,80 @@ private slots:
         QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtPercent"))->text(), QStringLiteral("33.333"));
         QTest::mouseClick(control<QPushButton>(w.opener, QStringLiteral("cmdNext")), Qt::LeftButton);
         QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtOwner"))->text(), QStringLiteral("Bob"));
+    }
+
+    // On a German desk: Ann, Bob and Cy share Dusty, Ann first, as the
+    // horse window shows it. Edited, each share keeps its place, whatever
+    // order Edit and Add leave the list in.
+    void editedSharesKeepTheirOrderAndTheCurrentOwner_data()
+    {
+        QTest::addColumn<QStringList>("edits");   // owner, percent typed, ...
+        QTest::addColumn<QStringList>("stored");  // the percents after, in the shares' order
+        QTest::newRow("the first, then the last") << QStringList{"Ann", "49,5", "Cy", "25,5"}
+                                                  << QStringList{"49,5", "25", "25,5"};
+        QTest::newRow("the last, then the first") << QStringList{"Cy", "25,5", "Ann", "49,5"}
+                                                  << QStringList{"49,5", "25", "25,5"};
+        QTest::newRow("the middle, as it was") << QStringList{"Bob", "25"} << QStringList{"50", "25", "25"};
+    }
+    void editedSharesKeepTheirOrderAndTheCurrentOwner()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, stored);
+        FarmFixture farm;
+        const DeskLocale onDesk(DeskLocale::german());
+        const OwnersWindow w = openForDusty(farm, {{"Ann", "50"}, {"Bob", "25"}, {"Cy", "25"}});
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann"));
+        for (qsizetype i = 0; i + 1 < edits.size(); i += 2)
+            w.edit(edits[i], edits[i + 1]);
+        w.click("cmdSave");
+
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", stored[0]}, {"Bob", stored[1]}, {"Cy", stored[2]}}));
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtOwner"))->text(), QStringLiteral("Ann"));
+        QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtPercent"))->text(), stored[0]);
+    }
+
+    // On a German desk a total over 100 is asked about however little it is
+    // over; one that rounds to 100 from below is the whole horse.
+    void aTotalOverAHundredIsAskedAboutHoweverLittle_data()
+    {
+        QTest::addColumn<QStringList>("percents");   // Ann's, Bob's, Cy's, as typed
+        QTest::addColumn<QString>("question");       // empty: none, the shares stored
+        QTest::newRow("100,0001 alone") << QStringList{"100,0001"} << "greater that";
+        QTest::newRow("100,5") << QStringList{"50", "50,5"} << "greater that";
+        QTest::newRow("thirds over by a thousandth") << QStringList{"33,334", "33,334", "33,333"} << "greater that";
+        QTest::newRow("three thirds") << QStringList{"33,333", "33,333", "33,333"} << "";
+        QTest::newRow("100") << QStringList{"99,9999", "0,0001"} << "";
+        QTest::newRow("99,5") << QStringList{"99,5"} << "";
+        QTest::newRow("99,4") << QStringList{"99,4"} << "less than";
+    }
+    void aTotalOverAHundredIsAskedAboutHoweverLittle()
+    {
+        QFETCH(QStringList, percents);
+        QFETCH(QString, question);
+        FarmFixture farm;
+        const DeskLocale onDesk(DeskLocale::german());
+        const OwnersWindow w = openForDusty(farm);
+        farmbuilder::addOwner(QStringLiteral("Cy"));
+        w.owners()->setCurrentRow(0);
+        w.click("cmdDelete");
+        const QStringList owners{"Ann", "Bob", "Cy"};
+        for (qsizetype i = 0; i < percents.size(); ++i)
+            w.add(owners[i], percents[i]);
+        if (!question.isEmpty())
+            farm.dialogs.queueAnswer(dialogs::Answer::No);
+        w.click("cmdSave");
+
+        if (question.isEmpty()) {
+            QVERIFY(farm.dialogs.shown().isEmpty());
+            QCOMPARE(w.storedShares().size(), percents.size());
+            return;
+        }
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{
+                     QStringLiteral("The percent total is %1 100%. Are you sure you wish to continue?").arg(question)});
+        QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}}));
+        QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
     }
 
     void aTotalOtherThanAHundredIsQuestioned_data()

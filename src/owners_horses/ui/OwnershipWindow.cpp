@@ -177,13 +177,14 @@ void OwnershipWindow::deleteShare()
     delete percentList->takeItem(row);
 }
 
-bool OwnershipWindow::confirmTotal(long long total)
+bool OwnershipWindow::confirmTotal(ownership::Total total)
 {
-    if (total == 100)
+    if (total == ownership::Total::Whole)
         return true;
-    const QString question = total > 100
-        ? QStringLiteral("The percent total is greater that 100%. Are you sure you wish to continue?")
-        : QStringLiteral("The percent total is less than 100%. Are you sure you wish to continue?");
+    const QString question =
+        total == ownership::Total::Over
+            ? QStringLiteral("The percent total is greater that 100%. Are you sure you wish to continue?")
+            : QStringLiteral("The percent total is less than 100%. Are you sure you wish to continue?");
     return services().dialogs.message(question, dialogs::Buttons::YesNo, dialogs::Icon::Critical,
                                       QStringLiteral("Percent Total")) == dialogs::Answer::Yes;
 }
@@ -216,7 +217,7 @@ void OwnershipWindow::saveShares()
                                    dialogs::Icon::None, QStringLiteral("Owner"));
         return;
     }
-    if (!confirmTotal(ownership::roundedTotal(listedShares())))
+    if (!confirmTotal(ownership::totalOf(listedShares())))
         return;
     QStringList newOwners;
     const std::optional<QList<Share>> shares = resolveOwners(newOwners);

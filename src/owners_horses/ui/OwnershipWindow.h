@@ -31,7 +31,7 @@ private:
 
     QList<ownership::Share> listedShares() const;
     void appendShare(const ownership::Share& share);
-    bool confirmTotal(long long total);
+    bool confirmTotal(ownership::Total total);
     // The shares with their owners' stored names, and the owners to create;
     // nothing when the user declines to create one.
     std::optional<QList<ownership::Share>> resolveOwners(QStringList& newOwners);
