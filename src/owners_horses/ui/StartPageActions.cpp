@@ -4,6 +4,7 @@
 
 #include "common/General.h"
 #include "common/Services.h"
+#include "gui/ElidedLabel.h"
 #include "gui/WindowRegistry.h"
 #include "owners_horses/HorsePictures.h"
 #include "owners_horses/ui/EmergencyContactWindow.h"
