@@ -65,7 +65,10 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
         return;
     }
     // A balance before that was never stored counts as none.
-    const QVariant stored = readLedgerRow(*row)->value(QStringLiteral("PreviousBalance"));
+    const std::optional<QVariantMap> ledgerRow = readLedgerRow(*row);
+    if (!ledgerRow)
+        return;
+    const QVariant stored = ledgerRow->value(QStringLiteral("PreviousBalance"));
     const Currency before = storedmoney::read(stored, [&row] {
         return QStringLiteral("the balance before the invoice row %1 of tblIncomeBoarding").arg(*row);
     }).value_or(Currency());
