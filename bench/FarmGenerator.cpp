@@ -258,11 +258,14 @@ void addInvoices(const Spread& spread, const Counts& n)
         for (int line = 0; line < count; ++line)
             lines.add({QString::number(id), location, line, "Horse Boarding", LineAmount, owner, "$0.00"});
 
-        const QVariantMap row = *books::newInvoiceRow({period, location, owner, created, Currency(), total});
-        QVariantList values;
-        for (const QString& column : invoiceColumns)
-            values << row.value(column);
-        ledgerRows.add(values << QVariant() << QVariant());
+        // Every invoice here is above zero, so each has its row.
+        if (const std::optional<QVariantMap> row =
+                books::newInvoiceRow({period, location, owner, created, Currency(), total})) {
+            QVariantList values;
+            for (const QString& column : invoiceColumns)
+                values << row->value(column);
+            ledgerRows.add(values << QVariant() << QVariant());
+        }
         const int payments = 1 + invoice % 3;
         for (int p = 0; p < payments; ++p) {
             const Currency paid = Currency::fromWhole(total.units() / Currency::Scale / payments);

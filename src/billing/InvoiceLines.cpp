@@ -287,8 +287,11 @@ void InvoiceLines::prorateBoarding(InvoiceLine& line, int days) const
 // amount as listed, so it may be a cent off the fee before prorating.
 void InvoiceLines::reprorate(InvoiceLine& line, int days) const
 {
-    const int oldDays = *proratedDays(line.description);
-    const Currency fullMonth = line.amount.timesRatio(MonthDays, oldDays);
+    // Only a line whose day count reads is taken for a prorated one.
+    const std::optional<int> oldDays = proratedDays(line.description);
+    if (!oldDays)
+        return;
+    const Currency fullMonth = line.amount.timesRatio(MonthDays, *oldDays);
     const Currency amount =
         line.boarding ? line.boarding->partFor(days) : fullMonth.timesRatio(days, MonthDays).roundedToCents();
     if (days == MonthDays)
@@ -309,10 +312,12 @@ void InvoiceLines::linkBoarding(const QList<InvoiceLine>& boarding)
         if (line.boarding || target == ProrateTarget::Other)
             continue;
         const bool whole = target == ProrateTarget::Boarding;
-        const int days = whole ? MonthDays : *proratedDays(line.description);
+        const std::optional<int> days = whole ? std::optional<int>(MonthDays) : proratedDays(line.description);
+        if (!days)
+            continue;
         const QString description = whole ? line.description : wholeMonthDescription(line.description);
         const auto made = std::find_if(left.begin(), left.end(), [&](const InvoiceLine& own) {
-            return own.boarding && own.description == description && own.boarding->partFor(days) == line.amount;
+            return own.boarding && own.description == description && own.boarding->partFor(*days) == line.amount;
         });
         if (made == left.end())
             continue;

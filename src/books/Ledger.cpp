@@ -94,7 +94,10 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
     // A balance before that was never stored is none: the ledger writes 0
     // where no balance was shown, as the payment window does for an empty
     // balance box, so the row keeps owing just the invoice's total.
-    const QVariant stored = readLedgerRow(*row)->value(QStringLiteral("PreviousBalance"));
+    const std::optional<QVariantMap> ledgerRow = readLedgerRow(*row);
+    if (!ledgerRow)
+        return;
+    const QVariant stored = ledgerRow->value(QStringLiteral("PreviousBalance"));
     const Currency before =
         storedmoney::read(stored, ledgerAmount("balance before the invoice", *row)).value_or(Currency());
     updateLedgerRow(*row, {{QStringLiteral("AmountDue"), (-newTotal).toDbValue()},

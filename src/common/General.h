@@ -12,8 +12,8 @@ bool FileExists(const QString& path);
 
 // Doubles every apostrophe, ready to stand between apostrophes in SQL text.
 // Nothing in the program calls it, since every value is bound to its
-// statement; it is kept, with its test, as one of module General's shared
-// procedures that DESIGN.md keeps whole.
+// statement; it is kept, with its test, so that module General's shared
+// procedures stay whole.
 QString FixQuotes(const QString& text);
 
 } // namespace General

@@ -7,6 +7,9 @@
 
 #include <QVariantMap>
 
+#include <optional>
+#include <stdexcept>
+
 namespace feedinventory {
 
 namespace {
@@ -25,9 +28,16 @@ QString orBlank(const QString& text)
     return text.isEmpty() ? QStringLiteral(" ") : text;
 }
 
-QVariant amountValue(const QString& text)
+// A quantity of the count as its box reads: one that reads as no number is
+// refused, naming the count, and is never stored as anything else.
+QVariant quantityValue(const QString& text, const QString& what, const QString& typeName, const CountForm& form)
 {
-    return localeformat::parseCurrency(text)->toDbValue();
+    const std::optional<Currency> quantity = localeformat::parseCurrency(text);
+    if (!quantity)
+        throw std::invalid_argument(QStringLiteral("The %1 \"%2\" of the %3 count of %4 is not a number.")
+                                        .arg(what, text, typeName, form.date)
+                                        .toStdString());
+    return quantity->toDbValue();
 }
 
 } // namespace
@@ -102,8 +112,9 @@ qint64 store(Kind kind, qint64 locationId, const QString& typeName, const CountF
                        {QStringLiteral("Grade"), orBlank(form.grade)},
                        {QStringLiteral("Note"), orBlank(form.notes)}};
     if (kind == Kind::Hay) {
-        values.insert(QStringLiteral("Tonage"), amountValue(form.tonnage));
-        values.insert(QStringLiteral("WeightPerBail"), amountValue(form.baleWeight));
+        values.insert(QStringLiteral("Tonage"), quantityValue(form.tonnage, QStringLiteral("tonnage"), typeName, form));
+        values.insert(QStringLiteral("WeightPerBail"),
+                      quantityValue(form.baleWeight, QStringLiteral("bale weight"), typeName, form));
     } else {
         values.insert(QStringLiteral("Amount"), form.amount);
     }

@@ -50,6 +50,8 @@ Problem check(Kind kind, const CountForm& form, const QDate& today);
 
 // Stores a checked count, new (no rowid) or over the one it was read from;
 // returns its rowid. An empty grade or note is stored as a single blank.
+// Throws std::invalid_argument, storing nothing, for a hay count whose
+// tonnage or bale weight reads as no number.
 qint64 store(Kind kind, qint64 locationId, const QString& typeName, const CountForm& form,
              std::optional<qint64> rowid, const QDate& today);
 void remove(Kind kind, qint64 rowid);

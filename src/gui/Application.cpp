@@ -1,5 +1,6 @@
 #include "gui/Application.h"
 
+#include "gui/DisplayWatch.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/IconCachingStyle.h"
 #include "platform/Database.h"
@@ -17,10 +18,19 @@ void setBuildVersion()
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
 }
 
+// The window system starts in QApplication's constructor, watched for a
+// display it cannot have.
+int& watchingForADisplay(int& argc)
+{
+    displaywatch::begin();
+    return argc;
+}
+
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(watchingForADisplay(argc), argv)
 {
+    displaywatch::end();
     setBuildVersion();
     db::setWaitNotice(showWaitCursor);
     setStyle(new IconCachingStyle);

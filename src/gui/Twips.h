@@ -1,5 +1,5 @@
 #pragma once
 
-// Sizes and places kept from the farm's older layouts are given in twips,
-// fifteen to a pixel.
+// Some sizes and places of the windows are written in twips, the unit their
+// layouts are measured in: fifteen to a pixel.
 inline constexpr int TwipsPerPixel = 15;

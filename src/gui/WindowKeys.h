@@ -4,8 +4,9 @@
 #include <optional>
 
 // Every window of the main program, by what it is. A window's key names it
-// to the registry; its object name (frmOwner, ...) is the name other parts
-// of the farm's files know it by: the page pictures, for example.
+// to the registry; its object name (frmOwner, ...) is the name the window
+// is found by among the open ones, and the name the registry's messages
+// and list of loaded windows give it.
 enum class WindowKey {
     FirstRun,
     LookupListEditor,

@@ -81,8 +81,8 @@ QString numberText(double value, int decimals = -1);
 // types: that is parseCurrency's, in the desk's form alone.
 std::optional<Currency> parseStoredCurrency(const QString& text);
 
-// Whether the text reads as a number, as the old program's numeric test did:
-// money text counts.
+// Whether the text reads as a number, as a typed quantity is checked: money
+// text counts.
 inline bool isNumeric(const QString& text) { return parseCurrency(text).has_value(); }
 
 } // namespace localeformat

@@ -8,7 +8,8 @@ namespace picturelayout {
 
 namespace {
 
-// The old program compared in single precision, so 1.33 is 1.33000004...
+// Shapes are compared in single precision, so that a picture of exactly 1.33
+// (133 by 100) is of this shape: beside a double, 1.33f is 1.33000004...
 constexpr float WideRatio = 1.33f;
 constexpr double Share = 0.75;
 

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "platform/AppFolder.h"
+#include "platform/ProgramArguments.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,7 +228,8 @@ private slots:
 
     // Without any display, before the window system is started: a usage or
     // version on the standard output and 0, a refusal with the usage on the
-    // error output and 2. Qt's own options are left for Qt.
+    // error output and 2. Qt's own options are left for Qt. What needs the
+    // window system says on the error output that it needs a display, and 1.
     void theProgramsAnswerWithoutADisplay_data()
     {
         QTest::addColumn<QString>("program");
@@ -258,7 +260,15 @@ private slots:
                 << program.path << QStringList{"--style=fusion", "-reverse", "--help"} << 0 << QStringLiteral("Usage: ");
             row("-display, then an unknown option")
                 << program.path << QStringList{"-display", ":9", "-x"} << 2 << QStringLiteral("Unknown option 'x'.");
+            // What has to show says it cannot, and ends.
+            const QString needsADisplay = QStringLiteral("%1 needs a display").arg(QLatin1String(program.title));
+            row("without arguments") << program.path << QStringList() << 1 << needsADisplay;
+            row("on a display that is not there")
+                << program.path << QStringList{"-display", ":6123"} << 1 << needsADisplay;
         }
+        for (const char* what : {"/s", "/c", "/S 5"})
+            QTest::addRow("screen saver %s", what) << SaverProgram << QString::fromLatin1(what).split(u' ') << 1
+                                                   << QStringLiteral("Brindlewick Screen Saver needs a display");
         QTest::newRow("screen saver -root /s --version")
             << SaverProgram << QStringList{"-root", "/s", "--version"} << 0
             << QStringLiteral("Brindlewick Screen Saver %1\n").arg(Version);
@@ -284,7 +294,8 @@ private slots:
                 QCOMPARE(ran.out, printed);
         } else {
             QCOMPARE(ran.out, QString());
-            QVERIFY2(ran.err.contains(printed) && ran.err.contains(QLatin1String("Usage: ")), qPrintable(ran.err));
+            QVERIFY2(ran.err.contains(printed), qPrintable(ran.err));
+            QCOMPARE(ran.err.contains(QLatin1String("Usage: ")), exitCode == programarguments::UsageExitCode);
         }
         QCOMPARE(entriesBelow(home()), QStringList());
     }

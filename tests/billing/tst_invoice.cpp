@@ -191,12 +191,13 @@ private slots:
 
     // Only a header stored as a new invoice's editor opened, and never saved
     // (the program ended first), is removed; its number is not given out
-    // again.
+    // again. A header that has lines is kept, however unsaved it looks.
     void onlyInvoicesNeverSavedAreRemoved_data()
     {
         QTest::addColumn<QString>("invoice");
         QTest::addColumn<bool>("removed");
         QTest::newRow("never saved") << "opened" << true;
+        QTest::newRow("never saved, yet with a line") << "opened with a line" << false;
         QTest::newRow("saved without lines") << "saved" << false;
         QTest::newRow("saved with a line, due the day it was made") << "line" << false;
         QTest::newRow("of the upgrade, without dates or lines") << "upgrade" << false;
@@ -219,7 +220,12 @@ private slots:
                 made.lines().append({QStringLiteral("Hay"), money("10")});
                 made.setDueBy(FarmFixture::today());
             }
-            if (invoice != QLatin1String("opened"))
+            if (invoice == QLatin1String("opened with a line"))
+                sql::insert(QStringLiteral("tblIncomeFee"), {{QStringLiteral("FeeID"), QString::number(id)},
+                                                             {QStringLiteral("FeeAmount"), 10},
+                                                             {QStringLiteral("FeeDesc"), QStringLiteral("Hay")},
+                                                             {QStringLiteral("OwnerID"), Ann.owner}});
+            else if (invoice != QLatin1String("opened"))
                 made.save(Currency(), FarmFixture::today());
         }
         QCOMPARE(billing::removeUnsavedInvoices(), removed ? 1 : 0);

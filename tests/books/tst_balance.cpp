@@ -1,7 +1,9 @@
 #include "../billing/IncomeFarm.h"
 #include "TestMain.h"
+#include "UnreadableAmount.h"
 
 #include "books/Balance.h"
+#include "books/InvoiceNumber.h"
 #include "books/Ledger.h"
 
 #include <QtTest>
@@ -92,6 +94,40 @@ private slots:
         if (rows == QLatin1String("other payment"))
             addPayment(December, Home, QStringLiteral("Bob"), 200);
         QCOMPARE(books::balance(QStringLiteral("Ann"), Home), money("-150"));
+    }
+
+    // A blob in a money column (a row mended by hand) is read as its text:
+    // counted when that is an amount, else named, never left out of the sum.
+    void aBlobInAMoneyColumnIsReadOrNamed_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("outcome");  // the balance, or the record named (%1 its key)
+        const QString payment = QStringLiteral("The amount of payment %1 (tblIncomeBoarding)");
+        const QString line = QStringLiteral("The amount of the line \"Horse Boarding\" of invoice %1");
+        QTest::newRow("a payment of 25.00") << "payment" << QByteArray("25.00") << "-325";
+        QTest::newRow("a payment of no amount") << "payment" << QByteArray("\x01\x02") << payment;
+        QTest::newRow("a line of 25.00") << "line" << QByteArray("25.00") << "-375";
+        QTest::newRow("a line of no amount") << "line" << QByteArray("\x01\x02") << line;
+    }
+    void aBlobInAMoneyColumnIsReadOrNamed()
+    {
+        QFETCH(QString, row);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, outcome);
+        FarmFixture farm;
+        const qint64 invoice = invoiceOf(QStringLiteral("Ann"), {"350"});
+        qint64 key = books::invoiceNumber(invoice);
+        if (row == QLatin1String("payment"))
+            key = addPayment(December, Home, QStringLiteral("Ann"), bytes);
+        else
+            addLine(invoice, Home, QStringLiteral("Ann"), bytes);
+        Currency balance;
+        const QString message = messageOfUnreadable([&] { balance = books::balance(QStringLiteral("Ann"), Home); });
+        const std::optional<Currency> amount = Currency::fromDecimalText(outcome);
+        if (amount)
+            QCOMPARE(balance, *amount);
+        QVERIFY2(amount ? message.isEmpty() : message.startsWith(outcome.arg(key)), qPrintable(message));
     }
 };
 

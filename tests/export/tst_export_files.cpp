@@ -102,7 +102,7 @@ private slots:
         }
         const ScriptedDialogs::Shown* told = f.farm.dialogs.lastMessage();
         QVERIFY(told);
-        QCOMPARE(told->text, QStringLiteral("The file %1 could not be written: File too large").arg(path));
+        QCOMPARE(told->text, QStringLiteral("The file %1 could not be written: %2").arg(path, fileTooLargeText()));
         QCOMPARE(told->icon, dialogs::Icon::Critical);
         QCOMPARE(bytesOf(path), OldBooks);
         QCOMPARE(QDir(f.folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{file, "whole"}));

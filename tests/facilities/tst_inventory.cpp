@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "UnreadableAmount.h"
 
+#include "facilities/FeedInventory.h"
 #include "facilities/Supplies.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
@@ -208,6 +209,35 @@ private slots:
         if (date)
             QCOMPARE(db::scalar(QStringLiteral("SELECT DateEdited FROM tblHayTypesInventory")).toString(),
                      QStringLiteral("2026-12-13"));
+    }
+
+    // Below the window's check: a quantity that reads as no number stops
+    // the store, naming the count, and nothing is stored in its place.
+    void aHayCountIsNeverStoredWithAQuantityThatDoesNotRead_data()
+    {
+        QTest::addColumn<QString>("tonnage");
+        QTest::addColumn<QString>("baleWeight");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("tonnage") << "lots" << "60" << "The tonnage \"lots\" of the Timothy count of 12/14/2026";
+        QTest::newRow("empty bale weight") << "2" << "" << "The bale weight \"\" of the Timothy count of 12/14/2026";
+    }
+    void aHayCountIsNeverStoredWithAQuantityThatDoesNotRead()
+    {
+        QFETCH(QString, tonnage);
+        QFETCH(QString, baleWeight);
+        QFETCH(QString, named);
+        FarmFixture farm;
+        const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
+        const feedinventory::CountForm form{QStringLiteral("12/14/2026"), tonnage, baleWeight, {}, {}, {}};
+        QString message;
+        try {
+            feedinventory::store(feedinventory::Kind::Hay, home, QStringLiteral("Timothy"), form, std::nullopt,
+                                 FarmFixture::today());
+        } catch (const std::invalid_argument& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(message.startsWith(named), qPrintable(message));
+        QCOMPARE(hayCounts(), 0);
     }
 
     void deletingCountsShowsTheLatestLeft()

@@ -27,6 +27,14 @@ namespace {
 
 using ownership::Share;
 
+// The text of a list's row; for a row the list lacks, a text no row holds,
+// so that the comparison fails where the test would otherwise crash.
+QString rowText(const QListWidget* list, int row)
+{
+    const QListWidgetItem* item = list->item(row);
+    return item ? item->text() : QStringLiteral("(no row %1 in %2)").arg(row).arg(list->objectName());
+}
+
 struct OwnersWindow {
     Form* window = nullptr;
     HorseWindow* opener = nullptr;
@@ -341,7 +349,7 @@ private slots:
         QVERIFY(farm.dialogs.lastMessage()->details.contains(QStringLiteral("shares are locked")));
         QCOMPARE(w.storedShares(), (QList<Share>{{"Ann", "100"}}));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Ownership));
-        QCOMPARE(w.owners()->item(0)->text(), QStringLiteral("Bob"));
+        QCOMPARE(rowText(w.owners(), 0), QStringLiteral("Bob"));
     }
 
     // A percent is typed in the desk's form, grouped strictly, and shown in
@@ -382,11 +390,11 @@ private slots:
             QCOMPARE(w.owners()->count(), 0);
             return;
         }
-        QCOMPARE(control<QListWidget>(w.window, QStringLiteral("lstPercent"))->item(0)->text(), typed);
+        QCOMPARE(rowText(control<QListWidget>(w.window, QStringLiteral("lstPercent")), 0), typed);
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);   // less than 100 %
         w.click("cmdSave");
         const QVariant stored = db::scalar(QStringLiteral("SELECT Percent FROM tblMultiOwner WHERE HorseID = ?"), {w.horseId});
-        QCOMPARE(Currency::fromDbValue(stored)->units(), storedUnits);
+        QCOMPARE(Currency::fromDbValue(stored), std::optional(Currency::fromUnits(storedUnits)));
         QCOMPARE(w.storedShares(), (QList<Share>{{"Bob", shown}}));
         QCOMPARE(control<QLineEdit>(w.opener, QStringLiteral("txtPercent"))->text(), shown);
     }
@@ -408,7 +416,7 @@ private slots:
         Form* window = farm.open(WindowKey::Ownership);
         QVERIFY(window);
         const OwnersWindow w{window, nullptr, dusty};
-        QCOMPARE(control<QListWidget>(window, QStringLiteral("lstPercent"))->item(1)->text(), QStringLiteral("fifty"));
+        QCOMPARE(rowText(control<QListWidget>(window, QStringLiteral("lstPercent")), 1), QStringLiteral("fifty"));
         w.click("cmdSave");
         QCOMPARE(farm.dialogs.messageTexts().size(), 1);
         QVERIFY(farm.dialogs.lastMessage()->text.contains(

@@ -84,7 +84,7 @@ private slots:
             QVERIFY(full.ok());
             error = savefile::write(file.path, lineByLine(hundredLines()));
         }
-        QCOMPARE(error, QStringLiteral("File too large"));
+        QCOMPARE(error, fileTooLargeText());
         QCOMPARE(bytesOf(file.path), OldContent);
         QVERIFY(file.isAlone());
     }

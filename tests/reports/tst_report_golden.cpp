@@ -64,8 +64,9 @@ public:
     void stage() const
     {
         for (const QString& table : queried_) {
-            reports::appendRows({QStringLiteral("SELECT * FROM temp.%1 ORDER BY rowid").arg(source(table))}, table,
-                                false);
+            reports::ReportQuery query;
+            query.sql = QStringLiteral("SELECT * FROM temp.%1 ORDER BY rowid").arg(source(table));
+            reports::appendRows(query, table, false);
             db::run(QStringLiteral("DROP TABLE temp.") + source(table));
         }
     }

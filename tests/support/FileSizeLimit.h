@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QString>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 // While it lives, this process may write files only up to `bytes` long, as
 // a full disk or a spent quota would stop it part-way: a write beyond the
-// limit fails with "File too large" (the signal that would end the process
-// is ignored meanwhile). Needs no privileges.
+// limit fails with EFBIG (the signal that would end the process is ignored
+// meanwhile). Needs no privileges.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
@@ -33,3 +37,10 @@ private:
     void (*previous_)(int) = nullptr;
     bool ok_ = false;
 };
+
+// What the system says of EFBIG, in this process's language: "File too
+// large" on an English desk, "Die Datei ist zu groß" on a German one.
+inline QString fileTooLargeText()
+{
+    return QString::fromLocal8Bit(std::strerror(EFBIG));
+}

@@ -169,13 +169,16 @@ void FeedingWindow::editMeal(int mealIndex)
 
 std::optional<QDate> FeedingWindow::newSchedule()
 {
+    const std::optional<qint64> horse = session_.horse();
+    if (!horse)
+        return std::nullopt;
     session_.reserveSchedule();
     const QString answer = askStartDate();
     if (feeding::cancelsStartDate(answer)) {
         session_.cancelPending();
         return std::nullopt;
     }
-    const QList<QDate> used = feeding::startDatesOf(session_.horse().value());
+    const QList<QDate> used = feeding::startDatesOf(*horse);
     const QDate today = services().clock.today();
     feeding::StartDateVerdict verdict = feeding::judgeStartDate(answer, used, today);
     while (!verdict.accepted) {
@@ -217,13 +220,20 @@ void FeedingWindow::newFeedingSchedule()
 
 void FeedingWindow::deleteSchedule()
 {
-    feeding::unlinkHorse(session_.horse().value());
+    // Without a horse shown the schedule's buttons are off.
+    const std::optional<qint64> horse = session_.horse();
+    if (!horse)
+        return;
+    feeding::unlinkHorse(*horse);
     displaySchedule();
 }
 
 void FeedingWindow::applyToOtherHorses()
 {
-    if (!feeding::shownSchedule(session_.horse().value()).scheduleId) {
+    const std::optional<qint64> horse = session_.horse();
+    if (!horse)
+        return;
+    if (!feeding::shownSchedule(*horse).scheduleId) {
         services().dialogs.message(feeding::NoScheduleToApply,
                                    dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Apply"));
         return;

@@ -202,10 +202,11 @@ void HealthWindow::leaveTab(int tab)
 
 void HealthWindow::showTab(int tab)
 {
-    if (!picker_->horseId())
+    const std::optional<qint64> horseId = picker_->horseId();
+    if (!horseId)
         return;
     if (tab == SummaryTab) {
-        showSummary();
+        showSummary(*horseId);
         return;
     }
     if (tab == VaccinationsTab) {
@@ -218,9 +219,8 @@ void HealthWindow::showTab(int tab)
 
 // A summary that cannot be read shows nothing rather than another horse's
 // figures; the boundary says what failed.
-void HealthWindow::showSummary()
+void HealthWindow::showSummary(qint64 horseId)
 {
-    const qint64 horseId = *picker_->horseId();
     summary_->clear();
     guard(QStringLiteral("Reading the health summary"),
           [&] { summary_->display(HealthSummary::read(horseId, services().clock.today())); });

@@ -46,7 +46,7 @@ private:
     void tabChanged(int shown);
     void leaveTab(int tab);
     void showTab(int tab);
-    void showSummary();
+    void showSummary(qint64 horseId);
     void schedule(OpenMode mode);
     void openHoofDialog(qint64 hoofCareId, const fees::HoofFees& fees);
 
