@@ -52,15 +52,16 @@ storedmoney::Record ledgerAmount(const char* amount, qint64 row)
     };
 }
 
-// Whether the row of a query of the ledger (its key, AmountPaid and
-// AmountDue) is the row of an invoice of that total: nothing paid, the
-// total due.
+// Whether the row of a query of the ledger (its key and AmountPaid) is the
+// row of an invoice of that total: nothing paid, the total due.
 bool isRowOfInvoice(const QSqlQuery& row, Currency total)
 {
     const qint64 id = row.value(0).toLongLong();
     if (storedmoney::read(row.value(1), ledgerAmount("amount paid", id)).value_or(Currency()) != Currency())
         return false;
-    return storedmoney::read(row.value(2), ledgerAmount("amount due", id)) == -total;
+    const QVariant due =
+        db::scalar(QStringLiteral("SELECT AmountDue FROM tblIncomeBoarding WHERE PaymentID = ?"), {id});
+    return storedmoney::read(due, ledgerAmount("amount due", id)) == -total;
 }
 
 } // namespace
@@ -69,11 +70,11 @@ std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice)
 {
     if (invoice.total <= Currency())
         return std::nullopt;
-    // The owner's few rows at the location in the period, through the
-    // owner's index; their amounts are read as stored money here, for SQL
-    // takes a row kept as money text ("-$300.00", "-300,00 €") for 0.
+    // The owner's few rows at the location in the period, from the owner's
+    // index; their amounts are read as stored money here, for SQL takes a
+    // row kept as money text ("-$300.00", "-300,00 €") for 0.
     QSqlQuery rows =
-        db::run(QStringLiteral("SELECT PaymentID, AmountPaid, AmountDue FROM tblIncomeBoarding "
+        db::run(QStringLiteral("SELECT PaymentID, AmountPaid FROM tblIncomeBoarding "
                                "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC"),
                 {invoice.owner, invoice.locationId, invoice.period});
     while (rows.next())
