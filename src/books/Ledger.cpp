@@ -71,10 +71,13 @@ std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice)
     if (invoice.total <= Currency())
         return std::nullopt;
     // The owner's few rows at the location in the period, from the owner's
-    // index; their amounts are read as stored money here, for SQL takes a
+    // index (named: without it the location's whole ledger may be read);
+    // their amounts are read as stored money here, for SQL takes a
     // row kept as money text ("-$300.00", "-300,00 €") for 0.
     QSqlQuery rows =
         db::run(QStringLiteral("SELECT PaymentID, AmountPaid FROM tblIncomeBoarding "
+                               "INDEXED BY idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_"
+                               "PaymentID_AmountPaid_FeeID "
                                "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC"),
                 {invoice.owner, invoice.locationId, invoice.period});
     while (rows.next())

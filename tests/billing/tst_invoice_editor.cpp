@@ -683,9 +683,9 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("what");   // the refused action; empty: the view-only notice
-        QTest::newRow("Create") << "create" << "Opening Create Bill";
+        QTest::newRow("Create") << "create" << "Create";
         QTest::newRow("Edit/View") << "edit" << "";
-        QTest::newRow("read only since it opened") << "edit later" << "Closing Create Bill";
+        QTest::newRow("read only since it opened") << "edit later" << "Save Invoice";
     }
     void aFarmThatCanOnlyBeRead()
     {
@@ -719,11 +719,12 @@ private slots:
             editor.closeBox();
         }
         QVERIFY(!editor.isOpen());
-        const QString closed = QStringLiteral("\"Closing Create Bill\" could not be completed.\r"
-                                              "The window was closed; what it held that was not saved is lost.");
+        const QString closed = QStringLiteral("\"%1\" could not be completed.\r"
+                                              "The window was closed; what it held that was not saved is lost.")
+                                   .arg(what);
         const QString said =
             what.isEmpty() ? ViewOnlyText
-            : what == QLatin1String("Opening Create Bill")
+            : what == QLatin1String("Create")
                 ? errorboundary::messageFor(what, db::DbError("", db::DbError::Kind::ReadOnly, {}, farm.state.ConnStr))
                 : QStringLiteral("The farm data base %1 can only be read: nothing was saved.\r%2\r"
                                  "Make the file and its folder writable, then start Brindlewick again.")

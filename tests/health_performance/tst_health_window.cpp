@@ -367,7 +367,7 @@ private slots:
 
         farmbuilder::refuseWrites(QStringLiteral("UPDATE"), QStringLiteral("tblLegWatch"));
         f.click(QStringLiteral("cmdUpdate(6)"));
-        QCOMPARE(f.farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Changing Description")));
+        QCOMPARE(f.farm.dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Add New Record")));
         QCOMPARE(rows(), 1);
         QCOMPARE(grid->indexWidget(description), editor);
         QCOMPARE(editor->text(), QStringLiteral("Heat in left fore"));

@@ -229,10 +229,6 @@ private slots:
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);
-        // The copy holding the lock here does not answer: the second start
-        // says where the program is rather than ending without a word.
-        QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{QString::fromUtf8(MainStartUp::UnansweredText).arg(QDir::toNativeSeparators(farm.folder()))});
     }
 
     void aMissingDataBaseFileIsReported()

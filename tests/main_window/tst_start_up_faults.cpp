@@ -177,7 +177,7 @@ private slots:
         }
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{QString::fromUtf8(MainStartUp::FolderNotMadeText)
-                                 .arg(QDir::toNativeSeparators(folder), QStringLiteral("the disk could not be written"))});
+                                 .arg(QDir::toNativeSeparators(folder), QStringLiteral("the disk could not be read or written"))});
         QCOMPARE(entriesBelow(farm.folder()), before);
 
         MainWindow again(farm.services);

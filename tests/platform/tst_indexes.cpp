@@ -292,8 +292,10 @@ private slots:
             << "SELECT DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? "
                "AND AmountPaid <> 0 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1" << byOwner;
         QTest::newRow("an invoice's row among the owner's of its month")
-            << "SELECT PaymentID, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? "
-               "AND FeeID = ? ORDER BY PaymentID DESC" << byOwner;
+            << "SELECT PaymentID, AmountPaid FROM tblIncomeBoarding "
+               "INDEXED BY idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_"
+               "PaymentID_AmountPaid_FeeID "
+               "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC" << byOwner;
         QTest::newRow("an owner's payments of a month")
             << "SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND FeeID = ? "
                "AND LocationID = ? AND AmountPaid <> 0 ORDER BY PaymentID" << byOwner;

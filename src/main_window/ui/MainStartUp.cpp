@@ -59,10 +59,6 @@ const char* const MainStartUp::DamagedText =
     "The farm data base %1 is not a Brindlewick data base or is damaged.\r\n"
     "Copy a backup of it in its place, then start Brindlewick again.";
 
-const char* const MainStartUp::UnansweredText =
-    "Brindlewick is already running on the farm folder %1, but it did not come to the front.\r\n"
-    "Switch to it; if it no longer answers, end it, then start Brindlewick again.";
-
 MainStartUp::Outcome MainStartUp::run()
 {
     try {
@@ -162,12 +158,8 @@ std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
         return std::nullopt;
     const QString failure = main_.singleCopyLockFailure();
     if (failure.isEmpty()) {
-        // The user asked for the program: the running copy comes forward,
-        // or the user learns where it is.
-        if (!main_.askRunningCopyToComeForward())
-            main_.services().dialogs.message(
-                QString::fromUtf8(UnansweredText).arg(QDir::toNativeSeparators(main_.services().appFolder)),
-                dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+        // The user asked for the program: the running copy comes forward.
+        main_.askRunningCopyToComeForward();
         return Outcome::SecondCopy;
     }
     main_.services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);

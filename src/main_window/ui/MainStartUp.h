@@ -38,8 +38,6 @@ public:
     // %1 is the data base file: not a data base, a broken one, or another
     // program's.
     static const char* const DamagedText;
-    // A second start whose running copy did not answer.
-    static const char* const UnansweredText;
 
 private:
     Outcome steps();
