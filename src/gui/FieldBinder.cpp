@@ -13,7 +13,7 @@
 void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
 {
     Q_ASSERT(form != Form::YesNo && form != Form::Date);
-    bindings_.append({box, column, form});
+    bindings_.append({box, column, form, {}});
 }
 
 void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, const QString& refusal)
@@ -24,22 +24,22 @@ void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, co
 
 void FieldBinder::bind(DateBox* box, const QString& column)
 {
-    bindings_.append({box, column, Form::Date});
+    bindings_.append({box, column, Form::Date, {}});
 }
 
 void FieldBinder::bind(QPlainTextEdit* box, const QString& column)
 {
-    bindings_.append({box, column, Form::Text});
+    bindings_.append({box, column, Form::Text, {}});
 }
 
 void FieldBinder::bind(QComboBox* box, const QString& column)
 {
-    bindings_.append({box, column, Form::Text});
+    bindings_.append({box, column, Form::Text, {}});
 }
 
 void FieldBinder::bind(QCheckBox* box, const QString& column)
 {
-    bindings_.append({box, column, Form::YesNo});
+    bindings_.append({box, column, Form::YesNo, {}});
 }
 
 QString FieldBinder::textOf(const Binding& binding)
