@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Checks that every source file and every header of the project compiles on
 its own: each source file with its own flags but without the unity batch it
-is built in, each header as the only include of a file, with the flags of a
-source file beside it. Both keep the precompiled header of their library, as
-every build of it does: without it a check costs three times as much. The
-compiler only checks them (-fsyntax-only). Ninja runs the checks, so a
-second run checks only what changed since.
+is built in; each header as the first include of a file, its source file
+when that includes it first, else a file that includes only the header,
+with the flags of a source file beside it. Both keep the precompiled header
+of their library, as every build of it does: without it a check costs three
+times as much. The compiler only checks them (-fsyntax-only). Ninja runs the
+checks, so a second run checks only what changed since.
 
 Usage: compile_alone.py BUILD_DIR [JOBS]; ends non-zero when a file does not
 compile alone."""
@@ -64,6 +65,21 @@ def sources(build):
     return found
 
 
+FIRST_INCLUDE = re.compile(r'^#include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
+
+
+def checked_by_its_source(header, compiled):
+    """Whether the source file of the header's name includes it first, so
+    that its own check shows the header compiles alone."""
+    source = os.path.splitext(header)[0] + ".cpp"
+    if source not in compiled:
+        return False
+    with open(source) as f:
+        first = FIRST_INCLUDE.search(f.read())
+    return (first is not None and first.group(1) == '"'
+            and header.endswith(os.sep + os.path.normpath(first.group(2))))
+
+
 def headers():
     for folder in FOLDERS:
         for root, _, files in os.walk(os.path.join(SOURCE, folder)):
@@ -119,6 +135,8 @@ def header_stubs(build, compiled):
     os.makedirs(folder, exist_ok=True)
     stubs = {}
     for header in headers():
+        if checked_by_its_source(header, compiled):
+            continue
         flags = flags_for_header(header, compiled)
         if flags is None:
             sys.exit(f"No source file near {os.path.relpath(header, SOURCE)} gives it flags.")
@@ -140,7 +158,7 @@ def main():
     checks = {path: (path, flags) for path, flags in compiled.items()}
     checks.update(header_stubs(build, compiled))
     folder = write_ninja(build, checks)
-    print(f"Checking that {len(compiled)} source files and {len(checks) - len(compiled)} headers compile alone")
+    print(f"Checking that {len(compiled)} source files and {len(checks) - len(compiled)} more headers compile alone")
     done = subprocess.run(["ninja", "--quiet", "-C", folder, "-k", "0", "-j", jobs])
     if done.returncode != 0:
         sys.exit("Some files compile only beside others (above): each must include what it uses.")
