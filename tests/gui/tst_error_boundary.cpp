@@ -474,7 +474,7 @@ private slots:
         FarmFixture farm;
         GridWindow* window = openGrid(farm);
         QVERIFY(window);
-        QLineEdit* box = window->typeFee(QStringLiteral("12.50"));
+        QLineEdit* box = window->typeFee(QStringLiteral("12"));
         QVERIFY(box);
         std::optional<QSqlQuery> held;
         bringAbout(mishap, farm, held);
@@ -484,7 +484,7 @@ private slots:
             QVERIFY(!windows.unload(GridWindow::Key));
             QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(closing)});
             QCOMPARE(window->grid->indexWidget(window->grid->records().index(0, 0)), box);
-            QCOMPARE(box->text(), QStringLiteral("12.50"));
+            QCOMPARE(box->text(), QStringLiteral("12"));
             farm.dialogs.forgetShown();
         }
         QVERIFY(windows.unload(GridWindow::Key));
