@@ -11,6 +11,18 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+namespace {
+
+bool settleGrids(const QWidget& window, RecordGrid::WriteFailure failure)
+{
+    bool settled = true;
+    for (RecordGrid* grid : window.findChildren<RecordGrid*>())
+        settled = grid->commitPendingEdit(failure) && settled;
+    return settled;
+}
+
+} // namespace
+
 Form::Form(WindowRegistry& windows, WindowKey key, const QString& caption)
     : windows_(windows), key_(key)
 {
@@ -62,12 +74,18 @@ void Form::closeEvent(QCloseEvent* event)
     bool mayClose = false;
     // A cell still being typed in is stored as leaving it would store it; one
     // whose text is refused keeps the window open for the user to correct.
-    const errorboundary::Closing asked = closingStep(what, [&] { mayClose = settleGridEdits() && queryUnload(); });
+    // One the data base refuses is a failure of the closing.
+    const errorboundary::Closing asked = closingStep(
+        what, [&] { mayClose = settleGrids(*this, RecordGrid::WriteFailure::Thrown) && queryUnload(); });
     bool closes = asked == errorboundary::Closing::Closed || (asked == errorboundary::Closing::Done && mayClose);
     // Once a failure has said the window closes without what it held, its
-    // unload steps still run, without a second message.
-    if (closes && asked == errorboundary::Closing::Closed)
+    // open cells are let go and its unload steps still run, without a
+    // second message.
+    if (closes && asked == errorboundary::Closing::Closed) {
+        for (RecordGrid* grid : findChildren<RecordGrid*>())
+            grid->dropPendingEdit();
         errorboundary::runQuietly(what, [this] { unload(); });
+    }
     else if (closes)
         closes = closingStep(what, [this] { unload(); }) != errorboundary::Closing::KeptOpen;
     if (!closes) {
@@ -101,10 +119,7 @@ void Form::discard()
 
 bool Form::settleGridEdits()
 {
-    bool settled = true;
-    for (RecordGrid* grid : findChildren<RecordGrid*>())
-        settled = grid->commitPendingEdit() && settled;
-    return settled;
+    return settleGrids(*this, RecordGrid::WriteFailure::Shown);
 }
 
 void Form::changeEvent(QEvent* event)

@@ -52,7 +52,8 @@ public:
     // Stores what the cells of the window's grids are being typed with, as
     // leaving them does; false when a grid keeps a text it refused (or could
     // not write), open for the user to correct. Nothing that reads the grids
-    // again goes ahead then.
+    // again goes ahead then. Closing the window settles them too; a write
+    // the data base refuses then is a failure of the closing.
     bool settleGridEdits();
 
     // Runs the action inside the error boundary; false when it failed.

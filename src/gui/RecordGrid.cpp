@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+#include <exception>
 
 RecordGrid::RecordGrid(Services& services, GridSource source, QWidget* parent)
     : QTableView(parent), records_(new RecordGridModel(services.dialogs, services.clock, std::move(source), this))
@@ -182,18 +183,26 @@ bool aBoxTookTheFocus(const QWidget* editor)
 
 } // namespace
 
-bool RecordGrid::commitPendingEdit()
+QWidget* RecordGrid::pendingEditor()
 {
-    const QScopedValueRollback settling(settling_, true);
     // A refused text whose row went is let go with it.
     if (refused_ && !editedCell_.isValid())
         refused_ = nullptr;
     // indexWidget() is the open editor of a cell.
-    QWidget* editor = refused_ ? refused_.data() : indexWidget(currentIndex());
+    return refused_ ? refused_.data() : indexWidget(currentIndex());
+}
+
+bool RecordGrid::commitPendingEdit(WriteFailure failure)
+{
+    const QScopedValueRollback settling(settling_, true);
+    QWidget* editor = pendingEditor();
     if (!editor)
         return !holdUnfinishedRow();
     const int unstoredBefore = records_->unstoredEdits();
-    commitData(editor);
+    if (failure == WriteFailure::Shown)
+        commitData(editor);
+    else if (const std::exception_ptr failed = records_->holdingWriteFailure([&] { commitData(editor); }))
+        std::rethrow_exception(failed);
     if (editor == refused_) {
         // Once the window has finished what it was doing: it may have been
         // leaving the cell's tab.
@@ -204,6 +213,13 @@ bool RecordGrid::commitPendingEdit()
         return false;
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return !holdUnfinishedRow();
+}
+
+void RecordGrid::dropPendingEdit()
+{
+    const QScopedValueRollback settling(settling_, true);
+    if (QWidget* editor = pendingEditor())
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 bool RecordGrid::holdUnfinishedRow()

@@ -47,7 +47,12 @@ public:
     // Within one action of the user a refused text is told once. A new row
     // still without a required value is held the same way: false, its
     // message told and the cell it lacks open; Escape there lets the row go.
-    bool commitPendingEdit();
+    // A write the data base refuses is shown, or thrown to the caller's
+    // boundary (a closing window decides whether it stays open).
+    enum class WriteFailure { Shown, Thrown };
+    bool commitPendingEdit(WriteFailure failure = WriteFailure::Shown);
+    // Closes the open cell without storing what it holds.
+    void dropPendingEdit();
     // Makes the cell current and opens it for typing.
     void editCell(const QModelIndex& cell);
     using QTableView::edit;
@@ -77,6 +82,9 @@ private:
     void tellOnce(const QString& message);
     // A refusal was told: the events of the action that made it tell none.
     void markTold();
+    // The open editor of a cell: the one whose text was refused, else the
+    // current cell's.
+    QWidget* pendingEditor();
     // Holds the new row that lacks a required value, if there is one.
     bool holdUnfinishedRow();
     void installDelegates(const Clock& clock);

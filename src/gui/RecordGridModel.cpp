@@ -178,8 +178,7 @@ bool RecordGridModel::fillNewRow(int column, const QVariant& stored)
     if (missingIn(*newRow_))
         return true;
     std::optional<qint64> key;
-    errorboundary::run(dialogs_, QStringLiteral("Adding a record"),
-                       [&] { key = sql::insert(source_.table, *newRow_); });
+    store(QStringLiteral("Adding a record"), [&] { key = sql::insert(source_.table, *newRow_); });
     if (!key)
         return false;
     newRow_.reset();
@@ -392,7 +391,7 @@ bool RecordGridModel::write(int row, int column, const QVariant& stored)
 {
     const GridColumn& col = source_.columns.at(column);
     const QVariant key = rows_.at(row).key;
-    const bool written = errorboundary::run(dialogs_, QStringLiteral("Changing %1").arg(col.caption), [&] {
+    const bool written = store(QStringLiteral("Changing %1").arg(col.caption), [&] {
         if (sql::update(source_.table, {{col.name, stored}}, {source_.key, key}) == 0)
             throw std::runtime_error("The record is no longer in the data base.");
         // Shown as the data base keeps it.
@@ -407,6 +406,27 @@ bool RecordGridModel::write(int row, int column, const QVariant& stored)
         outOfPlace_ << key;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     return true;
+}
+
+bool RecordGridModel::store(const QString& what, const std::function<void()>& step)
+{
+    if (!holdFailure_)
+        return errorboundary::run(dialogs_, what, step);
+    try {
+        step();
+    } catch (...) {
+        heldFailure_ = std::current_exception();
+        return false;
+    }
+    return true;
+}
+
+std::exception_ptr RecordGridModel::holdingWriteFailure(const std::function<void()>& step)
+{
+    const QScopedValueRollback holding(holdFailure_, true);
+    heldFailure_ = nullptr;
+    step();
+    return std::exchange(heldFailure_, nullptr);
 }
 
 QStringList RecordGridModel::choices(const GridColumn& col) const

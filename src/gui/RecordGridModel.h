@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QVariantMap>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -107,6 +108,9 @@ public:
     int unstoredEdits() const { return unstoredEdits_; }
     // Counts the typed texts refused for not reading as their column's kind.
     int refusedEdits() const { return refusedEdits_; }
+    // Runs the step (an open cell handed over) with a write the data base
+    // refuses not shown but returned, for the caller's own boundary to tell.
+    std::exception_ptr holdingWriteFailure(const std::function<void()>& step);
     // Asked before the rows are read again or cleared, which closes any
     // cell being edited: false keeps the rows shown (the grid holds a text
     // the user still has to correct).
@@ -136,6 +140,9 @@ private:
     QList<Row> readPageAfter(const Row& last) const;
     QString orderClause() const;
     bool write(int row, int column, const QVariant& stored);
+    // Runs a write of a typed value inside the boundary, or keeps its
+    // failure while one is held; false when it failed.
+    bool store(const QString& what, const std::function<void()>& step);
     // The first required column the values lack.
     std::optional<int> missingIn(const QVariantMap& values) const;
     void startNewRow(const QVariantMap& values);
@@ -166,6 +173,9 @@ private:
     // Set while a cell is written or refused: an editor that loses its focus
     // to the message box must not commit a second time.
     bool writing_ = false;
+    // A write failure held for holdingWriteFailure(), and whether one is.
+    bool holdFailure_ = false;
+    std::exception_ptr heldFailure_;
     // How many typed values were refused or could not be written, and how
     // many of them were refused.
     int unstoredEdits_ = 0;

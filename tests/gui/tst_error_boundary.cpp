@@ -5,6 +5,7 @@
 #include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/Form.h"
+#include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -103,6 +105,43 @@ private:
     }
 };
 
+// A window with a grid of fees, whose one row is read as it opens.
+class GridWindow : public Form {
+    Q_OBJECT
+public:
+    static constexpr WindowKey Key = WindowKey::Facility;
+    explicit GridWindow(WindowRegistry& windows) : Form(windows, Key, QStringLiteral("Grid"))
+    {
+        grid = new RecordGrid(windows.services(), {QStringLiteral("tblGridProbe"), QStringLiteral("ID"),
+                                                   {GridColumn::money(QStringLiteral("Fee"), QStringLiteral("Fee"))}},
+                              this);
+        (new QVBoxLayout(this))->addWidget(grid);
+    }
+    void load() override { grid->records().reload(); }
+
+    // Opens the fee's cell and types the text into it, leaving it open.
+    QLineEdit* typeFee(const QString& text)
+    {
+        const QModelIndex fee = grid->records().index(0, 0);
+        grid->setCurrentIndex(fee);
+        grid->edit(fee);
+        auto* box = qobject_cast<QLineEdit*>(grid->indexWidget(fee));
+        if (box)
+            box->setText(text);
+        return box;
+    }
+
+    RecordGrid* grid;
+};
+
+GridWindow* openGrid(FarmFixture& farm)
+{
+    db::run(QStringLiteral("CREATE TABLE tblGridProbe (ID INTEGER PRIMARY KEY, Fee NUMERIC)"));
+    db::run(QStringLiteral("INSERT INTO tblGridProbe (Fee) VALUES (40)"));
+    farm.mainWindow().windows().add<GridWindow>();
+    return farm.mainWindow().windows().show<GridWindow>();
+}
+
 int owners()
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt();
@@ -123,7 +162,7 @@ FailingWindow* openFailing(FarmFixture& farm)
 }
 
 // How a farm comes to refuse writes under a running program.
-enum class Mishap { QueryOnly, FileDeleted, FileMoved, TableHeldByOpenStatement };
+enum class Mishap { QueryOnly, FileDeleted, FileMoved, TableHeldByOpenStatement, GridTableDropped };
 
 const QString KeptOpen = QStringLiteral("\r\"Save\" could not be completed; the window is kept as it was.\r");
 
@@ -152,6 +191,7 @@ void bringAbout(Mishap mishap, const FarmFixture& farm, std::optional<QSqlQuery>
         held.emplace(QSqlDatabase::database());
         QVERIFY(held->exec(QStringLiteral("SELECT * FROM tblHorseOwners")));
         return;
+    case Mishap::GridTableDropped: db::run(QStringLiteral("DROP TABLE tblGridProbe")); return;
     }
 }
 
@@ -407,6 +447,77 @@ private slots:
                  QStringList{gone + QStringLiteral("\"Closing Failing\" could not be completed.\r"
                                                    "The window was closed; what it held that was not saved is lost.")
                              + advice});
+    }
+
+    // A cell still being typed in whose write the data base refuses keeps
+    // its window open once, as typed, to try again; the next close, or the
+    // first when the farm takes no more writes this run, closes it. Each
+    // close says one thing.
+    void aGridCellThatCannotBeWrittenStillLetsItsWindowClose_data()
+    {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<QString>("state");  // what became of the farm, %1 its file; empty: none
+        QTest::addColumn<QString>("advice");
+        const QString restart = QStringLiteral(", then start Brindlewick again.");
+        QTest::newRow("table dropped") << Mishap::GridTableDropped << QString() << QString();
+        QTest::newRow("file deleted") << Mishap::FileDeleted
+                                      << "The farm data base %1 is gone, moved or deleted while Brindlewick ran"
+                                      << "Put it back in its place" + restart;
+        QTest::newRow("read only") << Mishap::QueryOnly << "The farm data base %1 can only be read"
+                                   << "Make the file and its folder writable" + restart;
+    }
+    void aGridCellThatCannotBeWrittenStillLetsItsWindowClose()
+    {
+        QFETCH(Mishap, mishap);
+        QFETCH(QString, state);
+        QFETCH(QString, advice);
+        FarmFixture farm;
+        GridWindow* window = openGrid(farm);
+        QVERIFY(window);
+        QLineEdit* box = window->typeFee(QStringLiteral("12"));
+        QVERIFY(box);
+        std::optional<QSqlQuery> held;
+        bringAbout(mishap, farm, held);
+        WindowRegistry& windows = farm.mainWindow().windows();
+        const QString closing = QStringLiteral("Closing Grid");
+        if (state.isEmpty()) {
+            QVERIFY(!windows.unload(GridWindow::Key));
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(closing)});
+            QCOMPARE(window->grid->indexWidget(window->grid->records().index(0, 0)), box);
+            QCOMPARE(box->text(), QStringLiteral("12"));
+            farm.dialogs.forgetShown();
+        }
+        QVERIFY(windows.unload(GridWindow::Key));
+        QVERIFY(!windows.isLoaded(GridWindow::Key));
+        QCoreApplication::processEvents();
+        const QString closed = QStringLiteral("\"Closing Grid\" could not be completed.\r"
+                                              "The window was closed; what it held that was not saved is lost.");
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{state.isEmpty() ? closed
+                                             : state.arg(file(farm)) + QStringLiteral(": nothing was saved.\r")
+                                                   + closed + QLatin1Char('\r') + advice});
+    }
+
+    // A text the cell refuses keeps the window open, close after close,
+    // until the user corrects it or lets it go.
+    void aRefusedGridTextKeepsItsWindowOpen()
+    {
+        FarmFixture farm;
+        GridWindow* window = openGrid(farm);
+        QVERIFY(window);
+        QLineEdit* box = window->typeFee(QStringLiteral("abc"));
+        QVERIFY(box);
+        WindowRegistry& windows = farm.mainWindow().windows();
+        for (int close = 0; close < 2; ++close) {
+            QVERIFY(!windows.unload(GridWindow::Key));
+            QCoreApplication::processEvents();
+            QCOMPARE(box->text(), QStringLiteral("abc"));
+        }
+        QCOMPARE(farm.dialogs.messageTexts().filter(QStringLiteral("could not be completed")), QStringList());
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"abc\" is not an amount of money."));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(windows.unload(GridWindow::Key));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Fee FROM tblGridProbe")).toInt(), 40);
     }
 
     // A full disk, or one that refuses the write, is named: what was not
