@@ -197,8 +197,16 @@ void WindowRegistry::attachOpener(Form& dialog, WindowKey opener)
 
 void WindowRegistry::enable(WindowKey key)
 {
-    if (Form* form = show(key))
-        form->setEnabled(true);
+    // Enabled before it comes forward, so that it takes the keys: a window
+    // that closes after a message does so while the box still holds the
+    // activation, and the window system hands the main window back later to
+    // the control that last had the keys there. Left without one, the main
+    // window gives them to its first control, on the start page.
+    Form* form = load(key);
+    if (!form)
+        return;
+    form->setEnabled(true);
+    show(key);
 }
 
 void WindowRegistry::keepInside(QWidget& frame)

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -166,24 +167,36 @@ private slots:
     // After a message, the window the user was in stays in front, with the
     // keys; closing a window brings back the one it was opened from. The
     // start page, made first, never comes forward in between to read its
-    // lists again, which on a busy farm would show a second message.
+    // lists again, which on a busy farm would show a second message. A
+    // window manager gives the main window back only after the window that
+    // told has closed itself, as the export does after "No Records To
+    // Export!".
     void theWindowTheUserWasInStaysInFront_data()
     {
+        using Back = ScriptedDialogs::ActivationBack;
         QTest::addColumn<bool>("asDialog");  // opened as a dialog of the window in front
         QTest::addColumn<bool>("opens");     // false: its opening fails
         QTest::addColumn<bool>("closesItself");  // its action tells, then closes it
-        QTest::newRow("a dialog whose opening fails") << true << false << false;
-        QTest::newRow("a window whose opening fails") << false << false << false;
-        QTest::newRow("a dialog closed after a failed action") << true << true << false;
-        QTest::newRow("a window closed after a failed action") << false << true << false;
-        QTest::newRow("a dialog that tells, then closes itself") << true << true << true;
-        QTest::newRow("a window that tells, then closes itself") << false << true << true;
+        QTest::addColumn<Back>("back");      // when the main window is active again after a box
+        QTest::newRow("a dialog whose opening fails") << true << false << false << Back::AtOnce;
+        QTest::newRow("a window whose opening fails") << false << false << false << Back::AtOnce;
+        QTest::newRow("a dialog closed after a failed action") << true << true << false << Back::AtOnce;
+        QTest::newRow("a window closed after a failed action") << false << true << false << Back::AtOnce;
+        QTest::newRow("a dialog that tells, then closes itself") << true << true << true << Back::AtOnce;
+        QTest::newRow("a window that tells, then closes itself") << false << true << true << Back::AtOnce;
+        QTest::newRow("a dialog whose opening fails, window manager") << true << false << false << Back::Later;
+        QTest::newRow("a window whose opening fails, window manager") << false << false << false << Back::Later;
+        QTest::newRow("a dialog that tells, then closes itself, window manager")
+            << true << true << true << Back::Later;
+        QTest::newRow("a window that tells, then closes itself, window manager")
+            << false << true << true << Back::Later;
     }
     void theWindowTheUserWasInStaysInFront()
     {
         QFETCH(bool, asDialog);
         QFETCH(bool, opens);
         QFETCH(bool, closesItself);
+        QFETCH(ScriptedDialogs::ActivationBack, back);
         FarmFixture farm;
         MainWindow& main = farm.mainWindow();
         WindowRegistry& windows = main.windows();
@@ -196,9 +209,14 @@ private slots:
         });
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        farm.dialogs.putBoxesOnScreen();
+        farm.dialogs.putBoxesOnScreen(back);
         const ProbeWindow* start = probe(farm, WindowKey::StartPage);
         Form* opener = probe(farm, WindowKey::About);
+        // The user was typing in it.
+        auto* typedIn = new QLineEdit(opener);
+        typedIn->show();
+        typedIn->setFocus();
+        QVERIFY(typedIn->hasFocus());
         const int startActivations = start->activations;
 
         Form* other = asDialog ? windows.showAsDialog(WindowKey::DatePicker, WindowKey::About)
@@ -218,6 +236,7 @@ private slots:
             QCOMPARE(frontWindow(main), other);
             QVERIFY(windows.unload(WindowKey::DatePicker));
         }
+        QVERIFY(QTest::qWaitForWindowActive(&main));
         QApplication::processEvents();
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
         QCOMPARE(frontWindow(main), opener);

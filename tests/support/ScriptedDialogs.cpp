@@ -74,7 +74,7 @@ namespace {
 
 // A box on the screen, answered once it has become the active window, as a
 // user answers it.
-void showOnScreen(const Message& message)
+void showOnScreen(const Message& message, ScriptedDialogs::ActivationBack back)
 {
     QWidget* const owner = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, message.title, message.text, QMessageBox::Ok, owner);
@@ -87,6 +87,10 @@ void showOnScreen(const Message& message)
     if (!owner)
         return;
     // The window system gives the activation back to the box's owner.
+    if (back == ScriptedDialogs::ActivationBack::Later) {
+        QTimer::singleShot(0, owner, [owner] { owner->activateWindow(); });
+        return;
+    }
     owner->activateWindow();
     if (!QTest::qWaitFor([owner] { return QApplication::activeWindow() == owner; }))
         QTest::qFail("the window under the message box did not become active again", __FILE__, __LINE__);
@@ -97,7 +101,7 @@ void showOnScreen(const Message& message)
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
     if (onScreen_)
-        showOnScreen(message);
+        showOnScreen(message, activationBack_);
     Shown& shown = record(Shown::Kind::Message, message.text, message.title);
     shown.buttons = message.buttons;
     shown.icon = message.icon;

@@ -43,10 +43,18 @@ public:
     QStringList unusedAnswers() const;
     // Forgets the boxes shown so far; what is queued stays queued.
     void forgetShown() { shown_.clear(); }
+    // When the window under an answered box becomes active again: at once,
+    // or, as a window manager does it, only once the program has gone on
+    // from the box.
+    enum class ActivationBack { AtOnce, Later };
     // From now on each message box also comes on the screen, as the
     // program's boxes do: a modal window over the active one, which takes the
     // activation from it until it is answered, and gives it back then.
-    void putBoxesOnScreen() { onScreen_ = true; }
+    void putBoxesOnScreen(ActivationBack back = ActivationBack::AtOnce)
+    {
+        onScreen_ = true;
+        activationBack_ = back;
+    }
 
     QString openFile(const dialogs::FileChoice& choice) override;
     QString saveFile(const dialogs::FileChoice& choice) override;
@@ -67,4 +75,5 @@ private:
     QQueue<QString> files_;
     QList<Shown> shown_;
     bool onScreen_ = false;
+    ActivationBack activationBack_ = ActivationBack::AtOnce;
 };
