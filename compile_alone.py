@@ -149,10 +149,32 @@ def header_stubs(build, compiled):
     return stubs
 
 
+def tree_of(build):
+    """The source tree the build folder was configured for, from CMake's
+    cache; None when the folder holds no CMake build."""
+    try:
+        with open(os.path.join(build, "CMakeCache.txt")) as f:
+            found = re.search(r"^CMAKE_HOME_DIRECTORY:INTERNAL=(.*)$", f.read(), re.MULTILINE)
+    except OSError:
+        return None
+    return found.group(1).strip() if found else None
+
+
+def check_build_folder(build):
+    """Stops, saying why, unless the folder is a build of this tree."""
+    tree = tree_of(build)
+    if tree is None or not os.path.isfile(os.path.join(build, "compile_commands.json")):
+        sys.exit(f"{build} is not a build folder of this tree: build first (./test.sh does), then give its folder.")
+    if os.path.realpath(tree) != os.path.realpath(SOURCE):
+        sys.exit(f"{build} is the build folder of another tree ({tree}), not of this one ({SOURCE}):"
+                 " give this tree's build folder.")
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     build = os.path.abspath(sys.argv[1])
+    check_build_folder(build)
     jobs = sys.argv[2] if len(sys.argv) == 3 else str(os.cpu_count())
     compiled = sources(build)
     checks = {path: (path, flags) for path, flags in compiled.items()}

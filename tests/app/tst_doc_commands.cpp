@@ -56,10 +56,14 @@ QStringList commandsOf(const QString& doc)
     QStringList commands;
     static const QRegularExpression block(QStringLiteral("```sh\\n(.*?)\\n\\s*```"),
                                           QRegularExpression::DotMatchesEverythingOption);
-    for (auto match = block.globalMatch(doc); match.hasNext();)
-        for (const QString& line : match.next().captured(1).split(QLatin1Char('\n')))
+    for (auto match = block.globalMatch(doc); match.hasNext();) {
+        // A line ending in a backslash goes on in the next, as the shell reads it.
+        QString lines = match.next().captured(1);
+        lines.replace(QRegularExpression(QStringLiteral("\\\\\\n\\s*")), QStringLiteral(" "));
+        for (const QString& line : lines.split(QLatin1Char('\n')))
             if (!line.trimmed().isEmpty())
                 commands << line.trimmed();
+    }
     QString text = doc;
     text.remove(block);
     static const QRegularExpression code(QStringLiteral("`([^`\\n]+)`"));
