@@ -301,7 +301,8 @@ private slots:
         QVERIFY(farm.mainWindow().windows().isLoaded(opened));
         QVERIFY(!horse.window->isEnabled());
         QCOMPARE(fee->text(), shown);
-        // Shares changed while the window is open are read again as it closes.
+        // Shares changed meanwhile: closing the ownership window reads the
+        // entries again.
         db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 60 WHERE HorseID = ?"), {blaze});
 
         QVERIFY(farm.mainWindow().windows().unload(opened));
@@ -309,12 +310,14 @@ private slots:
         QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
         QCOMPARE(fee->text(), shown);
         QCOMPARE(horseColumn(blaze, QStringLiteral("BoardingFee")).toString(), storedOnClose);
-        const bool refused = storedOnSave == QLatin1String("450");
         if (ownership)
             QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("60"));
 
         horse.click(QStringLiteral("cmdSave"));
         QCOMPARE(horseColumn(blaze, QStringLiteral("BoardingFee")).toString(), storedOnSave);
+        // A fee that is no amount here is refused by each save: the pedigree
+        // window's hand-back and Save.
+        const bool refused = storedOnSave == QLatin1String("450");
         QCOMPARE(farm.dialogs.messageTexts(),
                  refused ? QStringList(ownership ? 1 : 2, horserecord::BoardingFeeMessage) : QStringList{});
         QCOMPARE(fee->text(), shown);
