@@ -160,6 +160,22 @@ QHash<QString, bool> FieldBinder::checks() const
     return checks;
 }
 
+FieldBinder::Typed FieldBinder::typedChanges() const
+{
+    Typed typed;
+    for (const Binding& binding : bindings_) {
+        const QVariant stored = row_.value(binding.column);
+        if (binding.form == Form::YesNo) {
+            const bool checked = static_cast<const QCheckBox*>(binding.box)->isChecked();
+            if (checked != db::fromYesNo(stored))
+                typed.checks.insert(binding.column, checked);
+        } else if (const QString text = textOf(binding); text != fieldform::displayText(binding.form, stored)) {
+            typed.texts.insert(binding.column, text);
+        }
+    }
+    return typed;
+}
+
 void FieldBinder::showTyped(const QHash<QString, QString>& texts, const QHash<QString, bool>& checks)
 {
     for (const Binding& binding : bindings_) {

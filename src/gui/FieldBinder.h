@@ -79,6 +79,13 @@ public:
     // each check box is checked, by column.
     QHash<QString, QString> texts() const;
     QHash<QString, bool> checks() const;
+    // The same, of the boxes the user changed: each that no longer shows the
+    // row's value, its text as typed, whether or not it reads in its form.
+    struct Typed {
+        QHash<QString, QString> texts;
+        QHash<QString, bool> checks;
+    };
+    Typed typedChanges() const;
     // Puts texts and checks as texts() and checks() gave them back into the
     // boxes; the row shown stays, so they still count as changes.
     void showTyped(const QHash<QString, QString>& texts, const QHash<QString, bool>& checks);

@@ -249,9 +249,9 @@ private slots:
 
     // Past the first page, the next page follows the last row read, however
     // the rows shown changed meanwhile: every stored row is shown once, by
-    // the key and by a date either way (Nulls first going up, ties by the
-    // key). A row added elsewhere where the rows are read shows once read
-    // again.
+    // the key and by a date either way (Nulls first going up, last going
+    // down, ties by the key). A row added elsewhere where the rows are read
+    // shows once read again.
     void everyStoredRowIsShownOnceWhateverChangedBeforeTheNextPage_data()
     {
         QTest::addColumn<int>("order");   // 0: by the key; else by the date going up, going down
@@ -268,10 +268,18 @@ private slots:
         QFETCH(QString, change);
         ProbeFarm probe({}, true);
         {
+            // A page and a little more of the rows sort before the others,
+            // mixed with them by the key: going up the undated ones, going
+            // down the dated. So the first page ends on a row of the kind
+            // that sorts first, with rows of both kinds after it, and the
+            // second page on a row of the other kind.
             db::Transaction transaction;
-            for (int i = 0; i < RecordGridModel::PageSize + 44; ++i)
+            for (int i = 0; i < 2 * RecordGridModel::PageSize + 44; ++i) {
+                const bool sortsFirst = i % 13 < 7;
+                const bool undated = order == 1 ? sortsFirst : !sortsFirst;
                 addProbe(7, QStringLiteral("Horse %1").arg(i), 10,
-                         i % 5 == 0 ? QString() : QDate(2026, 1, 1).addDays(i % 37).toString(Qt::ISODate));
+                         undated ? QString() : QDate(2026, 1, 1).addDays(i % 37).toString(Qt::ISODate));
+            }
             transaction.commit();
         }
         RecordGridModel& records = probe.records();

@@ -1,11 +1,16 @@
+#include "DeskLocale.h"
 #include "HorseWindowDriver.h"
 #include "TestMain.h"
+#include "WindowDriving.h"
 
+#include "owners_horses/HorseRecord.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Database.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -242,6 +247,146 @@ private slots:
         horse.click(QStringLiteral("cmdNext"));
         QCOMPARE(horse.text(QStringLiteral("txtOwner")), QStringLiteral("Smith"));
         QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("50"));
+    }
+
+    // The pedigree and ownership windows disable the horse window while they
+    // are open; a fee typed before is kept in its box, as the desk writes
+    // money, and stored only by the horse window's save: the pedigree
+    // window's hand-back saves, closing the ownership window with its close
+    // box does not, though the entries are read again then.
+    void aFeeTypedBeforeADialogWaitsForTheHorseWindowsSave_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("storedOnClose");
+        QTest::addColumn<QString>("storedOnSave");
+        const QString german = QStringLiteral("de_DE");
+        QTest::newRow("ownership, US") << "Ownership" << "en_US" << "460" << "$460.00" << "450" << "460";
+        QTest::newRow("ownership, German") << "Ownership" << german << "1.234,5" << "1.234,50\u00a0€" << "450"
+                                           << "1234.5";
+        QTest::newRow("ownership, US text on a German desk") << "Ownership" << german << "$460.00" << "$460.00"
+                                                              << "450" << "450";
+        QTest::newRow("ownership, no amount") << "Ownership" << "en_US" << "abc" << "abc" << "450" << "450";
+        QTest::newRow("pedigree, US") << "Pedigree" << "en_US" << "460" << "$460.00" << "460" << "460";
+        QTest::newRow("pedigree, German") << "Pedigree" << german << "460" << "460,00\u00a0€" << "460" << "460";
+        QTest::newRow("pedigree, no amount") << "Pedigree" << "en_US" << "abc" << "abc" << "450" << "450";
+    }
+    void aFeeTypedBeforeADialogWaitsForTheHorseWindowsSave()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, desk);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, storedOnClose);
+        QFETCH(QString, storedOnSave);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk == QLatin1String("de_DE") ? DeskLocale::german() : DeskLocale::us());
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        const int blaze = addHorse(Horse{QStringLiteral("Blaze"), QStringLiteral("Smith"), {}, 450});
+        HorseView horse = openHorseWindow(farm);
+        horse.click(QStringLiteral("cmdNext"));
+        // The fee is typed as a user does: the click on the button takes
+        // the focus from it.
+        QVERIFY(QTest::qWaitForWindowActive(&farm.mainWindow()));
+        QLineEdit* fee = horse.line(QStringLiteral("txtBoarding"));
+        fee->setFocus();
+        fee->selectAll();
+        QTest::keyClicks(fee, typed);
+        const bool ownership = dialog == QLatin1String("Ownership");
+        horse.click(ownership ? QStringLiteral("cmdMulti") : QStringLiteral("cmdPedegree"));
+        const WindowKey opened = ownership ? WindowKey::Ownership : WindowKey::Pedigree;
+        QVERIFY(farm.mainWindow().windows().isLoaded(opened));
+        QVERIFY(!horse.window->isEnabled());
+        QCOMPARE(fee->text(), shown);
+        // Shares changed meanwhile: closing the ownership window reads the
+        // entries again.
+        db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 60 WHERE HorseID = ?"), {blaze});
+
+        QVERIFY(farm.mainWindow().windows().unload(opened));
+        QVERIFY(horse.window->isEnabled());
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), QStringLiteral("Blaze"));
+        QCOMPARE(fee->text(), shown);
+        QCOMPARE(horseColumn(blaze, QStringLiteral("BoardingFee")).toString(), storedOnClose);
+        if (ownership)
+            QCOMPARE(horse.text(QStringLiteral("txtPercent")), QStringLiteral("60"));
+
+        horse.click(QStringLiteral("cmdSave"));
+        QCOMPARE(horseColumn(blaze, QStringLiteral("BoardingFee")).toString(), storedOnSave);
+        // A fee that is no amount here is refused by each save: the pedigree
+        // window's hand-back and Save.
+        const bool refused = storedOnSave == QLatin1String("450");
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 refused ? QStringList(ownership ? 1 : 2, horserecord::BoardingFeeMessage) : QStringList{});
+        QCOMPARE(fee->text(), shown);
+    }
+
+    // What was typed over the horse shown, and a picture chosen for it, wait
+    // unsaved through the entries read again after the ownership window:
+    // put back while the entry there is of the same horse, the owner typed
+    // only onto the same owner's share.
+    void whatWasTypedWaitsThroughTheOwnershipReread_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("horseShown");
+        QTest::addColumn<QString>("ownerShown");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the share's percent") << "percent" << "Blaze" << "Smyth" << true;
+        QTest::newRow("another owner's share in its place") << "owner" << "Blaze" << "Zed" << true;
+        QTest::newRow("another horse in its place") << "horse" << "Amber" << "Smith" << false;
+    }
+    void whatWasTypedWaitsThroughTheOwnershipReread()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, horseShown);
+        QFETCH(QString, ownerShown);
+        QFETCH(bool, kept);
+        FarmFixture farm;
+        prepareFarm(farm);
+        addHorse(QStringLiteral("Amber"), QStringLiteral("Smith"));
+        const int blaze = addHorse(QStringLiteral("Blaze"), QStringLiteral("Smith"));
+        HorseView horse = openHorseWindow(farm);
+        horse.click(QStringLiteral("cmdNext"));
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::darkYellow);
+        const QString picture = farm.path(QStringLiteral("blaze.png"));
+        QVERIFY(image.save(picture));
+        farm.dialogs.queueFile(picture);
+        farm.dialogs.queueInput(QStringLiteral("Blaze at the show"));
+        horse.click(QStringLiteral("cmdPicture"));
+        horse.type(QStringLiteral("Text10"), QStringLiteral("Star"));
+        horse.type(QStringLiteral("txtOwner"), QStringLiteral("Smyth"));
+        auto* jumping = control<QCheckBox>(horse.window, QStringLiteral("chkTraining(3)"));
+        jumping->setChecked(true);
+
+        horse.click(QStringLiteral("cmdMulti"));
+        if (change == QLatin1String("percent")) {
+            db::run(QStringLiteral("UPDATE tblMultiOwner SET Percent = 60 WHERE HorseID = ?"), {blaze});
+        } else if (change == QLatin1String("owner")) {
+            db::run(QStringLiteral("UPDATE tblMultiOwner SET OwnerID = 'Zed' WHERE HorseID = ?"), {blaze});
+            ownerhorse::addShare(QStringLiteral("Smith"), blaze, 50);
+        } else {
+            db::run(QStringLiteral("DELETE FROM tblMultiOwner WHERE HorseID = ?"), {blaze});
+        }
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::Ownership));
+        QCOMPARE(horse.text(QStringLiteral("txtHorseName")), horseShown);
+        QCOMPARE(horse.text(QStringLiteral("txtOwner")), ownerShown);
+        QCOMPARE(horse.text(QStringLiteral("Text10")), kept ? QStringLiteral("Star") : QString());
+        QCOMPARE(jumping->isChecked(), kept);
+        QCOMPARE(driving::shows(control<QLabel>(horse.window, QStringLiteral("Image1")), picture), kept);
+        QVERIFY(horseColumn(blaze, QStringLiteral("Markings")).isNull());
+        QVERIFY(horseColumn(blaze, QStringLiteral("Picture")).isNull());
+        QCOMPARE(horseColumn(blaze, QStringLiteral("Jumping")).toInt(), 0);
+
+        horse.click(QStringLiteral("cmdSave"));
+        QVERIFY(farm.dialogs.messageTexts().isEmpty());
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE Markings = 'Star'")), kept ? 1 : 0);
+        QCOMPARE(horseColumn(blaze, QStringLiteral("Picture")).toString(), kept ? picture : QString());
+        QCOMPARE(horseColumn(blaze, QStringLiteral("Jumping")).toInt(), kept ? -1 : 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Smyth'")),
+                 change == QLatin1String("percent") ? 1 : 0);
     }
 
     void activationReadsTheListsAgain()

@@ -14,6 +14,7 @@
 #include "owners_horses/ui/HorseWindow.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/Database.h"
+#include "platform/Sql.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -587,16 +588,22 @@ private slots:
     void theHorseWindowKeepsItsEditsThroughThePictureReread_data()
     {
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("storable") << "Text15" << "Storm";
-        QTest::newRow("fee that is no amount") << "txtBoarding" << "abc";
+        QTest::newRow("storable") << "Text15" << "Father" << "Storm";
+        QTest::newRow("fee that is no amount") << "txtBoarding" << "BoardingFee" << "abc";
     }
+    // Kept unsaved: the horse window's Save stores them.
     void theHorseWindowKeepsItsEditsThroughThePictureReread()
     {
         QFETCH(QString, box);
+        QFETCH(QString, column);
         QFETCH(QString, typed);
         FarmFixture farm;
         stable(farm);
+        const QString storedSql =
+            QStringLiteral("SELECT %1 FROM tblHorseInfo WHERE HorseName = 'Dusty'").arg(sql::quoteIdentifier(column));
+        const QVariant stored = db::scalar(storedSql);
         StartView page = openStart(farm);
         click(page.button(StartPage::EditHorseInfo));   // Dusty
         Form* horse = farm.find(QStringLiteral("frmAddHorse"));
@@ -612,6 +619,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(horse, box)->text(), typed);
         QCOMPARE(control<QLineEdit>(horse, QStringLiteral("txtHorseName"))->text(), QStringLiteral("Dusty"));
         QVERIFY(shows(control<QLabel>(horse, QStringLiteral("Image1")), picture));
+        QCOMPARE(db::scalar(storedSql), stored);
     }
 
     void aPendingNewHorseSurvivesThePictureReread()

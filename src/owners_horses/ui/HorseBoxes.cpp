@@ -203,10 +203,19 @@ horserecord::HorseForm HorseBoxes::form() const
     return {fields_.texts(), fields_.checks(), ownerBox->text()};
 }
 
-void HorseBoxes::showTyped(const horserecord::HorseForm& form)
+HorseBoxes::Edits HorseBoxes::edits(const HorseEntry& shown) const
 {
-    fields_.showTyped(form.texts, form.flags);
-    ownerBox->setText(form.owner);
+    Edits edits{fields_.typedChanges(), std::nullopt};
+    if (ownerBox->text() != shown.ownerName())
+        edits.owner = ownerBox->text();
+    return edits;
+}
+
+void HorseBoxes::showEdits(const Edits& edits)
+{
+    fields_.showTyped(edits.horse.texts, edits.horse.checks);
+    if (edits.owner)
+        ownerBox->setText(*edits.owner);
 }
 
 void HorseBoxes::fillList(QComboBox& box, const QStringList& rows)

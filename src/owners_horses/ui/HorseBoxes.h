@@ -5,6 +5,7 @@
 
 #include <Qt>
 #include <QString>
+#include <optional>
 
 class Clock;
 class QCheckBox;
@@ -37,8 +38,16 @@ public:
 
     // What the boxes hold, by column.
     horserecord::HorseForm form() const;
-    // Puts what form() read back into the boxes, as typed.
-    void showTyped(const horserecord::HorseForm& form);
+
+    // What the user typed over the entry shown: the boxes changed, and the
+    // owner when it is no longer the share's.
+    struct Edits {
+        FieldBinder::Typed horse;
+        std::optional<QString> owner;
+    };
+    Edits edits(const HorseEntry& shown) const;
+    // Puts edits back into the boxes, over the entry shown now.
+    void showEdits(const Edits& edits);
 
     // Replaces a list, keeping the box's text.
     static void fillList(QComboBox& box, const QStringList& rows);

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -226,37 +227,51 @@ void HorseWindow::takeCurrentNames()
 }
 
 // Edits of the entry shown go with it, unchecked, as bound boxes do: a fee
-// or date the columns cannot hold leaves the entry as stored. False when
-// such edits stay in the boxes only.
-bool HorseWindow::storePendingEdits()
+// or date the columns cannot hold leaves the entry as stored.
+void HorseWindow::storePendingEdits()
 {
     const HorseEntry* entry = records_.current();
     if (!entry || records_.isNewPending())
-        return true;
+        return;
     const horserecord::ColumnValues converted = horserecord::columnValues(boxes_->form(), services().clock.today());
     if (converted.refusal)
-        return false;
+        return;
     if (horserecord::storeEntry(*entry, converted.values, boxes_->ownerBox->text()))
         records_.rereadShown();
-    return true;
 }
 
 // Reads the entries again, staying at the same position, after other
-// windows changed them (shares, a picture). Edits typed here survive it:
-// stored with the entry, or, when they cannot be stored, put back into the
-// boxes of the same horse.
+// windows changed them (shares, a picture). It stores nothing: what was
+// typed over the entry shown, and a picture chosen for it, stay for Save,
+// Next, Previous or Close to store.
 void HorseWindow::rereadEntries()
 {
-    const horserecord::HorseForm typed = boxes_->form();
-    const int horseShown = records_.current() ? records_.current()->horseId() : 0;
-    const bool stored = storePendingEdits();
+    std::optional<HorseEntry> before;
+    if (const HorseEntry* shown = records_.current())
+        before = *shown;
+    const HorseBoxes::Edits edits = before ? boxes_->edits(*before) : HorseBoxes::Edits{};
     const int position = records_.position();
     records_.requery();
     records_.moveTo(position);
     showEntry();
-    if (!stored && records_.current() && records_.current()->horseId() == horseShown)
-        boxes_->showTyped(typed);
+    if (before)
+        keepEdits(*before, edits);
     showPictureQuietly();
+}
+
+// The edits belong to the horse they were typed over, the owner typed to
+// that owner's share: the entry read again takes them only while it is the
+// same.
+void HorseWindow::keepEdits(const HorseEntry& before, HorseBoxes::Edits edits)
+{
+    HorseEntry* now = records_.current();
+    if (!now || now->horseId() != before.horseId())
+        return;
+    if (now->ownerName() != before.ownerName())
+        edits.owner.reset();
+    boxes_->showEdits(edits);
+    now->pendingPicture = before.pendingPicture;
+    now->pendingPictureDescription = before.pendingPictureDescription;
 }
 
 void HorseWindow::beginNewHorse()

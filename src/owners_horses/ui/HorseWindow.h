@@ -65,8 +65,9 @@ private:
     void showEntry();
     void setBrowsing(bool browsing);
     void takeCurrentNames();
-    bool storePendingEdits();
+    void storePendingEdits();
     void rereadEntries();
+    void keepEdits(const HorseEntry& before, HorseBoxes::Edits edits);
     void refuse(const horserecord::Refusal& refusal);
     bool storeShownEntry(const QVariantMap& values, const QString& owner);
     bool saveNewHorse(const QVariantMap& values, const QString& owner);
