@@ -69,7 +69,7 @@ const char* const MainStartUp::CopyNotAnsweringText =
 const char* const MainStartUp::CopyElsewhereText =
     "Brindlewick already runs on the farm folder %1, as process %2 on the computer %3.\r\n"
     "Close it on that computer, then start Brindlewick again. Should it no longer run there, delete "
-    "the lock file %4, then start Brindlewick again.";
+    "the lock file %4 first.";
 
 const char* const MainStartUp::CopyStartingText =
     "Another copy of Brindlewick is starting on the farm folder %1: its lock file %2 does not name it yet.\r\n"
