@@ -51,7 +51,9 @@ QList<Reminder> dueOn(const QDate& day, const QSqlDatabase& connection)
         QStringLiteral("SELECT EventID, EventText, EventDate FROM tblEvent WHERE RemindDate = ? ORDER BY EventID"),
         {db::toDbDate(day)});
     QList<Reminder> due;
-    while (query.next())
+    // A reminder lost to a damaged page would never be shown, and the rest
+    // cleared: the damage stops the claim instead.
+    while (db::next(query))
         due.append({query.value(0).toLongLong(), query.value(1).toString(), query.value(2)});
     return due;
 }

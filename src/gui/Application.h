@@ -4,8 +4,9 @@
 
 // The application of every Brindlewick program. A failure thrown from an
 // event handler that no window's boundary caught is reported here instead
-// of ending the program. Without a display to show on, making it ends the
-// program with a message saying so (displaywatch).
+// of ending the program. Where the window system cannot start (no display
+// to show on), making it ends the program with Qt's words and the
+// program's (displaywatch).
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

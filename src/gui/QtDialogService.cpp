@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 using namespace dialogs;
 
 namespace {
@@ -49,11 +51,30 @@ Answer answerOf(int button)
     }
 }
 
-// On the offscreen platform no one sees a box or can answer it: it is
-// answered as closing it would be, so that a program run there ends.
+// On the offscreen platform no one sees a box or can answer it: what it
+// says goes to the error output instead, and it is answered as closing it
+// would be, so that a program run there ends, and says why.
 bool unseen()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+void printUnseen(const QString& title, const QString& text, const QString& details = {})
+{
+    QString said = title + QStringLiteral(": ") + text + QLatin1Char('\n');
+    if (!details.isEmpty())
+        said += details + QLatin1Char('\n');
+    said.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fputs(said.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+// A file dialog no one can answer, said as a box would say it.
+QString unseenChoice(const FileChoice& choice, const char* what)
+{
+    printUnseen(choice.title, QStringLiteral("A file to %1 was asked for (%2); none was chosen.")
+                                  .arg(QLatin1String(what), choice.filter));
+    return {};
 }
 
 Answer closingAnswer(Buttons buttons)
@@ -83,8 +104,10 @@ QString startPath(const FileChoice& choice)
 
 Answer QtDialogService::showMessage(const Message& message)
 {
-    if (unseen())
+    if (unseen()) {
+        printUnseen(message.title, message.text, message.details);
         return closingAnswer(message.buttons);
+    }
     QMessageBox box(messageIcon(message.icon), message.title, message.text,
                     standardButtons(message.buttons), dialogParent());
     // Closing a box that offers Cancel answers Cancel, as the old boxes did.
@@ -97,6 +120,10 @@ Answer QtDialogService::showMessage(const Message& message)
 
 QString QtDialogService::showInput(const Input& input)
 {
+    if (unseen()) {
+        printUnseen(input.title, input.prompt);
+        return {};
+    }
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), input.title, input.prompt,
                                                QLineEdit::Normal, input.defaultText, &ok);
@@ -105,11 +132,15 @@ QString QtDialogService::showInput(const Input& input)
 
 QString QtDialogService::openFile(const FileChoice& choice)
 {
+    if (unseen())
+        return unseenChoice(choice, "open");
     return QFileDialog::getOpenFileName(dialogParent(), choice.title, startPath(choice), choice.filter);
 }
 
 QString QtDialogService::saveFile(const FileChoice& choice)
 {
+    if (unseen())
+        return unseenChoice(choice, "save");
     const QFileDialog::Options options =
         choice.replaceWithoutAsking ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
     return QFileDialog::getSaveFileName(dialogParent(), choice.title, startPath(choice), choice.filter, nullptr,

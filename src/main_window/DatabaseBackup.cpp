@@ -118,6 +118,8 @@ DatabaseBackup::Restore DatabaseBackup::restore()
     return Restore::Restored;
 }
 
+// Its schema and first rows only: the copy that follows reads every row,
+// and a page broken further in fails it before the farm is touched.
 bool DatabaseBackup::isFarmDatabase(const QString& path)
 {
     const db::SideConnection other(path, db::SideConnection::Mode::ReadOnly);

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/Indexes.h"
+#include "platform/Sql.h"
 #include "platform/WriteProblem.h"
 
 #include <QDir>
@@ -83,6 +84,26 @@ QStringList columnsOf(const QSqlDatabase& connection, const QString& table)
     return names;
 }
 
+// Reads the table's first row from the table itself, never from an index
+// that covers it: SQLite then reads the table's root page and the first of
+// its leaves, and a table broken there is met now.
+void readFirstRow(const QSqlDatabase& connection, const QString& table)
+{
+    QSqlQuery first = db::run(connection, QStringLiteral("SELECT * FROM %1 NOT INDEXED LIMIT 1")
+                                              .arg(sql::quoteIdentifier(table)));
+    db::next(first);
+}
+
+// Whether the table is there with its columns in this order, its first row
+// read.
+bool holdsTable(const QSqlDatabase& connection, const QString& table, const QStringList& columns)
+{
+    if (columnsOf(connection, table) != columns)
+        return false;
+    readFirstRow(connection, table);
+    return true;
+}
+
 } // namespace
 
 QString defaultPath()
@@ -151,15 +172,11 @@ const QMap<QString, QStringList>& deliveredTables()
 
 bool holdsFarm(const QSqlDatabase& connection)
 {
-    QSqlQuery check = db::run(connection, QStringLiteral("PRAGMA quick_check"));
-    if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
-        return false;
     const QMap<QString, QStringList>& delivered = deliveredTables();
     for (auto table = delivered.cbegin(); table != delivered.cend(); ++table)
-        if (columnsOf(connection, table.key()) != table.value())
+        if (!holdsTable(connection, table.key(), table.value()))
             return false;
-    const QStringList ownership = columnsOf(connection, OwnershipTable);
-    if (!ownership.isEmpty() && ownership != OwnershipColumns)
+    if (db::tableExists(OwnershipTable, connection) && !holdsTable(connection, OwnershipTable, OwnershipColumns))
         return false;
     // Start-up reads the program switches from the first row.
     QSqlQuery switches = db::run(connection, QStringLiteral("SELECT 1 FROM tblSystemInfo LIMIT 1"));
@@ -188,8 +205,9 @@ bool ensure(const QString& folder, QString* error, const DatabaseStep& complete)
     if (filled && QDir().rename(staging, folder))
         return true;
     QDir(staging).removeRecursively();
-    // Another copy started at the same moment moved its own in first.
-    if (filled && QFileInfo(folder).isDir())
+    // Another copy started at the same moment moved its own in first, or
+    // took the last room on the disk for it.
+    if (QFileInfo(folder).isDir())
         return true;
     return filled ? fail(error, whyNoFolder(folder)) : false;
 }

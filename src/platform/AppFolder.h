@@ -28,7 +28,8 @@ using DatabaseStep = std::function<void(const QSqlDatabase&)>;
 // to follow "could not be made: " ("the disk is full"); a failed creation
 // leaves no half-filled folder behind. The folder is made beside its place
 // and moved in whole: where another program made it meanwhile, that one is
-// kept and counts as made.
+// kept and counts as made, also when this one could not be filled (the
+// other took the disk's last room).
 bool ensure(const QString& folder, QString* error = nullptr, const DatabaseStep& complete = {});
 
 // Writes a new farm data base with every table and the delivered rows.
@@ -39,11 +40,13 @@ bool createDatabase(const QString& path, QString* error = nullptr, const Databas
 // their order.
 const QMap<QString, QStringList>& deliveredTables();
 
-// Whether the data base holds a farm: SQLite finds it whole, it has every
-// delivered table with its columns in order (and the ownership table's,
-// where the upgrade made it), and the switches' first row. Throws
+// Whether the data base holds a farm: it has every delivered table with its
+// columns in order (and the ownership table's, where the upgrade made it),
+// each table's first row reads, and the switches' first row is there. Costs
+// a read of the schema and of each table's first pages, whatever the farm's
+// size: a page broken further in is met by the read that reaches it. Throws
 // db::DbError where it cannot be read: Kind::Damaged for a file that is no
-// data base or a broken one.
+// data base, one cut short, or one broken where this reads.
 bool holdsFarm(const QSqlDatabase& connection);
 
 } // namespace appfolder

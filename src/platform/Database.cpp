@@ -49,9 +49,22 @@ DbError::Kind kindOf(const QSqlError& error)
     return kindOfResult(error.nativeErrorCode().toInt());
 }
 
+[[noreturn]] void fail(const QSqlError& error, const QString& sql, const QString& file)
+{
+    throw DbError(describe(error, sql).toStdString(), kindOf(error), {}, file);
+}
+
 [[noreturn]] void fail(const QSqlDatabase& connection, const QSqlError& error, const QString& sql)
 {
-    throw DbError(describe(error, sql).toStdString(), kindOf(error), {}, connection.databaseName());
+    fail(error, sql, connection.databaseName());
+}
+
+sqlite3* handleOf(const QSqlDriver* driver)
+{
+    const QVariant handle = driver ? driver->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 QString connectOptions(bool readOnly, int busyTimeoutMs)
@@ -131,10 +144,7 @@ void configureSqlite()
 
 sqlite3* sqliteHandle(const QSqlDatabase& connection)
 {
-    const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(handle.constData());
+    return handleOf(connection.driver());
 }
 
 void keepPagesCached(const QSqlDatabase& connection)
@@ -207,6 +217,17 @@ QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariant
 QSqlQuery run(const QString& sql, const QVariantList& values)
 {
     return run(QSqlDatabase::database(), sql, values);
+}
+
+bool next(QSqlQuery& query)
+{
+    if (query.next())
+        return true;
+    const QSqlError error = query.lastError();
+    if (!error.isValid())
+        return false;
+    sqlite3* sqlite = handleOf(query.driver());
+    fail(error, query.lastQuery(), sqlite ? QString::fromUtf8(sqlite3_db_filename(sqlite, "main")) : QString());
 }
 
 Statement::Statement(const QString& sql, const QSqlDatabase& connection)

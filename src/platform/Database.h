@@ -96,6 +96,11 @@ sqlite3* sqliteHandle(const QSqlDatabase& connection);
 QSqlQuery run(const QString& sql, const QVariantList& values = {});
 QSqlQuery run(const QSqlDatabase& connection, const QString& sql, const QVariantList& values = {});
 
+// Moves the query to its next row, as QSqlQuery::next(), which ends the
+// rows without a word where SQLite fails part-way through them (a damaged
+// page met further in): that failure throws DbError here.
+bool next(QSqlQuery& query);
+
 // One statement prepared once and run again with each row's values, for
 // rows written one at a time. Throws DbError.
 class Statement {

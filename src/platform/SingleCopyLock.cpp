@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSysInfo>
@@ -13,19 +14,32 @@
 
 namespace {
 
-// How long a start waits for another copy that is taking over a dead
-// copy's lock at the same moment.
+// How long a start waits for another copy that is taking over a lock left
+// behind at the same moment.
 constexpr int TakeOverWaitMs = 300;
 
 // A copy fills in its lock file the moment it makes it; one that still names
 // nobody after this long was left so by a copy that stopped in between.
 constexpr qint64 UnfinishedLockAgeMs = 5000;
 
+// Whether the process has ended and only waits for its parent to collect
+// it: it holds no file and answers nothing any more.
+bool hasEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) state ...", where the name may hold ") " itself.
+    const QByteArray line = stat.readAll();
+    const qsizetype state = line.lastIndexOf(") ") + 2;
+    return state >= 2 && state < line.size() && (line.at(state) == 'Z' || line.at(state) == 'X');
+}
+
 // Whether the process still runs as the program that wrote the lock, not as
 // another program that was given its number since.
 bool processRuns(qint64 pid, const QString& programName)
 {
-    if (pid <= 0 || (::kill(pid_t(pid), 0) == -1 && errno == ESRCH))
+    if (pid <= 0 || (::kill(pid_t(pid), 0) == -1 && errno == ESRCH) || hasEnded(pid))
         return false;
     // A program replaced on disk while it runs is still that program.
     QString running = QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
@@ -45,43 +59,55 @@ bool SingleCopyLock::acquire()
 {
     if (lock_.isLocked() || lock_.tryLock(0))
         return true;
-    // The lock file does not say whose it is, so the lock does not know to
-    // take it over.
-    if (lock_.error() == QLockFile::LockFailedError && leftUnfinished() && lock_.removeStaleLockFile()
-        && lock_.tryLock(0))
+    if (lock_.error() != QLockFile::LockFailedError)
+        return false;
+    // The lock takes over the lock of a copy it finds dead, but not one that
+    // names no copy, nor one of a copy that has ended and was not yet
+    // collected.
+    if (leftBehind() && removeLeftBehind() && lock_.tryLock(0))
         return true;
-    // A dead copy's lock is taken over through a second lock file beside
-    // it, which another copy starting now may hold for a moment; while it
-    // takes over, the lock file may be gone.
-    const bool takingOver = leftByDeadCopy() || !QFileInfo::exists(lock_.fileName());
-    return lock_.error() == QLockFile::LockFailedError && takingOver && lock_.tryLock(TakeOverWaitMs);
+    // Another copy starting now may hold the guard for a moment as it takes
+    // the lock over; meanwhile the lock file may be gone.
+    const bool takingOver = leftBehind() || !QFileInfo::exists(lock_.fileName());
+    return takingOver && lock_.tryLock(TakeOverWaitMs);
+}
+
+// Removed as the lock removes a dead copy's: only under the guard file beside
+// it, and only where it is still left behind then, so that of two copies
+// starting at once one removes it, never the lock the other made in its place.
+bool SingleCopyLock::removeLeftBehind()
+{
+    QLockFile guard(lock_.fileName() + QStringLiteral(".rmlock"));
+    return guard.tryLock(0) && leftBehind() && lock_.removeStaleLockFile();
+}
+
+std::optional<SingleCopyLock::Holder> SingleCopyLock::holder() const
+{
+    Holder copy;
+    if (!lock_.getLockInfo(&copy.processId, &copy.machine, &copy.program))
+        return std::nullopt;
+    copy.onThisMachine = copy.machine.isEmpty() || copy.machine == QSysInfo::machineHostName();
+    return copy;
 }
 
 bool SingleCopyLock::leftByDeadCopy() const
 {
-    qint64 pid = 0;
-    QString host;
-    QString program;
-    if (!lock_.getLockInfo(&pid, &host, &program))
-        return false;
-    return (host.isEmpty() || host == QSysInfo::machineHostName()) && !processRuns(pid, program);
+    const std::optional<Holder> copy = holder();
+    return copy && copy->onThisMachine && !processRuns(copy->processId, copy->program);
 }
 
 bool SingleCopyLock::leftUnfinished() const
 {
-    qint64 pid = 0;
-    QString host;
-    QString program;
     const QFileInfo file(lock_.fileName());
-    return file.isFile() && !lock_.getLockInfo(&pid, &host, &program)
-        && file.lastModified().msecsTo(QDateTime::currentDateTime()) > UnfinishedLockAgeMs;
+    return file.isFile() && !holder()
+        && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > UnfinishedLockAgeMs;
 }
 
 QString SingleCopyLock::failure() const
 {
-    // A lock left by a copy that died, where no file can be written to take
-    // it over, or something other than a lock file in its place (a folder),
-    // also fails as held, though no copy holds it.
+    // A lock left behind, where no file can be written to take it over, or
+    // something other than a lock file in its place (a folder), also fails
+    // as held, though no copy holds it.
     const bool heldByAnother = lock_.error() == QLockFile::LockFailedError && QFileInfo(lock_.fileName()).isFile()
                             && !leftBehind();
     if (lock_.error() == QLockFile::NoError || heldByAnother)
@@ -96,10 +122,12 @@ QString SingleCopyLock::reason() const
         return QStringLiteral("the folder does not exist");
     if (!folder.isDir())
         return QStringLiteral("it is a file, not a folder");
-    if (lock_.error() == QLockFile::PermissionError)
-        return QStringLiteral("permission denied");
-    // The lock does not say why it failed: a file written the same way
-    // shows what the system refuses (a full disk, a spent quota).
+    // The lock does not say why it failed, and takes a disk that can only be
+    // read for a permission refused: a file written the same way shows what
+    // the system refuses (a read-only disk, a full disk, a spent quota).
     const QString refused = writeproblem::whyNotWritable(folder_);
-    return refused.isEmpty() ? QStringLiteral("the lock file could not be written") : refused;
+    if (!refused.isEmpty())
+        return refused;
+    return lock_.error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                        : QStringLiteral("the lock file could not be written");
 }

@@ -2,20 +2,33 @@
 
 #include <QLockFile>
 #include <QString>
+#include <optional>
 
 // Keeps a program to one running copy per farm folder: the first copy holds
 // a lock file there; a lock left by a copy that died is taken over.
 class SingleCopyLock {
 public:
+    // The copy a lock file names: its process number, program and computer.
+    struct Holder {
+        qint64 processId = 0;
+        QString program;
+        QString machine;
+        bool onThisMachine = false;
+    };
+
     SingleCopyLock(const QString& folder, const QString& programName);
     // True when this copy now holds the lock (or already held it).
     bool acquire();
     bool held() const { return lock_.isLocked(); }
 
-    // After a failed acquire(): empty when another running copy holds the
-    // lock, else why the lock file could not be made ("The farm folder ...
-    // cannot be written: the disk is full.").
+    // After a failed acquire(): empty when another copy holds the lock, else
+    // why the lock file could not be made ("The farm folder ... cannot be
+    // written: the disk is full.").
     QString failure() const;
+    // The copy that holds the lock, as its file names it; nothing where the
+    // file names none (a copy that has only just made it).
+    std::optional<Holder> holder() const;
+    QString fileName() const { return lock_.fileName(); }
 
 private:
     QString reason() const;
@@ -27,6 +40,7 @@ private:
     // empty) and was written longer ago than a copy takes to fill it in.
     bool leftUnfinished() const;
     bool leftBehind() const { return leftByDeadCopy() || leftUnfinished(); }
+    bool removeLeftBehind();
 
     QString folder_;
     QLockFile lock_;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace writeproblem {
@@ -58,6 +59,18 @@ int writeNewFile(const QString& path, const QByteArray& bytes)
     return error;
 }
 
+namespace {
+
+// A file system mounted to be read only refuses every write, whatever the
+// folder's permissions say.
+bool mountedReadOnly(const QString& folder)
+{
+    struct statvfs mounted {};
+    return ::statvfs(QFile::encodeName(folder).constData(), &mounted) == 0 && (mounted.f_flag & ST_RDONLY) != 0;
+}
+
+} // namespace
+
 QString whyNotWritable(const QString& folder)
 {
     QFileInfo at(QFileInfo(folder).absoluteFilePath());
@@ -65,6 +78,8 @@ QString whyNotWritable(const QString& folder)
         at = QFileInfo(at.absolutePath());
     if (!at.isDir())
         return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(at.absoluteFilePath()));
+    if (mountedReadOnly(at.absoluteFilePath()))
+        return reasonOf(EROFS);
     const QString probe = QDir(at.absoluteFilePath())
                               .filePath(QStringLiteral(".write-probe-") + QUuid::createUuid().toString(QUuid::Id128));
     const int error = writeNewFile(probe, QByteArrayLiteral("Brindlewick\n"));

@@ -22,8 +22,9 @@ QString reasonOf(int systemError);
 int writeNewFile(const QString& path, const QByteArray& bytes);
 
 // Why no file can be written in `folder` (or, where it does not exist yet,
-// in the nearest folder above it) now: a few bytes are written to a new file
-// there and removed again. Empty when they could be written.
+// in the nearest folder above it) now: a disk mounted to be read only, else
+// what the system refuses when a few bytes are written to a new file there
+// (removed again). Empty when they could be written.
 QString whyNotWritable(const QString& folder);
 
 // Why SQLite could not do its work with a data base file in `folder`, in

@@ -2,16 +2,22 @@
 // (and started there): what they print, how they end, and that a program
 // asked only for its usage or version, or refused, touches no farm, and
 // needs no display for it.
+#include "BrokenPage.h"
+#include "DeadCopyLock.h"
+#include "FarmBuilder.h"
 #include "FileBytes.h"
 #include "TestMain.h"
 
+#include "main_window/ui/MainStartUp.h"
 #include "platform/AppFolder.h"
+#include "platform/Database.h"
 #include "platform/ProgramArguments.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -335,30 +341,130 @@ private slots:
 
     // The tray program offscreen, where no tray is: it checks the reminders
     // and ends, 0 when the check went well; a failed one is printed, in
-    // words, and ends it with 1.
+    // words, and ends it with 1. A page broken further in is met by the
+    // check's own read.
     void theTrayProgramEndsWithItsCheck_data()
     {
-        QTest::addColumn<bool>("damaged");
-        QTest::newRow("a farm it reads") << false;
-        QTest::newRow("a damaged farm") << true;
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("a farm it reads") << "";
+        QTest::newRow("a damaged farm") << "whole file";
+        QTest::newRow("a page broken further in") << "one page";
     }
     void theTrayProgramEndsWithItsCheck()
     {
-        QFETCH(bool, damaged);
+        QFETCH(QString, damage);
         const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
         QVERIFY(appfolder::ensure(farm));
         const QString database = appfolder::databasePath(farm);
-        if (damaged) {
+        if (damage == QLatin1String("whole file")) {
             QFile file(database);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(QByteArray(4096, 'x'));
+        } else if (damage == QLatin1String("one page")) {
+            QVERIFY(db::open(database));
+            const QDate today = QDate::currentDate();
+            db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES ('Farrier', ?, ?)"),
+                    {db::toDbDate(today), db::toDbDate(today)});
+            farmbuilder::addEvents(600, {300, today});
+            db::close();
+            QVERIFY(brokenpage::breakTablePageHolding(database, farmbuilder::eventText(300)));
         }
         const Run ran = run(TrayProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
                             Screen::Inherited, farm);
-        QCOMPARE(ran.exitCode, damaged ? 1 : 0);
+        QCOMPARE(ran.exitCode, damage.isEmpty() ? 0 : 1);
         const QString said = QStringLiteral("Brindlewick could not check for reminders.\nThe farm data base %1 is damaged.\n")
                                  .arg(QDir::toNativeSeparators(database));
-        QVERIFY2(damaged ? ran.err.contains(said) : !ran.err.contains(QLatin1String("could not")), qPrintable(ran.err));
+        QVERIFY2(damage.isEmpty() ? !ran.err.contains(QLatin1String("could not")) : ran.err.contains(said),
+                 qPrintable(ran.err));
+    }
+
+    // Where the window system cannot start, Qt's own words are printed, and
+    // the program's beside them where no display could be reached.
+    void aWindowSystemThatCannotStartSaysWhyInQtsWords_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("qtSaid");
+        QTest::addColumn<bool>("needsADisplay");
+        QTest::newRow("no display") << QStringList() << "could not connect to display" << true;
+        QTest::newRow("a display that is not there")
+            << QStringList{"-display", ":6123"} << "could not connect to display :6123" << true;
+        QTest::newRow("a platform Qt does not have")
+            << QStringList{"-platform", "nosuch"} << "Could not find the Qt platform plugin \"nosuch\"" << false;
+    }
+    void aWindowSystemThatCannotStartSaysWhyInQtsWords()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, qtSaid);
+        QFETCH(bool, needsADisplay);
+        const Run ran = run(MainProgram, arguments, Screen::None);
+        QCOMPARE(ran.exitCode, 1);
+        QVERIFY2(ran.err.contains(qtSaid) && ran.err.contains(QLatin1String("no Qt platform plugin could be initialized")),
+                 qPrintable(ran.err));
+        QCOMPARE(ran.err.contains(QLatin1String("Brindlewick needs a display")), needsADisplay);
+        QCOMPARE(entriesBelow(home()), QStringList());
+    }
+
+    // Offscreen no one sees a box: a start that fails says why on the error
+    // output instead, and ends with 1.
+    void aStartThatFailsSaysWhyAndEndsWithOne_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");  // <database> and <lock> stand for the farm's files
+        QTest::newRow("a damaged farm")
+            << "damaged" << QString::fromUtf8(MainStartUp::DamagedText).arg(QStringLiteral("<database>"));
+        QTest::newRow("a copy on another computer")
+            << "elsewhere"
+            << QString::fromUtf8(MainStartUp::CopyElsewhereText)
+                   .arg(QStringLiteral("<folder>"), QStringLiteral("4242"), QStringLiteral("stable-office"),
+                        QStringLiteral("<lock>"));
+    }
+    void aStartThatFailsSaysWhyAndEndsWithOne()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
+        QVERIFY(appfolder::ensure(farm));
+        const QString database = appfolder::databasePath(farm);
+        const QString lock = QDir(farm).filePath(QStringLiteral("brindlewick.lock"));
+        if (fault == QLatin1String("damaged"))
+            writeBytes(database, QByteArray(4096, 'x'));
+        else
+            QVERIFY(leaveLock(farm, QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
+
+        const Run ran = run(MainProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+                            Screen::Inherited, farm);
+
+        QCOMPARE(ran.exitCode, 1);
+        said.replace(QLatin1String("<database>"), QDir::toNativeSeparators(database))
+            .replace(QLatin1String("<folder>"), QDir::toNativeSeparators(farm))
+            .replace(QLatin1String("<lock>"), QDir::toNativeSeparators(lock))
+            .replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        QVERIFY2(ran.err.contains(said + QLatin1Char('\n')), qPrintable(ran.err));
+    }
+
+    // A farm on a disk mounted to be read only is named so. Played in a
+    // mount namespace of the program's own, where the farm folder is mounted
+    // again, read only; skipped where the system makes none.
+    void aFarmOnADiskThatCanOnlyBeReadIsNamedSo()
+    {
+        const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (unshare.isEmpty())
+            QSKIP("no unshare to make a mount namespace with");
+        const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
+        QVERIFY(appfolder::ensure(farm));
+        constexpr int NoMount = 77;
+        const QString mountReadOnly = QStringLiteral(
+            "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit %1; exec \"$0\" -platform offscreen")
+                                          .arg(NoMount);
+        const Run ran = run(unshare, {QStringLiteral("--user"), QStringLiteral("--map-root-user"), QStringLiteral("--mount"),
+                                      QStringLiteral("sh"), QStringLiteral("-c"), mountReadOnly, MainProgram, farm},
+                            Screen::Inherited, farm);
+        if (ran.exitCode == NoMount || ran.err.contains(QLatin1String("unshare: ")))
+            QSKIP(qPrintable(QStringLiteral("no read-only mount could be made: ") + ran.err));
+        QCOMPARE(ran.exitCode, 1);
+        const QString said = QStringLiteral("The farm folder %1 cannot be written: the disk can only be read.\n")
+                                 .arg(QDir::toNativeSeparators(farm));
+        QVERIFY2(ran.err.contains(said), qPrintable(ran.err));
     }
 
     // "/p" is the screen saver's own switch, never an unknown argument: it

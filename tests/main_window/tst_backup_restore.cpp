@@ -1,3 +1,4 @@
+#include "BrokenPage.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FileSizeLimit.h"
@@ -21,7 +22,9 @@
 
 namespace {
 
+using farmbuilder::addEvents;
 using farmbuilder::addOwner;
+using farmbuilder::eventText;
 
 const QString BackupPrompt = QStringLiteral(
     "Select the name and the locaion you would like to save a backup of the Brindlewick Database.");
@@ -312,6 +315,12 @@ private slots:
             << QStringList{unable, "The backup could not be put in place of the farm data base %1: is a directory.",
                            "The farm data base %1 could not be opened again: a folder is in its place.", restart}
             << true;
+        // The backup's first rows read: the copy meets the page.
+        QTest::newRow("a backup broken further in")
+            << "broken"
+            << QStringList{unable, "The backup could not be copied: the data base is damaged.",
+                           "The farm data base was not changed."}
+            << false;
         QTest::newRow("the restored farm cannot be read")
             << "journal"
             << QStringList{"The backup was put in place of the farm data base %1, but it could not be opened again: "
@@ -327,9 +336,13 @@ private slots:
         Recorder recorder;
         recorder.attach(farm);
         QTemporaryDir away;
+        if (fault == QLatin1String("broken"))
+            addEvents(600);
         const QString backup = backupOfAnnThenBea(farm, away, QStringLiteral("backup.db"));
         const QString file = farm.state.ConnStr;
-        if (fault == QLatin1String("folder")) {
+        if (fault == QLatin1String("broken")) {
+            QVERIFY(brokenpage::breakTablePageHolding(backup, eventText(300)));
+        } else if (fault == QLatin1String("folder")) {
             // Another program put a folder where the farm's file was.
             QVERIFY(QFile::remove(file));
             QVERIFY(QDir().mkpath(QDir(file).filePath(QStringLiteral("inside"))));

@@ -1,5 +1,7 @@
+#include "AnsweringCopy.h"
 #include "DeadCopyLock.h"
 #include "FarmFixture.h"
+#include "FileBytes.h"
 #include "TestMain.h"
 
 #include "billing/Invoice.h"
@@ -19,7 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QSignalSpy>
+#include <QSysInfo>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -174,15 +176,14 @@ private slots:
         addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QVERIFY(running.acquire());
-        RunningCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
-        QVERIFY(runningCopy.listen());
-        QSignalSpy asked(&runningCopy, &RunningCopy::comeForwardAsked);
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        QVERIFY(runningCopy.listening());
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(farm.dialogs.shown().isEmpty());
         QVERIFY(farm.shell.started.isEmpty());
         QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
         // The running copy was asked to come to the front.
-        QTRY_COMPARE(asked.count(), 1);
+        QTRY_COMPARE(runningCopy.asked(), 1);
     }
 
     void theRunningCopyAnswersASecondStart()
@@ -202,22 +203,69 @@ private slots:
     // A copy that was killed left its lock behind: the next start takes it.
     void aLockLeftByAStoppedCopyIsTakenOver_data()
     {
-        QTest::addColumn<bool>("powerCut");
-        QTest::newRow("a killed copy's lock") << false;
-        QTest::newRow("an empty lock a power cut left") << true;
+        QTest::addColumn<QString>("left");
+        QTest::newRow("a killed copy's lock") << "dead";
+        QTest::newRow("an empty lock a power cut left") << "empty";
+        QTest::newRow("the lock of a killed copy not yet collected") << "uncollected";
     }
     void aLockLeftByAStoppedCopyIsTakenOver()
     {
-        QFETCH(bool, powerCut);
+        QFETCH(QString, left);
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
-        if (powerCut)
+        const UncollectedCopy uncollected;
+        if (left == QLatin1String("empty"))
             QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick")));
-        else
+        else if (left == QLatin1String("dead"))
             QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
+        else
+            QVERIFY(uncollected.leaveLock(farm.folder(), QStringLiteral("brindlewick")));
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         QVERIFY(shown(farm, WindowKey::StartPage));
         QVERIFY(farm.dialogs.shown().isEmpty());
+    }
+
+    // A copy that holds the lock and does not come to the front is named,
+    // with what to do, and this start ends: one on another computer sharing
+    // the folder, one that is busy or hangs, one that made its lock file a
+    // moment ago and has not named itself in it yet.
+    void aCopyThatDoesNotComeForwardIsNamed_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("message");  // <folder>, <lock>, <pid>, <host> stand for theirs
+        QTest::newRow("on another computer")
+            << "elsewhere" << QString::fromUtf8(MainStartUp::CopyElsewhereText).arg("<folder>", "4242", "stable-office", "<lock>");
+        QTest::newRow("running here, not answering")
+            << "here" << QString::fromUtf8(MainStartUp::CopyNotAnsweringText).arg("<folder>", "<pid>", "<host>");
+        QTest::newRow("an empty lock made a moment ago")
+            << "starting" << QString::fromUtf8(MainStartUp::CopyStartingText).arg("<folder>", "<lock>");
+    }
+    void aCopyThatDoesNotComeForwardIsNamed()
+    {
+        QFETCH(QString, holder);
+        QFETCH(QString, message);
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
+        if (holder == QLatin1String("elsewhere"))
+            QVERIFY(leaveLock(farm.folder(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
+        else if (holder == QLatin1String("here"))
+            QVERIFY(running.acquire());  // and no channel to answer on
+        else
+            QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick"), 0));
+        const QString lockFile = QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock"));
+        const QByteArray lockBefore = bytesOf(lockFile);
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{message.replace(QLatin1String("<folder>"), QDir::toNativeSeparators(farm.folder()))
+                                 .replace(QLatin1String("<lock>"), QDir::toNativeSeparators(lockFile))
+                                 .replace(QLatin1String("<pid>"), QString::number(QCoreApplication::applicationPid()))
+                                 .replace(QLatin1String("<host>"), QSysInfo::machineHostName())});
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+        QCOMPARE(bytesOf(lockFile), lockBefore);
     }
 
     // Two copies upgrading at once would each migrate the old invoices.
@@ -226,6 +274,7 @@ private slots:
         FarmFixture farm;
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QVERIFY(running.acquire());
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);

@@ -1,6 +1,9 @@
+#include "BrokenPage.h"
 #include "DeadCopyLock.h"
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 #include "FullDisk.h"
 #include "OtherWriter.h"
 #include "TestMain.h"
@@ -13,6 +16,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/Indexes.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,8 +29,10 @@ namespace {
 using systeminfo::Switch;
 
 enum class FolderFault {
-    ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk, DeadCopysLockOnAFullDisk
+    ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk, DeadCopysLockOnAFullDisk,
+    UncollectedCopysLockOnAFullDisk
 };
+enum class BrokenAt { AnEventReadByTheReminders, AnEventReadByANewIndex, TheFirstPageOfATable };
 enum class FileFault { Missing, RandomBytes, Truncated, Empty, AnotherProgramsDataBase };
 enum class ReadOnlyBy { FileHeader, QueryOnlyConnection };
 
@@ -44,6 +50,14 @@ void laterRunWithReminder()
 bool reminderStillDue()
 {
     return !db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent WHERE EventText = 'Farrier'")).isNull();
+}
+
+// Reminders still due, read from the index alone: the events' own pages
+// may be broken.
+int remindersDue()
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblEvent INDEXED BY idx_tblEvent_RemindDate "
+                                     "WHERE RemindDate = ?"), {db::toDbDate(FarmFixture::today())}).toInt();
 }
 
 bool upgraded()
@@ -89,6 +103,8 @@ bool nothingOpened(FarmFixture& farm)
 Q_DECLARE_METATYPE(FolderFault)
 Q_DECLARE_METATYPE(FileFault)
 Q_DECLARE_METATYPE(ReadOnlyBy)
+Q_DECLARE_METATYPE(BrokenAt)
+Q_DECLARE_METATYPE(MainStartUp::Outcome)
 
 class StartUpFaultsTest : public QObject {
     Q_OBJECT
@@ -117,6 +133,9 @@ private slots:
         // Taking a killed copy's lock over takes a file of its own.
         QTest::newRow("a killed copy's lock on a full disk")
             << FolderFault::DeadCopysLockOnAFullDisk << cannotBeWritten.arg(tooLarge);
+        // Its process has ended; only its parent has not collected it yet.
+        QTest::newRow("an uncollected copy's lock on a full disk")
+            << FolderFault::UncollectedCopysLockOnAFullDisk << cannotBeWritten.arg(tooLarge);
     }
     void aFarmFolderThatCannotBeWrittenIsReported()
     {
@@ -125,7 +144,10 @@ private slots:
         FarmFixture farm;
         QVERIFY(farm.ok());
         QString folder = farm.folder();
-        if (fault == FolderFault::LockTakenByAFolder) {
+        const UncollectedCopy uncollected;
+        if (fault == FolderFault::UncollectedCopysLockOnAFullDisk) {
+            QVERIFY(uncollected.leaveLock(folder, QStringLiteral("brindlewick")));
+        } else if (fault == FolderFault::LockTakenByAFolder) {
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("brindlewick.lock"))));
         } else if (fault == FolderFault::NewFolderOnAFullDisk) {
             folder = farm.path(QStringLiteral("new farm"));
@@ -141,7 +163,7 @@ private slots:
 
         std::optional<FileSizeLimit> fullDisk;
         if (fault == FolderFault::NewFolderOnAFullDisk || fault == FolderFault::LockOnAFullDisk
-            || fault == FolderFault::DeadCopysLockOnAFullDisk) {
+            || fault == FolderFault::DeadCopysLockOnAFullDisk || fault == FolderFault::UncollectedCopysLockOnAFullDisk) {
             fullDisk.emplace(0);
             QVERIFY(fullDisk->ok());
         }
@@ -253,6 +275,75 @@ private slots:
         QVERIFY(nothingOpened(farm));
         QCOMPARE(QFile::exists(path), fault != FileFault::Missing);
         QCOMPARE(readFile(path), before);
+    }
+
+    // The start reads the farm's schema and each table's first rows, never
+    // the whole file, however large the farm: a page broken further in is
+    // named by the step that reads it. Once the start page shows, the
+    // program runs on.
+    void aPageBrokenFurtherInIsNamedByTheStepThatReadsIt_data()
+    {
+        QTest::addColumn<BrokenAt>("broken");
+        QTest::addColumn<MainStartUp::Outcome>("outcome");
+        QTest::newRow("an event due today") << BrokenAt::AnEventReadByTheReminders << MainStartUp::Outcome::Failed;
+        QTest::newRow("an event, read by an index the start makes")
+            << BrokenAt::AnEventReadByANewIndex << MainStartUp::Outcome::NotOpened;
+        QTest::newRow("the first page of a table") << BrokenAt::TheFirstPageOfATable << MainStartUp::Outcome::NotOpened;
+    }
+    void aPageBrokenFurtherInIsNamedByTheStepThatReadsIt()
+    {
+        QFETCH(BrokenAt, broken);
+        QFETCH(MainStartUp::Outcome, outcome);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        laterRunWithReminder();
+        farmbuilder::addEvents(600, {300, FarmFixture::today()});
+        indexes::ensure(QSqlDatabase::database());
+        const qint64 horsesFirstPage =
+            db::scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tblHorseInfo'")).toLongLong();
+        if (broken == BrokenAt::AnEventReadByANewIndex)
+            db::run(QStringLiteral("DROP INDEX idx_tblEvent_RemindDate"));
+        db::close();
+        const QString path = appfolder::databasePath(farm.folder());
+        if (broken == BrokenAt::TheFirstPageOfATable)
+            QVERIFY(brokenpage::breakPage(path, horsesFirstPage));
+        else
+            QVERIFY(brokenpage::breakTablePageHolding(path, farmbuilder::eventText(300)));
+
+        QCOMPARE(farm.mainWindow().startUp(), outcome);
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{withPath(MainStartUp::DamagedText, path)});
+        QVERIFY2(farm.dialogs.lastMessage()->details.contains(QLatin1String("malformed")),
+                 qPrintable(farm.dialogs.lastMessage()->details));
+        QCOMPARE(farm.mainWindow().windows().isLoaded(WindowKey::StartPage), outcome == MainStartUp::Outcome::Failed);
+        // No reminder was cleared: the one before the broken page neither.
+        if (broken == BrokenAt::AnEventReadByTheReminders)
+            QCOMPARE(remindersDue(), 2);
+    }
+
+    // Once the start page shows, a failure of the data base is a message,
+    // and the program runs on: here the disk refuses the reminders' claim,
+    // the first write of the start on a farm that has run before.
+    void aFailureOnceTheStartPageShowsLeavesTheProgramRunning()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        laterRunWithReminder();
+        indexes::ensure(QSqlDatabase::database());
+        MainStartUp::Outcome outcome;
+        {
+            // Room for the lock file, none for the claim's journal.
+            const FileSizeLimit noRoomForTheJournal(1024);
+            QVERIFY(noRoomForTheJournal.ok());
+            outcome = farm.mainWindow().startUp();
+        }
+        QCOMPARE(outcome, MainStartUp::Outcome::Failed);
+        QVERIFY(!MainStartUp::endingStatus(outcome));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(MainStartUp::RemindersNotShownText)
+                                 .arg(QStringLiteral("The disk that holds the farm could not be read or written"))});
+        QVERIFY(farm.mainWindow().windows().find(WindowKey::StartPage)->isVisible());
+        QVERIFY(reminderStillDue());
     }
 
     // Another program writing

@@ -1,3 +1,4 @@
+#include "DeadCopyLock.h"
 #include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -454,15 +456,25 @@ private slots:
 
     // Two copies started at once on a folder still to be made each fill
     // one beside it: the one moved in first is kept, and the other copy
-    // goes on with it.
+    // goes on with it, also where the first took the disk's last room and
+    // the other's could not be filled.
+    void aFarmFolderMadeMeanwhileByAnotherCopyIsKept_data()
+    {
+        QTest::addColumn<bool>("diskFullAfter");
+        QTest::newRow("room for both") << false;
+        QTest::newRow("room for the first only") << true;
+    }
     void aFarmFolderMadeMeanwhileByAnotherCopyIsKept()
     {
+        QFETCH(bool, diskFullAfter);
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
         const auto anotherCopyMovesInFirst = [&](const QSqlDatabase&) {
             QVERIFY(appfolder::ensure(folder));
             const db::SideConnection first(appfolder::databasePath(folder), db::SideConnection::Mode::ReadWrite);
             db::run(first.connection(), QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('First')"));
+            if (diskFullAfter)
+                throw db::DbError("database or disk is full", db::DbError::Kind::DiskFull);
         };
         QString error;
         QVERIFY2(appfolder::ensure(folder, &error, anotherCopyMovesInFirst), qPrintable(error));
@@ -553,6 +565,26 @@ private slots:
         QVERIFY(second.failure().isEmpty());   // held by a running copy: nothing to report
         first.reset();
         QVERIFY(second.acquire());
+    }
+
+    // A lock file that names no copy is taken over only under the guard
+    // beside it, as the lock takes over a dead copy's: while another copy
+    // starting now holds the guard, this one leaves the file to it.
+    void anUnfinishedLockIsTakenOverUnderTheGuard()
+    {
+        QTemporaryDir dir;
+        QVERIFY(leaveEmptyLock(dir.path(), QStringLiteral("brindlewick")));
+        const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("brindlewick.lock"));
+        SingleCopyLock starting(dir.path(), QStringLiteral("brindlewick"));
+        {
+            QLockFile anotherTakingOver(lockFile + QStringLiteral(".rmlock"));
+            QVERIFY(anotherTakingOver.tryLock(0));
+            QVERIFY(!starting.acquire());
+            QVERIFY(QFileInfo(lockFile).isFile());
+            QCOMPARE(QFileInfo(lockFile).size(), 0);
+        }
+        QVERIFY(starting.acquire());
+        QCOMPARE(starting.holder()->processId, QCoreApplication::applicationPid());
     }
 
     void aLockThatCannotBeMadeSaysWhy()

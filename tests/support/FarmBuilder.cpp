@@ -67,6 +67,21 @@ QString refusalTrigger(const QString& table)
 
 } // namespace
 
+void addEvents(int count, std::pair<int, QDate> remindOn)
+{
+    db::Transaction transaction;
+    db::Statement insert(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES (?, ?, ?)"));
+    for (int number = 1; number <= count; ++number)
+        insert.run({QString::fromLatin1(eventText(number) + QByteArray(200, 'x')), QStringLiteral("2026-12-20"),
+                    number == remindOn.first ? db::toDbDate(remindOn.second) : QVariant()});
+    transaction.commit();
+}
+
+QByteArray eventText(int number)
+{
+    return QStringLiteral("Event-%1|").arg(number, 5, 10, QLatin1Char('0')).toLatin1();
+}
+
 void refuseWrites(const QString& statement, const QString& table)
 {
     db::run(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'refused'); END")

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+#include <utility>
 
 // The rows tests build their farms from: owners, horses with their first
 // share, locations; and the counts and columns they read back. A new key is
@@ -28,6 +31,14 @@ int addHorse(const Horse& horse);
 int addHorse(const QString& name, const QString& creator);
 
 void addLocation(const QString& name, bool isDefault = false);
+
+// Events numbered 1 to `count`, their texts some two hundred letters long,
+// enough to fill many pages of the data base; the one numbered `remindOn`
+// names, if any, with a reminder that day.
+void addEvents(int count, std::pair<int, QDate> remindOn = {});
+// What the text of the event numbered `number` among those begins with,
+// found in no other: "Event-00300|".
+QByteArray eventText(int number);
 
 int count(const QString& sql, const QVariantList& values = {});
 QVariant horseColumn(int horseId, const QString& column);

@@ -1,3 +1,5 @@
+#include "BrokenPage.h"
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FileSizeLimit.h"
 #include "TestMain.h"
@@ -192,6 +194,25 @@ private slots:
         QVERIFY(!foundMeanwhile);
         QVERIFY(remindDateOf(shown).isNull());
         QCOMPARE(remindDateOf(addedMeanwhile), db::toDbDate(FarmFixture::today()));
+    }
+
+    // A reminder on a page broken further in than the first rows is never
+    // left out unsaid: the read fails as damaged, and nothing is claimed.
+    void aBrokenPageAmongTheRemindersFailsTheirRead()
+    {
+        addDueToday(QStringLiteral("Farrier"));
+        farmbuilder::addEvents(600, {300, FarmFixture::today()});
+        const QString database = appfolder::databasePath(farm->folder());
+        db::close();
+        QVERIFY(brokenpage::breakTablePageHolding(database, farmbuilder::eventText(300)));
+        QVERIFY(db::open(database));
+        db::DbError::Kind kind = db::DbError::Kind::Failed;
+        try {
+            reminders::dueOn(FarmFixture::today());
+        } catch (const db::DbError& e) {
+            kind = e.kind();
+        }
+        QCOMPARE(kind, db::DbError::Kind::Damaged);
     }
 
     void boxThatFailsPutsRemindersBack()

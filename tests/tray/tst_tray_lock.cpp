@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class LockBlocker { RunningCopy, FolderInItsPlace, KilledCopyOnAFullDisk };
+enum class LockBlocker { RunningCopy, FolderInItsPlace, KilledCopyOnAFullDisk, UncollectedCopyOnAFullDisk };
 
 } // namespace
 
@@ -39,6 +39,11 @@ private slots:
             << LockBlocker::KilledCopyOnAFullDisk
             << "The farm folder %1 cannot be written: the file would be larger than the system allows."
             << TrayProgram::Outcome::Failed;
+        // Its process has ended; only its parent has not collected it yet.
+        QTest::newRow("an uncollected copy's lock on a full disk")
+            << LockBlocker::UncollectedCopyOnAFullDisk
+            << "The farm folder %1 cannot be written: the file would be larger than the system allows."
+            << TrayProgram::Outcome::Failed;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
@@ -50,16 +55,19 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES ('Farrier', ?, ?)"),
                 {QStringLiteral("2026-12-20"), db::toDbDate(FarmFixture::today())});
         SingleCopyLock running(farm.folder(), QStringLiteral("wicktray"));
+        const UncollectedCopy uncollected;
         if (blocker == LockBlocker::RunningCopy)
             QVERIFY(running.acquire());
         else if (blocker == LockBlocker::FolderInItsPlace)
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
-        else
+        else if (blocker == LockBlocker::KilledCopyOnAFullDisk)
             QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("wicktray")));
+        else
+            QVERIFY(uncollected.leaveLock(farm.folder(), QStringLiteral("wicktray")));
 
         TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
         std::optional<FileSizeLimit> fullDisk;
-        if (blocker == LockBlocker::KilledCopyOnAFullDisk) {
+        if (blocker == LockBlocker::KilledCopyOnAFullDisk || blocker == LockBlocker::UncollectedCopyOnAFullDisk) {
             fullDisk.emplace(0);
             QVERIFY(fullDisk->ok());
         }

@@ -13,6 +13,7 @@
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/Indexes.h"
+#include "platform/SingleCopyLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,25 @@ const char* const MainStartUp::DiskErrorText =
     "and Brindlewick could not start.\r\n"
     "Check that disk, then start Brindlewick again.";
 
+const char* const MainStartUp::RemindersNotShownText =
+    "%1.\r\n"
+    "Today's reminders could not be shown: they stay due, and Brindlewick shows them at its next start.";
+
+const char* const MainStartUp::CopyNotAnsweringText =
+    "Brindlewick already runs on the farm folder %1, as process %2 on this computer (%3), "
+    "and did not come to the front.\r\n"
+    "Switch to it, or wait until it has done what it is busy with. Should it not answer at all, end it "
+    "(kill %2), then start Brindlewick again.";
+
+const char* const MainStartUp::CopyElsewhereText =
+    "Brindlewick already runs on the farm folder %1, as process %2 on the computer %3.\r\n"
+    "Close it on that computer, then start Brindlewick again. Should it no longer run there, delete "
+    "the lock file %4 first.";
+
+const char* const MainStartUp::CopyStartingText =
+    "Another copy of Brindlewick is starting on the farm folder %1: its lock file %2 does not name it yet.\r\n"
+    "Wait a few seconds, then start Brindlewick again.";
+
 const char* const MainStartUp::DamagedText =
     "The farm data base %1 is not a Brindlewick data base or is damaged.\r\n"
     "Copy a backup of it in its place, then start Brindlewick again.";
@@ -64,9 +84,7 @@ MainStartUp::Outcome MainStartUp::run()
     try {
         return steps();
     } catch (const db::DbError& e) {
-        // Any data base failure leaves no farm to work on.
         showFailure(e);
-        return Outcome::NotOpened;
     } catch (const std::exception&) {
         showFailure();
     }
@@ -156,14 +174,28 @@ std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
 {
     if (main_.holdSingleCopyLock())
         return std::nullopt;
-    const QString failure = main_.singleCopyLockFailure();
-    if (failure.isEmpty()) {
+    QString refused = main_.singleCopyLock().failure();
+    if (refused.isEmpty()) {
         // The user asked for the program: the running copy comes forward.
-        main_.askRunningCopyToComeForward();
-        return Outcome::SecondCopy;
+        if (main_.askRunningCopyToComeForward())
+            return Outcome::SecondCopy;
+        refused = unansweredCopyText();
     }
-    main_.services().dialogs.message(failure, dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    main_.services().dialogs.message(refused, dialogs::Buttons::Ok, dialogs::Icon::Critical);
     return Outcome::NotOpened;
+}
+
+QString MainStartUp::unansweredCopyText() const
+{
+    const SingleCopyLock& lock = main_.singleCopyLock();
+    const QString folder = QDir::toNativeSeparators(main_.services().appFolder);
+    const std::optional<SingleCopyLock::Holder> copy = lock.holder();
+    if (!copy)
+        return QString::fromUtf8(CopyStartingText).arg(folder, QDir::toNativeSeparators(lock.fileName()));
+    if (!copy->onThisMachine)
+        return QString::fromUtf8(CopyElsewhereText)
+            .arg(folder, QString::number(copy->processId), copy->machine, QDir::toNativeSeparators(lock.fileName()));
+    return QString::fromUtf8(CopyNotAnsweringText).arg(folder, QString::number(copy->processId), copy->machine);
 }
 
 bool MainStartUp::openFarm()
@@ -195,6 +227,11 @@ void MainStartUp::showFailure()
 
 void MainStartUp::showFailure(const db::DbError& error)
 {
+    // A damaged farm is named so at any step.
+    if (opened_ && error.kind() != db::DbError::Kind::Damaged) {
+        showLaterFailure(error);
+        return;
+    }
     dialogs::DialogService& dialogs = main_.services().dialogs;
     const QString details = QString::fromUtf8(error.what());
     switch (error.kind()) {
@@ -219,6 +256,16 @@ void MainStartUp::showFailure(const db::DbError& error)
         showFailure();
         return;
     }
+}
+
+void MainStartUp::showLaterFailure(const db::DbError& error)
+{
+    if (error.kind() == db::DbError::Kind::Failed) {
+        showFailure();
+        return;
+    }
+    main_.services().dialogs.failure(QString::fromUtf8(RemindersNotShownText).arg(errorboundary::stateOf(error)),
+                                     QString::fromUtf8(error.what()));
 }
 
 QString MainStartUp::withDatabasePath(const char* text) const

@@ -12,8 +12,9 @@ namespace db { class DbError; }
 class MainStartUp {
 public:
     // NotOpened: the farm could not be opened (its folder, its lock, its
-    // data base or the upgrade). Failed: a later step failed (the tray
-    // program, the login entry) on a farm that opened; the window stays.
+    // data base or the upgrade), or another copy holds it and did not come
+    // forward. Failed: a later step failed (the tray program, the login
+    // entry, the reminders) on a farm that opened; the window stays.
     enum class Outcome { Started, FirstRun, SecondCopy, NotOpened, Failed };
 
     explicit MainStartUp(MainWindow& mainWindow) : main_(mainWindow) {}
@@ -38,12 +39,23 @@ public:
     // %1 is the data base file: not a data base, a broken one, or another
     // program's.
     static const char* const DamagedText;
+    // %1 is what became of the farm data base ("The disk is full"). The
+    // program runs on after it.
+    static const char* const RemindersNotShownText;
+    // Another copy holds the farm and did not come forward. %1 is the farm
+    // folder, %2 the copy's process number, %3 its computer.
+    static const char* const CopyNotAnsweringText;
+    // The same, %4 being the lock file, on another computer.
+    static const char* const CopyElsewhereText;
+    // %1 is the farm folder, %2 its lock file, which names no copy yet.
+    static const char* const CopyStartingText;
 
 private:
     Outcome steps();
     // How the start-up ends when this copy may not run; nothing when it may.
     std::optional<Outcome> makeFarmFolder();
     std::optional<Outcome> takeSingleCopyLock();
+    QString unansweredCopyText() const;
     void openDatabase();
     // Opens the farm and brings it up to date; true when a new catalogue
     // was seeded, here or as the farm was made.
@@ -51,6 +63,9 @@ private:
     void startTray();
     void showFailure();
     void showFailure(const db::DbError& error);
+    // A failure once the farm opened and its first window showed: of the
+    // reminders, the one step that reads the farm from then on.
+    void showLaterFailure(const db::DbError& error);
     QString withDatabasePath(const char* text) const;
 
     MainWindow& main_;

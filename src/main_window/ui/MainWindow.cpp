@@ -85,6 +85,11 @@ bool MainWindow::holdSingleCopyLock()
     return true;
 }
 
+const SingleCopyLock& MainWindow::singleCopyLock() const
+{
+    return *lock_;
+}
+
 bool MainWindow::askRunningCopyToComeForward() const
 {
     return RunningCopy(ProgramName, services_.appFolder).askToComeForward();
@@ -96,11 +101,6 @@ void MainWindow::comeForward()
     show();
     raise();
     activateWindow();
-}
-
-QString MainWindow::singleCopyLockFailure() const
-{
-    return lock_ ? lock_->failure() : QString();
 }
 
 SwitchTicks MainWindow::switchTicks() const

@@ -35,10 +35,11 @@ public:
     void restorePlacement();
 
     // One running copy of the main program per farm folder. False when
-    // another copy runs, or when the lock cannot be made: then
-    // singleCopyLockFailure() says why.
+    // another copy holds the lock, or when it cannot be made: then
+    // singleCopyLock() says why, or names the copy.
     bool holdSingleCopyLock();
-    QString singleCopyLockFailure() const;
+    // After holdSingleCopyLock().
+    const SingleCopyLock& singleCopyLock() const;
     // From a second copy: asks the running one to come to the front; false
     // when none took the message.
     bool askRunningCopyToComeForward() const;
