@@ -122,7 +122,6 @@ QString notDoneMessageFor(const QString& what)
     return QStringLiteral("\"%1\" could not be completed; the window is kept as it was.").arg(what);
 }
 
-
 } // namespace
 
 QString stateOf(const db::DbError& error)
@@ -264,10 +263,11 @@ int loopLevel()
     return QThread::currentThread()->loopLevel();
 }
 
-// A boundary while it runs. Boundaries nest as the calls do; those of one
-// event loop are one action of the user, the first of them. A modal box or
-// dialog runs a loop of its own: what the user does in it is an action of
-// its own, not a step of the action that opened the box.
+// A boundary while it runs. Boundaries nest as the calls do: within one
+// event loop the first is the action the user took, and those inside it are
+// its steps. A modal box or dialog runs a loop of its own: what the user
+// does in it is an action of its own, not a step of the action that opened
+// the box.
 class Scope {
 public:
     // A step of closing a window holds the failures reported inside it:

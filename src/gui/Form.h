@@ -19,11 +19,11 @@ struct Services;
 // saveOnClosing() stores what it keeps, and unload() cleans up. Each of
 // these, and every handler connected through onClicked() / onTriggered() /
 // guard(), runs inside the error boundary.
-// A window can always be closed: a failure while closing, whoever reported
-// it, keeps it open once, for another try; the next one closes it after
-// saying so, unless something was stored in between. One no try gets past
-// (a farm data base gone, damaged or that can only be read) closes it at
-// once. A window closed so stores nothing after.
+// A window can always be closed: a failure while closing, thrown or told by
+// the window itself, keeps it open once, for another try; the next one
+// closes it after saying so, unless something was stored in between. One no
+// try gets past (a farm data base gone, damaged or that can only be read)
+// closes it at once. A window that a failure closed stores nothing after.
 class Form : public QWidget {
     Q_OBJECT
 public:

@@ -166,6 +166,39 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), told);
         QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
     }
+
+    // Closing the program is one action, which says a thing once however
+    // many of its windows lose what they held.
+    void theProgramSaysOnceWhatItsWindowsLost_data()
+    {
+        QTest::addColumn<CloseBy>("way");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("the main window's close") << CloseBy::MainWindow << "Closing Brindlewick Software";
+        QTest::newRow("File > Exit") << CloseBy::Exit << "Exit";
+    }
+    void theProgramSaysOnceWhatItsWindowsLost()
+    {
+        QFETCH(CloseBy, way);
+        QFETCH(QString, action);
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        addOwnerWithHorse();
+        int ends = 0;
+        farm.mainWindow().setEndProgram([&ends] { ++ends; });
+        control<QLineEdit>(openWindow(farm, QStringLiteral("frmOwner")), QStringLiteral("Text7"))->setText(QStringLiteral("Dale"));
+        control<QLineEdit>(openWindow(farm, QStringLiteral("frmAddHorse")), QStringLiteral("Text10"))->setText(QStringLiteral("Snip"));
+        QVERIFY(QFile::remove(farm.state.ConnStr));
+
+        closeWindow(farm, nullptr, {}, way);
+        QCOMPARE(ends, way == CloseBy::Exit ? 1 : 0);
+        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{stateOf(Mishap::FileDeleted, farm)
+                             + QStringLiteral(": nothing was saved.\r\"%1\" could not be completed.\r"
+                                              "The window was closed; what it held that was not saved is lost.\r"
+                                              "Put it back in its place, then start Brindlewick again.")
+                                   .arg(action)});
+    }
 };
 
 BRINDLEWICK_TEST_CLASS(ClosingWindowsTest)
