@@ -5,6 +5,7 @@
 #include "platform/StoredMoney.h"
 
 #include <QDir>
+#include <QThread>
 #include <QtDebug>
 #include <exception>
 #include <optional>
@@ -121,11 +122,6 @@ QString notDoneMessageFor(const QString& what)
     return QStringLiteral("\"%1\" could not be completed; the window is kept as it was.").arg(what);
 }
 
-QString closedMessageFor(const QString& what)
-{
-    return notCompleted(what) + QLatin1Char('\r') + ClosedLine;
-}
-
 } // namespace
 
 QString stateOf(const db::DbError& error)
@@ -136,11 +132,6 @@ QString stateOf(const db::DbError& error)
 QString reasonOf(const db::DbError& error)
 {
     return QStringLiteral("The farm data base reported: %1").arg(QString::fromUtf8(error.what()));
-}
-
-void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title)
-{
-    report(&dialogs, shownFor(error, text, true, true), reasonOf(error), title);
 }
 
 QString messageFor(const QString& what, const db::DbError& error)
@@ -181,7 +172,22 @@ qint64 storedChanges()
     return db::isOpen() ? db::storedChanges() : 0;
 }
 
-// What failed, and how the window that ran it ended.
+// How the window that ran a failed action ended.
+enum class Ending {
+    KeptAsItWas,
+    // Closed before what it keeps was stored.
+    ClosedLosingUnsaved,
+    // Closed after what it keeps was stored, in its clean-up.
+    Closed,
+};
+
+// The line a message about a failed action ends with when the window closed.
+QString closedLine(Ending ending)
+{
+    return ending == Ending::ClosedLosingUnsaved ? ClosedLine : QStringLiteral("The window was closed.");
+}
+
+// What failed.
 struct Failure {
     QString reason;
     std::optional<db::DbError> dbError;
@@ -196,16 +202,16 @@ struct Failure {
         return kind == Kind::ReadOnly || kind == Kind::Gone || kind == Kind::Damaged || kind == Kind::CannotOpen;
     }
 
-    // The message for `what`; `stored` when rows of it stayed stored, and
-    // `keptOpen` when the window stays as it was (else it was closed).
-    QString message(const QString& what, const QString& where, bool stored, bool keptOpen) const
+    // The message for `what`; `stored` when rows of it stayed stored.
+    QString message(const QString& what, const QString& where, bool stored, Ending ending) const
     {
+        const bool keptOpen = ending == Ending::KeptAsItWas;
         const bool ofAKind = dbError && dbError->kind() != db::DbError::Kind::Failed;
         QString text;
         if (stored)
-            text = partlyStoredMessageFor(what, where) + (keptOpen ? QString() : QLatin1Char('\r') + ClosedLine);
+            text = partlyStoredMessageFor(what, where) + (keptOpen ? QString() : QLatin1Char('\r') + closedLine(ending));
         else if (!keptOpen)
-            text = closedMessageFor(what);
+            text = notCompleted(what) + QLatin1Char('\r') + closedLine(ending);
         else
             text = ofAKind ? notDoneMessageFor(what) : messageFor(what);
         if (unreadableRecord)
@@ -252,63 +258,133 @@ struct UserAction {
     QStringList told;
 };
 
-UserAction* underway = nullptr;
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
 
-// The user's action while a boundary runs: its own, or the one underway.
-class ActionScope {
+// A boundary while it runs. Boundaries nest as the calls do: within one
+// event loop the first is the action the user took, and those inside it are
+// its steps. A modal box or dialog runs a loop of its own: what the user
+// does in it is an action of its own, not a step of the action that opened
+// the box.
+class Scope {
 public:
-    ActionScope(const QString& what, const QString& where)
-        : own_{what, where, storedChanges(), {}}, outer_(underway)
-    {
-        if (!outer_)
-            underway = &own_;
-    }
-    ~ActionScope() { underway = outer_; }
-    ActionScope(const ActionScope&) = delete;
-    ActionScope& operator=(const ActionScope&) = delete;
+    // A step of closing a window holds the failures reported inside it:
+    // the closing tells them as its own.
+    enum class Kind { Action, ClosingStep };
 
-    const UserAction& action() const { return outer_ ? *outer_ : own_; }
+    Scope(const QString& what, const QString& where, Kind kind)
+        : own_{what, where, storedChanges(), {}}, kind_(kind), level_(loopLevel()), outer_(innermost)
+    {
+        innermost = this;
+    }
+    ~Scope() { innermost = outer_; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+    // The innermost boundary of the event loop running, if any.
+    static Scope* current()
+    {
+        return innermost && innermost->level_ == loopLevel() ? innermost : nullptr;
+    }
+
     // Whether rows of the action stayed stored (rolled back transactions
     // have undone theirs by then).
-    bool stored() const { return storedChanges() != action().storedBefore; }
+    bool stored() { return storedChanges() != action().storedBefore; }
 
-    void tell(dialogs::DialogService* dialogs, const Failure& failure, bool keptOpen)
+    void tell(dialogs::DialogService* dialogs, const Failure& failure, Ending ending)
     {
-        UserAction& taken = outer_ ? *outer_ : own_;
-        const QString text = failure.message(taken.what, taken.where, stored(), keptOpen);
+        UserAction& taken = action();
+        const QString text = failure.message(taken.what, taken.where, stored(), ending);
         if (taken.told.contains(text))
             return;
         taken.told << text;
         report(dialogs, text, failure.reason);
     }
 
+    bool holdsReported() const { return kind_ == Kind::ClosingStep; }
+    // The first failure reported inside the step is the one it tells.
+    void hold(const db::DbError& error)
+    {
+        if (!held_)
+            held_ = Failure{reasonOf(error), error};
+    }
+    const std::optional<Failure>& held() const { return held_; }
+
 private:
+    UserAction& action() { return outer_ && outer_->level_ == level_ ? outer_->action() : own_; }
+
+    static inline Scope* innermost = nullptr;
+
     UserAction own_;
-    UserAction* outer_;
+    Kind kind_;
+    int level_;
+    Scope* outer_;
+    std::optional<Failure> held_;
 };
 
+// Runs a step of closing; the failure it threw, else one it reported.
+std::optional<Failure> attemptClosing(Scope& scope, const std::function<void()>& step)
+{
+    const std::optional<Failure> thrown = attempt(step);
+    return thrown ? thrown : scope.held();
+}
+
 } // namespace
+
+void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title)
+{
+    // Met in a step of closing a window, the failure is the closing's: it
+    // decides whether the window stays open, and says so once.
+    if (Scope* scope = Scope::current(); scope && scope->holdsReported()) {
+        scope->hold(error);
+        return;
+    }
+    report(&dialogs, shownFor(error, text, true, true), reasonOf(error), title);
+}
 
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where)
 {
-    ActionScope scope(what, where);
+    Scope scope(what, where, Scope::Kind::Action);
     const std::optional<Failure> failure = attempt(action);
     if (failure)
-        scope.tell(&dialogs, *failure, true);
+        scope.tell(&dialogs, *failure, Ending::KeptAsItWas);
     return !failure;
 }
 
-Closing runClosing(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
-                   const QString& where, bool mayKeepOpen)
+bool ClosingTries::mayKeepOpen() const
 {
-    ActionScope scope(what, where);
-    const std::optional<Failure> failure = attempt(action);
+    return !keptOpenAt_ || *keptOpenAt_ != storedChanges();
+}
+
+void ClosingTries::note(Closing ended)
+{
+    if (ended == Closing::KeptOpen)
+        keptOpenAt_ = storedChanges();
+}
+
+Closing runClosing(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+                   const QString& where, ClosingTries& tries)
+{
+    Scope scope(what, where, Scope::Kind::ClosingStep);
+    const std::optional<Failure> failure = attemptClosing(scope, action);
     if (!failure)
         return Closing::Done;
-    const bool keepOpen = mayKeepOpen && !failure->lastsTheRun();
-    scope.tell(&dialogs, *failure, keepOpen);
-    return keepOpen ? Closing::KeptOpen : Closing::Closed;
+    const bool keepOpen = tries.mayKeepOpen() && !failure->lastsTheRun();
+    scope.tell(&dialogs, *failure, keepOpen ? Ending::KeptAsItWas : Ending::ClosedLosingUnsaved);
+    const Closing ended = keepOpen ? Closing::KeptOpen : Closing::Closed;
+    tries.note(ended);
+    return ended;
+}
+
+void runCleanUp(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+                const QString& where)
+{
+    Scope scope(what, where, Scope::Kind::ClosingStep);
+    if (const std::optional<Failure> failure = attemptClosing(scope, action))
+        scope.tell(&dialogs, *failure, Ending::Closed);
 }
 
 void runQuietly(const QString& what, const std::function<void()>& action)

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace db {
 class DbError;
@@ -23,23 +24,47 @@ namespace errorboundary {
 
 // Runs the action; false when it failed and the failure was shown. `where`
 // names the window whose records the action changes. Run inside another
-// action (the close of a window by its own button, the opening of a window
-// by a menu item), it is a step of that action, the one the user took: its
-// failure is named by that action and tells what that action stored, and
-// a message the action already showed is not shown again.
+// action of the same event loop (the close of a window by its own button,
+// the opening of a window by a menu item), it is a step of that action, the
+// one the user took: its failure is named by that action and tells what
+// that action stored, and a message the action already showed is not shown
+// again. Run in the event loop of a modal box or dialog, it is an action of
+// its own.
 bool run(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
          const QString& where = {});
 
 // How a step of closing a window ended.
 enum class Closing { Done, KeptOpen, Closed };
 
-// Runs a step of closing the window `where`. A failure is shown once. The
-// window is kept open, as it was, for another try only when `mayKeepOpen`
-// and the failure may pass (another program's hold, a disk without room, a
-// refused row); otherwise the message says that it was closed and that what
-// it held that was not saved is lost.
+// A window's failed tries at closing. A failure that may pass keeps the
+// window open once; the next one closes it, unless something was stored in
+// between (a save that worked, in this window or another): the farm took
+// writes again, so that failure is a new one and keeps it open once more.
+class ClosingTries {
+public:
+    bool mayKeepOpen() const;
+    void note(Closing ended);
+
+private:
+    // What the farm had stored when a failure last kept the window open.
+    std::optional<qint64> keptOpenAt_;
+};
+
+// Runs a step of closing the window `where` that keeps what it holds (asks,
+// stores). A failure, thrown or reported by the step itself (report()), is
+// shown once. The window is kept open, as it was, for another try only when
+// its `tries` allow it and the failure may pass (another program's hold, a
+// disk without room, a refused row); otherwise the message says that it was
+// closed and that what it held that was not saved is lost.
 Closing runClosing(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
-                   const QString& where, bool mayKeepOpen);
+                   const QString& where, ClosingTries& tries);
+
+// Runs the clean-up of a window that closes whatever it meets (the window it
+// served enabled again, shared flags), once what it keeps was stored: a
+// failure is shown once, saying that the window was closed, and claims
+// nothing lost.
+void runCleanUp(dialogs::DialogService& dialogs, const QString& what, const std::function<void()>& action,
+                const QString& where);
 
 // Runs a step after a failure that was already shown: its own failure is
 // only logged.
@@ -54,7 +79,8 @@ QString actionName(const QString& caption);
 // gone or damaged, a full or failing disk, ...) around the handler's text,
 // else the handler's text; the data base's own words (and the statement
 // refused) go behind the details button. The box has the program's title
-// unless `title` names another.
+// unless `title` names another. Met in a step of closing a window, the
+// failure is not shown here: it fails that step, which says so once.
 void report(dialogs::DialogService& dialogs, const QString& text, const db::DbError& error, const QString& title = {});
 
 // What became of the data base, in a message's first words ("The farm data

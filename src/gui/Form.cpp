@@ -71,23 +71,9 @@ void Form::closeEvent(QCloseEvent* event)
         return;
     }
     const QString what = QStringLiteral("Closing %1").arg(windowTitle());
-    bool mayClose = false;
-    // A cell still being typed in is stored as leaving it would store it; one
-    // whose text is refused keeps the window open for the user to correct.
-    // One the data base refuses is a failure of the closing.
-    const errorboundary::Closing asked = closingStep(
-        what, [&] { mayClose = settleGrids(*this, RecordGrid::WriteFailure::Thrown) && queryUnload(); });
-    bool closes = asked == errorboundary::Closing::Closed || (asked == errorboundary::Closing::Done && mayClose);
-    // Once a failure has said the window closes without what it held, its
-    // open cells are let go and its unload steps still run, without a
-    // second message.
-    if (closes && asked == errorboundary::Closing::Closed) {
-        for (RecordGrid* grid : findChildren<RecordGrid*>())
-            grid->dropPendingEdit();
-        errorboundary::runQuietly(what, [this] { unload(); });
-    }
-    else if (closes)
-        closes = closingStep(what, [this] { unload(); }) != errorboundary::Closing::KeptOpen;
+    bool closes = false;
+    // The steps are one action: a message tells what all of them stored.
+    guard(what, [&] { closes = runClosingSteps(what); });
     if (!closes) {
         event->ignore();
         return;
@@ -97,15 +83,39 @@ void Form::closeEvent(QCloseEvent* event)
     emit unloaded(key_);
 }
 
+bool Form::runClosingSteps(const QString& what)
+{
+    using errorboundary::Closing;
+    bool mayClose = false;
+    // A cell still being typed in is stored as leaving it would store it; one
+    // whose text is refused keeps the window open for the user to correct.
+    // One the data base refuses is a failure of the closing.
+    Closing ended = closingStep(
+        what, [&] { mayClose = settleGrids(*this, RecordGrid::WriteFailure::Thrown) && queryUnload(); });
+    if (ended == Closing::Done && !mayClose)
+        return false;
+    if (ended == Closing::Done)
+        ended = closingStep(what, [this] { saveOnClosing(); });
+    switch (ended) {
+    case Closing::KeptOpen:
+        return false;
+    case Closing::Closed:
+        // The message said that the window closes without what it held: its
+        // open cells are let go, and its clean-up runs without a second one.
+        for (RecordGrid* grid : findChildren<RecordGrid*>())
+            grid->dropPendingEdit();
+        errorboundary::runQuietly(what, [this] { unload(); });
+        return true;
+    case Closing::Done:
+        break;
+    }
+    errorboundary::runCleanUp(services().dialogs, what, [this] { unload(); }, windowTitle());
+    return true;
+}
+
 errorboundary::Closing Form::closingStep(const QString& what, const std::function<void()>& step)
 {
-    // A window whose closing failed stays open once, with what the user
-    // typed, to try again; a second failure, or one no try gets past, closes
-    // it after saying so.
-    const errorboundary::Closing ended =
-        errorboundary::runClosing(services().dialogs, what, step, windowTitle(), !closeFailed_);
-    closeFailed_ = closeFailed_ || ended == errorboundary::Closing::KeptOpen;
-    return ended;
+    return errorboundary::runClosing(services().dialogs, what, step, windowTitle(), closingTries_);
 }
 
 void Form::discard()

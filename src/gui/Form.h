@@ -15,12 +15,15 @@ struct Services;
 
 // A window of the main program. The registry creates it on first use and
 // calls load() once before it is first shown; activate() runs each time it
-// becomes the active window; queryUnload() may keep it open, and unload()
-// runs as it closes. Each of these, and every handler connected through
-// onClicked() / onTriggered() / guard(), runs inside the error boundary.
-// A window can always be closed: a failure while closing keeps it open once,
-// for another try; a second one, or one no try gets past (a farm data base
-// gone or that can only be read), closes it after saying so.
+// becomes the active window; as it closes, queryUnload() may keep it open,
+// saveOnClosing() stores what it keeps, and unload() cleans up. Each of
+// these, and every handler connected through onClicked() / onTriggered() /
+// guard(), runs inside the error boundary.
+// A window can always be closed: a failure while closing, thrown or told by
+// the window itself, keeps it open once, for another try; the next one
+// closes it after saying so, unless something was stored in between. One no
+// try gets past (a farm data base gone, damaged or that can only be read)
+// closes it at once. A window that a failure closed stores nothing after.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +37,11 @@ public:
     virtual void load() {}
     virtual void activate() {}
     virtual bool queryUnload() { return true; }
+    // Stores what the window keeps when it closes, once queryUnload() let
+    // it close; skipped when a failure closed the window before it.
+    virtual void saveOnClosing() {}
+    // The clean-up that runs however the window closes: the window it
+    // served enabled again, shared flags.
     virtual void unload() {}
     // A dialog this window opened with showAsDialog() has unloaded: the
     // window takes what the dialog made through the dialog's own typed
@@ -97,6 +105,9 @@ protected:
     void centreAcross(int top);
 
 private:
+    // The steps of closing, each named `what`; false when the window stays
+    // open.
+    bool runClosingSteps(const QString& what);
     // Runs a step of closing inside the boundary's closing rules.
     errorboundary::Closing closingStep(const QString& what, const std::function<void()>& step);
 
@@ -105,6 +116,6 @@ private:
     std::optional<WindowKey> opener_;
     Qt::WindowFlags frameHints_;
     bool unloaded_ = false;
-    bool closeFailed_ = false;
+    errorboundary::ClosingTries closingTries_;
     bool opensOnlyWhenLoaded_ = false;
 };

@@ -11,7 +11,9 @@
 #include <array>
 #include <QMdiSubWindow>
 #include <QDir>
+#include <QFile>
 #include <QtTest>
+#include <optional>
 
 using namespace invoiceview;
 
@@ -759,6 +761,96 @@ private slots:
         QVERIFY(editor.isOpen());
         QCOMPARE(editor.lines().size(), 2);
         QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));
+    }
+
+    // A save the farm refuses says one thing for each action of the user.
+    // One that may pass keeps the editor open once, with its lines; the next
+    // close, or the first once the farm takes no more writes, closes it,
+    // saying that what it held is lost: nothing of it is stored, then or
+    // after, and the income window is usable again.
+    void aRefusedSaveSaysOneThingForEachAction_data()
+    {
+        QTest::addColumn<QString>("mishap");    // full, read only, gone
+        QTest::addColumn<QString>("then");      // after a save kept open: close box, save, read only
+        QTest::addColumn<QStringList>("said");  // "how:action" of each message, how: kept, full, read only, gone
+        QTest::newRow("full, then the close box")
+            << "full" << "close box" << QStringList{"kept:Save Invoice", "full:Closing Create Bill"};
+        QTest::newRow("full, then Save Invoice again")
+            << "full" << "save" << QStringList{"kept:Save Invoice", "full:Save Invoice"};
+        QTest::newRow("full, then read only and the close box")
+            << "full" << "read only" << QStringList{"kept:Save Invoice", "read only:Closing Create Bill"};
+        QTest::newRow("read only") << "read only" << "" << QStringList{"read only:Save Invoice"};
+        QTest::newRow("gone") << "gone" << "" << QStringList{"gone:Save Invoice"};
+    }
+    void aRefusedSaveSaysOneThingForEachAction()
+    {
+        QFETCH(QString, mishap);
+        QFETCH(QString, then);
+        QFETCH(QStringList, said);
+        FarmFixture farm;
+        annsFarm();
+        const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
+        addLine(stored, Home, QStringLiteral("Ann"), 300);
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.edit(QStringLiteral("1001"));
+        // A line longer than a page of the data base needs a page more.
+        editor.addTyped(QString(6000, QLatin1Char('h')), QStringLiteral("20"));
+        farm.dialogs.forgetShown();
+        std::optional<FullDisk> disk;
+        if (mishap == QLatin1String("full"))
+            QVERIFY(disk.emplace().ok());
+        else if (mishap == QLatin1String("read only"))
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
+        else
+            QVERIFY(QFile::remove(farm.state.ConnStr));
+
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(editor.isOpen(), !then.isEmpty());
+        if (then == QLatin1String("read only")) {
+            disk.reset();
+            db::run(QStringLiteral("PRAGMA query_only = ON"));
+        }
+        if (then == QLatin1String("save"))
+            editor.click(QStringLiteral("cmdCreate"));
+        else if (!then.isEmpty())
+            editor.closeBox();
+
+        QVERIFY(!editor.isOpen());
+        QVERIFY(editor.income.window->isEnabled());
+        const QString file = QDir::toNativeSeparators(farm.state.ConnStr);
+        QStringList expected;
+        for (const QString& message : said) {
+            const QString how = message.section(QLatin1Char(':'), 0, 0);
+            const QString action = message.section(QLatin1Char(':'), 1);
+            const QString closed = QStringLiteral("\"%1\" could not be completed.\r"
+                                                  "The window was closed; what it held that was not saved is lost.\r")
+                                       .arg(action);
+            const QString room = QStringLiteral("Make room on the disk that holds the farm folder, then try again.");
+            if (how == QLatin1String("kept"))
+                expected << QStringLiteral("The disk is full: nothing was saved.\r"
+                                           "\"%1\" could not be completed; the window is kept as it was.\r")
+                                    .arg(action)
+                                + room;
+            else if (how == QLatin1String("full"))
+                expected << QStringLiteral("The disk is full: nothing was saved.\r") + closed + room;
+            else if (how == QLatin1String("read only"))
+                expected << QStringLiteral("The farm data base %1 can only be read: nothing was saved.\r").arg(file) + closed
+                                + QStringLiteral("Make the file and its folder writable, then start Brindlewick again.");
+            else
+                expected << QStringLiteral("The farm data base %1 is gone, moved or deleted while Brindlewick ran: "
+                                           "nothing was saved.\r").arg(file)
+                                + closed + QStringLiteral("Put it back in its place, then start Brindlewick again.");
+        }
+        QCOMPARE(farm.dialogs.messageTexts(), expected);
+        // Nothing of the invoice is stored, then or once the farm takes
+        // writes again.
+        disk.reset();
+        if (mishap != QLatin1String("gone"))
+            db::run(QStringLiteral("PRAGMA query_only = OFF"));
+        QCoreApplication::processEvents();
+        QCOMPARE(storedLines(stored), desk::shown(QStringList{"Horse Boarding=$300.00@"}));
+        QCOMPARE(header(stored, "4").toString(), QStringLiteral("$300.00"));
+        QCOMPARE(farm.dialogs.messageTexts(), expected);
     }
 
     void billableCareThenTheFarmsOwnServices_data()

@@ -13,10 +13,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <optional>
@@ -48,19 +50,33 @@ public:
         onClicked(twoRowsButton, [this] { storeBoth(); });
     }
     void load() override { fail(failLoad); }
+    bool queryUnload() override
+    {
+        fail(failAsk);
+        return !storeWhenAsked || storeTellingFailure();
+    }
+    void saveOnClosing() override
+    {
+        fail(failSave);
+        if (storeOnClosing)
+            insertOwner(KeptOnClosing);
+    }
     void unload() override
     {
-        fail(failUnload);
-        ++unloads;
-        if (storeOnUnload)
-            insertOwner(QStringLiteral("Kept on closing"));
+        ++cleanUps;
+        fail(failCleanUp);
     }
 
+    static inline const QString KeptOnClosing = QStringLiteral("Kept on closing");
     static inline bool failLoad = false;
     static inline bool onlyWhenLoaded = false;
-    bool failUnload = false;
-    bool storeOnUnload = false;
-    int unloads = 0;
+    bool failAsk = false;
+    // Asked to close, the window stores an owner and tells a failure itself.
+    bool storeWhenAsked = false;
+    bool failSave = false;
+    bool storeOnClosing = false;
+    bool failCleanUp = false;
+    int cleanUps = 0;
     int stores = 0;
     QPushButton* button;
     QPushButton* twoRowsButton;
@@ -73,6 +89,18 @@ public:
     bool readOnlyAfterFirst = false;
 
 private:
+    // As windows that catch their own data base errors do: the failure is
+    // told in the window's words, and the window stays as it is.
+    bool storeTellingFailure()
+    {
+        try {
+            insertOwner(QStringLiteral("Typed before closing"));
+        } catch (const db::DbError& e) {
+            errorboundary::report(services().dialogs, QStringLiteral("The owner could not be stored."), e);
+            return false;
+        }
+        return true;
+    }
     // One owner, then another, then a failure when asked.
     void storeBoth()
     {
@@ -147,6 +175,11 @@ int owners()
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners")).toInt();
 }
 
+int ownersNamed(const QString& name)
+{
+    return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = ?"), {name}).toInt();
+}
+
 int failures(const FarmFixture& farm)
 {
     int count = 0;
@@ -162,7 +195,10 @@ FailingWindow* openFailing(FarmFixture& farm)
 }
 
 // How a farm comes to refuse writes under a running program.
-enum class Mishap { QueryOnly, FileDeleted, FileMoved, TableHeldByOpenStatement, GridTableDropped };
+enum class Mishap { QueryOnly, FileDeleted, FileMoved, TableHeldByOpenStatement, GridTableDropped, OwnersTableDropped };
+
+const QString ClosedLosing = QStringLiteral("\"Closing Failing\" could not be completed.\r"
+                                            "The window was closed; what it held that was not saved is lost.");
 
 const QString KeptOpen = QStringLiteral("\r\"Save\" could not be completed; the window is kept as it was.\r");
 
@@ -192,6 +228,7 @@ void bringAbout(Mishap mishap, const FarmFixture& farm, std::optional<QSqlQuery>
         QVERIFY(held->exec(QStringLiteral("SELECT * FROM tblHorseOwners")));
         return;
     case Mishap::GridTableDropped: db::run(QStringLiteral("DROP TABLE tblGridProbe")); return;
+    case Mishap::OwnersTableDropped: db::run(QStringLiteral("DROP TABLE tblHorseOwners")); return;
     }
 }
 
@@ -428,7 +465,7 @@ private slots:
         QFETCH(Mishap, mishap);
         FarmFixture farm;
         FailingWindow* window = openFailing(farm);
-        window->storeOnUnload = true;
+        window->storeOnClosing = true;
         std::optional<QSqlQuery> held;
         bringAbout(mishap, farm, held);
         const QString gone = QStringLiteral("The farm data base %1 is gone, moved or deleted while Brindlewick ran: "
@@ -443,10 +480,7 @@ private slots:
         farm.dialogs.forgetShown();
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::About));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
-        QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{gone + QStringLiteral("\"Closing Failing\" could not be completed.\r"
-                                                   "The window was closed; what it held that was not saved is lost.")
-                             + advice});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{gone + ClosedLosing + advice});
     }
 
     // A cell still being typed in whose write the data base refuses keeps
@@ -601,29 +635,188 @@ private slots:
 
     // A failure that may pass keeps the window open once, to try again;
     // the next one closes it, saying what was lost. Another try that works
-    // closes it as ever.
-    void aFailedUnloadKeepsTheWindowOpenOnce_data()
+    // closes it as ever. The clean-up runs once, as the window closes.
+    void aFailedSaveOnClosingKeepsTheWindowOpenOnce_data()
     {
         QTest::addColumn<bool>("failsAgain");
         QTest::newRow("fails again") << true;
         QTest::newRow("works the next time") << false;
     }
-    void aFailedUnloadKeepsTheWindowOpenOnce()
+    void aFailedSaveOnClosingKeepsTheWindowOpenOnce()
     {
         QFETCH(bool, failsAgain);
         FarmFixture farm;
         FailingWindow* window = openFailing(farm);
-        window->failUnload = true;
+        window->failSave = true;
+        window->storeOnClosing = true;
         QVERIFY(!farm.mainWindow().windows().unload(WindowKey::About));
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::About));
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Closing Failing"))});
-        window->failUnload = failsAgain;
+        QCOMPARE(window->cleanUps, 0);
+        window->failSave = failsAgain;
         farm.dialogs.forgetShown();
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::About));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::About));
-        const QStringList said{QStringLiteral("\"Closing Failing\" could not be completed.\r"
-                                              "The window was closed; what it held that was not saved is lost.")};
-        QCOMPARE(farm.dialogs.messageTexts(), failsAgain ? said : QStringList());
+        QCOMPARE(farm.dialogs.messageTexts(), failsAgain ? QStringList{ClosedLosing} : QStringList());
+        QCOMPARE(window->cleanUps, 1);
+        QCOMPARE(ownersNamed(FailingWindow::KeptOnClosing), failsAgain ? 0 : 1);
+    }
+
+    // A window is kept open once for each failure of its closing, not once
+    // in its life: once something was stored after a failure kept it open,
+    // the next failure is one of its own and keeps it open again. With
+    // nothing stored in between, the second failure closes it.
+    void aWindowIsKeptOpenOncePerFailure_data()
+    {
+        QTest::addColumn<QString>("between");   // the button clicked between two closings; empty: none
+        QTest::addColumn<bool>("keptOpenAgain");
+        QTest::newRow("nothing between") << "" << false;
+        QTest::newRow("a save that worked") << "cmdStore" << true;
+        QTest::newRow("a save that failed, storing nothing") << "cmdStoreBoth" << false;
+    }
+    void aWindowIsKeptOpenOncePerFailure()
+    {
+        QFETCH(QString, between);
+        QFETCH(bool, keptOpenAgain);
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->grouping = FailingWindow::Grouping::Transaction;
+        window->failSave = true;
+        WindowRegistry& windows = farm.mainWindow().windows();
+        const QString keptOpen = errorboundary::messageFor(QStringLiteral("Closing Failing"));
+        QVERIFY(!windows.unload(FailingWindow::Key));
+        if (!between.isEmpty())
+            QTest::mouseClick(control<QPushButton>(window, between), Qt::LeftButton);
+        farm.dialogs.forgetShown();
+
+        QCOMPARE(windows.unload(FailingWindow::Key), !keptOpenAgain);
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{keptOpenAgain ? keptOpen : ClosedLosing});
+        if (keptOpenAgain) {
+            farm.dialogs.forgetShown();
+            QVERIFY(windows.unload(FailingWindow::Key));
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{ClosedLosing});
+        }
+        QVERIFY(!windows.isLoaded(FailingWindow::Key));
+    }
+
+    // A window that a failure closed stores nothing after it: what it keeps
+    // on closing stays unstored, as the message says, and its clean-up
+    // runs.
+    void aWindowClosedByAFailureStoresNothingAfter()
+    {
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->failAsk = true;
+        window->storeOnClosing = true;
+        WindowRegistry& windows = farm.mainWindow().windows();
+        QVERIFY(!windows.unload(FailingWindow::Key));
+        farm.dialogs.forgetShown();
+        QVERIFY(windows.unload(FailingWindow::Key));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{ClosedLosing});
+        QCOMPARE(window->cleanUps, 1);
+        QCOMPARE(ownersNamed(FailingWindow::KeptOnClosing), 0);
+    }
+
+    // A clean-up that fails once what the window keeps was stored closes it
+    // all the same, saying so once, and claims nothing lost.
+    void aFailedCleanUpClosesTheWindowClaimingNothingLost_data()
+    {
+        QTest::addColumn<bool>("storesOnClosing");
+        QTest::addColumn<QString>("said");
+        const QString closed = QStringLiteral("\rThe window was closed.");
+        QTest::newRow("nothing to store") << false << "\"Closing Failing\" could not be completed." + closed;
+        QTest::newRow("stored before it")
+            << true << errorboundary::partlyStoredMessageFor(QStringLiteral("Closing Failing"), QStringLiteral("Failing"))
+                           + closed;
+    }
+    void aFailedCleanUpClosesTheWindowClaimingNothingLost()
+    {
+        QFETCH(bool, storesOnClosing);
+        QFETCH(QString, said);
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->storeOnClosing = storesOnClosing;
+        window->failCleanUp = true;
+        QVERIFY(farm.mainWindow().windows().unload(FailingWindow::Key));
+        QVERIFY(!farm.mainWindow().windows().isLoaded(FailingWindow::Key));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{said});
+        QCOMPARE(ownersNamed(FailingWindow::KeptOnClosing), storesOnClosing ? 1 : 0);
+    }
+
+    // A step of closing that tells its failure itself, as windows that
+    // catch their own data base errors do, fails the closing as one that
+    // throws: one message, the closing's. A farm that takes no more writes
+    // closes the window at once; another failure keeps it open once.
+    void aFailureAWindowToldItselfFailsItsClosing_data()
+    {
+        QTest::addColumn<Mishap>("mishap");
+        QTest::addColumn<QString>("state");   // what became of the farm, %1 its file; empty: a refused statement
+        QTest::addColumn<QString>("advice");
+        const QString restart = QStringLiteral(", then start Brindlewick again.");
+        QTest::newRow("file deleted") << Mishap::FileDeleted
+                                      << "The farm data base %1 is gone, moved or deleted while Brindlewick ran"
+                                      << "Put it back in its place" + restart;
+        QTest::newRow("read only") << Mishap::QueryOnly << "The farm data base %1 can only be read"
+                                   << "Make the file and its folder writable" + restart;
+        QTest::newRow("table dropped") << Mishap::OwnersTableDropped << QString() << QString();
+    }
+    void aFailureAWindowToldItselfFailsItsClosing()
+    {
+        QFETCH(Mishap, mishap);
+        QFETCH(QString, state);
+        QFETCH(QString, advice);
+        FarmFixture farm;
+        FailingWindow* window = openFailing(farm);
+        window->storeWhenAsked = true;
+        std::optional<QSqlQuery> held;
+        bringAbout(mishap, farm, held);
+        WindowRegistry& windows = farm.mainWindow().windows();
+        if (state.isEmpty()) {
+            QVERIFY(!windows.unload(FailingWindow::Key));
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::messageFor(QStringLiteral("Closing Failing"))});
+            farm.dialogs.forgetShown();
+        }
+        QVERIFY(windows.unload(FailingWindow::Key));
+        QVERIFY(!windows.isLoaded(FailingWindow::Key));
+        QCOMPARE(window->cleanUps, 1);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{state.isEmpty() ? ClosedLosing
+                                             : state.arg(file(farm)) + QStringLiteral(": nothing was saved.\r")
+                                                   + ClosedLosing + QLatin1Char('\r') + advice});
+    }
+
+    // A modal box or dialog runs an event loop of its own: what the user
+    // does there is an action of its own, named for itself, not a step of
+    // the action that opened the box; a step run directly inside that action
+    // is still named by it. A failure told in that loop is shown there, not
+    // taken as a failure of a closing that opened the box.
+    void aBoundaryInANestedEventLoopIsAnActionOfItsOwn()
+    {
+        ScriptedDialogs dialogs;
+        const auto inALoopOfItsOwn = [](const std::function<void()>& step) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                step();
+                loop.quit();
+            });
+            loop.exec();
+        };
+        const auto refused = [] { throw std::runtime_error("refused"); };
+        QVERIFY(errorboundary::run(dialogs, QStringLiteral("Preview"), [&] {
+            inALoopOfItsOwn([&] { errorboundary::run(dialogs, QStringLiteral("Print"), refused); });
+            errorboundary::run(dialogs, QStringLiteral("Page"), refused);
+        }));
+        QCOMPARE(dialogs.messageTexts(), (QStringList{errorboundary::messageFor(QStringLiteral("Print")),
+                                                      errorboundary::messageFor(QStringLiteral("Preview"))}));
+
+        dialogs.forgetShown();
+        const QString told = QStringLiteral("The list could not be read.");
+        errorboundary::ClosingTries tries;
+        const errorboundary::Closing ended = errorboundary::runClosing(dialogs, QStringLiteral("Closing Failing"), [&] {
+            inALoopOfItsOwn([&] { errorboundary::report(dialogs, told, db::DbError("no such table")); });
+        }, QStringLiteral("Failing"), tries);
+        QCOMPARE(ended, errorboundary::Closing::Done);
+        QCOMPARE(dialogs.messageTexts(), QStringList{told});
     }
 
     void aDataBaseErrorUnderAMenuItemOrToolbarButtonIsAMessage_data()

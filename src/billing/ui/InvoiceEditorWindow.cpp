@@ -212,10 +212,8 @@ bool InvoiceEditorWindow::queryUnload()
                && dueBy_->requiredDate(QStringLiteral("payment due date")));
 }
 
-void InvoiceEditorWindow::unload()
+void InvoiceEditorWindow::saveOnClosing()
 {
-    // The dialog adds to this invoice only.
-    closeUserServices();
     if (!invoice_ || deleted_ || viewOnly_)
         return;
     // A line taken out by "Edit Item" is kept; shown again, should the
@@ -225,6 +223,12 @@ void InvoiceEditorWindow::unload()
     invoice_->setCreated(created_->date());
     invoice_->setDueBy(dueBy_->date());
     invoice_->save(balance_, services().clock.today());
+}
+
+void InvoiceEditorWindow::unload()
+{
+    // The dialog adds to this invoice only.
+    closeUserServices();
 }
 
 void InvoiceEditorWindow::deleteInvoice()

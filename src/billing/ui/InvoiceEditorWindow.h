@@ -28,6 +28,7 @@ public:
 
     void load() override;
     bool queryUnload() override;
+    void saveOnClosing() override;
     void unload() override;
 
     // A line the add-service dialog made, added at the end.

@@ -67,7 +67,7 @@ void ServicesCatalogueWindow::load()
     showServices();
 }
 
-void ServicesCatalogueWindow::unload()
+void ServicesCatalogueWindow::saveOnClosing()
 {
     catalogue_.write();
 }

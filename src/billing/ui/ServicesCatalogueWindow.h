@@ -15,7 +15,7 @@ public:
     static constexpr WindowKey Key = WindowKey::ServicesCatalogue;
     explicit ServicesCatalogueWindow(WindowRegistry& windows);
     void load() override;
-    void unload() override;
+    void saveOnClosing() override;
 
 private:
     void addService();

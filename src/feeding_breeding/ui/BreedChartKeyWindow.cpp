@@ -63,7 +63,7 @@ void BreedChartKeyWindow::load()
     showLines();
 }
 
-void BreedChartKeyWindow::unload()
+void BreedChartKeyWindow::saveOnClosing()
 {
     if (!fileRefused_)
         chartkey::write(services().appFolder, lines_.linesToKeep(), encoding_);

@@ -17,7 +17,7 @@ public:
     explicit BreedChartKeyWindow(WindowRegistry& windows);
 
     void load() override;
-    void unload() override;
+    void saveOnClosing() override;
 
     QListWidget* keyList;
     QLineEdit* lineBox;

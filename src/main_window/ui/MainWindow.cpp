@@ -139,8 +139,12 @@ void MainWindow::restorePlacement()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The open windows store what they keep when they close.
-    if (!windows_.unloadAll()) {
+    // The open windows store what they keep when they close: one action of
+    // the user, which says a thing once however many windows meet it.
+    bool allClosed = false;
+    errorboundary::run(services_.dialogs, QStringLiteral("Closing %1").arg(windowTitle()),
+                       [&] { allClosed = windows_.unloadAll(); });
+    if (!allClosed) {
         event->ignore();
         return;
     }

@@ -214,7 +214,7 @@ void PedigreeWindow::print()
 
 // An open horse window takes the sire and dam and stores them by its own
 // Save, whose checks and messages belong to it.
-void PedigreeWindow::unload()
+void PedigreeWindow::saveOnClosing()
 {
     horsewindow::handOver(windows(), sireBox->text(), damBox->text());
 }

@@ -20,7 +20,7 @@ public:
     explicit PedigreeWindow(WindowRegistry& windows);
     void load() override;
     bool queryUnload() override;
-    void unload() override;
+    void saveOnClosing() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
