@@ -53,11 +53,7 @@ QVariantMap previousInvoice(const Request& request)
 // was made; invoice rows of the ledger are no payments.
 QVariantMap lastPayment(const Request& request)
 {
-    QSqlQuery payment = db::run(QStringLiteral("SELECT DatePaid, AmountPaid, PaymentID FROM tblIncomeBoarding "
-                                               "WHERE OwnerID = ? AND LocationID = ? AND %1 "
-                                               "ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1")
-                                    .arg(books::paymentRowsOnly()),
-                                {request.owner, request.locationId});
+    QSqlQuery payment = db::run(lastPaymentSql(), {request.owner, request.locationId});
     if (!payment.next())
         return {{QStringLiteral("LastPaymentDate"), NotAvailable}, {QStringLiteral("LastPaymentAmount"), 0}};
     // Printed as the account lists it: a text that is no amount is named, not printed.
@@ -96,6 +92,13 @@ void writeLines(qint64 invoiceId)
 }
 
 } // namespace
+
+QString lastPaymentSql()
+{
+    return QStringLiteral("SELECT DatePaid, AmountPaid, PaymentID FROM tblIncomeBoarding "
+                          "WHERE OwnerID = ? AND LocationID = ? AND %1 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1")
+        .arg(books::paymentRowsOnly());
+}
 
 QString linesSql()
 {

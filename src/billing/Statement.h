@@ -27,6 +27,9 @@ struct Request {
 // invoice made by the upgrade has none) stay empty. Throws db::DbError, and
 // then nothing is changed.
 void fill(const Request& request);
+// What the fill reads of the owner's last payment at the location: the
+// owner and the location bound.
+QString lastPaymentSql();
 // What the fill reads of the invoice's lines: the invoice number, then the
 // invoice's ID as text bound.
 QString linesSql();

@@ -152,6 +152,29 @@ private slots:
         QCOMPARE(headerRow().value(8).toString(), printed);
     }
 
+    // The ledger's invoice row after the last payment paid nothing, in
+    // whatever form its 0 is stored: the last payment is the one before.
+    void theLastPaymentPaidAnAmount_data()
+    {
+        QTest::addColumn<QVariant>("invoiceRowPaid");
+        QTest::newRow("0.0") << QVariant(0.0);
+        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
+        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
+        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
+        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+    }
+    void theLastPaymentPaidAnAmount()
+    {
+        QFETCH(QVariant, invoiceRowPaid);
+        FarmFixture farm;
+        const StatementFarm money;
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE FeeID = 'February/2027'"),
+                {invoiceRowPaid});
+        statement::fill({QStringLiteral("Bob"), money.bobSecond, Barn, Currency()});
+        QCOMPARE(headerRow().value(7).toString(), desk::shown(QStringLiteral("1/5/2027")));
+        QCOMPARE(headerRow().value(8).toInt(), 60);
+    }
+
     void linesAreTheInvoicesOwn()
     {
         FarmFixture farm;

@@ -426,6 +426,31 @@ private slots:
         QCOMPARE(lines, printed);
     }
 
+    // The ledger's invoice row paid nothing, in whatever form its 0 is
+    // stored: the payments report stages Ann's one payment.
+    void thePaymentsReportPrintsOnlyPayments_data()
+    {
+        QTest::addColumn<QVariant>("invoiceRowPaid");
+        QTest::newRow("0") << QVariant(0);
+        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
+        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
+        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
+        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+    }
+    void thePaymentsReportPrintsOnlyPayments()
+    {
+        QFETCH(QVariant, invoiceRowPaid);
+        FarmFixture farm;
+        buildFarm(farm);
+        addAnnsInvoice();
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE DatePaid = '2026-12-01'"),
+                {invoiceRowPaid});
+        QCOMPARE(facilityreports::fillReport(facilityreports::Report::BoardingPayments, {WillowId},
+                                             facilityreports::DateRange{}, farm.dialogs),
+                 facilityreports::FillResult::Filled);
+        QCOMPARE(column(QStringLiteral("SELECT AmountPaid FROM rptBoardInc")), QStringList{"350"});
+    }
+
     void aMissingStagingTableIsTheTabsError()
     {
         FarmFixture farm;
