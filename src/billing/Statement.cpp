@@ -7,6 +7,7 @@
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneySql.h"
 
 namespace statement {
 
@@ -82,8 +83,24 @@ void writeHeader(const Request& request)
     sql::insert(HeaderTable, values);
 }
 
+// A line whose amount is no amount stops the statement, named as the
+// account names it: the statement would total without it.
+void refuseUnreadableLine(qint64 invoiceId)
+{
+    QSqlQuery line = db::run(QStringLiteral("SELECT FeeAmount, FeeDesc FROM tblIncomeFee WHERE FeeID = ? "
+                                            "AND %1(FeeAmount) IS NULL ORDER BY rowid LIMIT 1")
+                                 .arg(storedmoney::AmountUnits),
+                             {QString::number(invoiceId)});
+    if (line.next())
+        throw storedmoney::Unreadable(
+            storedmoney::unreadableMessage(line.value(0).toString(),
+                                           books::lineRecord(line.value(1).toString(), invoiceId))
+                .toStdString());
+}
+
 void writeLines(qint64 invoiceId)
 {
+    refuseUnreadableLine(invoiceId);
     sql::emptyStagingTable(LinesTable);
     db::run(QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, "
                            "BillTotal) %2")
