@@ -222,11 +222,11 @@ void Run::longReport(const QString& step, int rows)
     const Read read = vaccinationRows(rows);
     measureReport(step,
                   [&] {
-                      db::Transaction transaction;
-                      reports::FillReportTable({read.sql, read.values, {}}, QStringLiteral("rptHorseExp"), true,
-                                               main_.services().dialogs);
-                      transaction.commit();
-                      reports::RunReport(BenchReport, main_.services(), &main_, catalogue);
+                      reports::RunReport(BenchReport, main_.services(), &main_, catalogue, [&] {
+                          reports::FillReportTable({read.sql, read.values, {}}, QStringLiteral("rptHorseExp"), true,
+                                                   main_.services().dialogs);
+                          return true;
+                      });
                   },
                   {read});
 }

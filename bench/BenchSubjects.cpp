@@ -4,6 +4,7 @@
 
 #include "BenchRun.h"
 
+#include "books/Ledger.h"
 #include "platform/Database.h"
 
 #include <QSqlQuery>
@@ -48,10 +49,11 @@ QVariant newestInvoiceWithLines(const QVariant& location)
 QDate latestPaymentsMonth(const QVariant& location, const QDate& today)
 {
     const QDate nextMonth = QDate(today.year(), today.month(), 1).addMonths(1);
-    const QDate paid =
-        db::fromDbDate(firstValue(QStringLiteral("SELECT MAX(DatePaid) FROM tblIncomeBoarding WHERE LocationID = ? "
-                                                 "AND AmountPaid <> 0 AND DatePaid < ?"),
-                                  {location, db::toDbDate(nextMonth)}));
+    const QDate paid = db::fromDbDate(
+        firstValue(QStringLiteral("SELECT MAX(DatePaid) FROM tblIncomeBoarding WHERE LocationID = ? AND %1 "
+                                  "AND DatePaid < ?")
+                       .arg(books::paymentRowsOnly()),
+                   {location, db::toDbDate(nextMonth)}));
     return paid.isValid() ? QDate(paid.year(), paid.month(), 1) : QDate();
 }
 

@@ -4,8 +4,10 @@
 #include "billing/BillingPeriod.h"
 #include "billing/InvoiceLines.h"
 #include "books/InvoiceNumber.h"
+#include "books/InvoiceTotal.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <array>
 
@@ -94,6 +96,10 @@ int fill(const Request& request)
             sql::emptyStagingTable(LinesTable);
         }
         const QVariant description = lines.value(2);
+        // A line whose amount is no amount stops the breakdown, named as the
+        // account names it: the breakdown would total without it.
+        storedmoney::read(lines.value(3),
+                          [&] { return books::lineRecord(description.toString(), lines.value(0).toLongLong()); });
         db::run(insert, {books::invoiceNumber(lines.value(0).toLongLong()), lines.value(1),
                          description.isNull() ? description : QVariant(categoryOf(description.toString())),
                          lines.value(3), lines.value(4), request.locationName, lines.value(5),

@@ -28,7 +28,8 @@ struct Request {
 QString periodText(const Request& request);
 
 // Refills rptBilldetails in one transaction and returns the lines written;
-// with none found the table is left as it was. Throws db::DbError, and then
+// with none found the table is left as it was. Throws db::DbError, or
+// storedmoney::Unreadable naming a line whose amount is no amount, and then
 // nothing is changed.
 int fill(const Request& request);
 

@@ -7,6 +7,7 @@
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneySql.h"
 
 namespace statement {
 
@@ -53,11 +54,7 @@ QVariantMap previousInvoice(const Request& request)
 // was made; invoice rows of the ledger are no payments.
 QVariantMap lastPayment(const Request& request)
 {
-    QSqlQuery payment = db::run(QStringLiteral("SELECT DatePaid, AmountPaid, PaymentID FROM tblIncomeBoarding "
-                                               "WHERE OwnerID = ? AND LocationID = ? AND %1 "
-                                               "ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1")
-                                    .arg(books::paymentRowsOnly()),
-                                {request.owner, request.locationId});
+    QSqlQuery payment = db::run(lastPaymentSql(), {request.owner, request.locationId});
     if (!payment.next())
         return {{QStringLiteral("LastPaymentDate"), NotAvailable}, {QStringLiteral("LastPaymentAmount"), 0}};
     // Printed as the account lists it: a text that is no amount is named, not printed.
@@ -86,8 +83,24 @@ void writeHeader(const Request& request)
     sql::insert(HeaderTable, values);
 }
 
+// A line whose amount is no amount stops the statement, named as the
+// account names it: the statement would total without it.
+void refuseUnreadableLine(qint64 invoiceId)
+{
+    QSqlQuery line = db::run(QStringLiteral("SELECT FeeAmount, FeeDesc FROM tblIncomeFee WHERE FeeID = ? "
+                                            "AND %1(FeeAmount) IS NULL ORDER BY rowid LIMIT 1")
+                                 .arg(storedmoney::AmountUnits),
+                             {QString::number(invoiceId)});
+    if (line.next())
+        throw storedmoney::Unreadable(
+            storedmoney::unreadableMessage(line.value(0).toString(),
+                                           books::lineRecord(line.value(1).toString(), invoiceId))
+                .toStdString());
+}
+
 void writeLines(qint64 invoiceId)
 {
+    refuseUnreadableLine(invoiceId);
     sql::emptyStagingTable(LinesTable);
     db::run(QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, PaymentID, FeeDesc, FeeAmount, OwnerID, "
                            "BillTotal) %2")
@@ -96,6 +109,13 @@ void writeLines(qint64 invoiceId)
 }
 
 } // namespace
+
+QString lastPaymentSql()
+{
+    return QStringLiteral("SELECT DatePaid, AmountPaid, PaymentID FROM tblIncomeBoarding "
+                          "WHERE OwnerID = ? AND LocationID = ? AND %1 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1")
+        .arg(books::paymentRowsOnly());
+}
 
 QString linesSql()
 {

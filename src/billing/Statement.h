@@ -24,9 +24,13 @@ struct Request {
 
 // Writes the header row and the invoice's lines in one transaction; the
 // header table is left with exactly one row. Dates the invoice lacks (an
-// invoice made by the upgrade has none) stay empty. Throws db::DbError, and
-// then nothing is changed.
+// invoice made by the upgrade has none) stay empty. Throws db::DbError, or
+// storedmoney::Unreadable naming an amount that is none (a line's, the last
+// payment's), and then nothing is changed.
 void fill(const Request& request);
+// What the fill reads of the owner's last payment at the location: the
+// owner and the location bound.
+QString lastPaymentSql();
 // What the fill reads of the invoice's lines: the invoice number, then the
 // invoice's ID as text bound.
 QString linesSql();

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneySql.h"
 
 #include <QSqlQuery>
 
@@ -10,7 +11,9 @@ namespace books {
 
 QString paymentRowsOnly()
 {
-    return QStringLiteral("AmountPaid <> 0");
+    // Read as stored money: SQL itself takes "$0.00" for an amount, and
+    // "abc", kept here, is named by the reader of the row.
+    return QStringLiteral("%1(AmountPaid) IS NOT 0").arg(storedmoney::AmountUnits);
 }
 
 QString paymentRecord(qint64 paymentId)
@@ -66,20 +69,23 @@ bool isRowOfInvoice(const QSqlQuery& row, Currency total)
 
 } // namespace
 
+QString invoiceRowsSql()
+{
+    // From the owner's index, named: without it the location's whole
+    // ledger may be read.
+    return QStringLiteral("SELECT PaymentID, AmountPaid FROM tblIncomeBoarding "
+                          "INDEXED BY idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_PaymentID_AmountPaid_FeeID "
+                          "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC");
+}
+
 std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice)
 {
     if (invoice.total <= Currency())
         return std::nullopt;
-    // The owner's few rows at the location in the period, from the owner's
-    // index (named: without it the location's whole ledger may be read);
-    // their amounts are read as stored money here, for SQL takes a
-    // row kept as money text ("-$300.00", "-300,00 €") for 0.
-    QSqlQuery rows =
-        db::run(QStringLiteral("SELECT PaymentID, AmountPaid FROM tblIncomeBoarding "
-                               "INDEXED BY idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_"
-                               "PaymentID_AmountPaid_FeeID "
-                               "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC"),
-                {invoice.owner, invoice.locationId, invoice.period});
+    // The owner's few rows at the location in the period; their amounts are
+    // read as stored money here, for SQL takes a row kept as money text
+    // ("-$300.00", "-300,00 €") for 0.
+    QSqlQuery rows = db::run(invoiceRowsSql(), {invoice.owner, invoice.locationId, invoice.period});
     while (rows.next())
         if (isRowOfInvoice(rows, invoice.total))
             return rows.value(0).toLongLong();

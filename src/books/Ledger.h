@@ -24,7 +24,10 @@ namespace books {
 inline const QString LedgerTable = QStringLiteral("tblIncomeBoarding");
 inline const QString LedgerKey = QStringLiteral("PaymentID");
 
-// The SQL condition that keeps a query of the ledger to payment rows.
+// The SQL condition that keeps a query of the ledger to payment rows: those
+// whose AmountPaid holds an amount other than 0, in any stored form (0,
+// "$0.00", "0,00 €", a blank are none), and those whose AmountPaid is no
+// amount, which are kept for their reader to name rather than dropped.
 QString paymentRowsOnly();
 
 // What names the amount of a payment in a message.
@@ -59,6 +62,9 @@ struct StoredInvoice {
 // zero, or whose row is gone. Throws storedmoney::Unreadable, naming the
 // row, for an amount of the owner's rows there that is none.
 std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice);
+// What it reads: the owner's rows at the location in a period, newest
+// first; the owner, the location and the period bound.
+QString invoiceRowsSql();
 // The invoice's row follows its new total: minus the total due, the
 // balance before (none stored: 0) less the total after; removed when the
 // total is no longer above zero. An invoice without a row gets none. Runs

@@ -137,6 +137,11 @@ QString rowsSql(Kind kind)
     return statementOf(sourceOf(kind), true, Order::Stored);
 }
 
+QString lookSql(Kind kind)
+{
+    return statementOf(sourceOf(kind), true, Order::Any);
+}
+
 bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated)
 {
     // In the index's order, which sorts nothing: the first row to write

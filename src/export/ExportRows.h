@@ -62,6 +62,9 @@ QString rowsSql(Kind kind);
 // Whether the location or horse has a row to write; when it has none,
 // `undated` gets the rows left out for having no date. Throws db::DbError.
 bool anyRowToWrite(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, int& undated);
+// What it runs over a range, bound as rowsSql's is: in no order, the
+// first row to write ends the look.
+QString lookSql(Kind kind);
 
 // The same rows all at once, with the undated counted. Throws db::DbError.
 Selection select(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range);

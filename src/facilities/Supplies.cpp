@@ -81,16 +81,20 @@ QString SupplyList::linesSql()
                           "WHERE LocationID = ? ORDER BY ItemDesc ASC, rowid ASC");
 }
 
+QString lineRecord(const char* what, const QString& item, const QString& location)
+{
+    const QString record =
+        QStringLiteral("the %1 of \"%2\" in the supplies and equipment list").arg(QLatin1String(what), item);
+    return location.isEmpty() ? record : QStringLiteral("%1 of %2").arg(record, location);
+}
+
 QList<SupplyLine> SupplyList::readLines(qint64 locationId) const
 {
     QSqlQuery query = db::run(linesSql(), {locationId});
     QList<SupplyLine> lines;
     while (query.next()) {
         const QString item = query.value(0).toString();
-        const auto record = [&item](const char* what) {
-            return QStringLiteral("the %1 of \"%2\" in the supplies and equipment list")
-                .arg(QLatin1String(what), item);
-        };
+        const auto record = [&item](const char* what) { return lineRecord(what, item); };
         // A quantity that is no number stops the list, as a unit value
         // written as money text that is no amount does: counted as nothing,
         // it would be rewritten as nothing.

@@ -46,6 +46,11 @@ SupplyLine read(const TypedLine& typed);
 // The line back in the boxes, as the lists show it.
 TypedLine typed(const SupplyLine& line);
 
+// Names a value of the list's line in a message: "the unit value of
+// \"Saddle\" in the supplies and equipment list", then " of " and the
+// location when one is given (where lines of several are read).
+QString lineRecord(const char* what, const QString& item, const QString& location = {});
+
 class SupplyList : public LocationList<SupplyLine> {
 public:
     Currency grandTotal() const { return supplies::grandTotal(lines()); }

@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 #include "platform/StagingWrites.h"
+#include "platform/StoredMoneySql.h"
 
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -93,8 +94,9 @@ int waitForOtherProgram(void* timeout, int attempts)
     return 1;
 }
 
-// The busy handler, and extended result codes, which tell a file moved away
-// or a lack of memory from the primary codes' read-only and disk faults.
+// The busy handler; extended result codes, which tell a file moved away or
+// a lack of memory from the primary codes' read-only and disk faults; and
+// the stored money reader, which the books' rules in SQL read amounts by.
 void prepareConnection(const QSqlDatabase& connection, int busyTimeoutMs)
 {
     sqlite3* sqlite = sqliteHandle(connection);
@@ -102,6 +104,7 @@ void prepareConnection(const QSqlDatabase& connection, int busyTimeoutMs)
         return;
     sqlite3_busy_handler(sqlite, &waitForOtherProgram, reinterpret_cast<void*>(qintptr(busyTimeoutMs)));
     sqlite3_extended_result_codes(sqlite, 1);
+    storedmoney::addSqlFunctions(sqlite);
 }
 
 // How deep a connection's transactions are nested, and how many changed

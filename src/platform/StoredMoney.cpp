@@ -118,14 +118,18 @@ Currency withTexts(Currency numbers, const QString& textsSql, const QVariantList
     return numbers;
 }
 
+QString datedRecord(const QString& table, const QString& column, const QVariant& key, const QVariant& day)
+{
+    const QString record = QStringLiteral("the %1 of the %2 record %3").arg(column, table, key.toString());
+    if (day.isNull() || day.toString().isEmpty())
+        return record;
+    const QDate date = db::fromDbDate(day);
+    return QStringLiteral("%1 (%2)").arg(record, date.isValid() ? localeformat::shortDate(date) : day.toString());
+}
+
 QString datedRecord(const QString& table, const QString& column, const QSqlQuery& row)
 {
-    const QString record = QStringLiteral("the %1 of the %2 record %3").arg(column, table, row.value(1).toString());
-    const QVariant stored = row.value(2);
-    if (stored.isNull() || stored.toString().isEmpty())
-        return record;
-    const QDate day = db::fromDbDate(stored);
-    return QStringLiteral("%1 (%2)").arg(record, day.isValid() ? localeformat::shortDate(day) : stored.toString());
+    return datedRecord(table, column, row.value(1), row.value(2));
 }
 
 Currency sum(const Sum& money, const QVariantList& values)

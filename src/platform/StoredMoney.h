@@ -78,8 +78,10 @@ Currency sum(const Sum& money, const QVariantList& values);
 // numbers' sum.
 Currency withTexts(Currency numbers, const QString& textsSql, const QVariantList& values, const RowRecord& record);
 
-// Names the column of a dated record from a row of its amount, key and
-// day: "the Expense of the tblExpenseMisc record 3 (12/5/2026)".
+// Names the column of a dated record from its key and its day as stored:
+// "the Expense of the tblExpenseMisc record 3 (12/5/2026)".
+QString datedRecord(const QString& table, const QString& column, const QVariant& key, const QVariant& day);
+// The same from a row of its amount, key and day.
 QString datedRecord(const QString& table, const QString& column, const QSqlQuery& row);
 
 } // namespace storedmoney

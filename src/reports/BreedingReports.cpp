@@ -49,9 +49,10 @@ reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>
     reports::ReportQuery query;
     // The values are bound in the order the clauses are written. The stud
     // records of one stallion keep the order they were entered in.
-    query.sql = QStringLiteral("SELECT %1, m.OwnerID, h.HorseName FROM %2 r, tblHorseInfo h, %3"
+    query.sql = QStringLiteral("SELECT %1, m.OwnerID, h.HorseName, %2 FROM %3 r, tblHorseInfo h, %4"
                                " WHERE m.HorseID = h.HorseID AND r.HorseID = h.HorseID")
-                    .arg(breeding.columns, breeding.table, ownerShares());
+                    .arg(breeding.columns, recordColumns(breeding.dateColumn), breeding.table, ownerShares());
+    query.record = reports::datedRecord(breeding.table);
     query.sql += sharesOf(selected, query);
     query.sql += dateClause(breeding.dateColumn, range, query.values);
     query.sql += QStringLiteral(" ORDER BY h.OwnerName ASC, h.HorseName ASC, h.HorseID, %1").arg(breeding.withinHorse);

@@ -1,6 +1,7 @@
 #include "reports/FacilityReportQueries.h"
 
 #include "books/Ledger.h"
+#include "facilities/Supplies.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
@@ -99,14 +100,59 @@ QString dateClause(const QString& column, const DateRange& range, QVariantList& 
     return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
 }
 
+// What names a row's record when an amount the report totals is no amount,
+// as the windows name it: the columns the query selects for it, and how.
+// The racing and show totals are the data base's own sums, always numbers.
+struct Record {
+    QString columns;
+    reports::QueryRecord record;
+};
+
+Record recordOf(SourceIndex index)
+{
+    using reports::datedRecord;
+    switch (index) {
+    case Equipment:
+        return {QStringLiteral("ti.ItemDesc, l.LocationName"),
+                {2, [](const QString&, const QVariantList& values) {
+                     return supplies::lineRecord("unit value", values.value(0).toString(), values.value(1).toString());
+                 }}};
+    case Monthly:
+        return {QStringLiteral("em.ExpenseID, em.DatePaid"),
+                datedRecord(QStringLiteral("tblExpenseMonthly"), QStringLiteral("AmountPaid"))};
+    case Misc:
+        return {QStringLiteral("em.ExpID, em.ExpDate"),
+                datedRecord(QStringLiteral("tblExpenseMisc"), QStringLiteral("Expense"))};
+    case Payments:
+        return {QStringLiteral("bi.PaymentID"), {1, [](const QString&, const QVariantList& values) {
+                                                     return books::paymentRecord(values.value(0).toLongLong());
+                                                 }}};
+    case Other:
+        return {QStringLiteral("bi.PriKey, bi.PaidDate"),
+                datedRecord(QStringLiteral("tblBreedingIncome"), QStringLiteral("AmountRecieved"))};
+    case Sales: return {QStringLiteral("s.PriKey, s.SaleDate"), datedRecord(QStringLiteral("tblBreedingSales"))};
+    case Breeding:
+        return {QStringLiteral("s.StudBookingID, s.DateBookingFeePaid"), datedRecord(QStringLiteral("tblStudBooking"))};
+    case Hay:
+    case Grain:
+    case Supplement:
+    case Racing:
+    case Shows: break;
+    }
+    return {};
+}
+
 reports::ReportQuery queryOf(SourceIndex index, const QList<qint64>& locationIds, const DateRange& range)
 {
     const Source& source = Sources[index];
     const QString date = QString::fromLatin1(source.dateColumn);
+    const Record record = recordOf(index);
     reports::ReportQuery query;
-    query.sql = QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
-                    .arg(LocationColumns, QString::fromLatin1(source.columns), QString::fromLatin1(source.tables),
-                         QString::fromLatin1(source.join));
+    query.sql = QStringLiteral("SELECT %1, %2%3 FROM %4 WHERE %5")
+                    .arg(LocationColumns, QString::fromLatin1(source.columns),
+                         record.columns.isEmpty() ? QString() : QStringLiteral(", ") + record.columns,
+                         QString::fromLatin1(source.tables), QString::fromLatin1(source.join));
+    query.record = record.record;
     if (index == Payments)
         query.sql += QStringLiteral(" AND ") + books::paymentRowsOnly();
     query.sql += locationList(locationIds, query.values);

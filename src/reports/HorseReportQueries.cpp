@@ -132,6 +132,11 @@ reports::ReportQuery horseInfoQuery(const QList<ShareLine>& selected)
 
 } // namespace
 
+QString recordColumns(const QString& dateColumn)
+{
+    return QStringLiteral("r.rowid, ") + dateColumn;
+}
+
 QString ownerShares()
 {
     return QStringLiteral("(%1) m").arg(books::ownerHorseShares());
@@ -185,8 +190,10 @@ reports::ReportQuery generalQuery(GeneralReport report, const QList<ShareLine>& 
     const CareQuery& care = careQuery(report);
     reports::ReportQuery query;
     // One step at a time: the values are bound in the order the clauses are written.
-    query.sql = QStringLiteral("SELECT %1 FROM %2 r, tblHorseInfo h, %3").arg(care.columns, care.table, ownerShares())
+    query.sql = QStringLiteral("SELECT %1, %2 FROM %3 r, tblHorseInfo h, %4")
+                    .arg(care.columns, recordColumns(care.dateColumn), care.table, ownerShares())
         + ShareJoin;
+    query.record = reports::datedRecord(care.table);
     query.sql += sharesOf(selected, query);
     query.sql += dateClause(care.dateColumn, range, query.values);
     query.sql += sortedBy(care.dateColumn);
@@ -204,9 +211,10 @@ QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, con
             query.values << kind.activityLabel;
         }
         const QString dated = QStringLiteral("r.") + kind.dateColumn;
-        query.sql = QStringLiteral("SELECT %1, r.%2, %3, m.OwnerID, h.HorseName FROM %4 r, tblHorseInfo h, %5")
-                        .arg(activity, kind.costColumn, dated, kind.table, ownerShares())
+        query.sql = QStringLiteral("SELECT %1, r.%2, %3, m.OwnerID, h.HorseName, %4 FROM %5 r, tblHorseInfo h, %6")
+                        .arg(activity, kind.costColumn, dated, recordColumns(dated), kind.table, ownerShares())
             + ShareJoin;
+        query.record = reports::datedRecord(kind.table, kind.costColumn);
         query.sql += sharesOf(selected, query);
         query.sql += dateClause(dated, range, query.values);
         query.sql += sortedBy(dated);

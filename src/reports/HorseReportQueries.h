@@ -53,6 +53,11 @@ QString ownerShares();
 // own share only.
 QString sharesOf(const QList<ShareLine>& selected, reports::ReportQuery& query);
 
+// The columns a query of the records r selects after those it stages, so
+// that an amount it totals that is no amount names its record as the
+// windows name a dated record (reports::datedRecord): its key and day.
+QString recordColumns(const QString& dateColumn);
+
 // " AND column >= ? AND column < ?" for the range, both days included;
 // empty for all dates. Records without a date fall outside any range.
 QString dateClause(const QString& column, const DateRange& range, QVariantList& values);

@@ -75,6 +75,13 @@ ReportSource readReport(const QString& name, const ReportParameters& parameters)
         const ReportTable& table = entry.tables[i];
         source.tables.push_back(readStagingTable(table.name, fieldsUsed(entry, i, names)));
         addDerivedColumns(source.tables.back(), table.derived);
+        // What would stop the report is found here, on the data base's
+        // thread, while what staged the rows can still take them back.
+        const bool first = i == 0;
+        requireFields(source.tables.back(), table.columns, first ? entry.groups : QList<ReportGroup>{},
+                      first ? RowRules{entry.rowOrder, entry.countOnceBy} : RowRules{});
+        if (first)
+            refuseUnreadableSums(source.tables.back(), table.columns, entry.sums);
     }
     return source;
 }

@@ -45,12 +45,13 @@ struct ReportSource {
 const ReportEntry& reportEntry(const QString& name, const ReportParameters& parameters);
 
 // Reads the report's template and staging tables. Throws ReportError for a
-// report the catalogue does not know, a missing template or staging table.
+// report the catalogue does not know, a missing template or staging table,
+// or a summed cell that is no amount (refuseUnreadableSums).
 ReportSource readReport(const QString& name, const ReportParameters& parameters);
 
 // Shapes and lays the report out, letting go of the staged rows as they are
 // shaped; safe on any thread, as it touches no data base. Throws
-// ReportError for a broken template; null when stopped.
+// ReportError for a template it cannot lay out; null when stopped.
 std::unique_ptr<BuiltReport> layOutReport(ReportSource source, const ReportParameters& parameters,
                                           const Progress& progress = {});
 

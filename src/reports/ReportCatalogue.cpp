@@ -47,4 +47,14 @@ const ReportEntry* ReportCatalogue::find(const QString& file) const
     return nullptr;
 }
 
+QSet<QString> ReportCatalogue::summedFields(const QString& stagingTable) const
+{
+    QSet<QString> fields;
+    for (const ReportEntry& entry : entries_)
+        if (!entry.tables.isEmpty() && entry.tables.front().name == stagingTable)
+            for (const QString& field : entry.sums)
+                fields.insert(field);
+    return fields;
+}
+
 } // namespace reports

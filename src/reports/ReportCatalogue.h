@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPageLayout>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -107,6 +108,9 @@ public:
     void add(ReportEntry entry) { entries_.append(std::move(entry)); }
     // The entry of the template file, matched letter for letter; null when none.
     const ReportEntry* find(const QString& file) const;
+    // The fields of the staging table that a report totals, of every report
+    // printed from it.
+    QSet<QString> summedFields(const QString& stagingTable) const;
     const QList<ReportEntry>& entries() const { return entries_; }
 
 private:

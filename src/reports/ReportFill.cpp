@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 #include "reports/StagedForms.h"
 #include "reports/StagingCopy.h"
 
@@ -70,6 +71,14 @@ void writeSelection(const Selection& selection, const QSqlDatabase& connection)
     db::Statement insert(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(temporary(selection), marks), connection);
     for (const QVariantList& row : selection.rows)
         insert.run(row);
+}
+
+QueryRecord datedRecord(const QString& table, const QString& amount)
+{
+    return {2, [table, amount](const QString& field, const QVariantList& values) {
+                return storedmoney::datedRecord(table, amount.isEmpty() ? field : amount, values.value(0),
+                                                values.value(1));
+            }};
 }
 
 QString selectedBy(const QString& what, const Selection& selection)

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,21 @@ struct Selection {
     QList<QVariantList> rows; // one list of values a row, in column order
 };
 
+// What a report query's rows come from, so that an amount the report
+// totals that is no amount names its record as the windows name it. The
+// query selects `values` more columns after those it stages, which
+// `name` is given with the field of the amount.
+struct QueryRecord {
+    int values = 0;
+    std::function<QString(const QString& field, const QVariantList& values)> name{};
+};
+
+// A record of the table named by its key and day, as the windows name a
+// dated record ("the Cost of the tblCoggins record 3 (12/5/2026)"): the
+// query selects the key, then the day. `amount` is the amount's column
+// there, when its field is named otherwise.
+QueryRecord datedRecord(const QString& table, const QString& amount = {});
+
 struct ReportQuery {
     QString sql;
     QVariantList values;
@@ -39,6 +55,9 @@ struct ReportQuery {
     QSet<int> yesNoColumns;
     // The chosen lines the query joins, written just before it runs.
     std::optional<Selection> selection{};
+    // What names a row's record; none: the report names a row it cannot
+    // total by what it prints.
+    QueryRecord record{};
 };
 
 // " AND <what> IN (SELECT <columns> FROM temp.<table>)": the clause that
@@ -115,14 +134,17 @@ struct FillOutcome {
 
 // Empties the staging table first when asked, then appends the query's
 // rows in one statement, all or none: throws db::DbError when one does not
-// go in. Returns the number of rows appended.
+// go in, storedmoney::Unreadable when an amount to total is no amount (the
+// caller's transaction takes back what was written). Returns the number of
+// rows appended.
 int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFirst);
 
 // Empties the staging table first when asked, then appends the query's rows.
 // Returns the number of rows the query gave. The fill is all or nothing: a
 // staging table that cannot be opened or emptied, or any row that does not
 // go in, shows the fill's message once and leaves the table as it was. A
-// busy or read-only data base throws its db::DbError instead.
+// busy or read-only data base throws its db::DbError instead, and an amount
+// to total that is no amount its storedmoney::Unreadable.
 int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
                     dialogs::DialogService& dialogs);
 // The same fill, telling also whether it failed, so that a caller filling

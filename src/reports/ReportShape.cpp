@@ -84,30 +84,37 @@ std::vector<quint32> sameKeys(const std::vector<Value>& values, KeyOf keyOf)
     return keys;
 }
 
-// A summed cell that holds neither an amount nor nothing stops the report:
-// its totals would leave out what the row was meant to add. The row is
-// named by what else it prints.
-[[noreturn]] void refuseUnreadable(const ShapedTable& table, const QString& field, const QString& heading, quint32 cell,
-                                   const QVariant& stored)
-{
-    const int index = table.fieldIndex(field);
-    const std::vector<quint32>& cells = table.columns[size_t(index)].cells;
-    const int row = int(std::find(cells.begin(), cells.end(), cell) - cells.begin());
-    QStringList shown;
-    for (int other = 0; other < int(table.columns.size()); ++other)
-        if (other != index && !table.text(row, other).isEmpty())
-            shown << table.text(row, other);
-    const QString record = QStringLiteral("the %1 of the report's row \"%2\"")
-                               .arg(heading.isEmpty() ? field : heading, shown.join(QStringLiteral(", ")));
-    throw ReportError(storedmoney::unreadableMessage(stored.toString(), record).toStdString());
-}
-
-QString headingOf(const QList<ReportColumn>& columns, const QString& field)
+const ReportColumn* columnOf(const QList<ReportColumn>& columns, const QString& field)
 {
     for (const ReportColumn& column : columns)
         if (column.field == field)
-            return column.heading;
-    return {};
+            return &column;
+    return nullptr;
+}
+
+// A staged value that is neither an amount nor nothing.
+bool isNoAmount(const QVariant& value, const StagedForms& forms)
+{
+    return !forms.money(value) && !value.isNull() && !value.toString().trimmed().isEmpty();
+}
+
+// The row's cell of a summed field that is no amount, named by what else
+// the report prints of the row.
+[[noreturn]] void refuseRow(const StagingTable& table, const QList<ReportColumn>& columns, int field, int row,
+                            const StagedForms& forms)
+{
+    QStringList shown;
+    for (int other = 0; other < int(table.columns.size()); ++other) {
+        const ReportColumn* column = columnOf(columns, table.fields[other]);
+        const QString text = formatted(table.value(row, other), column ? column->kind : ColumnKind::Text, forms);
+        if (other != field && !text.isEmpty())
+            shown << text;
+    }
+    const ReportColumn* summed = columnOf(columns, table.fields[field]);
+    const QString heading = summed && !summed->heading.isEmpty() ? summed->heading : table.fields[field];
+    const QString record =
+        QStringLiteral("the %1 of the report's row \"%2\"").arg(heading, shown.join(QStringLiteral(", ")));
+    throw ReportError(storedmoney::unreadableMessage(table.value(row, field).toString(), record).toStdString());
 }
 
 // Builds the group tree of one table: each row joins a group at every level
@@ -119,9 +126,8 @@ QString headingOf(const QList<ReportColumn>& columns, const QString& field)
 // to fill the tree, each list made at its size.
 class Grouper {
 public:
-    // Throws ReportError for a summed cell that is no amount.
-    Grouper(ShapedTable& table, const StagingTable& staging, const QList<ReportColumn>& columns,
-            const QList<ReportGroup>& groups, const QString& countOnceBy, const StagedForms& forms)
+    Grouper(ShapedTable& table, const StagingTable& staging, const QList<ReportGroup>& groups,
+            const QString& countOnceBy, const StagedForms& forms)
         : table_(table), groups_(groups)
     {
         for (const ReportGroup& group : groups) {
@@ -133,12 +139,8 @@ public:
             const int index = table.fieldIndex(field);
             sumFields_ << index;
             std::vector<std::optional<Currency>> amounts;
-            const std::vector<QVariant>& values = staging.columns[size_t(index)].values;
-            for (size_t cell = 0; cell < values.size(); ++cell) {
-                amounts.push_back(forms.money(values[cell]));
-                if (!amounts.back() && !values[cell].isNull() && !values[cell].toString().trimmed().isEmpty())
-                    refuseUnreadable(table, field, headingOf(columns, field), quint32(cell), values[cell]);
-            }
+            for (const QVariant& value : staging.columns[size_t(index)].values)
+                amounts.push_back(forms.money(value));
             amounts_.push_back(std::move(amounts));
         }
         const int once = table.fieldIndex(countOnceBy);
@@ -310,6 +312,42 @@ void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived)
     }
 }
 
+void requireFields(const StagingTable& table, const QList<ReportColumn>& columns, const QList<ReportGroup>& groups,
+                   const RowRules& rules)
+{
+    QStringList named;
+    for (const ReportColumn& column : columns)
+        named << column.field;
+    for (const ReportGroup& group : groups)
+        named << group.field;
+    for (const QString& field : {rules.rowOrder, rules.countOnceBy})
+        if (!field.isEmpty())
+            named << field;
+    for (const QString& field : named)
+        if (!table.fields.contains(field))
+            throw ReportError("the report's table " + table.name.toStdString() + " has no column "
+                              + field.toStdString());
+}
+
+void refuseUnreadableSums(const StagingTable& table, const QList<ReportColumn>& columns, const QStringList& sums)
+{
+    const StagedForms forms;
+    for (const QString& sum : sums) {
+        const int field = int(table.fields.indexOf(sum));
+        if (field < 0)
+            continue;
+        // The distinct values come in the order they first appear, so the
+        // first that is no amount is met on the first row that holds one.
+        const StagedColumn& column = table.columns[size_t(field)];
+        for (size_t value = 0; value < column.values.size(); ++value) {
+            if (!isNoAmount(column.values[value], forms))
+                continue;
+            const auto row = std::find(column.cells.begin(), column.cells.end(), quint32(value));
+            refuseRow(table, columns, field, int(row - column.cells.begin()), forms);
+        }
+    }
+}
+
 std::optional<Currency> moneyValue(const QVariant& value)
 {
     return StagedForms().money(value);
@@ -356,27 +394,13 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
     ShapedTable table;
     table.name = staging.name;
     table.fields = staging.fields;
+    requireFields(staging, columns, groups, rules);
     table.kinds.assign(staging.fields.size(), ColumnKind::Text);
-    for (const ReportColumn& column : columns) {
-        const int field = table.fieldIndex(column.field);
-        if (field < 0)
-            throw ReportError("the report's table " + staging.name.toStdString() + " has no column "
-                              + column.field.toStdString());
-        table.kinds[field] = column.kind;
-    }
+    for (const ReportColumn& column : columns)
+        table.kinds[table.fieldIndex(column.field)] = column.kind;
     for (const QString& field : sums)
         if (table.fieldIndex(field) >= 0)
             table.sums << field;
-    QStringList named;
-    for (const ReportGroup& group : groups)
-        named << group.field;
-    for (const QString& field : {rules.rowOrder, rules.countOnceBy})
-        if (!field.isEmpty())
-            named << field;
-    for (const QString& field : named)
-        if (table.fieldIndex(field) < 0)
-            throw ReportError("the report's table " + staging.name.toStdString() + " has no column "
-                              + field.toStdString());
 
     const StagedForms forms;
     // Each distinct value is formatted once; the rows keep their cells.
@@ -390,7 +414,7 @@ ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns,
         if (progress && !progress(0))
             return table;
     }
-    Grouper grouper(table, staging, columns, groups, rules.countOnceBy, forms);
+    Grouper grouper(table, staging, groups, rules.countOnceBy, forms);
     const int orderField = rules.rowOrder.isEmpty() ? -1 : table.fieldIndex(rules.rowOrder);
     std::vector<QDate> days;
     if (orderField >= 0)

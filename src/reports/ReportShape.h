@@ -86,12 +86,26 @@ struct RowRules {
     QString countOnceBy;
 };
 
+// Throws ReportError for a field the report names (a printed column, a
+// group, a row rule) that the table lacks.
+void requireFields(const StagingTable& table, const QList<ReportColumn>& columns, const QList<ReportGroup>& groups = {},
+                   const RowRules& rules = {});
+
+// A cell of a summed field that holds something that is no amount stops
+// the report, for a total never leaves it out: throws ReportError naming
+// the first such row by what the report prints of it. The staged rows are
+// read in the transaction that staged them, so a fill whose rows name no
+// record of their own is refused before anything of it is kept.
+void refuseUnreadableSums(const StagingTable& table, const QList<ReportColumn>& columns, const QStringList& sums);
+
 // Shapes the table, letting go of the staged values once formatted: a
-// report holds its rows once. A summed cell that holds something that is no
-// amount throws ReportError naming its row: a total never leaves it out. Groups, sums and row rules apply to the first
-// table of a report; pass none for the others. The progress callback, when given, is
-// called now and then with the rows done and returns false to stop the
-// shaping (the result is then incomplete and is to be dropped).
+// report holds its rows once. Its summed cells are those
+// refuseUnreadableSums let pass: one that is no amount adds nothing.
+// Groups, sums and row rules apply to the first table of a report; pass
+// none for the others. Throws ReportError for a field it names that the
+// table lacks (requireFields). The progress callback, when given, is called
+// now and then with the rows done and returns false to stop the shaping
+// (the result is then incomplete and is to be dropped).
 ShapedTable shapeTable(StagingTable staging, const QList<ReportColumn>& columns, const QList<ReportGroup>& groups = {},
                        const QStringList& sums = {}, const RowRules& rules = {},
                        const std::function<bool(int)>& progress = {});

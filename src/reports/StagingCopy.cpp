@@ -3,9 +3,13 @@
 #include "platform/Database.h"
 #include "platform/RawRows.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
+#include "platform/StoredMoneySql.h"
+#include "reports/ReportCatalogue.h"
 #include "reports/StagedForms.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDriver>
 #include <charconv>
 #include <cmath>
@@ -18,14 +22,27 @@ namespace reports {
 namespace {
 
 const char* const TextFormFunction = "brindlewick_text_form";
-// A call of it, which prepares only on a connection that knows it.
+// The text form of an amount the report totals, which notes the first that
+// is no amount: brindlewick_staged_amount(value, column, record values...).
+const char* const StagedAmountFunction = "brindlewick_staged_amount";
+// A call of the first, which prepares only on a connection that knows it.
 const char* const TextFormProbe = "SELECT brindlewick_text_form(NULL, 0)";
 
-// The copy under way on this thread: its forms, and the short dates of the
-// days it has written (a report's rows share their days).
+// An amount the copy found that is no amount: its staging column, what it
+// holds and the values that name its record.
+struct Refused {
+    int column = 0;
+    QString stored;
+    QVariantList record;
+};
+
+// The copy under way on this thread: its forms, the short dates of the
+// days it has written (a report's rows share their days), and the first
+// amount to total that is no amount.
 struct CopyState {
     const StagedForms& forms;
     QHash<int, QByteArray> days; // by year * 10000 + month * 100 + day
+    std::optional<Refused> refused{};
 };
 thread_local CopyState* copyState = nullptr;
 
@@ -144,13 +161,12 @@ bool quickForm(sqlite3_context* context, sqlite3_value* value, CopyState& copy)
     }
 }
 
-// brindlewick_text_form(value, yesNo): the value's text form (textForm).
-void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
+// The value's text form (textForm) as the function's result.
+void resultTextForm(sqlite3_context* context, sqlite3_value* stored, bool yesNo)
 {
-    const bool yesNo = sqlite3_value_int(arguments[1]) != 0;
-    if (!yesNo && copyState && quickForm(context, arguments[0], *copyState))
+    if (!yesNo && copyState && quickForm(context, stored, *copyState))
         return;
-    const QVariant value = variantOf(arguments[0]);
+    const QVariant value = variantOf(stored);
     const QVariant form = copyState ? textForm(value, yesNo, copyState->forms) : textForm(value, yesNo);
     if (form.isNull()) {
         sqlite3_result_null(context);
@@ -158,6 +174,26 @@ void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
     }
     const QByteArray text = form.toString().toUtf8();
     sqlite3_result_text(context, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+// brindlewick_text_form(value, yesNo): the value's text form.
+void textFormOf(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    resultTextForm(context, arguments[0], sqlite3_value_int(arguments[1]) != 0);
+}
+
+// brindlewick_staged_amount(value, column, record values...): the amount's
+// text form; the first that is no amount is noted with its record.
+void stagedAmountOf(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (copyState && !copyState->refused
+        && storedmoney::amountOf(arguments[0]).kind == storedmoney::SqlAmount::Kind::NoAmount) {
+        Refused refused{sqlite3_value_int(arguments[1]), variantOf(arguments[0]).toString(), {}};
+        for (int i = 2; i < count; ++i)
+            refused.record << variantOf(arguments[i]);
+        copyState->refused = std::move(refused);
+    }
+    resultTextForm(context, arguments[0], false);
 }
 
 sqlite3* openConnection()
@@ -183,36 +219,77 @@ void addValue(StagedColumnBuilder& column, const db::RawRows& rows, int index)
     }
 }
 
-// Teaches the connection the text form function once: teaching it again
+// Teaches the connection the copy's functions once: teaching them again
 // would expire the connection's prepared statements.
 void learnTextForm(sqlite3* sqlite)
 {
     sqlite3_stmt* probe = nullptr;
     const bool known = sqlite3_prepare_v2(sqlite, TextFormProbe, -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
-    if (!known)
-        sqlite3_create_function_v2(sqlite, TextFormFunction, 2, SQLITE_UTF8, nullptr, &textFormOf, nullptr, nullptr,
-                                   nullptr);
+    if (known)
+        return;
+    sqlite3_create_function_v2(sqlite, TextFormFunction, 2, SQLITE_UTF8, nullptr, &textFormOf, nullptr, nullptr,
+                               nullptr);
+    sqlite3_create_function_v2(sqlite, StagedAmountFunction, -1, SQLITE_UTF8, nullptr, &stagedAmountOf, nullptr,
+                               nullptr, nullptr);
+}
+
+// The query's columns as the copy takes them: the first `staged` go to the
+// staging table, the rest name a row's record; `summed` are the staged
+// columns of amounts the report totals.
+struct CopiedColumns {
+    int staged = 0;
+    int all = 0;
+    QSet<int> summed;
+};
+
+QString formOf(const ReportQuery& query, const CopiedColumns& columns, int column)
+{
+    if (!columns.summed.contains(column))
+        return QStringLiteral("%1(c%2, %3)")
+            .arg(QLatin1String(TextFormFunction))
+            .arg(column)
+            .arg(query.yesNoColumns.contains(column) ? 1 : 0);
+    QString call = QStringLiteral("%1(c%2, %2").arg(QLatin1String(StagedAmountFunction)).arg(column);
+    for (int record = columns.staged; record < columns.all; ++record)
+        call += QStringLiteral(", c%1").arg(record);
+    return call + QLatin1Char(')');
 }
 
 // "WITH q(c0, c1, ...) AS (query) INSERT INTO table (its first columns)
 // SELECT text forms FROM q": the query's own order is kept, as the outer
 // select neither sorts nor joins.
 QString copyStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns,
-                      int columns)
+                      const CopiedColumns& columns)
 {
     QStringList names, forms, targets;
-    for (int i = 0; i < columns; ++i) {
+    for (int i = 0; i < columns.all; ++i)
         names << QStringLiteral("c%1").arg(i);
-        forms << QStringLiteral("%1(c%2, %3)")
-                     .arg(QLatin1String(TextFormFunction))
-                     .arg(i)
-                     .arg(query.yesNoColumns.contains(i) ? 1 : 0);
+    for (int i = 0; i < columns.staged; ++i) {
+        forms << formOf(query, columns, i);
         targets << sql::quoteIdentifier(stagingColumns.at(i));
     }
     const QString comma = QStringLiteral(", ");
     return QStringLiteral("WITH q(%1) AS (%2) INSERT INTO %3 (%4) SELECT %5 FROM q")
         .arg(names.join(comma), query.sql, sql::quoteIdentifier(tableName), targets.join(comma), forms.join(comma));
+}
+
+CopiedColumns copiedColumns(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns)
+{
+    CopiedColumns columns;
+    columns.all = db::RawRows(query.sql).columnCount();
+    columns.staged = columns.all - query.record.values;
+    if (columns.staged > stagingColumns.size())
+        throw db::DbError("the report query has more columns than " + tableName.toStdString());
+    // Without a way to name its record, a row is named by what the report
+    // prints of it, when it is read.
+    if (!query.record.name)
+        return columns;
+    const QSet<QString> summed = ReportCatalogue::program().summedFields(tableName);
+    for (int i = 0; i < columns.staged; ++i)
+        if (summed.contains(stagingColumns.at(i)))
+            columns.summed.insert(i);
+    return columns;
 }
 
 } // namespace
@@ -221,9 +298,7 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
 {
     sqlite3* sqlite = openConnection();
     learnTextForm(sqlite);
-    const int columns = db::RawRows(query.sql).columnCount();
-    if (columns > stagingColumns.size())
-        throw db::DbError("the report query has more columns than " + tableName.toStdString());
+    const CopiedColumns columns = copiedColumns(query, tableName, stagingColumns);
     const StagedForms forms;
     CopyState state{forms, {}};
     copyState = &state;
@@ -231,6 +306,11 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
         ~Forget() { copyState = nullptr; }
     } forget;
     QSqlQuery copy = db::run(copyStatement(query, tableName, stagingColumns, columns), query.values);
+    if (state.refused) {
+        // The caller's transaction takes back what the copy wrote.
+        const QString record = query.record.name(stagingColumns.at(state.refused->column), state.refused->record);
+        throw storedmoney::Unreadable(storedmoney::unreadableMessage(state.refused->stored, record).toStdString());
+    }
     return copy.numRowsAffected();
 }
 

@@ -12,7 +12,10 @@ namespace reports {
 
 // Appends the query's rows to the first columns of the staging table, in
 // the query's order; returns how many. Throws db::DbError when the query is
-// refused, has more columns than the table, or a row does not go in.
+// refused, stages more columns than the table has, or a row does not go in;
+// storedmoney::Unreadable, naming the record by the query's record, when an
+// amount a report of the table totals is no amount. What was written is
+// then the caller's transaction's to take back.
 int copyInOneStatement(const ReportQuery& query, const QString& tableName, const QStringList& stagingColumns);
 
 // Reads the fields (columns of the named staging table, at least one) of

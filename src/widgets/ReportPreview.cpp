@@ -43,6 +43,11 @@ void reportFailure(Services& services, const QString& report, const QString& det
                              dialogs::Buttons::Ok, dialogs::Icon::Critical, QStringLiteral("Report"));
 }
 
+void reportNotMade(Services& services, const QString& report, const QString& detail)
+{
+    reportFailure(services, report, detail + QStringLiteral("\r\nNothing was changed; the window is kept as it was."));
+}
+
 ReportPreview::ReportPreview(const ReportEntry& entry, ReportParameters parameters, Services& services,
                              QWidget* parent)
     : QDialog(parent), parameters_(std::move(parameters)), services_(services), name_(entry.file)

@@ -20,6 +20,9 @@ class PageView;
 
 // Tells the user why the report could not be made.
 void reportFailure(Services& services, const QString& report, const QString& detail);
+// The same for a report refused before anything of it was kept: nothing was
+// changed, and the window that asked for it is as it was.
+void reportNotMade(Services& services, const QString& report, const QString& detail);
 
 // The report's own window: it opens at once, builds the report away from
 // the main window's thread (showing progress when that takes more than half

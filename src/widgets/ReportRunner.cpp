@@ -2,7 +2,10 @@
 
 #include "common/Services.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
+#include "reports/ReportBuild.h"
 #include "reports/ReportError.h"
+#include "reports/ReportFill.h"
 #include "widgets/ReportPreview.h"
 
 #include <QPrinterInfo>
@@ -20,37 +23,64 @@ QPageSize defaultPaper()
     return paperForLocale(localeformat::locale());
 }
 
-ReportPreview* run(const QString& templateFile, const ReportParameters& parameters, Services& services,
-                   QWidget* parent)
+ReportParameters parametersFor(Services& services, const ReportCatalogue& catalogue, const QString& period = {})
 {
-    ReportPreview* preview = nullptr;
+    ReportParameters parameters{services.appFolder, services.clock.today(), defaultPaper(), &catalogue};
+    parameters.period = period;
+    return parameters;
+}
+
+// The staging and the read of what it staged, all or nothing: nothing when
+// there is no report to make. A report that cannot be made throws
+// ReportError or storedmoney::Unreadable, the staging taken back.
+std::optional<ReportSource> stagedSource(const QString& templateFile, const ReportParameters& parameters,
+                                         const Staging& stage)
+{
+    return stageReport([&]() -> std::optional<ReportSource> {
+        if (stage && !stage())
+            return std::nullopt;
+        return readReport(templateFile, parameters);
+    });
+}
+
+ReportPreview* run(const QString& templateFile, const ReportParameters& parameters, Services& services, QWidget* parent,
+                   const Staging& stage)
+{
+    std::optional<ReportSource> source;
     try {
-        preview = new ReportPreview(reportEntry(templateFile, parameters), parameters, services, parent);
-        // Shown before its rows are read: its first painting then waits on
-        // nothing more, and is done while the report is built.
-        preview->show();
-        preview->build(readReport(templateFile, parameters));
-        return preview;
-    } catch (const std::exception& e) {
-        delete preview;
-        reportFailure(services, templateFile, QString::fromUtf8(e.what()));
+        source = stagedSource(templateFile, parameters, stage);
+    } catch (const ReportError& e) {
+        reportNotMade(services, templateFile, QString::fromUtf8(e.what()));
+        return nullptr;
+    } catch (const storedmoney::Unreadable& e) {
+        reportNotMade(services, templateFile, QString::fromUtf8(e.what()));
         return nullptr;
     }
+    if (!source)
+        return nullptr;
+    auto* preview = new ReportPreview(source->entry, parameters, services, parent);
+    preview->show();
+    preview->build(std::move(*source));
+    return preview;
 }
 
 } // namespace
 
-ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
-                         const ReportCatalogue& catalogue)
+ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent, const Staging& stage)
 {
-    return run(templateFile, {services.appFolder, services.clock.today(), defaultPaper(), &catalogue}, services, parent);
+    return RunReport(templateFile, services, parent, ReportCatalogue::program(), stage);
 }
 
-ReportPreview* RunReport(const QString& templateFile, const QString& period, Services& services, QWidget* parent)
+ReportPreview* RunReport(const QString& templateFile, const QString& period, Services& services, QWidget* parent,
+                         const Staging& stage)
 {
-    ReportParameters parameters{services.appFolder, services.clock.today(), defaultPaper()};
-    parameters.period = period;
-    return run(templateFile, parameters, services, parent);
+    return run(templateFile, parametersFor(services, ReportCatalogue::program(), period), services, parent, stage);
+}
+
+ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent,
+                         const ReportCatalogue& catalogue, const Staging& stage)
+{
+    return run(templateFile, parametersFor(services, catalogue), services, parent, stage);
 }
 
 } // namespace reports

@@ -3,9 +3,14 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 
+#include "billing/OwnerAccount.h"
+#include "billing/PaymentEntry.h"
 #include "billing/ui/IncomeWindow.h"
+#include "books/Balance.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +18,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <variant>
 
 // The money rows the income tests build their farms from, and the income
 // window driven by its controls' names.
@@ -45,12 +51,30 @@ inline void addLine(qint64 invoiceId, qint64 location, const QString& owner, con
                                                  {QStringLiteral("OwnerID"), owner}});
 }
 
+// A payment as the payment window records it from the account as it stands:
+// the owner's last invoice and balance before the payment, and the balance
+// after it. The amount is stored in the form given; where it is no amount
+// to record, or the account cannot be read, the balances are left out.
 inline qint64 addPayment(const QString& period, qint64 location, const QString& owner, const QVariant& amount,
                          const QDate& day = QDate(2026, 12, 3), const QVariantMap& more = {})
 {
-    QVariantMap row{{QStringLiteral("FeeID"), period},       {QStringLiteral("LocationID"), location},
-                    {QStringLiteral("OwnerID"), owner},      {QStringLiteral("DatePaid"), db::toDbDate(day)},
-                    {QStringLiteral("AmountPaid"), amount}};
+    QVariantMap row{{QStringLiteral("FeeID"), period},
+                    {QStringLiteral("LocationID"), location},
+                    {QStringLiteral("OwnerID"), owner},
+                    {QStringLiteral("DatePaid"), db::toDbDate(day)}};
+    if (const std::optional<Currency> paid = storedmoney::amountIn(amount)) {
+        payment::Typed typed;
+        typed.amount = localeformat::currencyText(*paid);
+        typed.datePaid = day;
+        try {
+            const payment::Before before{account::latestInvoiceTotal(owner, location), books::balance(owner, location)};
+            const auto recorded = payment::columnsFor({owner, period, location}, before, typed);
+            if (const auto* columns = std::get_if<QVariantMap>(&recorded))
+                row = *columns;
+        } catch (const storedmoney::Unreadable&) {
+        }
+    }
+    row.insert(QStringLiteral("AmountPaid"), amount);
     row.insert(more);
     return sql::insert(QStringLiteral("tblIncomeBoarding"), row);
 }

@@ -2,6 +2,7 @@
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
+#include "billing/OwnerAccount.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 
@@ -189,6 +190,29 @@ private slots:
         QCOMPARE(income.lines(QStringLiteral("dblistOwners")), QStringList{});
         QCOMPARE(income.window->selection().owner, QString());
         QCOMPARE(income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("$0.00")));
+    }
+
+    // Ann's invoice row of December paid nothing, in whatever form its 0 is
+    // stored: the account lists her one payment of the month.
+    void theAccountListsOnlyPayments_data()
+    {
+        QTest::addColumn<QVariant>("invoiceRowPaid");
+        QTest::newRow("0") << QVariant(0);
+        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
+        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
+        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
+        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+    }
+    void theAccountListsOnlyPayments()
+    {
+        QFETCH(QVariant, invoiceRowPaid);
+        FarmFixture farm;
+        annsAccount(farm);
+        addPayment(December, Home, QStringLiteral("Ann"), invoiceRowPaid, QDate(2026, 12, 1), {{"AmountDue", -350}});
+        const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
+        QCOMPARE(shown.payments.size(), 1);
+        QCOMPARE(shown.payments.first().amount, Currency::fromWhole(120));
+        QCOMPARE(shown.balance, Currency::fromWhole(-150));
     }
 
     void paymentRowsInStep()

@@ -7,7 +7,6 @@
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
 #include "books/Ledger.h"
-#include "gui/ErrorBoundary.h"
 #include "platform/LocaleFormat.h"
 #include "reports/ReportFill.h"
 
@@ -150,6 +149,45 @@ private slots:
         db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2"), {paid});
         QCOMPARE(messageOfUnreadable([&] { statement::fill({"Bob", money.bobSecond, Barn, Currency()}); }), message);
         QCOMPARE(headerRow().value(8).toString(), printed);
+    }
+
+    // The ledger's invoice row after the last payment paid nothing, in
+    // whatever form its 0 is stored: the last payment is the one before.
+    void theLastPaymentPaidAnAmount_data()
+    {
+        QTest::addColumn<QVariant>("invoiceRowPaid");
+        QTest::newRow("0.0") << QVariant(0.0);
+        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
+        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
+        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
+        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+    }
+    void theLastPaymentPaidAnAmount()
+    {
+        QFETCH(QVariant, invoiceRowPaid);
+        FarmFixture farm;
+        const StatementFarm money;
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE FeeID = 'February/2027'"),
+                {invoiceRowPaid});
+        statement::fill({QStringLiteral("Bob"), money.bobSecond, Barn, Currency()});
+        QCOMPARE(headerRow().value(7).toString(), desk::shown(QStringLiteral("1/5/2027")));
+        QCOMPARE(headerRow().value(8).toInt(), 60);
+    }
+
+    // A line that is no amount keeps the statement from being made, named
+    // as the account names it; the lines staged before stay.
+    void aLineThatIsNoAmountIsNamed()
+    {
+        FarmFixture farm;
+        const StatementFarm money;
+        db::run(QStringLiteral("UPDATE tblIncomeFee SET FeeAmount = 'ten' WHERE FeeDesc = 'Worming: Ivermectin'"));
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
+        const statement::Request bobs{QStringLiteral("Bob"), money.bobSecond, Barn, Currency()};
+        QCOMPARE(messageOfUnreadable([&] { statement::fill(bobs); }),
+                 QStringLiteral("The amount of the line \"Worming: Ivermectin\" of invoice %1 is stored as \"ten\", "
+                                "which is no amount of money.")
+                     .arg(money.bobSecond + 1000));
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails WHERE FeeDesc = 'Old'")), 1);
     }
 
     void linesAreTheInvoicesOwn()
@@ -340,7 +378,8 @@ private slots:
     }
 
     // A payment of the month that cannot be read keeps the breakdown from
-    // being made: the message says so and names the payment, and no staged
+    // being made, as the window could not come back to the month's account
+    // after it: the message says so and names the payment, and no staged
     // line is left behind, nor told as stored.
     void aBreakdownThatCannotBeMadeNamesTheRecordAndStagesNothing()
     {
@@ -359,7 +398,9 @@ private slots:
         });
         QVERIFY(!unreadable.isEmpty());
         QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{errorboundary::messageFor(QStringLiteral("Print")) + QLatin1Char('\r') + unreadable});
+                 QStringList{QStringLiteral("The report \"Incomebreakdown.rpt\" could not be made:\r\n%1\r\n"
+                                            "Nothing was changed; the window is kept as it was.")
+                                 .arg(unreadable)});
         QVERIFY(!income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails")), 1);
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptBilldetails WHERE FeeDesc = 'Old'")), 1);

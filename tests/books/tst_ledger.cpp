@@ -1,4 +1,5 @@
 #include "../billing/IncomeFarm.h"
+#include "DeskLocale.h"
 #include "TestMain.h"
 #include "UnreadableAmount.h"
 
@@ -65,6 +66,72 @@ private slots:
         QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding WHERE %1")
                                         .arg(books::paymentRowsOnly())),
                  0);
+    }
+
+    // Which rows of the ledger are payments, by the stored money rule, on a
+    // US and a German desk alike: an AmountPaid of 0 in any stored form is
+    // none; one that is no amount is kept, for the reader of the row to
+    // name it rather than pass it over.
+    void aPaymentIsARowThatPaysAnAmount_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QVariant>("paid");
+        QTest::addColumn<bool>("payment");
+        const QList<std::pair<const char*, QVariant>> none{
+            {"0", 0}, {"0.0", 0.0}, {"\"0\"", QStringLiteral("0")}, {"\"0.00\"", QStringLiteral("0.00")},
+            {"$0.00", QStringLiteral("$0.00")}, {"-$0.00", QStringLiteral("-$0.00")},
+            {"($0.00)", QStringLiteral("($0.00)")}, {"0,00 €", QStringLiteral("0,00 €")},
+            {"-0,00 €", QStringLiteral("-0,00 €")}, {"empty", QStringLiteral("")}, {"blank", QStringLiteral("  ")},
+            {"Null", QVariant()}, {"a ten-thousandth below a cent", 0.00004}};
+        const QList<std::pair<const char*, QVariant>> payments{
+            {"120", 120}, {"0.01", 0.01}, {"\"120\"", QStringLiteral("120")}, {"$120.00", QStringLiteral("$120.00")},
+            {"120,00 €", QStringLiteral("120,00 €")}, {"a refund, -$25.00", QStringLiteral("-$25.00")},
+            {"no amount: abc", QStringLiteral("abc")}, {"no amount: two readings", QStringLiteral("1.500")}};
+        for (const QLocale& desk : {DeskLocale::us(), DeskLocale::german()}) {
+            for (const auto& [name, paid] : none)
+                QTest::addRow("%s, %s", qPrintable(desk.name()), name) << desk << paid << false;
+            for (const auto& [name, paid] : payments)
+                QTest::addRow("%s, %s", qPrintable(desk.name()), name) << desk << paid << true;
+        }
+    }
+    void aPaymentIsARowThatPaysAnAmount()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QVariant, paid);
+        QFETCH(bool, payment);
+        FarmFixture farm;
+        const DeskLocale on(desk);
+        const qint64 row = books::insertLedgerRow({{QStringLiteral("FeeID"), December},
+                                                   {QStringLiteral("LocationID"), Home},
+                                                   {QStringLiteral("OwnerID"), QStringLiteral("Ann")},
+                                                   {QStringLiteral("DatePaid"), QStringLiteral("2026-12-03")},
+                                                   {QStringLiteral("AmountPaid"), paid}});
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding WHERE PaymentID = ? AND %1")
+                                        .arg(books::paymentRowsOnly()),
+                                    {row}),
+                 payment ? 1 : 0);
+    }
+
+    // Ann pays her invoice of 300 exactly: the payment window stores her
+    // balance before, minus the invoice's total, as the payment's
+    // AmountDue. Only the invoice's own row, which paid nothing, follows
+    // the invoice when its total changes.
+    void aPaymentOfTheInvoicesTotalIsNoInvoiceRow()
+    {
+        FarmFixture farm;
+        const qint64 invoice = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("300"));
+        addLine(invoice, Home, QStringLiteral("Ann"), 300);
+        books::addNewInvoiceRow({December, Home, QStringLiteral("Ann"), FarmFixture::today(), Currency(), money("300")});
+        const qint64 row = db::scalar(QStringLiteral("SELECT MAX(PaymentID) FROM tblIncomeBoarding")).toLongLong();
+        const qint64 payment = addPayment(December, Home, QStringLiteral("Ann"), 300);
+        QCOMPARE(column(payment, "AmountDue"), money("-300"));
+
+        const books::StoredInvoice ann{December, Home, QStringLiteral("Ann"), money("300")};
+        QCOMPARE(books::findInvoiceRow(ann), std::optional<qint64>(row));
+        books::followInvoiceTotal(ann, money("320"));
+        QCOMPARE(column(row, "AmountDue"), money("-320"));
+        QCOMPARE(column(payment, "AmountDue"), money("-300"));
+        QCOMPARE(column(payment, "AmountPaid"), money("300"));
     }
 
     // Tom's invoice of 715.30, stored again with another total.

@@ -110,11 +110,34 @@ private slots:
         QCOMPARE(selection.undated, 0);
     }
 
+    // An invoice's row of the ledger paid nothing, in whatever form its 0
+    // is stored; one that is no amount is named, not passed over.
+    void theLedgerGivesOnlyPayments_data()
+    {
+        QTest::addColumn<QVariant>("invoiceRowPaid");
+        QTest::newRow("0") << QVariant(0);
+        QTest::newRow("0.0") << QVariant(0.0);
+        QTest::newRow("nothing") << QVariant();
+        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
+        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
+        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
+        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+        QTest::newRow("no amount") << QVariant(QStringLiteral("abc"));
+    }
     void theLedgerGivesOnlyPayments()
     {
+        QFETCH(QVariant, invoiceRowPaid);
         FarmFixture farm;
-        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-01"), 0);
-        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-02"), QVariant());
+        addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-01"), invoiceRowPaid,
+               {{QStringLiteral("OwnerID"), QStringLiteral("Jones")}});
+        int undated = 0;
+        if (invoiceRowPaid.toString() == QLatin1String("abc")) {
+            QCOMPARE(messageOfUnreadable([] { exporting::select(Kind::MainIncome, 1, std::nullopt); }),
+                     QStringLiteral("An amount of tblIncomeBoarding dated 2026-03-01 (Jones) is stored as \"abc\", "
+                                    "which is no amount of money."));
+            return;
+        }
+        QVERIFY(!exporting::anyRowToWrite(Kind::MainIncome, 1, std::nullopt, undated));
         addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-03"), -7);
         addRow(Kind::MainIncome, 1, QStringLiteral("2026-03-04"), 50,
                {{QStringLiteral("OwnerID"), QStringLiteral("Smith")}, {QStringLiteral("AmountDue"), 120}});

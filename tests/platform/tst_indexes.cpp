@@ -2,6 +2,10 @@
 #include "TestMain.h"
 
 #include "billing/Invoice.h"
+#include "billing/OwnerAccount.h"
+#include "billing/Statement.h"
+#include "books/Ledger.h"
+#include "export/ExportRows.h"
 #include "main_window/Upgrade.h"
 #include "main_window/ui/IndexProgress.h"
 #include "main_window/ui/MainWindow.h"
@@ -11,6 +15,7 @@
 #include "reports/FacilityReportQueries.h"
 
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QtTest>
 
@@ -225,14 +230,12 @@ private slots:
             << "SEARCH bi USING COVERING INDEX " + ledgerIndex + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
             << false;
         QTest::newRow("the export of a year's payments")
-            << "SELECT DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL FROM tblIncomeBoarding "
-               "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0 ORDER BY PaymentID"
+            << exporting::rowsSql(exporting::Kind::MainIncome)
             << "SEARCH tblIncomeBoarding USING COVERING INDEX " + ledgerIndex
                    + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
             << true;
         QTest::newRow("the look for a payment to export")
-            << "SELECT DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL FROM tblIncomeBoarding "
-               "WHERE LocationID = ? AND DatePaid >= ? AND DatePaid < ? AND AmountPaid <> 0"
+            << exporting::lookSql(exporting::Kind::MainIncome)
             << "SEARCH tblIncomeBoarding USING COVERING INDEX " + ledgerIndex
                    + " (LocationID=? AND DatePaid>? AND DatePaid<?)"
             << false;
@@ -288,17 +291,9 @@ private slots:
                "WHERE OwnerID = ? AND LocationID = ? AND CAST(FeeID AS INTEGER) IN (SELECT ID FROM ZZZ WHERE \"2\" = ?)"
             << "SEARCH tblIncomeFee USING COVERING INDEX idx_tblIncomeFee_OwnerID_LocationID_FeeID_FeeAmount "
                "(OwnerID=? AND LocationID=?)";
-        QTest::newRow("an owner's latest payment")
-            << "SELECT DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND LocationID = ? "
-               "AND AmountPaid <> 0 ORDER BY DatePaid DESC, PaymentID DESC LIMIT 1" << byOwner;
-        QTest::newRow("an invoice's row among the owner's of its month")
-            << "SELECT PaymentID, AmountPaid FROM tblIncomeBoarding "
-               "INDEXED BY idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_"
-               "PaymentID_AmountPaid_FeeID "
-               "WHERE OwnerID = ? AND LocationID = ? AND FeeID = ? ORDER BY PaymentID DESC" << byOwner;
-        QTest::newRow("an owner's payments of a month")
-            << "SELECT PaymentID, DatePaid, AmountPaid FROM tblIncomeBoarding WHERE OwnerID = ? AND FeeID = ? "
-               "AND LocationID = ? AND AmountPaid <> 0 ORDER BY PaymentID" << byOwner;
+        QTest::newRow("an owner's latest payment") << statement::lastPaymentSql() << byOwner;
+        QTest::newRow("an invoice's row among the owner's of its month") << books::invoiceRowsSql() << byOwner;
+        QTest::newRow("an owner's payments of a month") << account::paymentsSql() << byOwner;
     }
     // An owner's invoices at a location: a month's, the latest and the one
     // before another, each from one index that holds what they read.
@@ -337,6 +332,40 @@ private slots:
         QFETCH(QString, search);
         const QStringList plan = indexedPlanOf(sql);
         QVERIFY2(plan.contains(search), qPrintable(plan.join(QLatin1Char('\n'))));
+    }
+
+    // An invoice's ledger row is looked for among the owner's rows at the
+    // location, whatever the planner knows of the ledger: here what an
+    // ANALYZE leaves of a farm of two owners over many months, which sends
+    // a look-up by owner, location and month through the months' index.
+    void anInvoicesRowIsLookedForAmongTheOwnersRows()
+    {
+        FarmFixture farm;
+        upgrade::run();
+        indexes::ensure();
+        db::run(QStringLiteral("ANALYZE"));
+        db::run(QStringLiteral("DELETE FROM sqlite_stat1 WHERE tbl = 'tblIncomeBoarding'"));
+        const QList<std::pair<QString, QString>> statistics{
+            {QStringLiteral("idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_PaymentID_AmountPaid_FeeID"),
+             QStringLiteral("120000 60000 30000 2 1 1 1")},
+            {QStringLiteral("idx_tblIncomeBoarding_FeeID_LocationID_AmountPaid"), QStringLiteral("120000 200 100 10")},
+            {QStringLiteral("idx_tblIncomeBoarding_LocationID_DatePaid_PaymentID_AmountPaid_OwnerID_AmountDue_"
+                            "PreviousBalance_NewBalance_FeeID"),
+             QStringLiteral("120000 60000 2 1 1 1 1 1 1 1")}};
+        for (const auto& [index, stat] : statistics)
+            db::run(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES ('tblIncomeBoarding', ?, ?)"),
+                    {index, stat});
+        db::run(QStringLiteral("ANALYZE sqlite_schema"));
+        const QStringList plan = planOf(books::invoiceRowsSql());
+        QVERIFY2(plan.contains(QStringLiteral("SEARCH tblIncomeBoarding USING COVERING INDEX "
+                                              "idx_tblIncomeBoarding_OwnerID_LocationID_DatePaid_PaymentID_"
+                                              "AmountPaid_FeeID (OwnerID=? AND LocationID=?)")),
+                 qPrintable(plan.join(QLatin1Char('\n'))));
+        // Without the name, the same statistics take the months' index.
+        QString unnamed = books::invoiceRowsSql();
+        unnamed.remove(QRegularExpression(QStringLiteral("INDEXED BY \\S+ ")));
+        QVERIFY2(planOf(unnamed).filter(QStringLiteral("idx_tblIncomeBoarding_FeeID")).size() == 1,
+                 qPrintable(planOf(unnamed).join(QLatin1Char('\n'))));
     }
 
     // A health grid and the summary read a horse's rows newest first; with

@@ -584,6 +584,64 @@ private slots:
         QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
     }
 
+    // A cost that is no amount stops a care report and the expense report,
+    // naming the record as a dated record is named: nothing staged is kept,
+    // and the manager keeps its tab, its choice and the line clicked, from
+    // which the report is made once the cost is mended.
+    void aCostThatIsNoAmountStopsTheReport_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("staging");
+        QTest::newRow("vaccinations") << 0 << "lstHorse" << "optVaccin" << "cmdGenView" << "vaccinations.rpt"
+                                      << "rptVaccination";
+        QTest::newRow("expenses") << 1 << "lstExp" << "" << "cmdExpView" << "allhorseexpenses.rpt" << "rptHorseExp";
+    }
+    void aCostThatIsNoAmountStopsTheReport()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QString, option);
+        QFETCH(QString, view);
+        QFETCH(QString, file);
+        QFETCH(QString, staging);
+        FarmFixture farm;
+        CrossFarm cross(farm);
+        db::run(QStringLiteral("UPDATE tblVaccination SET Cost = 'abc' WHERE HorseID = ?"), {cross.bolt});
+        const QString record =
+            db::scalar(QStringLiteral("SELECT VaccinationID FROM tblVaccination WHERE HorseID = ?"), {cross.bolt})
+                .toString();
+        db::run(QStringLiteral("INSERT INTO %1 (HorseName) VALUES ('Old')").arg(staging));
+        Form* manager = farm.open(Manager);
+        auto* tabs = control<QTabWidget>(manager, QStringLiteral("SSTab1"));
+        tabs->setCurrentIndex(tab);
+        auto* lines = control<QListView>(manager, list);
+        clickLine(lines, QStringLiteral("Bolt"));
+        if (!option.isEmpty())
+            control<QRadioButton>(manager, option)->click();
+        control<QPushButton>(manager, view)->click();
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The report \"%1\" could not be made:\r\nThe Cost of the tblVaccination "
+                                            "record %2 (3/1/2026) is stored as \"abc\", which is no amount of money."
+                                            "\r\nNothing was changed; the window is kept as it was.")
+                                 .arg(file, record)});
+        QCOMPARE(column(QStringLiteral("SELECT HorseName FROM %1").arg(staging)), QStringList{"Old"});
+        QVERIFY(!manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+        QCOMPARE(tabs->currentIndex(), tab);
+        if (!option.isEmpty())
+            QVERIFY(control<QRadioButton>(manager, option)->isChecked());
+        QCOMPARE(lines->selectionModel()->selectedIndexes().size(), 1);
+        db::run(QStringLiteral("UPDATE tblVaccination SET Cost = '$30.00' WHERE HorseID = ?"), {cross.bolt});
+        farm.dialogs.forgetShown();
+        control<QPushButton>(manager, view)->click();
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+        QVERIFY(manager->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+    }
+
     void everyReportPrintsFromViewReport_data()
     {
         QTest::addColumn<QString>("option");

@@ -426,6 +426,149 @@ private slots:
         QCOMPARE(lines, printed);
     }
 
+    // The ledger's invoice row paid nothing, in whatever form its 0 is
+    // stored: the payments report stages Ann's one payment.
+    void thePaymentsReportPrintsOnlyPayments_data()
+    {
+        QTest::addColumn<QVariant>("invoiceRowPaid");
+        QTest::newRow("0") << QVariant(0);
+        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
+        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
+        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
+        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+    }
+    void thePaymentsReportPrintsOnlyPayments()
+    {
+        QFETCH(QVariant, invoiceRowPaid);
+        FarmFixture farm;
+        buildFarm(farm);
+        addAnnsInvoice();
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE DatePaid = '2026-12-01'"),
+                {invoiceRowPaid});
+        QCOMPARE(facilityreports::fillReport(facilityreports::Report::BoardingPayments, {WillowId},
+                                             facilityreports::DateRange{}, farm.dialogs),
+                 facilityreports::FillResult::Filled);
+        QCOMPARE(column(QStringLiteral("SELECT AmountPaid FROM rptBoardInc")), QStringList{"350"});
+    }
+
+    // A report that cannot be made, for an amount it totals that is no
+    // amount, names the record as the windows name it and says that nothing
+    // was changed: its staging table is as it was, and the manager keeps
+    // the user's choice of report, location and tab.
+    void anAmountThatIsNoAmountStopsTheReport_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("staging");
+        QTest::addColumn<QString>("spoil");    // stores the amount bound
+        QTest::addColumn<QString>("stored");   // no amount: two readings, or a word
+        QTest::addColumn<QString>("record");   // as the message names it, on a US desk
+        QTest::newRow("equipment") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt" << "rptTackInv"
+                                   << "UPDATE tblTackInventory SET Value = ?" << "1.500"
+                                   << "The unit value of \"Western saddle\" in the supplies and equipment list of "
+                                      "Willow Creek Farm";
+        QTest::newRow("monthly expenses") << 1 << "optMonthly" << "cmdExpView" << "expense.rpt" << "rptExpenses"
+                                          << "UPDATE tblExpenseMonthly SET AmountPaid = ?" << "abc"
+                                          << "The AmountPaid of the tblExpenseMonthly record 1 (1/1/2026)";
+        QTest::newRow("all expenses, misc") << 1 << "optAll" << "cmdExpView" << "expense.rpt" << "rptExpenses"
+                                            << "UPDATE tblExpenseMisc SET Expense = ?" << "abc"
+                                            << "The Expense of the tblExpenseMisc record 1 (3/9/2026)";
+        QTest::newRow("payments") << 2 << "optBoardInc" << "cmdIncView" << "BoardingIncome.rpt" << "rptBoardInc"
+                                  << "UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2" << "abc"
+                                  << "The amount of payment 2 (tblIncomeBoarding)";
+        QTest::newRow("other income") << 2 << "optBreedInc" << "cmdIncView" << "Income.rpt" << "rptIncome"
+                                      << "UPDATE tblBreedingIncome SET AmountRecieved = ?" << "abc"
+                                      << "The AmountRecieved of the tblBreedingIncome record 1 (6/1/2026)";
+        QTest::newRow("horse sales") << 2 << "optOtherInc" << "cmdIncView" << "horsesales.rpt" << "rptBreedSales"
+                                     << "UPDATE tblBreedingSales SET SoldFor = ?" << "abc"
+                                     << "The SoldFor of the tblBreedingSales record 1 (5/15/2026)";
+        QTest::newRow("breeding income") << 2 << "optBreedIncome" << "cmdIncView" << "breedincome.rpt"
+                                         << "rptBreedIncome" << "UPDATE tblStudBooking SET StudFee = ?" << "abc"
+                                         << "The StudFee of the tblStudBooking record 1 (2/1/2026)";
+    }
+    void anAmountThatIsNoAmountStopsTheReport()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, option);
+        QFETCH(QString, view);
+        QFETCH(QString, file);
+        QFETCH(QString, staging);
+        QFETCH(QString, spoil);
+        QFETCH(QString, stored);
+        QFETCH(QString, record);
+        FarmFixture farm;
+        buildFarm(farm);
+        addAnnsInvoice();
+        db::run(spoil, {stored});
+        db::run(QStringLiteral("INSERT INTO %1 (LocationName) VALUES ('Old')").arg(staging));
+        const Manager manager = Manager::open(farm);
+        manager.showTab(tab);
+        manager.choose(option);
+        auto* locations = manager.tabs()->currentWidget()->findChild<QListWidget*>();
+        manager.clickLocation(locations->objectName(), 0);
+        manager.clickLocation(locations->objectName(), 1);
+        manager.view(view);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The report \"%1\" could not be made:\r\n%2 is stored as \"%3\", which is "
+                                            "no amount of money.\r\nNothing was changed; the window is kept as it was.")
+                                 .arg(file, desk::shown(record), stored)});
+        QCOMPARE(column(QStringLiteral("SELECT LocationName FROM %1").arg(staging)), QStringList{"Old"});
+        QVERIFY(!previewShown(manager.window));
+        QCOMPARE(manager.tabs()->currentIndex(), tab);
+        QVERIFY(control<QRadioButton>(manager.window, option)->isChecked());
+        QCOMPARE(locations->selectedItems().size(), 2);
+        // Mended, the same choice makes the report.
+        db::run(spoil, {QStringLiteral("$1.50")});
+        farm.dialogs.forgetShown();
+        manager.view(view);
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+        QVERIFY(previewShown(manager.window));
+    }
+
+    // The income breakdown of a month with a line that is no amount is not
+    // made, naming the line as the account does: the window stays on the
+    // account shown, with its month and totals, and the staged lines of an
+    // earlier report stay as they were.
+    void anIncomeBreakdownWithALineThatIsNoAmountLeavesTheWindowAsItWas()
+    {
+        FarmFixture farm;
+        buildFarm(farm);
+        addAnnsInvoice();
+        const qint64 bobs = sql::insert(QStringLiteral("ZZZ"), {{"1", "December/2026"}, {"2", "Bob Lane"}, {"3", "1"},
+                                                               {"4", "$25.00"}, {"6", "2026-12-01"}});
+        add(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(bobs)}, {"LocationID", WillowId},
+                                             {"PaymentID", 1}, {"FeeDesc", "Stall cleaning"}, {"FeeAmount", "2,5O"},
+                                             {"OwnerID", "Bob Lane"}});
+        db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
+        const incomefarm::IncomeView income = incomefarm::IncomeView::open(farm);
+        income.showTab(IncomeWindow::BillingSystemTab);
+        income.chooseOwner(QStringLiteral("Ann O'Hara"));
+        const auto shown = [&income] {
+            return QStringList{income.period(0), income.text(QStringLiteral("lblBalance")),
+                               income.text(QStringLiteral("lblBoarding")),
+                               income.current(QStringLiteral("lstInvoice"))};
+        };
+        const QStringList shownBefore = shown();
+        farm.dialogs.forgetShown();
+        income.click(QStringLiteral("cmdPrint"));
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The report \"Incomebreakdown.rpt\" could not be made:\r\nThe amount of "
+                                            "the line \"Stall cleaning\" of invoice %1 is stored as \"2,5O\", which is "
+                                            "no amount of money.\r\nNothing was changed; the window is kept as it was.")
+                                 .arg(bobs + 1000)});
+        QCOMPARE(column(QStringLiteral("SELECT FeeDesc FROM rptBilldetails")), QStringList{"Old"});
+        QVERIFY(!previewShown(income.window));
+        QCOMPARE(control<QTabWidget>(income.window, QStringLiteral("SSTab1"))->currentIndex(),
+                 int(IncomeWindow::BillingSystemTab));
+        QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Ann O'Hara"));
+        QCOMPARE(shown(), shownBefore);
+        QVERIFY(!income.text(QStringLiteral("lblBoarding")).isEmpty());
+    }
+
     void aMissingStagingTableIsTheTabsError()
     {
         FarmFixture farm;

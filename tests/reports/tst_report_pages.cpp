@@ -1,3 +1,4 @@
+#include "ManagerSteps.h"
 #include "ReportFixtures.h"
 #include "TestMain.h"
 
@@ -357,6 +358,49 @@ private slots:
         QCOMPARE(farm.dialogs.shown().size(), 1);
         QVERIFY2(farm.dialogs.lastMessage()->text.contains(detail), qPrintable(farm.dialogs.lastMessage()->text));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+    }
+
+    // The staging and the read of what it staged are one: a report refused
+    // as it is read (a summed cell that is no amount, named by what the
+    // report prints of its row, where the fill could not name its record)
+    // leaves the staging table as it was and says that nothing changed.
+    void aReportRefusedAsItIsReadKeepsNothingStaged()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        stageManyRows(1);
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        const QPointer<reports::ReportPreview> preview =
+            reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue, [] {
+                stageOwners({QStringLiteral("Cleo")}, 2);
+                db::run(QStringLiteral("UPDATE rptHorseExp SET Cost = '12;50' WHERE HorseName = 'Cleo''s horse 2'"));
+                return true;
+            });
+        QVERIFY(!preview);
+        QVERIFY(farm.mainWindow().findChildren<reports::ReportPreview*>().isEmpty());
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The report \"ownerexpenses.rpt\" could not be made:\r\nThe Cost of the "
+                                            "report's row \"Board, 12/31/2026, Cleo, Cleo's horse 2\" is stored as "
+                                            "\"12;50\", which is no amount of money.\r\nNothing was changed; the "
+                                            "window is kept as it was.")});
+        QCOMPARE(column(QStringLiteral("SELECT OwnerID FROM rptHorseExp ORDER BY rowid")),
+                 (QStringList{"Ann", "Bob"}));
+    }
+
+    // A staging that finds no report to make keeps what it did; the report
+    // is not read.
+    void aStagingWithoutAReportKeepsWhatItDid()
+    {
+        FarmFixture farm;
+        writeOwnersTemplate(farm);
+        stageManyRows(1);
+        const reports::ReportCatalogue catalogue = ownersCatalogue();
+        QVERIFY(!reports::RunReport(OwnersReport, farm.services, &farm.mainWindow(), catalogue, [] {
+            db::run(QStringLiteral("DELETE FROM rptHorseExp"));
+            return false;
+        }));
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM rptHorseExp")), 0);
     }
 
     void aMissingStagingTableIsReported()

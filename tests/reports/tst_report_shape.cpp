@@ -284,11 +284,11 @@ private slots:
         const Desk us(QStringLiteral("en_US"));
         QString refused;
         Currency sum;
+        const StagingTable staged = expenses({{"Ann", "Star", "Trim", "5", "3/4/2026"},
+                                              {"Ann", "Star", "Worming", cost, "3/5/2026"}});
         try {
-            sum = reports::shapeTable(expenses({{"Ann", "Star", "Trim", "5", "3/4/2026"},
-                                                  {"Ann", "Star", "Worming", cost, "3/5/2026"}}),
-                                        Columns, ByOwnerAndHorse, Sums)
-                        .all.totals.at(0);
+            reports::refuseUnreadableSums(staged, Columns, Sums);
+            sum = reports::shapeTable(staged, Columns, ByOwnerAndHorse, Sums).all.totals.at(0);
         } catch (const std::exception& e) {
             refused = QString::fromUtf8(e.what());
         }

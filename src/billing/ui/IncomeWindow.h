@@ -7,6 +7,8 @@
 #include "billing/ui/BillingTab.h"
 #include "gui/Form.h"
 
+#include <functional>
+
 class IncomeSummaryTab;
 class LocationBar;
 class MonthBar;
@@ -58,8 +60,14 @@ private:
     // breakdown of the month or year shown.
     void printStatement();
     void printBreakdown();
-    // The period, when given, is printed under the report's title.
-    void runReportAndReturn(const QString& templateFile, const QString& period = {});
+    // Stages the report and opens it, the period, when given, printed under
+    // its title; then shows the account it was asked from. A report not
+    // made leaves the window as it was.
+    void runReportAndReturn(const QString& templateFile, const QString& period, const std::function<bool()>& stage);
+    // What the window shows once a report is made, read with the report.
+    struct Return;
+    Return readReturn(const QString& owner) const;
+    void showReturn(const Return& back);
 
     LocationBar* locationBar_;
     QTabWidget* tabs_;

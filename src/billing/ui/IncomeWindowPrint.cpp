@@ -2,17 +2,21 @@
 // and the income breakdown of the month or year.
 
 #include "billing/IncomeBreakdown.h"
+#include "billing/IncomeMonth.h"
 #include "billing/OwnerAccount.h"
 #include "billing/Statement.h"
+#include "billing/ui/IncomeSummaryTab.h"
 #include "billing/ui/IncomeWindow.h"
 #include "billing/ui/LocationBar.h"
 #include "billing/ui/MonthBar.h"
 #include "common/Services.h"
-#include "reports/ReportFill.h"
+#include "platform/NameCompare.h"
 #include "widgets/ReportRunner.h"
 
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <algorithm>
+#include <optional>
 
 void IncomeWindow::printStatement()
 {
@@ -21,12 +25,10 @@ void IncomeWindow::printStatement()
     if (!selected.hasOwner() || !invoice)
         return;
     state().CurOwnerName = selected.owner;
-    // The staged rows are kept only once the report is made: a window that
-    // cannot be shown again (an amount that cannot be read) leaves none.
-    reports::stageReport([&] {
+    runReportAndReturn(statement::Template, {}, [&] {
         statement::fill({selected.owner, *invoice, locationId_,
                          account::startingBalance(selected.balance, selected.owner, locationId_)});
-        runReportAndReturn(statement::Template);
+        return true;
     });
 }
 
@@ -37,30 +39,60 @@ void IncomeWindow::printBreakdown()
         billing::splitPeriod(billing_->monthBar().periodText()).value_or(billing::PeriodCaptions{});
     const breakdown::Request request{locationId_, locationBar_->locationName(), shown.month, shown.year,
                                      billing_->breakdownMonthOnly()};
-    reports::stageReport([&] {
-        if (breakdown::fill(request) > 0)
-            runReportAndReturn(breakdown::Template, breakdown::periodText(request));
-    });
+    runReportAndReturn(breakdown::Template, breakdown::periodText(request),
+                       [&] { return breakdown::fill(request) > 0; });
 }
 
-void IncomeWindow::runReportAndReturn(const QString& templateFile, const QString& period)
+// The window comes back as the report run leaves it: opened afresh, in the
+// current month, then on the account of the location and owner it showed.
+struct IncomeWindow::Return {
+    billing::MonthOfYear month;
+    income::MonthTotals totals;
+    QStringList owners;
+    account::MonthAccount account; // none when the owner is not listed
+};
+
+IncomeWindow::Return IncomeWindow::readReturn(const QString& owner) const
 {
-    // The window comes back as freshly opened under the report's preview,
-    // then shows again the account of the location and owner it showed.
-    const int location = locationBar_->position();
-    resetToOpening();
-    reports::RunReport(templateFile, period, services(), window());
-    {
-        const QSignalBlocker quiet(tabs_);
-        tabs_->setCurrentIndex(BillingSystemTab);
-    }
-    // Opening listed the owners of its own location: those of another are
-    // listed again.
-    if (locationBar_->position() != location) {
-        locationBar_->moveTo(location);
-        takeLocation();
-        listOwners();
-    }
+    Return back{billing::MonthOfYear::of(services().clock.today()), {}, {}, {}};
+    const QString period = back.month.periodText();
+    back.totals = income::monthTotals(locationId_, period);
+    back.owners = income::ownerAccounts(locationId_, period);
+    const QString wanted = names::folded(owner);
+    const bool listed = std::any_of(back.owners.cbegin(), back.owners.cend(), [&wanted](const QString& listedOwner) {
+        return names::folded(listedOwner) == wanted;
+    });
+    if (listed)
+        back.account = account::read(owner, locationId_, period);
+    return back;
+}
+
+void IncomeWindow::showReturn(const Return& back)
+{
+    month_ = back.month;
+    showNavigatedMonth();
+    summary_->showTotals(back.totals);
+    billing_->showOwners(back.owners);
     billing_->selectOwner(state().CurOwnerName);
-    getBill();
+    balance_ = back.account.balance;
+    billing_->showAccount(back.account);
+    const QSignalBlocker quiet(tabs_);
+    tabs_->setCurrentIndex(BillingSystemTab);
+}
+
+void IncomeWindow::runReportAndReturn(const QString& templateFile, const QString& period,
+                                      const std::function<bool()>& stage)
+{
+    // What the window comes back to is read with the report: one that
+    // cannot be read keeps the report from being made, as the window that
+    // cannot come back to its account would have.
+    std::optional<Return> back;
+    const bool made = reports::RunReport(templateFile, period, services(), window(), [&] {
+        if (!stage())
+            return false;
+        back = readReturn(state().CurOwnerName);
+        return true;
+    });
+    if (made)
+        showReturn(*back);
 }

@@ -206,10 +206,10 @@ void PedigreeWindow::print()
     // report from being made.
     if (!reports::forReport([this] { return saveRow(); }))
         return;
-    reports::stageReport([this] {
+    reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window(), [this] {
         pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
+        return true;
     });
-    reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window());
 }
 
 // An open horse window takes the sire and dam and stores them by its own

@@ -183,8 +183,14 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     if (!range)
         return;
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
-    try {
+    const auto fill = [&] {
         result = facilityreports::fillReport(report, locations, *range, services().dialogs);
+        return result == facilityreports::FillResult::Filled;
+    };
+    const reports::ReportPreview* preview = nullptr;
+    try {
+        preview = reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(*range),
+                                     services(), window(), fill);
     } catch (const db::DbError& e) {
         // The tab's own words, unless the data base was busy or read-only.
         errorboundary::report(services().dialogs, tab.errorText, e, QStringLiteral("Error"));
@@ -192,10 +198,8 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     }
     if (result == facilityreports::FillResult::NoRows)
         services().dialogs.message(QStringLiteral("NO RECORDS"));
-    if (result != facilityreports::FillResult::Filled)
+    if (!preview)
         return;
-    reports::RunReport(facilityreports::filesOf(report).templateFile, facilityreports::periodText(*range), services(),
-                       window());
     // The manager comes back as freshly opened on the report's tab, under
     // the report's preview, while the preview builds the report's pages.
     resetToOpening();

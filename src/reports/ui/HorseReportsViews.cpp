@@ -74,12 +74,15 @@ void HorseReportsWindow::viewGeneralReport()
     const std::optional<horsereports::DateRange> range = generalDates_.range();
     if (!range)
         return;
-    const auto result = horsereports::fillGeneralReport(report, picked, *range, services().dialogs);
+    FillResult result = FillResult::Failed;
+    const bool made = runReport(horsereports::filesOf(report).templateFile, [&] {
+        result = horsereports::fillGeneralReport(report, picked, *range, services().dialogs);
+        return result == FillResult::Filled;
+    });
     if (result == FillResult::NoRows)
         services().dialogs.message(QStringLiteral("No Records"));
-    if (result != FillResult::Filled)
+    if (!made)
         return;
-    runReport(horsereports::filesOf(report).templateFile);
     chosen->setChecked(true);
     optionChosen(chosen);
 }
@@ -93,18 +96,20 @@ void HorseReportsWindow::viewExpenseReport()
     if (!range)
         return;
     FillResult result = FillResult::Failed;
+    bool made = false;
     try {
-        result = horsereports::fillExpenseReport(picked, *range, services().dialogs);
+        made = runReport(horsereports::ExpenseTemplate, [&] {
+            result = horsereports::fillExpenseReport(picked, *range, services().dialogs);
+            return result == FillResult::Filled;
+        });
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("An error has occured, try again. Contact Brindlewick if it continues"), e);
         return;
     }
     if (result == FillResult::NoRows)
         services().dialogs.message(QStringLiteral("NO RECORD"));
-    if (result != FillResult::Filled)
-        return;
-    runReport(horsereports::ExpenseTemplate);
-    tabs_->setCurrentIndex(ExpenseTab);
+    if (made)
+        tabs_->setCurrentIndex(ExpenseTab);
 }
 
 void HorseReportsWindow::viewFeedingSchedule()
@@ -112,37 +117,33 @@ void HorseReportsWindow::viewFeedingSchedule()
     const QList<ShareLine> picked = pickedLines(feedingList_);
     if (picked.isEmpty())
         return;
-    switch (horsereports::fillFeedingSchedule(picked.first(), services().dialogs)) {
-    case horsereports::ScheduleResult::NoSchedule:
+    auto result = horsereports::ScheduleResult::Failed;
+    const bool made = runReport(horsereports::FeedingTemplate, [&] {
+        result = horsereports::fillFeedingSchedule(picked.first(), services().dialogs);
+        return result == horsereports::ScheduleResult::Filled;
+    });
+    if (result == horsereports::ScheduleResult::NoSchedule)
         services().dialogs.message(QStringLiteral("No Record"));
-        return;
-    case horsereports::ScheduleResult::NoLines:
+    if (result == horsereports::ScheduleResult::NoLines)
         services().dialogs.message(QStringLiteral("No record"));
-        return;
-    case horsereports::ScheduleResult::Failed:
-        return;
-    case horsereports::ScheduleResult::Filled:
-        break;
-    }
-    runReport(horsereports::FeedingTemplate);
-    tabs_->setCurrentIndex(FeedingTab);
+    if (made)
+        tabs_->setCurrentIndex(FeedingTab);
 }
 
 void HorseReportsWindow::viewStallCards()
 {
     // The cards of an earlier click go first, also when this one is refused.
-    switch (horsereports::fillStallCards(selectedLines(stallList_))) {
-    case horsereports::StallResult::NothingSelected:
+    auto result = horsereports::StallResult::Staged;
+    const bool made = runReport(horsereports::StallTemplate, [&] {
+        result = horsereports::fillStallCards(selectedLines(stallList_));
+        return result == horsereports::StallResult::Staged;
+    });
+    if (result == horsereports::StallResult::NothingSelected)
         askForAHorse();
-        return;
-    case horsereports::StallResult::NoCard:
+    if (result == horsereports::StallResult::NoCard)
         services().dialogs.message(QStringLiteral("A Feeding Schedule must exist for a stall card to be made."));
-        return;
-    case horsereports::StallResult::Staged:
-        break;
-    }
-    runReport(horsereports::StallTemplate);
-    tabs_->setCurrentIndex(StallTab);
+    if (made)
+        tabs_->setCurrentIndex(StallTab);
 }
 
 void HorseReportsWindow::viewStudReport()
@@ -175,24 +176,27 @@ bool HorseReportsWindow::viewBreedingReport(BreedingReport report, const QList<S
                                             const horsereports::DateRange& range, const QString& failure)
 {
     FillResult result = FillResult::Failed;
+    bool made = false;
     try {
-        result = horsereports::fillBreedingReport(report, picked, range, services().dialogs);
+        made = runReport(horsereports::filesOf(report).templateFile, [&] {
+            result = horsereports::fillBreedingReport(report, picked, range, services().dialogs);
+            return result == FillResult::Filled;
+        });
     } catch (const db::DbError& e) {
         reportFailure(failure, e);
         return false;
     }
     if (result == FillResult::NoRows)
         services().dialogs.message(QStringLiteral("NO RECORDS"));
-    if (result != FillResult::Filled)
-        return false;
-    runReport(horsereports::filesOf(report).templateFile);
-    return true;
+    return made;
 }
 
-void HorseReportsWindow::runReport(const QString& templateFile)
+bool HorseReportsWindow::runReport(const QString& templateFile, const std::function<bool()>& stage)
 {
+    if (!reports::RunReport(templateFile, services(), window(), stage))
+        return false;
     // The manager comes back as freshly opened, under the report's preview,
     // while the preview builds the report's pages.
-    reports::RunReport(templateFile, services(), window());
     resetToOpening();
+    return true;
 }

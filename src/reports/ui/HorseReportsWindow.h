@@ -6,6 +6,7 @@
 #include "reports/HorseReportQueries.h"
 
 #include <QList>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -81,7 +82,9 @@ private:
     // False when the report was not opened: its message has been shown.
     bool viewBreedingReport(horsereports::BreedingReport report, const QList<horsereports::ShareLine>& picked,
                             const horsereports::DateRange& range, const QString& failure);
-    void runReport(const QString& templateFile);
+    // Stages the report and opens it; false when none was made: the window
+    // is then as it was.
+    bool runReport(const QString& templateFile, const std::function<bool()>& stage);
 
     QTabWidget* tabs_;
     QList<QListView*> lists_;
