@@ -57,7 +57,9 @@ void Application::showWaitCursor()
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        errorboundary::tellDamageBetweenActions();
+        return handled;
     } catch (const std::exception& e) {
         errorboundary::reportUnhandled(e.what());
     } catch (...) {

@@ -1,11 +1,14 @@
 #include "gui/ErrorBoundary.h"
 
+#include "platform/DamageWatch.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/StoredMoney.h"
 
 #include <QDir>
+#include <QSqlDatabase>
 #include <QThread>
+#include <QTimer>
 #include <QtDebug>
 #include <exception>
 #include <optional>
@@ -35,6 +38,11 @@ const QString BusyText = QStringLiteral("The farm data base is busy: another pro
                                         "Try again in a moment.");
 
 namespace {
+
+// Rows read between actions (a grid scrolled to rows it had not read) that
+// met damage.
+const QString UnreadRowsText =
+    QStringLiteral("Some records could not be read, so a window may show fewer of them than the farm holds.");
 
 // What became of the data base, first in a message about it, and what the
 // user can do about it, last.
@@ -236,15 +244,20 @@ Failure failureOf()
     }
 }
 
-// Runs the action; the failure it threw, if any.
+// Runs the action; the failure it threw, if any, else the damage it met: a
+// read that met a damaged page may have ended its rows early without a word.
 std::optional<Failure> attempt(const std::function<void()>& action)
 {
+    std::optional<Failure> failure;
     try {
         action();
     } catch (...) {
-        return failureOf();
+        failure = failureOf();
     }
-    return std::nullopt;
+    const std::optional<db::DbError> damage = untoldDamage();
+    if (!failure && damage)
+        failure = Failure{reasonOf(*damage), *damage};
+    return failure;
 }
 
 // The action the user took. A boundary run inside it (the close of a window
@@ -282,6 +295,8 @@ public:
     ~Scope() { innermost = outer_; }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
+
+    static bool anyRunning() { return innermost != nullptr; }
 
     // The innermost boundary of the event loop running, if any.
     static Scope* current()
@@ -391,6 +406,32 @@ void runQuietly(const QString& what, const std::function<void()>& action)
 {
     if (const std::optional<Failure> failure = attempt(action))
         report(nullptr, what, failure->reason);
+}
+
+std::optional<db::DbError> untoldDamage()
+{
+    if (!db::damageUnnamed())
+        return std::nullopt;
+    db::damageNamed();
+    const QString file = db::isOpen() ? QSqlDatabase::database().databaseName() : QString();
+    return db::DbError(QStringLiteral("A read met a damaged page: %1").arg(db::lastDamage()).toStdString(),
+                       db::DbError::Kind::Damaged, {}, file);
+}
+
+void tellDamageBetweenActions()
+{
+    static bool pending = false;
+    // An action tells what it met as it ends.
+    if (Scope::anyRunning() || pending || !db::damageUnnamed())
+        return;
+    // Told from the event loop, not from inside the event that met it (a
+    // grid painting the rows it reads).
+    pending = true;
+    QTimer::singleShot(0, [] {
+        pending = false;
+        if (const std::optional<db::DbError> damage = untoldDamage())
+            report(fallback, shownFor(*damage, UnreadRowsText, true, true), reasonOf(*damage));
+    });
 }
 
 void setFallbackDialogs(dialogs::DialogService* dialogs)

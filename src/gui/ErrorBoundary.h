@@ -103,6 +103,15 @@ QString partlyStoredMessageFor(const QString& what, const QString& where);
 // The message when another program holds the data base too long.
 extern const QString BusyText;
 
+// Damage SQLite met in the farm's file that no message has told yet (a read
+// that ends its rows early at a damaged page says nothing itself), as the
+// failure to tell; taken once. Every boundary takes it as its action ends.
+std::optional<db::DbError> untoldDamage();
+// Called after each event the program handles: damage met outside any
+// action (a grid reading rows as it scrolls) is told once the event loop is
+// back.
+void tellDamageBetweenActions();
+
 // The last resort for a failure that leaves an event handler outside any
 // window's boundary: the application reports it through these dialogs.
 void setFallbackDialogs(dialogs::DialogService* dialogs);

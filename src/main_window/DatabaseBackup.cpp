@@ -2,6 +2,7 @@
 
 #include "common/General.h"
 #include "platform/AppFolder.h"
+#include "platform/DamageWatch.h"
 #include "platform/Database.h"
 #include "platform/SaveFile.h"
 #include "platform/WriteProblem.h"
@@ -122,6 +123,8 @@ DatabaseBackup::Restore DatabaseBackup::restore()
 // and a page broken further in fails it before the farm is touched.
 bool DatabaseBackup::isFarmDatabase(const QString& path)
 {
+    // Damage met here is the chosen file's, not the farm's.
+    const db::ForeignFileReads foreign;
     const db::SideConnection other(path, db::SideConnection::Mode::ReadOnly);
     try {
         return other.isOpen() && appfolder::holdsFarm(other.connection());
@@ -197,6 +200,7 @@ DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
     const QString farm = services_.state.ConnStr;
     const QString scratch = scratchBeside(farm);
     try {
+        const db::ForeignFileReads foreign;
         const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);
         if (!backup.isOpen()) {
             steps.copy = {QStringLiteral("the backup could not be opened"), backup.error()};

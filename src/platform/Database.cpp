@@ -1,4 +1,5 @@
 #include "platform/Database.h"
+#include "platform/DamageWatch.h"
 #include "platform/StagingWrites.h"
 #include "platform/StoredMoneySql.h"
 
@@ -52,7 +53,11 @@ DbError::Kind kindOf(const QSqlError& error)
 
 [[noreturn]] void fail(const QSqlError& error, const QString& sql, const QString& file)
 {
-    throw DbError(describe(error, sql).toStdString(), kindOf(error), {}, file);
+    const DbError::Kind kind = kindOf(error);
+    // The error names the damage SQLite met on the way to it.
+    if (kind == DbError::Kind::Damaged)
+        damageNamed();
+    throw DbError(describe(error, sql).toStdString(), kind, {}, file);
 }
 
 [[noreturn]] void fail(const QSqlDatabase& connection, const QSqlError& error, const QString& sql)
@@ -140,7 +145,10 @@ void configureSqlite()
     // No tally of the memory SQLite takes: nothing here asks for it, and
     // keeping it takes a lock around every allocation, which a report's copy
     // of its rows makes several of for each value.
-    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        watchForDamage();
+    });
 }
 
 } // namespace

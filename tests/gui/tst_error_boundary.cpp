@@ -1,3 +1,5 @@
+#include "BrokenPage.h"
+#include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FullDisk.h"
 #include "TestMain.h"
@@ -8,6 +10,8 @@
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/AppFolder.h"
+#include "platform/DamageWatch.h"
 #include "platform/Database.h"
 #include "platform/StoredMoney.h"
 
@@ -865,6 +869,61 @@ private slots:
         }));
         QCOMPARE(dialogs.lastMessage()->text, errorboundary::messageFor(QStringLiteral("Add")) + QLatin1Char('\r') + record);
         QCOMPARE(dialogs.lastMessage()->details, record);
+    }
+
+    // QSqlQuery::next() ends its rows at a damaged page as though there were
+    // no more: the farm is named damaged all the same, by the action that
+    // read them, or once the event loop is back when no action did.
+    void aReadCutShortByADamagedPageNamesTheFarmDamaged_data()
+    {
+        QTest::addColumn<bool>("inAnAction");
+        QTest::addColumn<bool>("ofTheFarm");
+        QTest::newRow("read by an action") << true << true;
+        QTest::newRow("read between actions") << false << true;
+        QTest::newRow("read as another file's (a backup)") << true << false;
+    }
+    void aReadCutShortByADamagedPageNamesTheFarmDamaged()
+    {
+        QFETCH(bool, inAnAction);
+        QFETCH(bool, ofTheFarm);
+        FarmFixture farm;
+        farmbuilder::addEvents(600);
+        const QString path = appfolder::databasePath(farm.folder());
+        db::close();
+        QVERIFY(brokenpage::breakTablePageHolding(path, farmbuilder::eventText(300)));
+        QVERIFY(db::open(path));
+        int read = 0;
+        const auto readEvents = [&read, ofTheFarm] {
+            std::optional<db::ForeignFileReads> foreign;
+            if (!ofTheFarm)
+                foreign.emplace();
+            QSqlQuery rows = db::run(QStringLiteral("SELECT EventID FROM tblEvent NOT INDEXED"));
+            while (rows.next())
+                ++read;
+        };
+        const QString damaged = QStringLiteral("The farm data base %1 is damaged").arg(QDir::toNativeSeparators(path));
+        const auto damageSaid = [&farm, &damaged] {
+            const QList<ScriptedDialogs::Shown>& shown = farm.dialogs.shown();
+            return std::count_if(shown.cbegin(), shown.cend(),
+                                 [&damaged](const ScriptedDialogs::Shown& box) { return box.text.startsWith(damaged); });
+        };
+        if (inAnAction) {
+            QCOMPARE(errorboundary::run(farm.dialogs, QStringLiteral("Show Events"), readEvents), !ofTheFarm);
+        } else {
+            QTimer::singleShot(0, readEvents);
+            QTRY_COMPARE(damageSaid(), 1);
+        }
+        QVERIFY2(read > 0 && read < 600, qPrintable(QString::number(read)));
+        QCOMPARE(farm.dialogs.shown().size(), ofTheFarm ? 1 : 0);
+        QCOMPARE(damageSaid(), ofTheFarm ? 1 : 0);
+        if (!ofTheFarm)
+            return;
+        QVERIFY2(farm.dialogs.lastMessage()->details.contains(QLatin1String("malformed")),
+                 qPrintable(farm.dialogs.lastMessage()->details));
+        // Told once: what follows and meets no damage says nothing.
+        QVERIFY(errorboundary::run(farm.dialogs, QStringLiteral("Next"), [] {}));
+        QCoreApplication::processEvents();
+        QCOMPARE(farm.dialogs.shown().size(), 1);
     }
 
     void aFailureNoWindowCaughtIsReportedByTheApplication()

@@ -82,8 +82,15 @@ const char* const MainStartUp::DamagedText =
 MainStartUp::Outcome MainStartUp::run()
 {
     try {
-        return steps();
+        const Outcome outcome = steps();
+        // A read that met a damaged page may have ended its rows early
+        // without a word: the farm is named damaged all the same.
+        if (const std::optional<db::DbError> damage = errorboundary::untoldDamage())
+            throw *damage;
+        return outcome;
     } catch (const db::DbError& e) {
+        // What this says of the farm tells any damage met on the way too.
+        errorboundary::untoldDamage();
         showFailure(e);
     } catch (const std::exception&) {
         showFailure();
