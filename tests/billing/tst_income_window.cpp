@@ -1,5 +1,6 @@
 #include "DeskLocale.h"
 #include "IncomeFarm.h"
+#include "StoredZeros.h"
 #include "TestMain.h"
 
 #include "billing/OwnerAccount.h"
@@ -196,12 +197,7 @@ private slots:
     // stored: the account lists her one payment of the month.
     void theAccountListsOnlyPayments_data()
     {
-        QTest::addColumn<QVariant>("invoiceRowPaid");
-        QTest::newRow("0") << QVariant(0);
-        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
-        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
-        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
-        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+        addStoredZeroRows("invoiceRowPaid");
     }
     void theAccountListsOnlyPayments()
     {

@@ -80,6 +80,25 @@ EditorView lessonOffered(FarmFixture& farm)
     return editor;
 }
 
+// Ann's stored invoice of $300.00 open in the editor, with a line added
+// that is longer than a page of the data base, so that its save needs a
+// page more; nothing shown yet.
+struct LongLineInvoice {
+    EditorView editor;
+    qint64 stored = 0;
+};
+LongLineInvoice invoiceWithAPageLongLine(FarmFixture& farm)
+{
+    annsFarm();
+    const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
+    addLine(stored, Home, QStringLiteral("Ann"), 300);
+    const EditorView editor = EditorView::onAccount(farm);
+    editor.edit(QStringLiteral("1001"));
+    editor.addTyped(QString(6000, QLatin1Char('h')), QStringLiteral("20"));
+    farm.dialogs.forgetShown();
+    return {editor, stored};
+}
+
 } // namespace
 
 class InvoiceEditorTest : public QObject {
@@ -743,14 +762,7 @@ private slots:
     void aSaveWithoutRoomNamesTheButtonPressed()
     {
         FarmFixture farm;
-        annsFarm();
-        const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
-        addLine(stored, Home, QStringLiteral("Ann"), 300);
-        const EditorView editor = EditorView::onAccount(farm);
-        editor.edit(QStringLiteral("1001"));
-        // A line longer than a page of the data base needs a page more.
-        editor.addTyped(QString(6000, QLatin1Char('h')), QStringLiteral("20"));
-        farm.dialogs.forgetShown();
+        const auto [editor, stored] = invoiceWithAPageLongLine(farm);
         FullDisk disk;
         QVERIFY(disk.ok());
         editor.click(QStringLiteral("cmdCreate"));
@@ -788,14 +800,7 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QStringList, said);
         FarmFixture farm;
-        annsFarm();
-        const qint64 stored = addInvoice(December, QStringLiteral("Ann"), Home, QStringLiteral("$300.00"));
-        addLine(stored, Home, QStringLiteral("Ann"), 300);
-        const EditorView editor = EditorView::onAccount(farm);
-        editor.edit(QStringLiteral("1001"));
-        // A line longer than a page of the data base needs a page more.
-        editor.addTyped(QString(6000, QLatin1Char('h')), QStringLiteral("20"));
-        farm.dialogs.forgetShown();
+        const auto [editor, stored] = invoiceWithAPageLongLine(farm);
         std::optional<FullDisk> disk;
         if (mishap == QLatin1String("full"))
             QVERIFY(disk.emplace().ok());

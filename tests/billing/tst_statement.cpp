@@ -2,6 +2,7 @@
 // categories and periods, and the income window after either report.
 #include "DeskLocale.h"
 #include "IncomeFarm.h"
+#include "StoredZeros.h"
 #include "UnreadableAmount.h"
 
 #include "billing/IncomeBreakdown.h"
@@ -155,12 +156,7 @@ private slots:
     // whatever form its 0 is stored: the last payment is the one before.
     void theLastPaymentPaidAnAmount_data()
     {
-        QTest::addColumn<QVariant>("invoiceRowPaid");
-        QTest::newRow("0.0") << QVariant(0.0);
-        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
-        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
-        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
-        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+        addStoredZeroRows("invoiceRowPaid");
     }
     void theLastPaymentPaidAnAmount()
     {

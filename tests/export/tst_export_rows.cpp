@@ -1,5 +1,6 @@
 #include "ExportRowsFixture.h"
 #include "FarmFixture.h"
+#include "StoredZeros.h"
 #include "TestMain.h"
 #include "UnreadableAmount.h"
 
@@ -114,14 +115,8 @@ private slots:
     // is stored; one that is no amount is named, not passed over.
     void theLedgerGivesOnlyPayments_data()
     {
-        QTest::addColumn<QVariant>("invoiceRowPaid");
-        QTest::newRow("0") << QVariant(0);
-        QTest::newRow("0.0") << QVariant(0.0);
+        addStoredZeroRows("invoiceRowPaid");
         QTest::newRow("nothing") << QVariant();
-        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
-        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
-        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
-        QTest::newRow("empty") << QVariant(QStringLiteral(""));
         QTest::newRow("no amount") << QVariant(QStringLiteral("abc"));
     }
     void theLedgerGivesOnlyPayments()

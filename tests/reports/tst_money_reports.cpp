@@ -5,6 +5,7 @@
 #include "DeskLocale.h"
 #include "MoneyFarm.h"
 #include "ReportFixtures.h"
+#include "StoredZeros.h"
 #include "../billing/IncomeFarm.h"
 
 #include "billing/IncomeBreakdown.h"
@@ -430,12 +431,7 @@ private slots:
     // stored: the payments report stages Ann's one payment.
     void thePaymentsReportPrintsOnlyPayments_data()
     {
-        QTest::addColumn<QVariant>("invoiceRowPaid");
-        QTest::newRow("0") << QVariant(0);
-        QTest::newRow("$0.00") << QVariant(QStringLiteral("$0.00"));
-        QTest::newRow("-$0.00") << QVariant(QStringLiteral("-$0.00"));
-        QTest::newRow("0,00 €") << QVariant(QStringLiteral("0,00 €"));
-        QTest::newRow("empty") << QVariant(QStringLiteral(""));
+        addStoredZeroRows("invoiceRowPaid");
     }
     void thePaymentsReportPrintsOnlyPayments()
     {
