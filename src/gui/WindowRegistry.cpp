@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTimer>
@@ -173,6 +174,7 @@ bool WindowRegistry::unload(WindowKey key)
 bool WindowRegistry::unloadAll()
 {
     const QList<WindowKey> keys = open_.keys();
+    const QScopedValueRollback<bool> closing(closingAll_, true);
     bool all = true;
     for (WindowKey key : keys)
         all = unload(key) && all;
@@ -202,7 +204,7 @@ void WindowRegistry::enable(WindowKey key)
     // activation, and the window system hands the main window back later to
     // the control that last had the keys there. Left without one, the main
     // window gives them to its first control, on the start page.
-    Form* form = load(key);
+    Form* form = closingAll_ ? find(key) : load(key);
     if (!form)
         return;
     form->setEnabled(true);

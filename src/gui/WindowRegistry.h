@@ -53,7 +53,8 @@ public:
     W* show() { return qobject_cast<W*>(show(W::Key)); }
     // Closes the window; false when it refused to close.
     bool unload(WindowKey key);
-    // Closes every window; false when one refused.
+    // Closes every window; false when one refused. A window closed on the
+    // way is not opened again by a dialog of its that closes after it.
     bool unloadAll();
 
     // Shows a window that serves another as a dialog: the opener is disabled
@@ -62,7 +63,7 @@ public:
     // Disables the opener and has the dialog enable it when it unloads.
     void attachOpener(Form& dialog, WindowKey opener);
     // Enables a window and brings it to the front, opening it again when it
-    // was closed meanwhile.
+    // was closed meanwhile (not while every window is being closed).
     void enable(WindowKey key);
 
     // Moves and, where it must, shrinks a child window's frame so that it
@@ -99,4 +100,5 @@ private:
     Services& services_;
     QHash<WindowKey, Entry> factories_;
     QHash<WindowKey, QPointer<Form>> open_;
+    bool closingAll_ = false;
 };

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(WindowKey)
+
 namespace {
 
 // A window that counts what happens to it.
@@ -394,6 +396,30 @@ private slots:
         QVERIFY(reopened);
         QVERIFY(reopened->isEnabled());
         QVERIFY(reopened->isVisible());
+    }
+
+    // However the open windows come to be closed, a dialog that closes after
+    // its opener does not open the opener again.
+    void closingTheMainWindowOpensNoOpenerAgain_data()
+    {
+        QTest::addColumn<WindowKey>("opener");
+        QTest::addColumn<WindowKey>("dialog");
+        QTest::newRow("about opens the date picker") << WindowKey::About << WindowKey::DatePicker;
+        QTest::newRow("the date picker opens about") << WindowKey::DatePicker << WindowKey::About;
+    }
+    void closingTheMainWindowOpensNoOpenerAgain()
+    {
+        QFETCH(WindowKey, opener);
+        QFETCH(WindowKey, dialog);
+        FarmFixture farm;
+        int unloads = 0;
+        addProbes(farm, &unloads);
+        WindowRegistry& windows = farm.mainWindow().windows();
+        farm.open(opener);
+        windows.showAsDialog(dialog, opener);
+        QVERIFY(farm.mainWindow().close());
+        QCOMPARE(unloads, 2);
+        QVERIFY(windows.loadedNames().isEmpty());
     }
 
     void aWindowMayRefuseToClose()
