@@ -82,8 +82,9 @@ class FarmOnTwoDesksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // CTest runs these tests on a German desk too, by LANG alone: the
-    // program's forms follow it, with no locale of the C library installed.
+    // CTest runs these tests on a German desk too, by the locale settings
+    // alone: the program's forms follow them, with no locale of the C
+    // library installed.
     void theDeskIsTheOneTheTestRunsOn()
     {
         FarmFixture farm;

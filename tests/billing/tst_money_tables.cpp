@@ -86,8 +86,7 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, year);
         // The period is stored text: English whatever the user's language.
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const DeskLocale desk{DeskLocale::german()};
         const billing::MonthOfYear shown{month, year};
         QFETCH(QString, period);
         QCOMPARE(shown.periodText(), period);
@@ -95,7 +94,6 @@ private slots:
         QCOMPARE(shown.next().periodText(), next);
         QFETCH(QString, previous);
         QCOMPARE(shown.previous().periodText(), previous);
-        QLocale::setDefault(before);
     }
 
     void invoiceNumbersAreTheIdPlusAThousand_data()

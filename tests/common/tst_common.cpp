@@ -141,7 +141,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         QFETCH(QVariant, stored);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const DeskLocale desk{DeskLocale::us()};
         const std::optional<QVariant> value = fieldform::storedValue(form, typed, FarmFixture::today(), empty);
         QCOMPARE(value.has_value(), accepted);
         if (!accepted)

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -57,7 +58,7 @@ private slots:
     void monthNamesAreEnglishWhateverTheLocale()
     {
         FarmFixture farm;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const DeskLocale desk{DeskLocale::german()};
         QCOMPARE(calendar::monthName(3), QStringLiteral("March"));
         QCOMPARE(calendar::monthName(12), QStringLiteral("December"));
     }

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
 
@@ -161,7 +162,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QVariant, stored);
         QFETCH(QString, shown);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const DeskLocale desk{DeskLocale::us()};
         GridColumn column = GridColumn::text(QStringLiteral("C"), QStringLiteral("C"));
         column.kind = GridColumn::Kind(kind);
         const std::optional<QVariant> value = column.storedValue(typed, FarmFixture::today());

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "ScopedEnvironment.h"
 #include "TestMain.h"
 
 #include "common/DesktopOpen.h"
@@ -224,7 +225,7 @@ private slots:
     void helpOpensThePageOnce()
     {
         QTemporaryDir cache;
-        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const ScopedEnvironment environment("XDG_CACHE_HOME", cache.path().toLocal8Bit());
         FarmFixture farm;
         TypingWindow* window = openTyping(farm);
         QTest::keyClick(window->box, Qt::Key_F1);
@@ -240,7 +241,6 @@ private slots:
         item(farm, QStringLiteral("mnuHelp2"))->trigger();
         QTest::qWait(50);
         QCOMPARE(farm.shell.opened, (QStringList{page, page}));
-        qunsetenv("XDG_CACHE_HOME");
     }
 
     void onlineHelpOpensTheSuppliersPage()
@@ -263,10 +263,11 @@ private slots:
         QFETCH(QString, item);
         FarmFixture farm;
         QTemporaryDir cache;
-        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
-        farm.shell.succeeds = false;
-        ::item(farm, item)->trigger();
-        qunsetenv("XDG_CACHE_HOME");
+        {
+            const ScopedEnvironment environment("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+            farm.shell.succeeds = false;
+            ::item(farm, item)->trigger();
+        }
         QCOMPARE(farm.shell.opened.size(), 1);
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{desktop::NothingOpenedText.arg(farm.shell.opened.first())});
     }
@@ -452,13 +453,11 @@ private slots:
     {
         FarmFixture farm;
         QTemporaryDir emptyPath;
-        const QByteArray path = qgetenv("PATH");
-        const QByteArray desktop = qgetenv("XDG_CURRENT_DESKTOP");
-        qputenv("PATH", emptyPath.path().toLocal8Bit());
-        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
-        item(farm, QStringLiteral("mnuSetScreen"))->trigger();
-        qputenv("PATH", path);
-        qputenv("XDG_CURRENT_DESKTOP", desktop);
+        {
+            ScopedEnvironment environment("PATH", emptyPath.path().toLocal8Bit());
+            environment.set("XDG_CURRENT_DESKTOP", "GNOME");
+            item(farm, QStringLiteral("mnuSetScreen"))->trigger();
+        }
         QVERIFY(farm.shell.started.isEmpty());
         QCOMPARE(farm.dialogs.shown().size(), 1);
         QCOMPARE(farm.dialogs.lastMessage()->text, screensaver::NoSettingsText);

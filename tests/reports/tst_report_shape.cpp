@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "TestMain.h"
 
 #include "reports/ReportShape.h"
@@ -24,18 +25,6 @@ const QList<reports::ReportColumn> Columns{{QStringLiteral("Cost"), QStringLiter
 const QList<reports::ReportGroup> ByOwnerAndHorse{{QStringLiteral("OwnerID"), QStringLiteral("Owner")},
                                                   {QStringLiteral("HorseName"), QStringLiteral("Horse")}};
 const QStringList Sums{QStringLiteral("Cost")};
-
-// The desk's locale for the life of the object, the one before it after.
-class Desk {
-public:
-    explicit Desk(const QString& name) { QLocale::setDefault(QLocale(name)); }
-    ~Desk() { QLocale::setDefault(before_); }
-    Desk(const Desk&) = delete;
-    Desk& operator=(const Desk&) = delete;
-
-private:
-    QLocale before_;
-};
 
 QStringList valuesOf(const std::vector<ShapedGroup>& groups)
 {
@@ -117,7 +106,7 @@ private slots:
         QFETCH(QVariant, staged);
         QFETCH(ColumnKind, kind);
         QFETCH(QString, printed);
-        const Desk onDesk(desk);
+        const DeskLocale onDesk{QLocale(desk)};
         QCOMPARE(reports::formatValue(staged, kind), printed);
     }
 
@@ -125,7 +114,7 @@ private slots:
     // a German desk.
     void aGermanDeskTotalsEveryAmount()
     {
-        const Desk german(QStringLiteral("de_DE"));
+        const DeskLocale german{DeskLocale::german()};
         const ShapedTable table = reports::shapeTable(
             expenses({{"Ann", "Star", "Board", qint64(350), "03.12.2026"},
                       {"Ann", "Star", "Trim", 12.5, "2026-12-01"},
@@ -281,7 +270,7 @@ private slots:
         QFETCH(QVariant, cost);
         QFETCH(QString, message);
         QFETCH(qint64, total);
-        const Desk us(QStringLiteral("en_US"));
+        const DeskLocale us{DeskLocale::us()};
         QString refused;
         Currency sum;
         const StagingTable staged = expenses({{"Ann", "Star", "Trim", "5", "3/4/2026"},

@@ -15,12 +15,10 @@
 
 FarmFixture::FarmFixture()
 {
-    // The desk the test runs on, whatever a test before it chose.
-    QLocale::setDefault(DeskLocale::ofThisDesk());
     errorboundary::setFallbackDialogs(&dialogs);
     folder_ = QDir(temp_.path()).filePath(QStringLiteral("farm"));
     // Autostart entries land in this test's own configuration folder.
-    qputenv("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
+    environment_.set("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     services.appFolder = folder_;
     QString error;
     ok_ = temp_.isValid() && appfolder::ensure(folder_, &error)

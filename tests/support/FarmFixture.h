@@ -1,6 +1,8 @@
 #pragma once
 
+#include "DeskLocale.h"
 #include "RecordingShell.h"
+#include "ScopedEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 
@@ -16,8 +18,9 @@ class MainWindow;
 // A new farm for each test: a fresh farm folder with the delivered data
 // base opened, scripted dialogs, a recording shell, a fixed today
 // (14 December 2026, 9:30) and the locale of the desk the test runs on
-// (LANG: en_US, de_DE for the runs on a German desk), back again after a
-// test that set another. At its end it fails the test that left a scripted
+// (en_US, de_DE for the runs on a German desk), whatever a test before it
+// chose; the locale and the environment it changed are put back as it
+// ends. At its end it fails the test that left a scripted
 // answer, input or file unused: the test expected a question the program
 // never asked.
 class FarmFixture {
@@ -56,6 +59,8 @@ private:
     WindowKey keyNamed(const QString& name, std::source_location where);
     void failOnUnusedAnswers() const;
 
+    const DeskLocale desk_{DeskLocale::ofThisDesk()};
+    ScopedEnvironment environment_;
     QTemporaryDir temp_;
     QString folder_;
     bool ok_ = false;

@@ -1,7 +1,9 @@
 #include "BrokenPage.h"
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FileSizeLimit.h"
+#include "ScopedEnvironment.h"
 #include "TestMain.h"
 
 #include "common/StartUp.h"
@@ -175,7 +177,7 @@ private slots:
         QFETCH(QVariant, text);
         QFETCH(QVariant, eventDate);
         QFETCH(QString, line);
-        QLocale::setDefault(locale);
+        const DeskLocale desk{locale};
         addEvent(text, eventDate, db::toDbDate(FarmFixture::today()));
         QVERIFY(showTodays());
         QCOMPARE(farm->dialogs.lastMessage()->text, messageLine(line));
@@ -381,9 +383,10 @@ private slots:
     void aLoginEntryForAFarmThatIsGoneGoesAfterOneNotice()
     {
         const QString gone = farm->path(QStringLiteral("gone"));
-        qputenv("BRINDLEWICK_HOME", gone.toLocal8Bit());
-        StartUp::AddToRunKey();
-        qunsetenv("BRINDLEWICK_HOME");
+        {
+            const ScopedEnvironment home("BRINDLEWICK_HOME", gone.toLocal8Bit());
+            StartUp::AddToRunKey();
+        }
         QVERIFY(StartUp::trayEntry().exists());
 
         QCOMPARE(newTray(gone)->start(true), TrayProgram::Outcome::Failed);
@@ -392,9 +395,10 @@ private slots:
             QStringLiteral("\r\nThe reminders will no longer start when you log in.")));
 
         // The entry of a farm that is still there is left alone.
-        qputenv("BRINDLEWICK_HOME", farm->folder().toLocal8Bit());
-        StartUp::AddToRunKey();
-        qunsetenv("BRINDLEWICK_HOME");
+        {
+            const ScopedEnvironment home("BRINDLEWICK_HOME", farm->folder().toLocal8Bit());
+            StartUp::AddToRunKey();
+        }
         QCOMPARE(newTray(farm->path(QStringLiteral("elsewhere")))->start(true), TrayProgram::Outcome::Failed);
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(StartUp::RemoveFromRunKeyFor(farm->folder()));
