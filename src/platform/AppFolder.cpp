@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace appfolder {
 
 namespace {
@@ -104,6 +106,72 @@ bool holdsTable(const QSqlDatabase& connection, const QString& table, const QStr
     return true;
 }
 
+// What a disk's file system keeps at its top: a disk mounted on the farm
+// folder holds it from the start.
+const QString LostAndFound = QStringLiteral("lost+found");
+// A new farm is filled in a hidden folder of this name and moved in whole;
+// one left by a start that was stopped half-way belongs to no farm.
+const QString StagingPrefix = QStringLiteral(".brindlewick-new-");
+
+QString stagingFolder(const QString& parent, const QString& name)
+{
+    return QDir(parent).filePath(StagingPrefix + name + QLatin1Char('-')
+                                 + QUuid::createUuid().toString(QUuid::WithoutBraces));
+}
+
+bool fill(const QString& folder, QString* error, const DatabaseStep& complete)
+{
+    return createDatabase(databasePath(folder), error, complete) && copyDeliveredFiles(folder, error);
+}
+
+// Moves what the staging folder holds up into the folder, the data base
+// last: a farm folder counts as made once its data base is there. Entries
+// another copy started at the same moment moved up first are left as that
+// copy made them. False, with what it moved taken back out, when one could
+// not be moved.
+bool moveUp(const QString& staging, const QString& folder)
+{
+    QStringList entries =
+        QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    entries.removeOne(DatabaseFileName);
+    entries.append(DatabaseFileName);
+    QStringList moved;
+    for (const QString& entry : entries) {
+        const QString target = QDir(folder).filePath(entry);
+        if (QDir().rename(QDir(staging).filePath(entry), target))
+            moved << target;
+        else if (!QFileInfo::exists(target))
+            break;
+    }
+    if (QFileInfo::exists(databasePath(folder)))
+        return true;
+    for (const QString& target : moved) {
+        if (QFileInfo(target).isDir())
+            QDir(target).removeRecursively();
+        else
+            QFile::remove(target);
+    }
+    return false;
+}
+
+// Fills a folder that is there but holds nothing (made before the first
+// start, or the mount point of a disk of its own), as a missing one would
+// be made: filled in a staging folder inside it, on its own disk, and moved
+// up, so that a failure leaves it holding nothing again.
+bool fillInPlace(const QString& folder, QString* error, const DatabaseStep& complete)
+{
+    const QString staging = stagingFolder(folder, QFileInfo(folder).fileName());
+    if (!QDir().mkpath(staging))
+        return fail(error, whyNoFolder(folder));
+    QFile::setPermissions(folder, OwnerOnly);
+    const bool filled = fill(staging, error, complete);
+    const bool moved = filled && moveUp(staging, folder);
+    QDir(staging).removeRecursively();
+    if (moved || QFileInfo::exists(databasePath(folder)))
+        return true;
+    return filled ? fail(error, whyNoFolder(folder)) : false;
+}
+
 } // namespace
 
 QString defaultPath()
@@ -183,25 +251,37 @@ bool holdsFarm(const QSqlDatabase& connection)
     return switches.next();
 }
 
+bool holdsNothing(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isReadable())
+        return false;
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return std::all_of(entries.cbegin(), entries.cend(), [](const QString& entry) {
+        return entry == LostAndFound || entry.startsWith(StagingPrefix);
+    });
+}
+
 bool ensure(const QString& folder, QString* error, const DatabaseStep& complete)
 {
     const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return fail(error, QStringLiteral("it is a file, not a folder"));
     if (info.exists())
-        return info.isDir() || fail(error, QStringLiteral("it is a file, not a folder"));
+        return !holdsNothing(folder) || fillInPlace(folder, error, complete);
 
     // Filled beside its place and moved in whole, so that a failure never
     // leaves a folder that would not be filled again.
     const QString parent = info.absolutePath();
     if (!QDir().mkpath(parent))
         return fail(error, whyNoFolder(parent));
-    const QString staging = QDir(parent).filePath(QStringLiteral(".%1.new-%2")
-        .arg(info.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
+    const QString staging = stagingFolder(parent, info.fileName());
     if (!QDir().mkpath(staging))
         return fail(error, whyNoFolder(staging));
     QFile::setPermissions(staging, OwnerOnly);
 
-    const bool filled = createDatabase(databasePath(staging), error, complete)
-        && copyDeliveredFiles(staging, error);
+    const bool filled = fill(staging, error, complete);
     if (filled && QDir().rename(staging, folder))
         return true;
     QDir(staging).removeRecursively();

@@ -22,15 +22,21 @@ QString databasePath(const QString& folder);
 // fails the creation.
 using DatabaseStep = std::function<void(const QSqlDatabase&)>;
 
-// Creates the folder with the delivered files when it does not exist yet,
-// readable by its user only. An existing folder is left as it is, even when
-// files are missing from it. False on failure, with why in *error in words
+// Creates the folder with the delivered files when it does not exist yet or
+// holds nothing (holdsNothing()), readable by its user only. A folder that
+// holds something is left as it is, even when files are missing from it.
+// False on failure, with why in *error in words
 // to follow "could not be made: " ("the disk is full"); a failed creation
 // leaves no half-filled folder behind. The folder is made beside its place
 // and moved in whole: where another program made it meanwhile, that one is
 // kept and counts as made, also when this one could not be filled (the
 // other took the disk's last room).
 bool ensure(const QString& folder, QString* error = nullptr, const DatabaseStep& complete = {});
+
+// Whether the folder is there and holds nothing a farm could have left: no
+// file but the lost+found folder a disk mounted there brings, or a new
+// farm's staging folder that a stopped start left behind.
+bool holdsNothing(const QString& folder);
 
 // Writes a new farm data base with every table and the delivered rows.
 // Exposed for the folder's creation and for tests; *error as ensure's.

@@ -184,12 +184,24 @@ private slots:
 
     // A disk with room for the delivered data base but not for the rows
     // its first start adds: nothing of the new farm stays, and the next
-    // start, with room, makes it whole.
+    // start, with room, makes it whole. A folder made before the first
+    // start (or a disk mounted there) that holds nothing is made a farm as
+    // a missing one is, and holds nothing again after the failure.
+    void aNewFarmIsMadeWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QStringList>("there");  // the farm folder and what it holds; none: no folder
+        QTest::newRow("a missing folder") << QStringList{};
+        QTest::newRow("an empty folder") << QStringList{"."};
+        QTest::newRow("a disk mounted as the folder") << QStringList{".", "lost+found"};
+    }
     void aNewFarmIsMadeWholeOrNotAtAll()
     {
+        QFETCH(QStringList, there);
         FarmFixture farm;
         QVERIFY(farm.ok());
         const QString folder = farm.path(QStringLiteral("new farm"));
+        for (const QString& entry : there)
+            QVERIFY(QDir(folder).mkpath(entry));
         farm.services.appFolder = folder;
         const QStringList before = entriesBelow(farm.folder());
         {

@@ -163,8 +163,8 @@ std::optional<MainStartUp::Outcome> MainStartUp::makeFarmFolder()
 {
     const QString folder = main_.services().appFolder;
     // A folder that is there but cannot be used is reported by the lock
-    // that follows.
-    const bool existed = QFileInfo::exists(folder);
+    // that follows; one that holds nothing is made a farm as a missing one.
+    const bool existed = QFileInfo::exists(folder) && !appfolder::holdsNothing(folder);
     QString why;
     // A new farm is made whole, upgraded too, or not at all.
     const auto upgradeNewFarm = [this](const QSqlDatabase& made) {
@@ -197,7 +197,7 @@ QString MainStartUp::unansweredCopyText() const
     const SingleCopyLock& lock = main_.singleCopyLock();
     const QString folder = QDir::toNativeSeparators(main_.services().appFolder);
     const std::optional<SingleCopyLock::Holder> copy = lock.holder();
-    if (!copy)
+    if (!copy || lock.anotherCopyStarting())
         return QString::fromUtf8(CopyStartingText).arg(folder, QDir::toNativeSeparators(lock.fileName()));
     if (!copy->onThisMachine)
         return QString::fromUtf8(CopyElsewhereText)
