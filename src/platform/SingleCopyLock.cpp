@@ -14,10 +14,6 @@
 
 namespace {
 
-// How long a start waits for another copy that is taking over a lock left
-// behind at the same moment.
-constexpr int TakeOverWaitMs = 300;
-
 // A copy fills in its lock file the moment it makes it; one that still names
 // nobody after this long was left so by a copy that stopped in between.
 constexpr qint64 UnfinishedLockAgeMs = 5000;
@@ -49,36 +45,45 @@ bool processRuns(qint64 pid, const QString& programName)
 
 } // namespace
 
-SingleCopyLock::SingleCopyLock(const QString& folder, const QString& programName)
-    : folder_(folder), lock_(QDir(folder).filePath(programName + QStringLiteral(".lock")))
+SingleCopyLock::SingleCopyLock(const QString& folder, const QString& programName,
+                               std::chrono::milliseconds guardWait)
+    : folder_(folder), lock_(QDir(folder).filePath(programName + QStringLiteral(".lock"))), guardWait_(guardWait)
 {
     lock_.setStaleLockTime(0);
 }
 
 bool SingleCopyLock::acquire()
 {
+    guardHeld_ = false;
     if (lock_.isLocked() || lock_.tryLock(0))
         return true;
     if (lock_.error() != QLockFile::LockFailedError)
         return false;
     // The lock takes over the lock of a copy it finds dead, but not one that
     // names no copy, nor one of a copy that has ended and was not yet
-    // collected.
-    if (leftBehind() && removeLeftBehind() && lock_.tryLock(0))
-        return true;
-    // Another copy starting now may hold the guard for a moment as it takes
-    // the lock over; meanwhile the lock file may be gone.
-    const bool takingOver = leftBehind() || !QFileInfo::exists(lock_.fileName());
-    return takingOver && lock_.tryLock(TakeOverWaitMs);
+    // collected; nor one whose guard another copy starting now holds. Those
+    // are taken over here, as is a lock file that another start removed a
+    // moment ago.
+    if (!leftBehind() && QFileInfo::exists(lock_.fileName()))
+        return false;
+    return takeOverUnderGuard();
 }
 
-// Removed as the lock removes a dead copy's: only under the guard file beside
-// it, and only where it is still left behind then, so that of two copies
-// starting at once one removes it, never the lock the other made in its place.
-bool SingleCopyLock::removeLeftBehind()
+// Taken over as the lock takes over a dead copy's: only under the guard file
+// beside it, and only where it is still left behind then, so that of two
+// copies starting at once one takes it over, never removing the lock the
+// other made in its place. The guard of another start that takes it over
+// now is waited for.
+bool SingleCopyLock::takeOverUnderGuard()
 {
     QLockFile guard(lock_.fileName() + QStringLiteral(".rmlock"));
-    return guard.tryLock(0) && leftBehind() && lock_.removeStaleLockFile();
+    if (!guard.tryLock(guardWait_)) {
+        guardHeld_ = guard.error() == QLockFile::LockFailedError;
+        return false;
+    }
+    if (leftBehind() && !lock_.removeStaleLockFile())
+        return false;
+    return lock_.tryLock(0);
 }
 
 std::optional<SingleCopyLock::Holder> SingleCopyLock::holder() const
@@ -110,7 +115,7 @@ QString SingleCopyLock::failure() const
     // as held, though no copy holds it.
     const bool heldByAnother = lock_.error() == QLockFile::LockFailedError && QFileInfo(lock_.fileName()).isFile()
                             && !leftBehind();
-    if (lock_.error() == QLockFile::NoError || heldByAnother)
+    if (lock_.error() == QLockFile::NoError || heldByAnother || guardHeld_)
         return {};
     return QStringLiteral("The farm folder %1 cannot be written: %2.").arg(QDir::toNativeSeparators(folder_), reason());
 }

@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 // Keeps a program to one running copy per farm folder: the first copy holds
@@ -16,15 +17,25 @@ public:
         bool onThisMachine = false;
     };
 
-    SingleCopyLock(const QString& folder, const QString& programName);
+    // How long a start waits for another that is taking over a lock left
+    // behind: it holds the guard beside the lock for as long as that takes.
+    static constexpr std::chrono::milliseconds GuardWait{5000};
+
+    SingleCopyLock(const QString& folder, const QString& programName,
+                   std::chrono::milliseconds guardWait = GuardWait);
     // True when this copy now holds the lock (or already held it).
     bool acquire();
     bool held() const { return lock_.isLocked(); }
 
-    // After a failed acquire(): empty when another copy holds the lock, else
-    // why the lock file could not be made ("The farm folder ... cannot be
-    // written: the disk is full.").
+    // After a failed acquire(): empty when another copy holds the lock, or
+    // is still taking it over after the wait, else why the lock file could
+    // not be made ("The farm folder ... cannot be written: the disk is
+    // full.").
     QString failure() const;
+    // After a failed acquire(): another copy starting now still held the
+    // guard as it took over a lock left behind, which names no copy that
+    // runs.
+    bool anotherCopyStarting() const { return guardHeld_; }
     // The copy that holds the lock, as its file names it; nothing where the
     // file names none (a copy that has only just made it).
     std::optional<Holder> holder() const;
@@ -40,8 +51,10 @@ private:
     // empty) and was written longer ago than a copy takes to fill it in.
     bool leftUnfinished() const;
     bool leftBehind() const { return leftByDeadCopy() || leftUnfinished(); }
-    bool removeLeftBehind();
+    bool takeOverUnderGuard();
 
     QString folder_;
     QLockFile lock_;
+    std::chrono::milliseconds guardWait_;
+    bool guardHeld_ = false;
 };

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSysInfo>
@@ -239,6 +240,8 @@ private slots:
             << "here" << QString::fromUtf8(MainStartUp::CopyNotAnsweringText).arg("<folder>", "<pid>", "<host>");
         QTest::newRow("an empty lock made a moment ago")
             << "starting" << QString::fromUtf8(MainStartUp::CopyStartingText).arg("<folder>", "<lock>");
+        QTest::newRow("a killed copy's lock, another start taking it over")
+            << "taking over" << QString::fromUtf8(MainStartUp::CopyStartingText).arg("<folder>", "<lock>");
     }
     void aCopyThatDoesNotComeForwardIsNamed()
     {
@@ -247,13 +250,20 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
-        if (holder == QLatin1String("elsewhere"))
-            QVERIFY(leaveLock(farm.folder(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
-        else if (holder == QLatin1String("here"))
-            QVERIFY(running.acquire());  // and no channel to answer on
-        else
-            QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick"), 0));
         const QString lockFile = QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock"));
+        // The guard another start holds beside the lock as it takes it over,
+        // for longer than this start waits.
+        QLockFile takingOver(lockFile + QStringLiteral(".rmlock"));
+        if (holder == QLatin1String("elsewhere")) {
+            QVERIFY(leaveLock(farm.folder(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
+        } else if (holder == QLatin1String("here")) {
+            QVERIFY(running.acquire());  // and no channel to answer on
+        } else if (holder == QLatin1String("taking over")) {
+            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
+            QVERIFY(takingOver.tryLock(0));
+        } else {
+            QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick"), 0));
+        }
         const QByteArray lockBefore = bytesOf(lockFile);
 
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);

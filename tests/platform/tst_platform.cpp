@@ -1,6 +1,7 @@
 #include "DeadCopyLock.h"
 #include "DeskLocale.h"
 #include "FarmFixture.h"
+#include "ScopedEnvironment.h"
 #include "TestMain.h"
 
 #include "common/StartUp.h"
@@ -17,14 +18,20 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 Q_DECLARE_METATYPE(std::optional<Currency>)
 
 class PlatformTest : public QObject {
     Q_OBJECT
 
+    // The forms these tests expect are a US desk's, whatever desk runs them.
+    const DeskLocale usDesk_{DeskLocale::us()};
+
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void currencyKeepsCentsExact()
     {
@@ -158,10 +165,8 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, text);
         QFETCH(std::optional<Currency>, expected);
-        QLocale::setDefault(QLocale(locale));
-        const std::optional<Currency> read = localeformat::parseCurrency(text);
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(read, expected);
+        const DeskLocale desk{QLocale(locale)};
+        QCOMPARE(localeformat::parseCurrency(text), expected);
     }
 
     // Every amount typed money may hold comes back from its column to the
@@ -329,10 +334,9 @@ private slots:
 
     void cLocaleCountsAsUnitedStates()
     {
-        QLocale::setDefault(QLocale::c());
+        const DeskLocale desk{QLocale::c()};
         const QString text = localeformat::currencyText(Currency::fromWhole(5));
         const QString date = localeformat::shortDate(QDate(2004, 3, 9));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(text, QStringLiteral("$5.00"));
         QCOMPARE(date, QStringLiteral("3/9/2004"));
     }
@@ -439,14 +443,53 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblPedigree (HorseID, \"SirReg#\") VALUES (1, ' ')"));
     }
 
-    void existingFolderIsNeverFilledAgain()
+    // A folder that is there is filled only when it holds nothing a farm
+    // could have left: it was made before the first start, or is a disk's
+    // mount point. One that holds anything else is never filled again.
+    void anExistingFolderIsFilledOnlyWhenItHoldsNothing_data()
     {
+        QTest::addColumn<QStringList>("held");  // a name ending in / is a folder
+        QTest::addColumn<bool>("filled");
+        QTest::newRow("nothing") << QStringList{} << true;
+        QTest::newRow("a mounted disk's lost+found") << QStringList{"lost+found/"} << true;
+        QTest::newRow("what a stopped start left") << QStringList{".brindlewick-new-farm-1/"} << true;
+        QTest::newRow("a document") << QStringList{"Notes.txt"} << false;
+        QTest::newRow("a hidden file") << QStringList{".keep"} << false;
+        QTest::newRow("a folder") << QStringList{"Pictures/"} << false;
+    }
+    void anExistingFolderIsFilledOnlyWhenItHoldsNothing()
+    {
+        QFETCH(QStringList, held);
+        QFETCH(bool, filled);
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(appfolder::ensure(folder));
-        QVERIFY(!QFile::exists(appfolder::databasePath(folder)));
+        for (const QString& entry : held) {
+            if (entry.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(folder).mkpath(entry));
+            else
+                QVERIFY(QFile(QDir(folder).filePath(entry)).open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(appfolder::holdsNothing(folder), filled);
+        QString error;
+        QVERIFY2(appfolder::ensure(folder, &error), qPrintable(error));
+        QCOMPARE(QFile::exists(appfolder::databasePath(folder)), filled);
+        QCOMPARE(QFile::exists(QDir(folder).filePath(QStringLiteral("BoardingContract.rtf"))), filled);
+        // No staging folder of its own is left behind.
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList leftBefore = held.filter(QStringLiteral(".brindlewick-new-"));
+        leftBefore.replaceInStrings(QStringLiteral("/"), QString());
+        QCOMPARE(entries.filter(QStringLiteral(".brindlewick-new-")), leftBefore);
+        if (!filled)
+            return;
+        QCOMPARE(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
+        const db::SideConnection made(appfolder::databasePath(folder), db::SideConnection::Mode::ReadOnly);
+        QVERIFY(appfolder::holdsFarm(made.connection()));
+    }
 
+    void aFileInTheFarmFoldersPlaceIsNoFolder()
+    {
+        QTemporaryDir dir;
         const QString file = QDir(dir.path()).filePath(QStringLiteral("plain"));
         QFile(file).open(QIODevice::WriteOnly);
         QString error;
@@ -460,15 +503,21 @@ private slots:
     // the other's could not be filled.
     void aFarmFolderMadeMeanwhileByAnotherCopyIsKept_data()
     {
+        QTest::addColumn<bool>("emptyFolder");
         QTest::addColumn<bool>("diskFullAfter");
-        QTest::newRow("room for both") << false;
-        QTest::newRow("room for the first only") << true;
+        QTest::newRow("room for both") << false << false;
+        QTest::newRow("room for the first only") << false << true;
+        QTest::newRow("an empty folder, room for both") << true << false;
+        QTest::newRow("an empty folder, room for the first only") << true << true;
     }
     void aFarmFolderMadeMeanwhileByAnotherCopyIsKept()
     {
+        QFETCH(bool, emptyFolder);
         QFETCH(bool, diskFullAfter);
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
+        if (emptyFolder)
+            QVERIFY(QDir().mkpath(folder));
         const auto anotherCopyMovesInFirst = [&](const QSqlDatabase&) {
             QVERIFY(appfolder::ensure(folder));
             const db::SideConnection first(appfolder::databasePath(folder), db::SideConnection::Mode::ReadWrite);
@@ -480,6 +529,9 @@ private slots:
         QVERIFY2(appfolder::ensure(folder, &error, anotherCopyMovesInFirst), qPrintable(error));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("farm")});
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(
+                     QStringLiteral(".brindlewick-new-")),
+                 QStringList());
         const db::SideConnection kept(appfolder::databasePath(folder), db::SideConnection::Mode::ReadOnly);
         QCOMPARE(db::scalar(kept.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
                  QStringLiteral("First"));
@@ -487,9 +539,9 @@ private slots:
 
     void farmFolderComesFromTheEnvironment()
     {
-        qputenv("BRINDLEWICK_HOME", "/tmp/some-farm");
+        ScopedEnvironment home("BRINDLEWICK_HOME", "/tmp/some-farm");
         QCOMPARE(appfolder::defaultPath(), QStringLiteral("/tmp/some-farm"));
-        qunsetenv("BRINDLEWICK_HOME");
+        home.unset("BRINDLEWICK_HOME");
         QVERIFY(appfolder::defaultPath().endsWith(QStringLiteral("/Brindlewick")));
     }
 
@@ -538,16 +590,16 @@ private slots:
         QFETCH(QString, home);
         QFETCH(QString, exec);
         QTemporaryDir config;
-        const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        if (home.isEmpty())
-            qunsetenv("BRINDLEWICK_HOME");
-        else
-            qputenv("BRINDLEWICK_HOME", home.toLocal8Bit());
-        StartUp::AddToRunKey();
-        QFile file(StartUp::trayEntry().entryPath());
-        qunsetenv("BRINDLEWICK_HOME");
-        qputenv("XDG_CONFIG_HOME", configBefore);
+        QFile file;
+        {
+            ScopedEnvironment environment("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+            if (home.isEmpty())
+                environment.unset("BRINDLEWICK_HOME");
+            else
+                environment.set("BRINDLEWICK_HOME", home.toLocal8Bit());
+            StartUp::AddToRunKey();
+            file.setFileName(StartUp::trayEntry().entryPath());
+        }
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(QString::fromUtf8(file.readAll()).contains(QStringLiteral("\nExec=") + exec + QLatin1Char('\n')),
                  qPrintable(exec));
@@ -575,16 +627,89 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(leaveEmptyLock(dir.path(), QStringLiteral("brindlewick")));
         const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("brindlewick.lock"));
-        SingleCopyLock starting(dir.path(), QStringLiteral("brindlewick"));
+        SingleCopyLock starting(dir.path(), QStringLiteral("brindlewick"), std::chrono::milliseconds(0));
         {
             QLockFile anotherTakingOver(lockFile + QStringLiteral(".rmlock"));
             QVERIFY(anotherTakingOver.tryLock(0));
             QVERIFY(!starting.acquire());
+            QVERIFY(starting.anotherCopyStarting());
+            QCOMPARE(starting.failure(), QString());
             QVERIFY(QFileInfo(lockFile).isFile());
             QCOMPARE(QFileInfo(lockFile).size(), 0);
         }
         QVERIFY(starting.acquire());
+        QVERIFY(!starting.anotherCopyStarting());
         QCOMPARE(starting.holder()->processId, QCoreApplication::applicationPid());
+    }
+
+    // A killed copy's lock whose guard another start holds as it takes it
+    // over is waited for: once the guard is let go, the lock is taken over
+    // where it is still left behind, and left to the other start where that
+    // one took it, here or on another computer sharing the folder (whose
+    // lock this one cannot see held). This start runs on a thread of its own.
+    void aGuardHeldByAnotherStartIsWaitedFor_data()
+    {
+        QTest::addColumn<QString>("tookIt");  // where the other start took the lock; empty: it gave up
+        QTest::newRow("the other start gave up") << "";
+        QTest::newRow("the other start took the lock") << "here";
+        QTest::newRow("a start on another computer took the lock") << "elsewhere";
+    }
+    void aGuardHeldByAnotherStartIsWaitedFor()
+    {
+        QFETCH(QString, tookIt);
+        const bool otherTookIt = !tookIt.isEmpty();
+        QTemporaryDir dir;
+        QVERIFY(leaveLockOfADeadCopy(dir.path(), QStringLiteral("brindlewick")));
+        const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("brindlewick.lock"));
+        QLockFile guard(lockFile + QStringLiteral(".rmlock"));
+        QVERIFY(guard.tryLock(0));
+        // Waits far longer than the other start holds the guard.
+        SingleCopyLock starting(dir.path(), QStringLiteral("brindlewick"), std::chrono::minutes(2));
+        std::atomic<bool> acquired = false;
+        std::thread start([&] { acquired = starting.acquire(); });
+        // The other start, once this one waits for the guard: it takes the
+        // lock over itself, or lets it be, and lets the guard go.
+        QTest::qSleep(300);
+        QLockFile other(lockFile);
+        if (tookIt == QLatin1String("here"))
+            QVERIFY(other.removeStaleLockFile() && other.tryLock(0));
+        else if (tookIt == QLatin1String("elsewhere"))
+            QVERIFY(leaveLock(dir.path(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
+        guard.unlock();
+        start.join();
+
+        QCOMPARE(acquired.load(), !otherTookIt);
+        QVERIFY(!starting.anotherCopyStarting());
+        QCOMPARE(starting.failure(), QString());
+        QCOMPARE(other.isLocked(), tookIt == QLatin1String("here"));
+        if (tookIt == QLatin1String("elsewhere"))
+            QCOMPARE(starting.holder()->machine, QStringLiteral("stable-office"));
+    }
+
+    // Starts at the same moment over a killed copy's lock: one of them
+    // takes it over, never both.
+    void twoStartsOverALockLeftBehindNeverBothRun()
+    {
+        for (int round = 0; round < 20; ++round) {
+            QTemporaryDir dir;
+            QVERIFY(leaveLockOfADeadCopy(dir.path(), QStringLiteral("brindlewick")));
+            SingleCopyLock first(dir.path(), QStringLiteral("brindlewick"));
+            SingleCopyLock second(dir.path(), QStringLiteral("brindlewick"));
+            std::latch ready(2);
+            std::atomic<int> running = 0;
+            const auto start = [&](SingleCopyLock& lock) {
+                ready.arrive_and_wait();
+                if (lock.acquire())
+                    ++running;
+            };
+            std::thread one(start, std::ref(first));
+            std::thread two(start, std::ref(second));
+            one.join();
+            two.join();
+            QCOMPARE(running.load(), 1);
+            QCOMPARE(first.held(), !second.held());
+            QCOMPARE((first.held() ? second : first).failure(), QString());
+        }
     }
 
     void aLockThatCannotBeMadeSaysWhy()
