@@ -56,14 +56,29 @@ void Application::showWaitCursor()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // Events of other threads (the report preview's worker) run here too:
+    // the boundary, its boxes and what it has told belong to the windows'
+    // thread, which tells what they met.
+    const bool windowsThread = QThread::currentThread() == thread();
     try {
         const bool handled = QApplication::notify(receiver, event);
-        errorboundary::tellDamageBetweenActions();
+        if (windowsThread)
+            errorboundary::tellDamageBetweenActions();
         return handled;
     } catch (const std::exception& e) {
-        errorboundary::reportUnhandled(e.what());
+        reportUnhandled(QString::fromUtf8(e.what()), windowsThread);
     } catch (...) {
-        errorboundary::reportUnhandled("An unknown error.");
+        reportUnhandled(QStringLiteral("An unknown error."), windowsThread);
     }
     return false;
+}
+
+void Application::reportUnhandled(const QString& reason, bool windowsThread)
+{
+    if (windowsThread) {
+        errorboundary::reportUnhandled(reason.toUtf8().constData());
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [reason] { errorboundary::reportUnhandled(reason.toUtf8().constData()); }, Qt::QueuedConnection);
 }

@@ -17,4 +17,8 @@ public:
 
     // Shown while a statement waits for another program's write.
     static void showWaitCursor();
+
+private:
+    // Said on the windows' thread, whichever thread's event handler threw.
+    void reportUnhandled(const QString& reason, bool windowsThread);
 };

@@ -5,6 +5,7 @@
 #include "platform/DialogService.h"
 #include "platform/StoredMoney.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QThread>
@@ -421,6 +422,11 @@ std::optional<db::DbError> untoldDamage()
 void tellDamageBetweenActions()
 {
     static bool pending = false;
+    // Told on the windows' thread only, whose event loop runs the timer; the
+    // boundary's state belongs to it.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
     // An action tells what it met as it ends.
     if (Scope::anyRunning() || pending || !db::damageUnnamed())
         return;

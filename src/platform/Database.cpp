@@ -38,6 +38,15 @@ DbError::Kind kindOfResult(int code)
     }
 }
 
+void throwResult(const std::string& what, int code, const QString& file)
+{
+    const DbError::Kind kind = kindOfResult(code);
+    // The error names the damage SQLite met on the way to it.
+    if (kind == DbError::Kind::Damaged)
+        damageNamed();
+    throw DbError(what, kind, {}, file);
+}
+
 namespace {
 
 QString describe(const QSqlError& error, const QString& sql)
@@ -45,19 +54,10 @@ QString describe(const QSqlError& error, const QString& sql)
     return QStringLiteral("%1 [%2]").arg(error.text(), sql.simplified());
 }
 
-DbError::Kind kindOf(const QSqlError& error)
-{
-    // SQLite's extended result code, as the driver reports it.
-    return kindOfResult(error.nativeErrorCode().toInt());
-}
-
 [[noreturn]] void fail(const QSqlError& error, const QString& sql, const QString& file)
 {
-    const DbError::Kind kind = kindOf(error);
-    // The error names the damage SQLite met on the way to it.
-    if (kind == DbError::Kind::Damaged)
-        damageNamed();
-    throw DbError(describe(error, sql).toStdString(), kind, {}, file);
+    // SQLite's extended result code, as the driver reports it.
+    throwResult(describe(error, sql).toStdString(), error.nativeErrorCode().toInt(), file);
 }
 
 [[noreturn]] void fail(const QSqlDatabase& connection, const QSqlError& error, const QString& sql)

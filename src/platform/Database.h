@@ -59,6 +59,11 @@ private:
 // The kind of failure an SQLite result code (primary or extended) names.
 DbError::Kind kindOfResult(int code);
 
+// Throws the error of a statement SQLite refused with the result `code`, on
+// the data base `file`. Damage it names is named by it: no one tells it
+// again (DamageWatch).
+[[noreturn]] void throwResult(const std::string& what, int code, const QString& file);
+
 // How long a statement waits for another program's write to end: a user
 // waits on a click at most this long before the busy message.
 constexpr int BusyTimeoutMs = 2000;

@@ -133,9 +133,8 @@ QDate RawRows::date(int column) const
 void RawRows::fail() const
 {
     const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite_));
-    throw DbError(QStringLiteral("%1 [%2]").arg(message, sql_.simplified()).toStdString(),
-                  kindOfResult(sqlite3_extended_errcode(sqlite_)), {},
-                  QString::fromUtf8(sqlite3_db_filename(sqlite_, "main")));
+    throwResult(QStringLiteral("%1 [%2]").arg(message, sql_.simplified()).toStdString(),
+                sqlite3_extended_errcode(sqlite_), QString::fromUtf8(sqlite3_db_filename(sqlite_, "main")));
 }
 
 } // namespace db
