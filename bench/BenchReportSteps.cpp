@@ -223,8 +223,7 @@ void Run::longReport(const QString& step, int rows)
     measureReport(step,
                   [&] {
                       reports::RunReport(BenchReport, main_.services(), &main_, catalogue, [&] {
-                          reports::FillReportTable({read.sql, read.values, {}}, QStringLiteral("rptHorseExp"), true,
-                                                   main_.services().dialogs);
+                          reports::FillReportTable({read.sql, read.values, {}}, QStringLiteral("rptHorseExp"), true);
                           return true;
                       });
                   },

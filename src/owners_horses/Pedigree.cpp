@@ -92,13 +92,11 @@ void save(int horseId, const QVariantMap& texts)
     sql::update(Table, values, {QStringLiteral("RowID"), rowIdOf(horseId)});
 }
 
-void stagePrint(int horseId, const Names& names, dialogs::DialogService& dialogs)
+void stagePrint(int horseId, const Names& names)
 {
     // The row copied by position, the three names after its sixty-two columns.
     const reports::ReportQuery row{printRowSql(), {names.horse, names.sire, names.dam, rowIdOf(horseId)}, {}};
-    db::Transaction transaction;
-    reports::FillReportTable(row, QStringLiteral("rptPedigree"), true, dialogs);
-    transaction.commit();
+    reports::FillReportTable(row, QStringLiteral("rptPedigree"), true);
 }
 
 } // namespace pedigree

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/DialogService.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +43,7 @@ struct Names {
 
 // Replaces the staged pedigree with the horse's stored pedigree row and the
 // names as shown, each followed by one blank, through the report fill.
-void stagePrint(int horseId, const Names& names, dialogs::DialogService& dialogs);
+void stagePrint(int horseId, const Names& names);
 // What the fill reads: the three names, then the RowID bound.
 QString printRowSql();
 

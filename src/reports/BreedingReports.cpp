@@ -59,13 +59,12 @@ reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>
     return query;
 }
 
-FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range,
-                              dialogs::DialogService& dialogs)
+FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range)
 {
     const reports::ReportQuery query = breedingQuery(report, selected, range);
     // The check writes the selection too.
     reports::stageReport([&query] { reports::checkQuery(query); });
-    return fillInTransaction(query, filesOf(report).stagingTable, dialogs);
+    return fillInTransaction(query, filesOf(report).stagingTable);
 }
 
 } // namespace horsereports

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/DialogService.h"
 #include "reports/HorseReportQueries.h"
 
 // The breeding reports of the horse report manager: the stallions' stud
@@ -19,7 +18,6 @@ reports::ReportQuery breedingQuery(BreedingReport report, const QList<ShareLine>
 
 // Stages the report in one transaction (see fillInTransaction). Throws
 // db::DbError when the data base refuses the query or the transaction.
-FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range,
-                              dialogs::DialogService& dialogs);
+FillResult fillBreedingReport(BreedingReport report, const QList<ShareLine>& selected, const DateRange& range);
 
 } // namespace horsereports

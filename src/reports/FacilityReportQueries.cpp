@@ -164,20 +164,18 @@ reports::ReportQuery queryOf(SourceIndex index, const QList<qint64>& locationIds
 
 // Appends the query's rows to the staging table, each value in its text
 // form. The query and the table are read first: a failure there is thrown.
-reports::FillOutcome copyRows(const reports::ReportQuery& query, const QString& table, bool deleteFirst,
-                              dialogs::DialogService& dialogs)
+int copyRows(const reports::ReportQuery& query, const QString& table, bool deleteFirst)
 {
     reports::checkQuery(query);
     if (!db::tableExists(table))
         throw db::DbError("no staging table " + table.toStdString());
     try {
-        return {reports::appendRows(query, table, deleteFirst), false};
+        return reports::appendRows(query, table, deleteFirst);
     } catch (const db::DbError& e) {
         // A busy or read-only data base is its caller's to name.
         if (e.isAccessProblem())
             throw;
-        dialogs.message(CopyErrorText, dialogs::Buttons::Ok, dialogs::Icon::None, CopyErrorTitle);
-        return {0, true};
+        throw reports::FillFailed(CopyErrorText, CopyErrorTitle);
     }
 }
 
@@ -239,8 +237,7 @@ QList<reports::ReportQuery> reportQueries(Report report, const QList<qint64>& lo
     return queries;
 }
 
-FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range,
-                      dialogs::DialogService& dialogs)
+FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range)
 {
     return reports::stageReport([&] {
         db::Transaction transaction;
@@ -248,10 +245,7 @@ FillResult fillReport(Report report, const QList<qint64>& locationIds, const Dat
         int rows = 0;
         bool first = true;
         for (const reports::ReportQuery& query : reportQueries(report, locationIds, range)) {
-            const reports::FillOutcome outcome = copyRows(query, table, first, dialogs);
-            if (outcome.failed)
-                return FillResult::Failed;
-            rows += outcome.rows;
+            rows += copyRows(query, table, first);
             first = false;
         }
         transaction.commit();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/DialogService.h"
 #include "reports/ReportFill.h"
 
 #include <QDate>
@@ -56,12 +55,11 @@ inline const QString CopyErrorTitle = QStringLiteral("Error");
 enum class FillResult { Filled, NoRows, Failed };
 
 // Refills the report's staging table in one transaction. When a row cannot
-// be written the copy says "Error, Try again." once and the table is left
-// as it was (Failed). "All Expenses" counts as filled even without rows, as
+// be written the copy throws reports::FillFailed with "Error, Try again."
+// and the table is left as it was. "All Expenses" counts as filled even without rows, as
 // it prints an empty report. Throws db::DbError when a query or the staging
 // table itself cannot be read, or the data base is busy or read-only (it
 // then tells that the report cannot be made); nothing is changed then either.
-FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range,
-                      dialogs::DialogService& dialogs);
+FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range);
 
 } // namespace facilityreports

@@ -163,16 +163,10 @@ QString dateClause(const QString& column, const DateRange& range, QVariantList& 
     return QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
 }
 
-FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
-                             dialogs::DialogService& dialogs)
+FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable)
 {
     return reports::stageReport([&] {
-        db::Transaction transaction;
-        const reports::FillOutcome outcome = reports::fillReportTableWithOutcome(query, stagingTable, true, dialogs);
-        if (outcome.failed)
-            return FillResult::Failed;
-        transaction.commit();
-        return outcome.rows > 0 ? FillResult::Filled : FillResult::NoRows;
+        return reports::FillReportTable(query, stagingTable, true) > 0 ? FillResult::Filled : FillResult::NoRows;
     });
 }
 
@@ -223,31 +217,24 @@ QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, con
     return queries;
 }
 
-FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range,
-                             dialogs::DialogService& dialogs)
+FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range)
 {
-    return fillInTransaction(generalQuery(report, selected, range), filesOf(report).stagingTable, dialogs);
+    return fillInTransaction(generalQuery(report, selected, range), filesOf(report).stagingTable);
 }
 
-FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range, dialogs::DialogService& dialogs)
+FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range)
 {
     const QList<reports::ReportQuery> queries = expenseQueries(selected, range);
     return reports::stageReport([&] {
         // The check writes the selection too.
         for (const reports::ReportQuery& query : queries)
             reports::checkQuery(query);
-        db::Transaction transaction;
         int rows = 0;
         bool first = true;
         for (const reports::ReportQuery& query : queries) {
-            const reports::FillOutcome outcome =
-                reports::fillReportTableWithOutcome(query, ExpenseTable, first, dialogs);
-            if (outcome.failed)
-                return FillResult::Failed;
-            rows += outcome.rows;
+            rows += reports::FillReportTable(query, ExpenseTable, first);
             first = false;
         }
-        transaction.commit();
         return rows > 0 ? FillResult::Filled : FillResult::NoRows;
     });
 }

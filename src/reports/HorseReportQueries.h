@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/DialogService.h"
 #include "reports/HorseReportLists.h"
 #include "reports/ReportFill.h"
 
@@ -63,20 +62,17 @@ QString recordColumns(const QString& dateColumn);
 QString dateClause(const QString& column, const DateRange& range, QVariantList& values);
 
 // Fills the staging table, emptied first, with the query's rows in one
-// transaction: a failure shows the fill's message once and leaves the table
-// as it was. Throws db::DbError when the transaction itself fails; on a
-// data base that can only be read it tells that the report cannot be made
+// transaction: a failure throws reports::FillFailed and leaves the table as
+// it was. Throws db::DbError when the transaction itself fails; on a data
+// base that can only be read it tells that the report cannot be made
 // (reports::stageReport), as every fill here does.
-FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable,
-                             dialogs::DialogService& dialogs);
+FillResult fillInTransaction(const reports::ReportQuery& query, const QString& stagingTable);
 
-// Each fill is one transaction: a failure shows the fill's message once and
+// Each fill is one transaction: a failure throws reports::FillFailed and
 // leaves the staging table as it was. Throws db::DbError when the
 // transaction itself cannot be started or committed, and the expense fill
 // also when the data base refuses one of its queries.
-FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range,
-                             dialogs::DialogService& dialogs);
-FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range,
-                             dialogs::DialogService& dialogs);
+FillResult fillGeneralReport(GeneralReport report, const QList<ShareLine>& selected, const DateRange& range);
+FillResult fillExpenseReport(const QList<ShareLine>& selected, const DateRange& range);
 
 } // namespace horsereports

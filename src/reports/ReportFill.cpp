@@ -124,10 +124,20 @@ QVariant textForm(const QVariant& value, bool yesNo, const StagedForms& forms)
     return date.isNull() ? QVariant(text) : date;
 }
 
-int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
-                    dialogs::DialogService& dialogs)
+int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst)
 {
-    return fillReportTableWithOutcome(query, tableName, deleteFirst, dialogs).rows;
+    try {
+        // A savepoint when the caller has a transaction of its own.
+        db::Transaction transaction;
+        const int rows = appendRows(query, tableName, deleteFirst);
+        transaction.commit();
+        return rows;
+    } catch (const db::DbError& e) {
+        // A busy or read-only data base is its caller's to name.
+        if (e.isAccessProblem())
+            throw;
+        throw FillFailed(FillErrorText);
+    }
 }
 
 int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFirst)
@@ -136,24 +146,6 @@ int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFi
     if (query.selection)
         writeSelection(*query.selection);
     return copyInOneStatement(query, tableName, db::columnNames(tableName));
-}
-
-FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& tableName, bool deleteFirst,
-                                       dialogs::DialogService& dialogs)
-{
-    try {
-        // A savepoint when the caller has a transaction of its own.
-        db::Transaction transaction;
-        const int rows = appendRows(query, tableName, deleteFirst);
-        transaction.commit();
-        return {rows, false};
-    } catch (const db::DbError& e) {
-        // A busy or read-only data base is its caller's to name.
-        if (e.isAccessProblem())
-            throw;
-        dialogs.message(FillErrorText);
-        return {0, true};
-    }
 }
 
 } // namespace reports

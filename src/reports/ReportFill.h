@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Database.h"
-#include "platform/DialogService.h"
 #include "platform/StagingWrites.h"
 
 #include <QList>
@@ -14,6 +13,7 @@
 #include <QVariantList>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -123,14 +123,26 @@ auto stageReport(Fill&& fill) -> decltype(fill())
     });
 }
 
-inline const QString FillErrorText = QStringLiteral(
-    "An Error has occured. The report will have incorect data.\r\n"
-    "Try again to get the correct data to display. Contact Brindlewick if this continues.");
+// A fill refused for a reason of its own (a staging table that cannot be
+// opened, a row that does not go in): no report is made. Thrown, so that
+// the report's transaction is taken back before its message is shown, and
+// the farm is not held for writes while the message waits for the user.
+class FillFailed : public std::runtime_error {
+public:
+    explicit FillFailed(const QString& text, const QString& title = {})
+        : std::runtime_error(text.toStdString()), text_(text), title_(title) {}
+    const QString& text() const { return text_; }
+    // The message's title; empty: the program's.
+    const QString& title() const { return title_; }
 
-struct FillOutcome {
-    int rows = 0;         // the rows the query gave
-    bool failed = false;  // the fill's message was shown
+private:
+    QString text_;
+    QString title_;
 };
+
+inline const QString FillErrorText = QStringLiteral(
+    "An Error has occured.\r\n"
+    "Try again to get the correct data to display. Contact Brindlewick if this continues.");
 
 // Empties the staging table first when asked, then appends the query's
 // rows in one statement, all or none: throws db::DbError when one does not
@@ -142,14 +154,9 @@ int appendRows(const ReportQuery& query, const QString& tableName, bool deleteFi
 // Empties the staging table first when asked, then appends the query's rows.
 // Returns the number of rows the query gave. The fill is all or nothing: a
 // staging table that cannot be opened or emptied, or any row that does not
-// go in, shows the fill's message once and leaves the table as it was. A
-// busy or read-only data base throws its db::DbError instead, and an amount
-// to total that is no amount its storedmoney::Unreadable.
-int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst,
-                    dialogs::DialogService& dialogs);
-// The same fill, telling also whether it failed, so that a caller filling
-// inside a transaction can roll it back.
-FillOutcome fillReportTableWithOutcome(const ReportQuery& query, const QString& tableName, bool deleteFirst,
-                                       dialogs::DialogService& dialogs);
+// go in, throws FillFailed with the fill's message, the table left as it
+// was. A busy or read-only data base throws its db::DbError instead, and an
+// amount to total that is no amount its storedmoney::Unreadable.
+int FillReportTable(const ReportQuery& query, const QString& tableName, bool deleteFirst);
 
 } // namespace reports

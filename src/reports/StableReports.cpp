@@ -90,12 +90,12 @@ reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& start
     return query;
 }
 
-ScheduleResult fillFeedingSchedule(const ShareLine& line, dialogs::DialogService& dialogs)
+ScheduleResult fillFeedingSchedule(const ShareLine& line)
 {
     const QVariant start = latestStartDate(line.horseId);
     if (start.isNull())
         return ScheduleResult::NoSchedule;
-    switch (fillInTransaction(feedingScheduleQuery(line, start), FeedingTable, dialogs)) {
+    switch (fillInTransaction(feedingScheduleQuery(line, start), FeedingTable)) {
     case FillResult::Filled:
         return ScheduleResult::Filled;
     case FillResult::NoRows:

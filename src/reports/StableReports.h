@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/DialogService.h"
 #include "reports/HorseReportLists.h"
 #include "reports/ReportFill.h"
 
@@ -35,8 +34,8 @@ reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& start
 enum class ScheduleResult { Filled, NoSchedule, NoLines, Failed };
 
 // Stages the line's horse's current schedule in one transaction; a failed
-// fill has shown its message and left the table as it was.
-ScheduleResult fillFeedingSchedule(const ShareLine& line, dialogs::DialogService& dialogs);
+// fill throws reports::FillFailed and leaves the table as it was.
+ScheduleResult fillFeedingSchedule(const ShareLine& line);
 
 enum class StallResult {
     Staged,

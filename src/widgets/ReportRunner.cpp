@@ -55,6 +55,11 @@ ReportPreview* run(const QString& templateFile, const ReportParameters& paramete
     } catch (const storedmoney::Unreadable& e) {
         reportNotMade(services, templateFile, QString::fromUtf8(e.what()));
         return nullptr;
+    } catch (const FillFailed& e) {
+        // Told once the staging was taken back: the box holds no write
+        // lock on the farm while it waits.
+        services.dialogs.message(e.text(), dialogs::Buttons::Ok, dialogs::Icon::None, e.title());
+        return nullptr;
     }
     if (!source)
         return nullptr;

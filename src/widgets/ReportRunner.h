@@ -27,7 +27,8 @@ using Staging = std::function<bool()>;
 // report unknown, its template missing or broken, a staging table missing)
 // is reported, saying that nothing was changed, and gives null: the
 // transaction takes back what was staged, and the window that asked stays
-// as it was. A staging that makes no report gives null too, keeping what
+// as it was. So is a fill that failed (FillFailed), with its own message,
+// shown once the transaction was taken back. A staging that makes no report gives null too, keeping what
 // it did. A data base failure (busy, read-only, gone) is thrown as
 // db::DbError for the window to name, nothing staged kept.
 ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent, const Staging& stage = {});

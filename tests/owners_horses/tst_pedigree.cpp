@@ -377,11 +377,8 @@ private slots:
         QTest::mouseClick(control<QPushButton>(window, QStringLiteral("cmdPrint")), Qt::LeftButton);
         db::run(QStringLiteral("ALTER TABLE rptPedigreeAway RENAME TO rptPedigree"));
 
-        // The fill says the report will be wrong; the report then cannot be made at all.
-        const QStringList messages = farm.dialogs.messageTexts();
-        QCOMPARE(messages.size(), 2);
-        QCOMPARE(messages.at(0), reports::FillErrorText);
-        QVERIFY(messages.at(1).contains(QStringLiteral("rptPedigree")));
+        // The fill's message, once; no report is made.
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::FillErrorText});
         QVERIFY(!farm.mainWindow().findChild<reports::ReportPreview*>());
         QVERIFY(farm.mainWindow().windows().isLoaded(WindowKey::Pedigree));
         QCOMPARE(stored(QStringLiteral("SirSir")).toString(), QStringLiteral("Three Bars"));   // saved before
@@ -404,8 +401,7 @@ private slots:
             texts.insert(column, value.isEmpty() ? QVariant() : QVariant(value));
         if (!value.isEmpty())
             pedigree::save(star, texts);
-        pedigree::stagePrint(star, {QStringLiteral("Star"), QStringLiteral("Big Red"), QStringLiteral("Belle")},
-                             farm.dialogs);
+        pedigree::stagePrint(star, {QStringLiteral("Star"), QStringLiteral("Big Red"), QStringLiteral("Belle")});
         const auto report = reports::buildReport(QStringLiteral("pedigree.rpt"), {farm.folder(), FarmFixture::today()});
         QCOMPARE(report->pageCount(), 1);
     }

@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(query(lines).sql, query(lines.mid(0, 1)).sql);
         QVERIFY(query(lines).values.isEmpty());
         const horsereports::FillResult filled =
-            horsereports::fillBreedingReport(horsereports::BreedingReport::Bookings, lines, {}, farm.dialogs);
+            horsereports::fillBreedingReport(horsereports::BreedingReport::Bookings, lines, {});
         QCOMPARE(filled, horsereports::FillResult::Filled);
         QCOMPARE(column(QStringLiteral("SELECT count(*) FROM rptStudBooking")), QStringList{"1100"});
     }

@@ -442,7 +442,7 @@ private slots:
         db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE DatePaid = '2026-12-01'"),
                 {invoiceRowPaid});
         QCOMPARE(facilityreports::fillReport(facilityreports::Report::BoardingPayments, {WillowId},
-                                             facilityreports::DateRange{}, farm.dialogs),
+                                             facilityreports::DateRange{}),
                  facilityreports::FillResult::Filled);
         QCOMPARE(column(QStringLiteral("SELECT AmountPaid FROM rptBoardInc")), QStringList{"350"});
     }

@@ -88,7 +88,7 @@ private slots:
         QFETCH(QVariant, text);
         FarmFixture farm;
         const reports::ReportQuery query{QStringLiteral("SELECT ?"), {value}, yesNo ? QSet<int>{0} : QSet<int>{}};
-        QCOMPARE(reports::FillReportTable(query, Staging, true, farm.dialogs), 1);
+        QCOMPARE(reports::FillReportTable(query, Staging, true), 1);
         const QVariant staged = db::scalar(QStringLiteral("SELECT Activity FROM rptHorseExp"));
         QCOMPARE(staged.isNull(), text.isNull());
         QCOMPARE(staged.toString(), text.toString());
@@ -107,17 +107,17 @@ private slots:
         for (const QString& value : values)
             bound << value;
         const QString query = QStringList(values.size(), QStringLiteral("SELECT ?")).join(QStringLiteral(" UNION ALL "));
-        QCOMPARE(reports::FillReportTable({query, bound, {}}, Staging, true, farm.dialogs), values.size());
+        QCOMPARE(reports::FillReportTable({query, bound, {}}, Staging, true), values.size());
         QCOMPARE(staged(QStringLiteral("Activity")), written);
     }
 
     void fillReplacesOrAppends()
     {
         FarmFixture farm;
-        QCOMPARE(reports::FillReportTable(expenseQuery("Dusty"), Staging, true, farm.dialogs), 1);
-        QCOMPARE(reports::FillReportTable(expenseQuery("Rex"), Staging, false, farm.dialogs), 1);
+        QCOMPARE(reports::FillReportTable(expenseQuery("Dusty"), Staging, true), 1);
+        QCOMPARE(reports::FillReportTable(expenseQuery("Rex"), Staging, false), 1);
         QCOMPARE(stagedHorses(), (QStringList{"Dusty", "Rex"}));
-        QCOMPARE(reports::FillReportTable(expenseQuery("Belle"), Staging, true, farm.dialogs), 1);
+        QCOMPARE(reports::FillReportTable(expenseQuery("Belle"), Staging, true), 1);
         QCOMPARE(stagedHorses(), QStringList{"Belle"});
         QSqlQuery row = db::run(QStringLiteral("SELECT Activity, Cost, ExpDate, OwnerID FROM rptHorseExp"));
         QVERIFY(row.next());
@@ -134,7 +134,7 @@ private slots:
         FarmFixture farm;
         const QString rows = QStringLiteral("SELECT 'Trim', 5, '' UNION ALL SELECT 'Trim', NULL, NULL "
                                             "UNION ALL SELECT 'Shoe', 5, ''");
-        reports::FillReportTable({rows, {}, {}}, Staging, true, farm.dialogs);
+        reports::FillReportTable({rows, {}, {}}, Staging, true);
         const reports::StagingTable table = reports::readStagingTable(Staging);
         QCOMPARE(table.fields.mid(0, 3), (QStringList{"Activity", "Cost", "ExpDate"}));
         QCOMPARE(table.rowCount(), 3);
@@ -159,8 +159,8 @@ private slots:
         QFETCH(QStringList, asked);
         QFETCH(QStringList, read);
         FarmFixture farm;
-        reports::FillReportTable(expenseQuery("Dusty"), Staging, true, farm.dialogs);
-        reports::FillReportTable(expenseQuery("Rex"), Staging, false, farm.dialogs);
+        reports::FillReportTable(expenseQuery("Dusty"), Staging, true);
+        reports::FillReportTable(expenseQuery("Rex"), Staging, false);
         const reports::StagingTable table =
             reports::readStagingTable(Staging, QSet<QString>(asked.begin(), asked.end()));
         QCOMPARE(table.fields, read);
@@ -196,7 +196,7 @@ private slots:
     void nullsAndMissingColumnsStayNull()
     {
         FarmFixture farm;
-        reports::FillReportTable({QStringLiteral("SELECT 'Trim', NULL"), {}, {}}, Staging, true, farm.dialogs);
+        reports::FillReportTable({QStringLiteral("SELECT 'Trim', NULL"), {}, {}}, Staging, true);
         QSqlQuery row = db::run(QStringLiteral("SELECT Cost, ExpDate, HorseName FROM rptHorseExp"));
         QVERIFY(row.next());
         QVERIFY(row.value(0).isNull() && row.value(1).isNull() && row.value(2).isNull());
@@ -205,30 +205,46 @@ private slots:
     void anEmptyQueryLeavesTheTableEmpty()
     {
         FarmFixture farm;
-        reports::FillReportTable(expenseQuery("Dusty"), Staging, true, farm.dialogs);
+        reports::FillReportTable(expenseQuery("Dusty"), Staging, true);
         const reports::ReportQuery none{QStringLiteral("SELECT 1, 2, 3, 4, 5 WHERE 0"), {}, {}};
-        QCOMPARE(reports::FillReportTable(none, Staging, false, farm.dialogs), 0);
+        QCOMPARE(reports::FillReportTable(none, Staging, false), 0);
         QCOMPARE(stagedHorses(), QStringList{"Dusty"});
-        QCOMPARE(reports::FillReportTable(none, Staging, true, farm.dialogs), 0);
+        QCOMPARE(reports::FillReportTable(none, Staging, true), 0);
         QVERIFY(stagedHorses().isEmpty());
     }
 
-    void aQueryWiderThanTheTableIsReportedOnce()
+    // A fill the staging table refuses (a query wider than it, a table that
+    // is not there) is refused whole, with the fill's words for the report
+    // to tell once the staging is taken back; it shows nothing itself.
+    void aFillTheTableRefusesIsRefusedWhole_data()
     {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("a query wider than the table")
+            << "SELECT 1, 2, 3, 4, 5, 6 UNION ALL SELECT 1, 2, 3, 4, 5, 6" << Staging;
+        QTest::newRow("no such table") << "SELECT 'Trim', 1, 2, 3, 'Rex'" << "rptNoSuchTable";
+    }
+    void aFillTheTableRefusesIsRefusedWhole()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, table);
         FarmFixture farm;
-        const reports::ReportQuery wide{
-            QStringLiteral("SELECT 1, 2, 3, 4, 5, 6 UNION ALL SELECT 1, 2, 3, 4, 5, 6"), {}, {}};
-        reports::FillReportTable(wide, Staging, true, farm.dialogs);
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{reports::FillErrorText});
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Brindlewick"));
-        reports::FillReportTable(expenseQuery("Dusty"), QStringLiteral("rptNoSuchTable"), true, farm.dialogs);
-        QCOMPARE(farm.dialogs.messageTexts().size(), 2);
+        reports::FillReportTable(expenseQuery("Dusty"), Staging, true);
+        try {
+            reports::FillReportTable({sql, {}, {}}, table, true);
+            QFAIL("the fill was not refused");
+        } catch (const reports::FillFailed& refused) {
+            QCOMPARE(refused.text(), reports::FillErrorText);
+            QCOMPARE(refused.title(), QString());
+        }
+        QCOMPARE(stagedHorses(), QStringList{"Dusty"});
+        QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
     void yesNoColumnsAreNamed()
     {
         FarmFixture farm;
-        reports::FillReportTable({QStringLiteral("SELECT 'Insured', -1, 0"), {}, {1, 2}}, Staging, true, farm.dialogs);
+        reports::FillReportTable({QStringLiteral("SELECT 'Insured', -1, 0"), {}, {1, 2}}, Staging, true);
         QSqlQuery row = db::run(QStringLiteral("SELECT Cost, ExpDate FROM rptHorseExp"));
         QVERIFY(row.next());
         QCOMPARE(row.value(0).toString(), QStringLiteral("True"));

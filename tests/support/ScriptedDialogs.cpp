@@ -1,10 +1,13 @@
 #include "ScriptedDialogs.h"
 
+#include "platform/Database.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <sqlite3.h>
 
 using namespace dialogs;
 
@@ -55,8 +58,23 @@ QStringList ScriptedDialogs::unusedAnswers() const
     return unused;
 }
 
+namespace {
+
+// Whether the farm's connection has a transaction open, which holds the farm
+// for writes against every other program while a box waits for its answer.
+bool farmInTransaction()
+{
+    sqlite3* const sqlite = db::isOpen() ? db::sqliteHandle(QSqlDatabase::database()) : nullptr;
+    return sqlite && sqlite3_get_autocommit(sqlite) == 0;
+}
+
+} // namespace
+
 ScriptedDialogs::Shown& ScriptedDialogs::record(Shown::Kind kind, const QString& text, const QString& title)
 {
+    if (farmInTransaction())
+        QTest::qFail(qPrintable(QStringLiteral("a box shown inside an open transaction: ") + text), __FILE__,
+                     __LINE__);
     Shown shown;
     shown.kind = kind;
     shown.text = text;

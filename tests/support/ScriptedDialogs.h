@@ -7,6 +7,8 @@
 #include <QString>
 
 // The dialog service in tests: answers from queues and records every box.
+// A box shown while the farm's connection has a transaction open fails the
+// running test: it would hold the farm for writes while it waits.
 // A message box with only an OK button is answered OK by itself and takes
 // nothing from the queue, so each queued answer goes to a real question;
 // any other question that finds no queued answer fails the running test.

@@ -3,6 +3,8 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "platform/Database.h"
+
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
@@ -69,6 +71,23 @@ private slots:
     }
 
     void escapingException() { throw std::runtime_error("disk on fire"); }
+
+    void aBoxInsideATransaction()
+    {
+        FarmFixture farm;
+        db::Transaction transaction;
+        farm.dialogs.message(QStringLiteral("Saved."));
+    }
+
+    void aBoxOnceTheTransactionEnded()
+    {
+        FarmFixture farm;
+        {
+            db::Transaction transaction;
+            transaction.commit();
+        }
+        farm.dialogs.message(QStringLiteral("Saved."));
+    }
 };
 
 BRINDLEWICK_TEST_CLASS(SupportProbe)

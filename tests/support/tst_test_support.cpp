@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("leftovers after a failure") << "leftoversAfterAFailureAddNothing()"
                                                    << "the test's own failure";
         QTest::newRow("escaping exception") << "escapingException()" << "unexpected exception: disk on fire";
+        QTest::newRow("a box inside a transaction") << "aBoxInsideATransaction()"
+                                                    << "a box shown inside an open transaction: Saved.";
     }
     void eachFailsAloneWithItsMessage()
     {
@@ -93,6 +95,7 @@ private slots:
         QTest::newRow("next function") << "nextFunctionRuns()";
         QTest::newRow("next row") << "rowsAfterAnEndedRow(present)";
         QTest::newRow("answers used") << "usedAnswersPass()";
+        QTest::newRow("a box once the transaction ended") << "aBoxOnceTheTransactionEnded()";
         QTest::newRow("end of the class") << "cleanupTestCase()";
     }
     void theOthersPass()

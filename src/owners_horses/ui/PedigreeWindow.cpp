@@ -207,7 +207,7 @@ void PedigreeWindow::print()
     if (!reports::forReport([this] { return saveRow(); }))
         return;
     reports::RunReport(QStringLiteral("pedigree.rpt"), services(), window(), [this] {
-        pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()}, services().dialogs);
+        pedigree::stagePrint(horseId_, {horseNameLabel->text(), sireBox->text(), damBox->text()});
         return true;
     });
 }

@@ -184,7 +184,7 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
         return;
     facilityreports::FillResult result = facilityreports::FillResult::Failed;
     const auto fill = [&] {
-        result = facilityreports::fillReport(report, locations, *range, services().dialogs);
+        result = facilityreports::fillReport(report, locations, *range);
         return result == facilityreports::FillResult::Filled;
     };
     const reports::ReportPreview* preview = nullptr;

@@ -76,7 +76,7 @@ void HorseReportsWindow::viewGeneralReport()
         return;
     FillResult result = FillResult::Failed;
     const bool made = runReport(horsereports::filesOf(report).templateFile, [&] {
-        result = horsereports::fillGeneralReport(report, picked, *range, services().dialogs);
+        result = horsereports::fillGeneralReport(report, picked, *range);
         return result == FillResult::Filled;
     });
     if (result == FillResult::NoRows)
@@ -99,7 +99,7 @@ void HorseReportsWindow::viewExpenseReport()
     bool made = false;
     try {
         made = runReport(horsereports::ExpenseTemplate, [&] {
-            result = horsereports::fillExpenseReport(picked, *range, services().dialogs);
+            result = horsereports::fillExpenseReport(picked, *range);
             return result == FillResult::Filled;
         });
     } catch (const db::DbError& e) {
@@ -119,7 +119,7 @@ void HorseReportsWindow::viewFeedingSchedule()
         return;
     auto result = horsereports::ScheduleResult::Failed;
     const bool made = runReport(horsereports::FeedingTemplate, [&] {
-        result = horsereports::fillFeedingSchedule(picked.first(), services().dialogs);
+        result = horsereports::fillFeedingSchedule(picked.first());
         return result == horsereports::ScheduleResult::Filled;
     });
     if (result == horsereports::ScheduleResult::NoSchedule)
@@ -179,7 +179,7 @@ bool HorseReportsWindow::viewBreedingReport(BreedingReport report, const QList<S
     bool made = false;
     try {
         made = runReport(horsereports::filesOf(report).templateFile, [&] {
-            result = horsereports::fillBreedingReport(report, picked, range, services().dialogs);
+            result = horsereports::fillBreedingReport(report, picked, range);
             return result == FillResult::Filled;
         });
     } catch (const db::DbError& e) {
