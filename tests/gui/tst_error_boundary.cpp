@@ -13,6 +13,7 @@
 #include "platform/AppFolder.h"
 #include "platform/DamageWatch.h"
 #include "platform/Database.h"
+#include "platform/RawRows.h"
 #include "platform/StoredMoney.h"
 
 #include <QAction>
@@ -25,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <sqlite3.h>
 #include <stdexcept>
@@ -182,6 +185,47 @@ int owners()
 int ownersNamed(const QString& name)
 {
     return db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblHorseOwners WHERE OwnersName = ?"), {name}).toInt();
+}
+
+// A farm of 600 events, the page holding the 300th broken: a read of them
+// all meets the damage part-way. Gives the data base's path.
+QString farmWithABrokenEventsPage(const FarmFixture& farm)
+{
+    farmbuilder::addEvents(600);
+    const QString path = appfolder::databasePath(farm.folder());
+    db::close();
+    if (!brokenpage::breakTablePageHolding(path, farmbuilder::eventText(300)) || !db::open(path))
+        testmain::endTest(QStringLiteral("the events' page could not be broken"));
+    return path;
+}
+
+// The boxes that named the farm damaged.
+qsizetype damageSaid(const FarmFixture& farm, const QString& path)
+{
+    const QString damaged = QStringLiteral("The farm data base %1 is damaged").arg(QDir::toNativeSeparators(path));
+    const QList<ScriptedDialogs::Shown>& shown = farm.dialogs.shown();
+    return std::count_if(shown.cbegin(), shown.cend(),
+                         [&damaged](const ScriptedDialogs::Shown& box) { return box.text.startsWith(damaged); });
+}
+
+// Delivers an event to an object of a thread of its own, on that thread,
+// as the report preview's worker has its events delivered.
+void deliverOnAnotherThread(const std::function<bool(QEvent*)>& handle)
+{
+    class Receiver : public QObject {
+    public:
+        explicit Receiver(const std::function<bool(QEvent*)>& handle) : handle_(handle) {}
+        bool event(QEvent* event) override { return handle_(event); }
+
+    private:
+        std::function<bool(QEvent*)> handle_;
+    };
+    std::thread worker([&handle] {
+        Receiver receiver(handle);
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+    });
+    worker.join();
 }
 
 int failures(const FarmFixture& farm)
@@ -887,11 +931,7 @@ private slots:
         QFETCH(bool, inAnAction);
         QFETCH(bool, ofTheFarm);
         FarmFixture farm;
-        farmbuilder::addEvents(600);
-        const QString path = appfolder::databasePath(farm.folder());
-        db::close();
-        QVERIFY(brokenpage::breakTablePageHolding(path, farmbuilder::eventText(300)));
-        QVERIFY(db::open(path));
+        const QString path = farmWithABrokenEventsPage(farm);
         int read = 0;
         const auto readEvents = [&read, ofTheFarm] {
             std::optional<db::ForeignFileReads> foreign;
@@ -901,21 +941,15 @@ private slots:
             while (rows.next())
                 ++read;
         };
-        const QString damaged = QStringLiteral("The farm data base %1 is damaged").arg(QDir::toNativeSeparators(path));
-        const auto damageSaid = [&farm, &damaged] {
-            const QList<ScriptedDialogs::Shown>& shown = farm.dialogs.shown();
-            return std::count_if(shown.cbegin(), shown.cend(),
-                                 [&damaged](const ScriptedDialogs::Shown& box) { return box.text.startsWith(damaged); });
-        };
         if (inAnAction) {
             QCOMPARE(errorboundary::run(farm.dialogs, QStringLiteral("Show Events"), readEvents), !ofTheFarm);
         } else {
             QTimer::singleShot(0, readEvents);
-            QTRY_COMPARE(damageSaid(), 1);
+            QTRY_COMPARE(damageSaid(farm, path), 1);
         }
         QVERIFY2(read > 0 && read < 600, qPrintable(QString::number(read)));
         QCOMPARE(farm.dialogs.shown().size(), ofTheFarm ? 1 : 0);
-        QCOMPARE(damageSaid(), ofTheFarm ? 1 : 0);
+        QCOMPARE(damageSaid(farm, path), ofTheFarm ? 1 : 0);
         if (!ofTheFarm)
             return;
         QVERIFY2(farm.dialogs.lastMessage()->details.contains(QLatin1String("malformed")),
@@ -924,6 +958,58 @@ private slots:
         QVERIFY(errorboundary::run(farm.dialogs, QStringLiteral("Next"), [] {}));
         QCoreApplication::processEvents();
         QCOMPARE(farm.dialogs.shown().size(), 1);
+    }
+
+    // A reader that throws at the damage names it: the window that says so
+    // itself is the only one to, whichever reader met it.
+    void damageAWindowReportsItselfIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("raw");
+        QTest::newRow("rows read by the statement") << false;
+        QTest::newRow("rows read straight from SQLite") << true;
+    }
+    void damageAWindowReportsItselfIsToldOnce()
+    {
+        QFETCH(bool, raw);
+        FarmFixture farm;
+        const QString path = farmWithABrokenEventsPage(farm);
+        const QString sql = QStringLiteral("SELECT EventID FROM tblEvent NOT INDEXED");
+        QVERIFY(errorboundary::run(farm.dialogs, QStringLiteral("Show Events"), [&] {
+            try {
+                if (raw) {
+                    db::RawRows rows(sql);
+                    while (rows.next()) {}
+                } else {
+                    QSqlQuery rows = db::run(sql);
+                    while (db::next(rows)) {}
+                }
+            } catch (const db::DbError& e) {
+                errorboundary::report(farm.dialogs, QStringLiteral("The events could not be read."), e);
+            }
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        QCOMPARE(damageSaid(farm, path), 1);
+    }
+
+    // The events of another thread (the report preview's worker) reach the
+    // application too: damage met between actions is told on the windows'
+    // thread all the same, and a failure thrown there is told there, after.
+    void anotherThreadsEventsLeaveTheTellingToTheWindowsThread()
+    {
+        FarmFixture farm;
+        const QString path = farmWithABrokenEventsPage(farm);
+        QSqlQuery rows = db::run(QStringLiteral("SELECT EventID FROM tblEvent NOT INDEXED"));
+        while (rows.next()) {}
+        deliverOnAnotherThread([](QEvent*) { return true; });
+        deliverOnAnotherThread([](QEvent*) -> bool { throw std::runtime_error("the worker's handler failed"); });
+        QCOMPARE(farm.dialogs.shown().size(), 0);
+        QTRY_COMPARE(damageSaid(farm, path), 1);
+        QTRY_COMPARE(failures(farm), 1);
+        const QList<ScriptedDialogs::Shown>& shown = farm.dialogs.shown();
+        QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const ScriptedDialogs::Shown& box) {
+            return box.details == QLatin1String("the worker's handler failed");
+        }));
     }
 
     void aFailureNoWindowCaughtIsReportedByTheApplication()
