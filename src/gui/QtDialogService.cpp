@@ -61,11 +61,7 @@ bool unseen()
 
 void printUnseen(const QString& title, const QString& text, const QString& details = {})
 {
-    QString said = title + QStringLiteral(": ") + text + QLatin1Char('\n');
-    if (!details.isEmpty())
-        said += details + QLatin1Char('\n');
-    said.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    std::fputs(said.toLocal8Bit().constData(), stderr);
+    std::fputs(unseenText(title, text, details).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
 
@@ -101,6 +97,14 @@ QString startPath(const FileChoice& choice)
 }
 
 } // namespace
+
+QString dialogs::unseenText(const QString& title, const QString& text, const QString& details)
+{
+    QString said = title + QStringLiteral(": ") + text + QLatin1Char('\n');
+    if (!details.isEmpty())
+        said += details + QLatin1Char('\n');
+    return said.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 Answer QtDialogService::showMessage(const Message& message)
 {

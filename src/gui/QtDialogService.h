@@ -2,6 +2,15 @@
 
 #include "platform/DialogService.h"
 
+namespace dialogs {
+
+// What a box that no one can see (on the offscreen platform) writes to the
+// error output: its title and text, then its details, each line ending as a
+// terminal's do, whether the box broke it with "\r\n" or a bare "\r".
+QString unseenText(const QString& title, const QString& text, const QString& details = {});
+
+} // namespace dialogs
+
 // The dialog service on screen: Qt's message, input and file dialogs.
 class QtDialogService : public dialogs::DialogService {
 public:

@@ -7,6 +7,7 @@
 #include "gui/Application.h"
 #include "gui/ErrorBoundary.h"
 #include "gui/Form.h"
+#include "gui/QtDialogService.h"
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
@@ -1010,6 +1011,27 @@ private slots:
         QVERIFY(std::any_of(shown.cbegin(), shown.cend(), [](const ScriptedDialogs::Shown& box) {
             return box.details == QLatin1String("the worker's handler failed");
         }));
+    }
+
+    // Offscreen no one sees a box: it is written to the error output a line
+    // at a time, however the box breaks its lines (the boundary's with a
+    // bare "\r").
+    void aBoxNoOneSeesIsWrittenLineByLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("one line") << "Saved." << "" << "Brindlewick: Saved.\n";
+        QTest::newRow("CR LF") << "First\r\nSecond" << "" << "Brindlewick: First\nSecond\n";
+        QTest::newRow("a bare CR") << "First\rSecond\rThird" << "" << "Brindlewick: First\nSecond\nThird\n";
+        QTest::newRow("details") << "Not done." << "Why\rand how" << "Brindlewick: Not done.\nWhy\nand how\n";
+    }
+    void aBoxNoOneSeesIsWrittenLineByLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+        QFETCH(QString, written);
+        QCOMPARE(dialogs::unseenText(QStringLiteral("Brindlewick"), text, details), written);
     }
 
     void aFailureNoWindowCaughtIsReportedByTheApplication()
