@@ -1,5 +1,6 @@
 #include "screen_saver/SaverFolder.h"
 
+#include "platform/AppFolder.h"
 #include "screen_saver/SaverSettings.h"
 
 #include <QDir>
@@ -51,13 +52,20 @@ QString deliveredPicturePath(const QString& folder)
 
 bool ensure(const QString& folder, QString* error)
 {
-    if (QDir(folder).exists())
+    // One made before the first start, holding nothing, is filled as a new one.
+    const bool existed = QDir(folder).exists();
+    if (existed && !appfolder::holdsNothing(folder))
         return true;
-    if (!QDir().mkpath(folder))
+    if (!existed && !QDir().mkpath(folder))
         return fail(error, QStringLiteral("Could not create the folder %1.").arg(QDir::toNativeSeparators(folder)));
     if (fillIn(folder, error))
         return true;
-    QDir(folder).removeRecursively();
+    if (existed) {
+        QFile::remove(deliveredPicturePath(folder));
+        QFile::remove(saversettings::filePath(folder));
+    } else {
+        QDir(folder).removeRecursively();
+    }
     return false;
 }
 

@@ -17,8 +17,9 @@ inline const QString DeliveredDescription = QStringLiteral("Brindlewick");
 QString deliveredPicturePath(const QString& folder);
 
 // Creates the folder with the delivered settings file and picture when it
-// does not exist yet; an existing folder is left as it is. False with the
-// reason in *error on failure, leaving no half-filled folder behind.
+// does not exist yet or holds nothing; a folder that holds anything is left
+// as it is. False with the reason in *error on failure, leaving no
+// half-filled folder behind.
 bool ensure(const QString& folder, QString* error = nullptr);
 
 } // namespace saverfolder

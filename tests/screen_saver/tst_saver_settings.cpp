@@ -6,6 +6,7 @@
 #include "screen_saver/SaverSettings.h"
 #include "screen_saver/ui/SettingsWindow.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -126,10 +127,20 @@ private slots:
         QCOMPARE(saversettings::decode(bytes), settings);
     }
 
+    // A folder made before the first start that holds nothing counts as new.
+    void aNewFolderComesWithTheDeliveredSettingsAndPicture_data()
+    {
+        QTest::addColumn<bool>("madeEmpty");
+        QTest::newRow("no folder") << false;
+        QTest::newRow("an empty folder") << true;
+    }
     void aNewFolderComesWithTheDeliveredSettingsAndPicture()
     {
+        QFETCH(bool, madeEmpty);
         FarmFixture farm;
         const QString folder = farm.path(QStringLiteral("BrindlewickScreenSaver"));
+        if (madeEmpty)
+            QVERIFY(QDir().mkpath(folder));
         QVERIFY(saverfolder::ensure(folder));
 
         const QString picture = saverfolder::deliveredPicturePath(folder);
