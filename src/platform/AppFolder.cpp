@@ -12,8 +12,6 @@
 #include <QStandardPaths>
 #include <QUuid>
 
-#include <algorithm>
-
 namespace appfolder {
 
 namespace {
@@ -256,11 +254,15 @@ bool holdsNothing(const QString& folder)
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable())
         return false;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    return std::all_of(entries.cbegin(), entries.cend(), [](const QString& entry) {
-        return entry == LostAndFound || entry.startsWith(StagingPrefix);
-    });
+    // Stops at the first entry a farm could have left: a farm's folder may
+    // hold many.
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QString entry = QFileInfo(entries.next()).fileName();
+        if (entry != LostAndFound && !entry.startsWith(StagingPrefix))
+            return false;
+    }
+    return true;
 }
 
 bool ensure(const QString& folder, QString* error, const DatabaseStep& complete)
