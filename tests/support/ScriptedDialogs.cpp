@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 using namespace dialogs;
 
@@ -100,6 +101,8 @@ void showOnScreen(const Message& message, ScriptedDialogs::ActivationBack back)
 
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
+    if (whileShown_)
+        std::exchange(whileShown_, {})();
     if (onScreen_)
         showOnScreen(message, activationBack_);
     Shown& shown = record(Shown::Kind::Message, message.text, message.title);
