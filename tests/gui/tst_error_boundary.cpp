@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -579,6 +580,44 @@ private slots:
                  QStringList{state.isEmpty() ? closed
                                              : state.arg(file(farm)) + QStringLiteral(": nothing was saved.\r")
                                                    + closed + QLatin1Char('\r') + advice});
+    }
+
+    // Another program holding the farm keeps the window open once, its cell
+    // as typed; the next close closes it, saying that what it held is lost.
+    // So it is: the cell is let go, and nothing of it is stored though the
+    // other program ends its write while the user reads that message, before
+    // the window is gone.
+    void aCellLostWithItsClosingWindowIsNotStoredOnceTheFarmIsFree()
+    {
+        FarmFixture farm;
+        GridWindow* window = openGrid(farm);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowActive(&farm.mainWindow()));
+        QLineEdit* box = window->typeFee(QStringLiteral("12"));
+        QVERIFY(box);
+        db::run(QStringLiteral("PRAGMA busy_timeout = 50"));
+        db::SideConnection other(farm.state.ConnStr, db::SideConnection::Mode::ReadWrite);
+        QSqlQuery hold(other.connection());
+        QVERIFY(hold.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        WindowRegistry& windows = farm.mainWindow().windows();
+        QVERIFY(!windows.unload(GridWindow::Key));
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{errorboundary::BusyText});
+        QCOMPARE(window->grid->indexWidget(window->grid->records().index(0, 0)), box);
+        QCOMPARE(box->text(), QStringLiteral("12"));
+        farm.dialogs.forgetShown();
+
+        bool letGo = false;
+        farm.dialogs.whileNextMessageShown([&] { letGo = hold.exec(QStringLiteral("ROLLBACK")); });
+        QVERIFY(windows.unload(GridWindow::Key));
+        QVERIFY(letGo);
+        QVERIFY(!windows.isLoaded(GridWindow::Key));
+        QCoreApplication::processEvents();
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The farm data base is busy: another program is writing to it: "
+                                            "nothing was saved.\r\"Closing Grid\" could not be completed.\r"
+                                            "The window was closed; what it held that was not saved is lost.\r"
+                                            "Try again in a moment.")});
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Fee FROM tblGridProbe")).toInt(), 40);
     }
 
     // A text the cell refuses keeps the window open, close after close,

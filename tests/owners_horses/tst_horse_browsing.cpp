@@ -323,10 +323,10 @@ private slots:
         QCOMPARE(fee->text(), shown);
     }
 
-    // What was typed over the horse shown, and a picture chosen for it, wait
-    // unsaved through the entries read again after the ownership window:
-    // put back while the entry there is of the same horse, the owner typed
-    // only onto the same owner's share.
+    // What was typed over the horse shown, and a picture chosen for it with
+    // its description, wait unsaved through the entries read again after the
+    // ownership window: put back while the entry there is of the same horse,
+    // the owner typed only onto the same owner's share.
     void whatWasTypedWaitsThroughTheOwnershipReread_data()
     {
         QTest::addColumn<QString>("change");
@@ -378,12 +378,19 @@ private slots:
         QCOMPARE(driving::shows(control<QLabel>(horse.window, QStringLiteral("Image1")), picture), kept);
         QVERIFY(horseColumn(blaze, QStringLiteral("Markings")).isNull());
         QVERIFY(horseColumn(blaze, QStringLiteral("Picture")).isNull());
+        QCOMPARE(horseColumn(blaze, QStringLiteral("PicDesc")).toString(), QStringLiteral("Blaze in May"));
         QCOMPARE(horseColumn(blaze, QStringLiteral("Jumping")).toInt(), 0);
 
         horse.click(QStringLiteral("cmdSave"));
         QVERIFY(farm.dialogs.messageTexts().isEmpty());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE Markings = 'Star'")), kept ? 1 : 0);
         QCOMPARE(horseColumn(blaze, QStringLiteral("Picture")).toString(), kept ? picture : QString());
+        // The description typed with the picture goes with it, onto no other horse.
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo WHERE PicDesc = ?"),
+                       {QStringLiteral("Blaze at the show")}),
+                 kept ? 1 : 0);
+        QCOMPARE(horseColumn(blaze, QStringLiteral("PicDesc")).toString(),
+                 kept ? QStringLiteral("Blaze at the show") : QStringLiteral("Blaze in May"));
         QCOMPARE(horseColumn(blaze, QStringLiteral("Jumping")).toInt(), kept ? -1 : 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblMultiOwner WHERE OwnerID = 'Smyth'")),
                  change == QLatin1String("percent") ? 1 : 0);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <sqlite3.h>
+#include <utility>
 
 using namespace dialogs;
 
@@ -118,6 +119,8 @@ void showOnScreen(const Message& message, ScriptedDialogs::ActivationBack back)
 
 Answer ScriptedDialogs::showMessage(const Message& message)
 {
+    if (whileShown_)
+        std::exchange(whileShown_, {})();
     if (onScreen_)
         showOnScreen(message, activationBack_);
     Shown& shown = record(Shown::Kind::Message, message.text, message.title);

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <functional>
+#include <utility>
 
 // The dialog service in tests: answers from queues and records every box.
 // A box shown while the farm's connection has a transaction open fails the
@@ -45,6 +47,9 @@ public:
     QStringList unusedAnswers() const;
     // Forgets the boxes shown so far; what is queued stays queued.
     void forgetShown() { shown_.clear(); }
+    // Runs `step` once, as the next message box is shown: what happens
+    // elsewhere while the user reads it (another program ends its write).
+    void whileNextMessageShown(std::function<void()> step) { whileShown_ = std::move(step); }
     // When the window under an answered box becomes active again: at once,
     // or, as a window manager does it, only once the program has gone on
     // from the box.
@@ -76,6 +81,7 @@ private:
     QQueue<QString> inputs_;
     QQueue<QString> files_;
     QList<Shown> shown_;
+    std::function<void()> whileShown_;
     bool onScreen_ = false;
     ActivationBack activationBack_ = ActivationBack::AtOnce;
 };
