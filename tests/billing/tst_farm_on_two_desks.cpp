@@ -84,13 +84,20 @@ class FarmOnTwoDesksTest : public QObject {
 private slots:
     // CTest runs these tests on a German desk too, by the locale settings
     // alone: the program's forms follow them, with no locale of the C
-    // library installed.
+    // library installed. Every setting a desktop's shell may give names the
+    // desk, so that its language or its regional formats leave no trace.
     void theDeskIsTheOneTheTestRunsOn()
     {
         FarmFixture farm;
-        const QString lang = QString::fromLocal8Bit(qgetenv("LANG")).section(QLatin1Char('.'), 0, 0);
+        const QByteArray desk = qgetenv("LANG");
+        const QString lang = QString::fromLocal8Bit(desk).section(QLatin1Char('.'), 0, 0);
         if (lang.isEmpty() || lang == QLatin1String("C"))
             QSKIP("LANG names no desk; CTest always names one");
+        for (const char* setting : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                    "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
+                                    "LC_MEASUREMENT", "LC_IDENTIFICATION"})
+            QCOMPARE(qgetenv(setting), desk);
+        QCOMPARE(QString::fromLocal8Bit(qgetenv("LANGUAGE")), lang);
         QCOMPARE(localeformat::locale().name(), lang);
         const bool german = lang == QLatin1String("de_DE");
         QCOMPARE(localeformat::currencyText(money("1234.5")),
