@@ -139,7 +139,7 @@ void report(const Refused& refused, dialogs::DialogService& dialogs)
 void write(const QString& folder, const QStringList& lines, TextFiles::Encoding encoding)
 {
     const QString path = filePath(folder);
-    if (const QString failure = savefile::write(path, encode(lines, encoding)); !failure.isEmpty())
+    if (const QString failure = savefile::write(path, encode(lines, encoding), savefile::Access::OwnerOnly); !failure.isEmpty())
         throw std::runtime_error(QStringLiteral("Cannot write %1: %2").arg(path, failure).toStdString());
 }
 

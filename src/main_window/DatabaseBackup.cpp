@@ -38,6 +38,9 @@ QString scratchBeside(const QString& target)
 // A consistent copy of the connection's data base, even while it is in use.
 void vacuumInto(const QSqlDatabase& connection, const QString& path)
 {
+    // Its user's alone before a byte of the farm goes in: the copy takes an
+    // empty file. One that could not be made fails the copy, which says why.
+    writeproblem::writeNewFile(path, {});
     db::run(connection, QStringLiteral("VACUUM INTO ?"), {path});
     QFile::setPermissions(path, OwnerOnly);
 }

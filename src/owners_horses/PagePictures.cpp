@@ -81,7 +81,7 @@ PagePicture pagePicture(const QString& folder, Page page)
 bool storePath(const QString& folder, Page page, const QString& path, QString* error)
 {
     const QByteArray record = QByteArray("\"") + path.toUtf8() + QByteArray("\"\r\n");
-    const QString failure = savefile::write(filePath(folder, page), record);
+    const QString failure = savefile::write(filePath(folder, page), record, savefile::Access::OwnerOnly);
     if (!failure.isEmpty() && error)
         *error = failure;
     return failure.isEmpty();

@@ -29,10 +29,13 @@ bool writeAll(QIODevice& device, const QByteArray& bytes, QString* error)
     return false;
 }
 
-QString write(const QString& path, const Writer& writer)
+QString write(const QString& path, const Writer& writer, Access access)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    // Before a byte is written, so no one else may open it meanwhile.
+    if (access == Access::OwnerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return file.errorString();
     QString error = writer(file);
     if (error.isEmpty() && file.error() != QFileDevice::NoError)
@@ -48,13 +51,16 @@ QString write(const QString& path, const Writer& writer)
     return error;
 }
 
-QString write(const QString& path, const QByteArray& bytes)
+QString write(const QString& path, const QByteArray& bytes, Access access)
 {
-    return write(path, [&bytes](QIODevice& device) {
-        QString error;
-        writeAll(device, bytes, &error);
-        return error;
-    });
+    return write(
+        path,
+        [&bytes](QIODevice& device) {
+            QString error;
+            writeAll(device, bytes, &error);
+            return error;
+        },
+        access);
 }
 
 bool moveOver(const QString& from, const QString& to, QString* error)

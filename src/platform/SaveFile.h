@@ -15,9 +15,15 @@ namespace savefile {
 // Writes the content onto the device; returns why it failed, or empty.
 using Writer = std::function<QString(QIODevice&)>;
 
+// Who may read the file written.
+enum class Access {
+    Kept,       // as the old file, or as the system makes a new one
+    OwnerOnly,  // its user alone: a program's own files in its folder
+};
+
 // Why the file at `path` could not be written, or empty when it was.
-QString write(const QString& path, const Writer& writer);
-QString write(const QString& path, const QByteArray& bytes);
+QString write(const QString& path, const Writer& writer, Access access = Access::Kept);
+QString write(const QString& path, const QByteArray& bytes, Access access = Access::Kept);
 
 // Why a write to the device failed, read right after the failed call: the
 // device's reason, or the system's where the device knows none (a full disk

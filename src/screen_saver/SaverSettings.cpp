@@ -175,7 +175,7 @@ Settings read(const QString& folder)
 void write(const QString& folder, const Settings& settings)
 {
     const QString path = filePath(folder);
-    if (const QString failure = savefile::write(path, encode(settings)); !failure.isEmpty())
+    if (const QString failure = savefile::write(path, encode(settings), savefile::Access::OwnerOnly); !failure.isEmpty())
         throw std::runtime_error(
             QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), failure).toStdString());
 }

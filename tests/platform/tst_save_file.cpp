@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QByteArray OldContent = "what the file held before\r\n";
@@ -52,6 +54,8 @@ struct OldFile {
 
 } // namespace
 
+Q_DECLARE_METATYPE(savefile::Access)
+
 class SaveFileTest : public QObject {
     Q_OBJECT
 
@@ -62,6 +66,38 @@ private slots:
         QCOMPARE(savefile::write(file.path, lineByLine(hundredLines())), QString());
         QCOMPARE(bytesOf(file.path), hundredLines());
         QVERIFY(file.isAlone());
+    }
+
+    // A program's own files are its user's alone, new or rewritten, whatever
+    // the folder gives; other files keep what the old one had.
+    void whoMayReadTheFile_data()
+    {
+        QTest::addColumn<bool>("thereBefore");
+        QTest::addColumn<savefile::Access>("access");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new, the user's alone") << false << savefile::Access::OwnerOnly << 0600;
+        QTest::newRow("rewritten, the user's alone") << true << savefile::Access::OwnerOnly << 0600;
+        QTest::newRow("new, as the system gives") << false << savefile::Access::Kept << 0644;
+        QTest::newRow("rewritten, kept") << true << savefile::Access::Kept << 0664;
+    }
+    void whoMayReadTheFile()
+    {
+        QFETCH(bool, thereBefore);
+        QFETCH(savefile::Access, access);
+        QFETCH(int, mode);
+        const mode_t given = ::umask(022);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("settings.txt"));
+        if (thereBefore) {
+            writeBytes(path, OldContent);
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0664) == 0);
+        }
+        const QString failure = savefile::write(path, QByteArray("new\r\n"), access);
+        ::umask(given);
+        QCOMPARE(failure, QString());
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 0777), mode);
     }
 
     // The disk fills up part-way: the old file stays byte for byte, the
