@@ -392,10 +392,11 @@ void generate(const QString& folder, int scale, const Spread& spread)
 {
     const Counts n{600 * scale,   1000 * scale,   200000 * scale, 60000 * scale,
                    20000 * scale, 500000 * scale, 10000 * scale, 10 * scale};
-    QString error;
     if (QDir(folder).exists())
         throw std::runtime_error("the folder exists already: " + folder.toStdString());
-    if (!appfolder::ensure(folder, &error) || !db::open(appfolder::databasePath(folder), &error))
+    const programfolder::Made made = appfolder::ensure(folder);
+    QString error = made.why;
+    if (!made.ready() || !db::open(appfolder::databasePath(folder), &error))
         throw std::runtime_error(error.toStdString());
     // Upgraded first, so the benchmark's start-up finds nothing to migrate.
     upgrade::run();

@@ -1,6 +1,7 @@
 #include "common/StartUp.h"
 
 #include "platform/AppFolder.h"
+#include "platform/ProgramNames.h"
 #include "platform/Shell.h"
 
 #include <QDir>
@@ -10,12 +11,12 @@ namespace StartUp {
 
 QString trayProgramPath()
 {
-    return Shell::siblingProgram(QStringLiteral("wicktray"));
+    return Shell::siblingProgram(programnames::Tray);
 }
 
 Autostart trayEntry()
 {
-    return Autostart(QStringLiteral("wicktray"));
+    return Autostart(programnames::Tray);
 }
 
 namespace {

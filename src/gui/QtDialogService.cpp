@@ -103,7 +103,12 @@ QString dialogs::unseenText(const QString& title, const QString& text, const QSt
     QString said = title + QStringLiteral(": ") + text + QLatin1Char('\n');
     if (!details.isEmpty())
         said += details + QLatin1Char('\n');
-    return said.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return terminalText(said);
+}
+
+QString dialogs::terminalText(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 Answer QtDialogService::showMessage(const Message& message)

@@ -9,6 +9,10 @@ namespace dialogs {
 // terminal's do, whether the box broke it with "\r\n" or a bare "\r".
 QString unseenText(const QString& title, const QString& text, const QString& details = {});
 
+// A box's text, broken with "\r\n" or a bare "\r", with its lines ending as
+// a terminal's do.
+QString terminalText(QString text);
+
 } // namespace dialogs
 
 // The dialog service on screen: Qt's message, input and file dialogs.

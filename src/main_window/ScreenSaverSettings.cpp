@@ -2,6 +2,7 @@
 
 #include "common/General.h"
 #include "common/Services.h"
+#include "platform/ProgramNames.h"
 #include "platform/Shell.h"
 
 #include <QStandardPaths>
@@ -51,7 +52,7 @@ const QString NoSettingsText = QStringLiteral(
 
 QString programPath()
 {
-    return Shell::siblingProgram(ProgramName);
+    return Shell::siblingProgram(programnames::Saver);
 }
 
 void configure(Shell& shell, const QString& program)

@@ -12,8 +12,6 @@ struct Services;
 // desktop's settings for choosing the screen saver.
 namespace screensaver {
 
-inline const QString ProgramName = QStringLiteral("brindlewick-screensaver");
-
 // The screen saver program beside the main program.
 QString programPath();
 

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUuid>
 
 namespace appfolder {
 
@@ -34,22 +33,12 @@ QString readResource(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-// Why a folder could not be made, in words: what the system refuses there.
-QString whyNoFolder(const QString& folder)
-{
-    const QString refused = writeproblem::whyNotWritable(folder);
-    return refused.isEmpty() ? QStringLiteral("%1 could not be made").arg(QDir::toNativeSeparators(folder)) : refused;
-}
-
 bool copyDeliveredFiles(const QString& folder, QString* error)
 {
-    QDirIterator it(DeliveredFiles, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(DeliveredFiles, QDir::Files);
     while (it.hasNext()) {
         QFile source(it.next());
-        const QString target = QDir(folder).filePath(source.fileName().mid(DeliveredFiles.size() + 1));
-        const QString targetFolder = QFileInfo(target).absolutePath();
-        if (!QDir().mkpath(targetFolder))
-            return fail(error, whyNoFolder(targetFolder));
+        const QString target = QDir(folder).filePath(it.fileName());
         if (!source.open(QIODevice::ReadOnly))
             return fail(error, QStringLiteral("%1 could not be read").arg(source.fileName()));
         if (const int refused = writeproblem::writeNewFile(target, source.readAll()))
@@ -67,9 +56,6 @@ QString whyNoDatabase(const db::DbError& error, const QString& folder)
         return QStringLiteral("the data base could not be made: %1").arg(QString::fromUtf8(error.what()));
     return writeproblem::reasonOf(error, folder);
 }
-
-constexpr QFileDevice::Permissions OwnerOnly =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 // The ownership table is made by the version 2.1 upgrade, not delivered.
 const QString OwnershipTable = QStringLiteral("tblMultiOwner");
@@ -104,70 +90,9 @@ bool holdsTable(const QSqlDatabase& connection, const QString& table, const QStr
     return true;
 }
 
-// What a disk's file system keeps at its top: a disk mounted on the farm
-// folder holds it from the start.
-const QString LostAndFound = QStringLiteral("lost+found");
-// A new farm is filled in a hidden folder of this name and moved in whole;
-// one left by a start that was stopped half-way belongs to no farm.
-const QString StagingPrefix = QStringLiteral(".brindlewick-new-");
-
-QString stagingFolder(const QString& parent, const QString& name)
+bool fill(const QString& staging, const DatabaseStep& complete, QString* error)
 {
-    return QDir(parent).filePath(StagingPrefix + name + QLatin1Char('-')
-                                 + QUuid::createUuid().toString(QUuid::WithoutBraces));
-}
-
-bool fill(const QString& folder, QString* error, const DatabaseStep& complete)
-{
-    return createDatabase(databasePath(folder), error, complete) && copyDeliveredFiles(folder, error);
-}
-
-// Moves what the staging folder holds up into the folder, the data base
-// last: a farm folder counts as made once its data base is there. Entries
-// another copy started at the same moment moved up first are left as that
-// copy made them. False, with what it moved taken back out, when one could
-// not be moved.
-bool moveUp(const QString& staging, const QString& folder)
-{
-    QStringList entries =
-        QDir(staging).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    entries.removeOne(DatabaseFileName);
-    entries.append(DatabaseFileName);
-    QStringList moved;
-    for (const QString& entry : entries) {
-        const QString target = QDir(folder).filePath(entry);
-        if (QDir().rename(QDir(staging).filePath(entry), target))
-            moved << target;
-        else if (!QFileInfo::exists(target))
-            break;
-    }
-    if (QFileInfo::exists(databasePath(folder)))
-        return true;
-    for (const QString& target : moved) {
-        if (QFileInfo(target).isDir())
-            QDir(target).removeRecursively();
-        else
-            QFile::remove(target);
-    }
-    return false;
-}
-
-// Fills a folder that is there but holds nothing (made before the first
-// start, or the mount point of a disk of its own), as a missing one would
-// be made: filled in a staging folder inside it, on its own disk, and moved
-// up, so that a failure leaves it holding nothing again.
-bool fillInPlace(const QString& folder, QString* error, const DatabaseStep& complete)
-{
-    const QString staging = stagingFolder(folder, QFileInfo(folder).fileName());
-    if (!QDir().mkpath(staging))
-        return fail(error, whyNoFolder(folder));
-    QFile::setPermissions(folder, OwnerOnly);
-    const bool filled = fill(staging, error, complete);
-    const bool moved = filled && moveUp(staging, folder);
-    QDir(staging).removeRecursively();
-    if (moved || QFileInfo::exists(databasePath(folder)))
-        return true;
-    return filled ? fail(error, whyNoFolder(folder)) : false;
+    return createDatabase(databasePath(staging), error, complete) && copyDeliveredFiles(staging, error);
 }
 
 } // namespace
@@ -175,7 +100,7 @@ bool fillInPlace(const QString& folder, QString* error, const DatabaseStep& comp
 QString defaultPath()
 {
     const QString fromEnvironment = qEnvironmentVariable("BRINDLEWICK_HOME");
-    return fromEnvironment.isEmpty() ? standardPath() : fromEnvironment;
+    return programfolder::pathOf(fromEnvironment.isEmpty() ? standardPath() : fromEnvironment);
 }
 
 QString standardPath()
@@ -249,49 +174,13 @@ bool holdsFarm(const QSqlDatabase& connection)
     return switches.next();
 }
 
-bool holdsNothing(const QString& folder)
+programfolder::Made ensure(const QString& folder, const DatabaseStep& complete, const programfolder::Options& options)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir() || !info.isReadable())
-        return false;
-    // Stops at the first entry a farm could have left: a farm's folder may
-    // hold many.
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString entry = QFileInfo(entries.next()).fileName();
-        if (entry != LostAndFound && !entry.startsWith(StagingPrefix))
-            return false;
-    }
-    return true;
-}
-
-bool ensure(const QString& folder, QString* error, const DatabaseStep& complete)
-{
-    const QFileInfo info(folder);
-    if (info.exists() && !info.isDir())
-        return fail(error, QStringLiteral("it is a file, not a folder"));
-    if (info.exists())
-        return !holdsNothing(folder) || fillInPlace(folder, error, complete);
-
-    // Filled beside its place and moved in whole, so that a failure never
-    // leaves a folder that would not be filled again.
-    const QString parent = info.absolutePath();
-    if (!QDir().mkpath(parent))
-        return fail(error, whyNoFolder(parent));
-    const QString staging = stagingFolder(parent, info.fileName());
-    if (!QDir().mkpath(staging))
-        return fail(error, whyNoFolder(staging));
-    QFile::setPermissions(staging, OwnerOnly);
-
-    const bool filled = fill(staging, error, complete);
-    if (filled && QDir().rename(staging, folder))
-        return true;
-    QDir(staging).removeRecursively();
-    // Another copy started at the same moment moved its own in first, or
-    // took the last room on the disk for it.
-    if (QFileInfo(folder).isDir())
-        return true;
-    return filled ? fail(error, whyNoFolder(folder)) : false;
+    const programfolder::Plan farm{DatabaseFileName,
+                                   [&complete](const QString& staging, const QString&, QString* why) {
+                                       return fill(staging, complete, why);
+                                   }};
+    return programfolder::ensure(folder, farm, options);
 }
 
 } // namespace appfolder

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramFolder.h"
+
 #include <QMap>
 #include <QSqlDatabase>
 #include <QString>
@@ -12,6 +14,7 @@ namespace appfolder {
 
 inline const QString DatabaseFileName = QStringLiteral("BrindlewickProgram97.db");
 
+// The farm folder, as the system reads its path.
 QString defaultPath();
 // The farm folder when $BRINDLEWICK_HOME is not set.
 QString standardPath();
@@ -22,21 +25,13 @@ QString databasePath(const QString& folder);
 // fails the creation.
 using DatabaseStep = std::function<void(const QSqlDatabase&)>;
 
-// Creates the folder with the delivered files when it does not exist yet or
-// holds nothing (holdsNothing()), readable by its user only. A folder that
-// holds something is left as it is, even when files are missing from it.
-// False on failure, with why in *error in words
-// to follow "could not be made: " ("the disk is full"); a failed creation
-// leaves no half-filled folder behind. The folder is made beside its place
-// and moved in whole: where another program made it meanwhile, that one is
-// kept and counts as made, also when this one could not be filled (the
-// other took the disk's last room).
-bool ensure(const QString& folder, QString* error = nullptr, const DatabaseStep& complete = {});
-
-// Whether the folder is there and holds nothing a farm could have left: no
-// file but the lost+found folder a disk mounted there brings, or a new
-// farm's staging folder that a stopped start left behind.
-bool holdsNothing(const QString& folder);
+// Makes the farm folder with the delivered files, a new data base given
+// `complete` among them, when it does not exist yet or holds nothing
+// (programfolder::holdsNothing()), the one way every program's folder is made
+// (programfolder::ensure, whose outcome it returns). A folder that holds
+// anything else is left as it is, even when files are missing from it.
+programfolder::Made ensure(const QString& folder, const DatabaseStep& complete = {},
+                           const programfolder::Options& options = {});
 
 // Writes a new farm data base with every table and the delivered rows.
 // Exposed for the folder's creation and for tests; *error as ensure's.

@@ -81,7 +81,7 @@ QString whyNotWritable(const QString& folder)
     if (mountedReadOnly(at.absoluteFilePath()))
         return reasonOf(EROFS);
     const QString probe = QDir(at.absoluteFilePath())
-                              .filePath(QStringLiteral(".write-probe-") + QUuid::createUuid().toString(QUuid::Id128));
+                              .filePath(ProbePrefix + QUuid::createUuid().toString(QUuid::Id128));
     const int error = writeNewFile(probe, QByteArrayLiteral("Brindlewick\n"));
     if (error != 0)
         return reasonOf(error);

@@ -21,6 +21,10 @@ QString reasonOf(int systemError);
 // removed.
 int writeNewFile(const QString& path, const QByteArray& bytes);
 
+// What the files written to find out whether a folder takes files are
+// called (removed again at once).
+inline const QString ProbePrefix = QStringLiteral(".write-probe-");
+
 // Why no file can be written in `folder` (or, where it does not exist yet,
 // in the nearest folder above it) now: a disk mounted to be read only, else
 // what the system refuses when a few bytes are written to a new file there

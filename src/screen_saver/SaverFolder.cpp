@@ -1,6 +1,5 @@
 #include "screen_saver/SaverFolder.h"
 
-#include "platform/AppFolder.h"
 #include "screen_saver/SaverSettings.h"
 
 #include <QDir>
@@ -19,15 +18,14 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
-bool fillIn(const QString& folder, QString* error)
+// The settings name the picture where it will be once moved up.
+bool fill(const QString& staging, const QString& folder, QString* error)
 {
-    const QString picture = deliveredPicturePath(folder);
+    const QString picture = deliveredPicturePath(staging);
     if (!QFile::copy(DeliveredPictureResource, picture))
-        return fail(error, QStringLiteral("Could not write %1.").arg(QDir::toNativeSeparators(picture)));
-    // Resources are read-only; the copy is the user's to replace.
-    QFile::setPermissions(picture, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return fail(error, QStringLiteral("%1 could not be written").arg(QDir::toNativeSeparators(picture)));
     try {
-        saversettings::write(folder, saversettings::delivered(folder));
+        saversettings::write(staging, saversettings::delivered(folder));
     } catch (const std::exception& e) {
         return fail(error, QString::fromUtf8(e.what()));
     }
@@ -40,9 +38,9 @@ QString defaultPath()
 {
     const QString fromEnvironment = qEnvironmentVariable("BRINDLEWICK_SCREENSAVER_HOME");
     if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("BrindlewickScreenSaver"));
+        return programfolder::pathOf(fromEnvironment);
+    return programfolder::pathOf(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                     .filePath(QStringLiteral("BrindlewickScreenSaver")));
 }
 
 QString deliveredPicturePath(const QString& folder)
@@ -50,23 +48,10 @@ QString deliveredPicturePath(const QString& folder)
     return QDir(folder).filePath(DeliveredPictureName);
 }
 
-bool ensure(const QString& folder, QString* error)
+programfolder::Made ensure(const QString& folder, const programfolder::Options& options)
 {
-    // One made before the first start, holding nothing, is filled as a new one.
-    const bool existed = QDir(folder).exists();
-    if (existed && !appfolder::holdsNothing(folder))
-        return true;
-    if (!existed && !QDir().mkpath(folder))
-        return fail(error, QStringLiteral("Could not create the folder %1.").arg(QDir::toNativeSeparators(folder)));
-    if (fillIn(folder, error))
-        return true;
-    if (existed) {
-        QFile::remove(deliveredPicturePath(folder));
-        QFile::remove(saversettings::filePath(folder));
-    } else {
-        QDir(folder).removeRecursively();
-    }
-    return false;
+    const programfolder::Plan saver{saversettings::FileName, &fill};
+    return programfolder::ensure(folder, saver, options);
 }
 
 } // namespace saverfolder

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramFolder.h"
+
 #include <QString>
 
 // The screen saver's own folder: its settings file, its delivered picture
@@ -7,6 +9,7 @@
 // ~/.local/share/BrindlewickScreenSaver.
 namespace saverfolder {
 
+// The folder, as the system reads its path.
 QString defaultPath();
 
 // The picture delivered with the screen saver, built into the program.
@@ -16,10 +19,10 @@ inline const QString DeliveredDescription = QStringLiteral("Brindlewick");
 
 QString deliveredPicturePath(const QString& folder);
 
-// Creates the folder with the delivered settings file and picture when it
-// does not exist yet or holds nothing; a folder that holds anything is left
-// as it is. False with the reason in *error on failure, leaving no
-// half-filled folder behind.
-bool ensure(const QString& folder, QString* error = nullptr);
+// Makes the folder with the delivered settings file and picture when it
+// does not exist yet or holds nothing, as every program's folder is made
+// (programfolder::ensure, whose outcome it returns); a folder that holds
+// anything else is left as it is.
+programfolder::Made ensure(const QString& folder, const programfolder::Options& options = {});
 
 } // namespace saverfolder

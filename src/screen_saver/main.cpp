@@ -38,7 +38,10 @@ int main(int argc, char* argv[])
     errorboundary::setFallbackDialogs(&dialogs);
     SaverProgram program(dialogs, saverfolder::defaultPath());
     QObject::connect(&program, &SaverProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
-    if (program.start(how) == SaverProgram::Outcome::Ended)
-        return 0;
+    switch (program.start(how)) {
+    case SaverProgram::Outcome::Running: break;
+    case SaverProgram::Outcome::Ended: return 0;
+    case SaverProgram::Outcome::Failed: return 1;
+    }
     return app.exec();
 }

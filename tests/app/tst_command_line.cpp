@@ -354,7 +354,7 @@ private slots:
     {
         QFETCH(QString, damage);
         const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
-        QVERIFY(appfolder::ensure(farm));
+        QVERIFY(appfolder::ensure(farm).ready());
         const QString database = appfolder::databasePath(farm);
         if (damage == QLatin1String("whole file")) {
             QFile file(database);
@@ -423,7 +423,7 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, said);
         const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
-        QVERIFY(appfolder::ensure(farm));
+        QVERIFY(appfolder::ensure(farm).ready());
         const QString database = appfolder::databasePath(farm);
         const QString lock = QDir(farm).filePath(QStringLiteral("brindlewick.lock"));
         if (fault == QLatin1String("damaged"))
@@ -451,7 +451,7 @@ private slots:
         if (unshare.isEmpty())
             QSKIP("no unshare to make a mount namespace with");
         const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
-        QVERIFY(appfolder::ensure(farm));
+        QVERIFY(appfolder::ensure(farm).ready());
         constexpr int NoMount = 77;
         const QString mountReadOnly = QStringLiteral(
             "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" || exit %1; exec \"$0\" -platform offscreen")

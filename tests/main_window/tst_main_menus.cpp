@@ -10,6 +10,7 @@
 #include "main_window/ScreenSaverSettings.h"
 #include "main_window/WebLinks.h"
 #include "platform/Database.h"
+#include "platform/ProgramNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -408,7 +409,7 @@ private slots:
         QVERIFY(farm.shell.started.at(0).arguments.isEmpty());
 
         farm.shell.started.clear();
-        screensaver::configure(farm.shell, farm.path(screensaver::ProgramName));
+        screensaver::configure(farm.shell, farm.path(programnames::Saver));
         QVERIFY(farm.shell.started.isEmpty());
         QVERIFY(farm.dialogs.shown().isEmpty());
     }

@@ -252,8 +252,10 @@ private slots:
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         const QString lockFile = QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock"));
         // The guard another start holds beside the lock as it takes it over,
-        // for longer than this start waits.
+        // for longer than this start waits (not at all: the wait itself is
+        // the lock's own test's).
         QLockFile takingOver(lockFile + QStringLiteral(".rmlock"));
+        farm.services.startWait = std::chrono::milliseconds(0);
         if (holder == QLatin1String("elsewhere")) {
             QVERIFY(leaveLock(farm.folder(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
         } else if (holder == QLatin1String("here")) {

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <optional>
@@ -30,7 +31,7 @@ using systeminfo::Switch;
 
 enum class FolderFault {
     ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk, DeadCopysLockOnAFullDisk,
-    UncollectedCopysLockOnAFullDisk
+    UncollectedCopysLockOnAFullDisk, GuardTakenByAFolder, BeingMadeByAnotherStart
 };
 enum class BrokenAt { AnEventReadByTheReminders, AnEventReadByANewIndex, TheFirstPageOfATable };
 enum class FileFault { Missing, RandomBytes, Truncated, Empty, AnotherProgramsDataBase };
@@ -125,7 +126,7 @@ private slots:
         QTest::newRow("its parent is a file")
             << FolderFault::ParentIsAFile << notMade.arg(QStringLiteral("<notes> is a file, not a folder"));
         QTest::newRow("it is a file") << FolderFault::FolderIsAFile
-                                      << cannotBeWritten.arg(QStringLiteral("it is a file, not a folder"));
+                                      << notMade.arg(QStringLiteral("it is a file, not a folder"));
         QTest::newRow("a folder where the lock file goes")
             << FolderFault::LockTakenByAFolder << cannotBeWritten.arg(QStringLiteral("the lock file could not be written"));
         QTest::newRow("a new folder on a full disk") << FolderFault::NewFolderOnAFullDisk << notMade.arg(tooLarge);
@@ -136,6 +137,13 @@ private slots:
         // Its process has ended; only its parent has not collected it yet.
         QTest::newRow("an uncollected copy's lock on a full disk")
             << FolderFault::UncollectedCopysLockOnAFullDisk << cannotBeWritten.arg(tooLarge);
+        // An empty folder's fill takes a guard; here no start can take it.
+        QTest::newRow("a folder where the fill's guard goes")
+            << FolderFault::GuardTakenByAFolder
+            << "The file <folder>/.brindlewick-fill.lock is in the way of every start: it is a folder, not a file, "
+               "and no start that runs holds it.\r\nRemove that file, then start again.";
+        QTest::newRow("another start making the farm") << FolderFault::BeingMadeByAnotherStart
+                                                       << QString::fromUtf8(MainStartUp::FolderBeingMadeText).arg(QStringLiteral("<folder>"));
     }
     void aFarmFolderThatCannotBeWrittenIsReported()
     {
@@ -145,6 +153,7 @@ private slots:
         QVERIFY(farm.ok());
         QString folder = farm.folder();
         const UncollectedCopy uncollected;
+        QLockFile anotherStartFilling(farm.path(QStringLiteral("new farm/.brindlewick-fill.lock")));
         if (fault == FolderFault::UncollectedCopysLockOnAFullDisk) {
             QVERIFY(uncollected.leaveLock(folder, QStringLiteral("brindlewick")));
         } else if (fault == FolderFault::LockTakenByAFolder) {
@@ -153,6 +162,16 @@ private slots:
             folder = farm.path(QStringLiteral("new farm"));
         } else if (fault == FolderFault::DeadCopysLockOnAFullDisk) {
             QVERIFY(leaveLockOfADeadCopy(folder, QStringLiteral("brindlewick")));
+        } else if (fault == FolderFault::GuardTakenByAFolder || fault == FolderFault::BeingMadeByAnotherStart) {
+            folder = farm.path(QStringLiteral("new farm"));
+            QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
+            if (fault == FolderFault::BeingMadeByAnotherStart) {
+                // Taken as another start takes it, and held for longer than
+                // this start waits (not at all here).
+                QVERIFY(QDir().rmdir(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
+                QVERIFY(anotherStartFilling.tryLock(0));
+                farm.services.startWait = std::chrono::milliseconds(0);
+            }
         } else if (fault != FolderFault::LockOnAFullDisk) {
             writeFile(farm.path(QStringLiteral("notes")), "not a folder");
             folder = farm.path(fault == FolderFault::ParentIsAFile ? QStringLiteral("notes/farm")

@@ -114,9 +114,11 @@ private slots:
             QVERIFY(limit->ok());
         }
         QString said;
-        if (making)
-            QVERIFY(!appfolder::ensure(temp.filePath(folder), &said));
-        else
+        if (making) {
+            const programfolder::Made made = appfolder::ensure(temp.filePath(folder));
+            QCOMPARE(made.outcome, programfolder::Outcome::Failed);
+            said = made.why;
+        } else
             said = writeproblem::whyNotWritable(temp.filePath(folder));
         limit.reset();
         QCOMPARE(said, why.contains(QLatin1String("%1")) ? why.arg(temp.path()) : why);

@@ -1,4 +1,3 @@
-#include "DeadCopyLock.h"
 #include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "ScopedEnvironment.h"
@@ -10,18 +9,12 @@
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
-#include "platform/SingleCopyLock.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <atomic>
-#include <chrono>
-#include <latch>
-#include <thread>
 
 Q_DECLARE_METATYPE(std::optional<Currency>)
 
@@ -443,100 +436,6 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblPedigree (HorseID, \"SirReg#\") VALUES (1, ' ')"));
     }
 
-    // A folder that is there is filled only when it holds nothing a farm
-    // could have left: it was made before the first start, or is a disk's
-    // mount point. One that holds anything else is never filled again.
-    void anExistingFolderIsFilledOnlyWhenItHoldsNothing_data()
-    {
-        QTest::addColumn<QStringList>("held");  // a name ending in / is a folder
-        QTest::addColumn<bool>("filled");
-        QTest::newRow("nothing") << QStringList{} << true;
-        QTest::newRow("a mounted disk's lost+found") << QStringList{"lost+found/"} << true;
-        QTest::newRow("what a stopped start left") << QStringList{".brindlewick-new-farm-1/"} << true;
-        QTest::newRow("a document") << QStringList{"Notes.txt"} << false;
-        QTest::newRow("a hidden file") << QStringList{".keep"} << false;
-        QTest::newRow("a folder") << QStringList{"Pictures/"} << false;
-    }
-    void anExistingFolderIsFilledOnlyWhenItHoldsNothing()
-    {
-        QFETCH(QStringList, held);
-        QFETCH(bool, filled);
-        QTemporaryDir dir;
-        const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
-        QVERIFY(QDir().mkpath(folder));
-        for (const QString& entry : held) {
-            if (entry.endsWith(QLatin1Char('/')))
-                QVERIFY(QDir(folder).mkpath(entry));
-            else
-                QVERIFY(QFile(QDir(folder).filePath(entry)).open(QIODevice::WriteOnly));
-        }
-        QCOMPARE(appfolder::holdsNothing(folder), filled);
-        QString error;
-        QVERIFY2(appfolder::ensure(folder, &error), qPrintable(error));
-        QCOMPARE(QFile::exists(appfolder::databasePath(folder)), filled);
-        QCOMPARE(QFile::exists(QDir(folder).filePath(QStringLiteral("BoardingContract.rtf"))), filled);
-        // No staging folder of its own is left behind.
-        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QStringList leftBefore = held.filter(QStringLiteral(".brindlewick-new-"));
-        leftBefore.replaceInStrings(QStringLiteral("/"), QString());
-        QCOMPARE(entries.filter(QStringLiteral(".brindlewick-new-")), leftBefore);
-        if (!filled)
-            return;
-        QCOMPARE(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
-        const db::SideConnection made(appfolder::databasePath(folder), db::SideConnection::Mode::ReadOnly);
-        QVERIFY(appfolder::holdsFarm(made.connection()));
-    }
-
-    void aFileInTheFarmFoldersPlaceIsNoFolder()
-    {
-        QTemporaryDir dir;
-        const QString file = QDir(dir.path()).filePath(QStringLiteral("plain"));
-        QFile(file).open(QIODevice::WriteOnly);
-        QString error;
-        QVERIFY(!appfolder::ensure(file, &error));
-        QVERIFY(!error.isEmpty());
-    }
-
-    // Two copies started at once on a folder still to be made each fill
-    // one beside it: the one moved in first is kept, and the other copy
-    // goes on with it, also where the first took the disk's last room and
-    // the other's could not be filled.
-    void aFarmFolderMadeMeanwhileByAnotherCopyIsKept_data()
-    {
-        QTest::addColumn<bool>("emptyFolder");
-        QTest::addColumn<bool>("diskFullAfter");
-        QTest::newRow("room for both") << false << false;
-        QTest::newRow("room for the first only") << false << true;
-        QTest::newRow("an empty folder, room for both") << true << false;
-        QTest::newRow("an empty folder, room for the first only") << true << true;
-    }
-    void aFarmFolderMadeMeanwhileByAnotherCopyIsKept()
-    {
-        QFETCH(bool, emptyFolder);
-        QFETCH(bool, diskFullAfter);
-        QTemporaryDir dir;
-        const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
-        if (emptyFolder)
-            QVERIFY(QDir().mkpath(folder));
-        const auto anotherCopyMovesInFirst = [&](const QSqlDatabase&) {
-            QVERIFY(appfolder::ensure(folder));
-            const db::SideConnection first(appfolder::databasePath(folder), db::SideConnection::Mode::ReadWrite);
-            db::run(first.connection(), QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('First')"));
-            if (diskFullAfter)
-                throw db::DbError("database or disk is full", db::DbError::Kind::DiskFull);
-        };
-        QString error;
-        QVERIFY2(appfolder::ensure(folder, &error, anotherCopyMovesInFirst), qPrintable(error));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("farm")});
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter(
-                     QStringLiteral(".brindlewick-new-")),
-                 QStringList());
-        const db::SideConnection kept(appfolder::databasePath(folder), db::SideConnection::Mode::ReadOnly);
-        QCOMPARE(db::scalar(kept.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
-                 QStringLiteral("First"));
-    }
-
     void farmFolderComesFromTheEnvironment()
     {
         ScopedEnvironment home("BRINDLEWICK_HOME", "/tmp/some-farm");
@@ -603,123 +502,6 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(QString::fromUtf8(file.readAll()).contains(QStringLiteral("\nExec=") + exec + QLatin1Char('\n')),
                  qPrintable(exec));
-    }
-
-    void singleCopyLockAdmitsOneCopy()
-    {
-        QTemporaryDir dir;
-        auto first = std::make_unique<SingleCopyLock>(dir.path(), QStringLiteral("brindlewick"));
-        SingleCopyLock second(dir.path(), QStringLiteral("brindlewick"));
-        SingleCopyLock otherProgram(dir.path(), QStringLiteral("wicktray"));
-        QVERIFY(first->acquire());
-        QVERIFY(!second.acquire());
-        QVERIFY(otherProgram.acquire());
-        QVERIFY(second.failure().isEmpty());   // held by a running copy: nothing to report
-        first.reset();
-        QVERIFY(second.acquire());
-    }
-
-    // A lock file that names no copy is taken over only under the guard
-    // beside it, as the lock takes over a dead copy's: while another copy
-    // starting now holds the guard, this one leaves the file to it.
-    void anUnfinishedLockIsTakenOverUnderTheGuard()
-    {
-        QTemporaryDir dir;
-        QVERIFY(leaveEmptyLock(dir.path(), QStringLiteral("brindlewick")));
-        const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("brindlewick.lock"));
-        SingleCopyLock starting(dir.path(), QStringLiteral("brindlewick"), std::chrono::milliseconds(0));
-        {
-            QLockFile anotherTakingOver(lockFile + QStringLiteral(".rmlock"));
-            QVERIFY(anotherTakingOver.tryLock(0));
-            QVERIFY(!starting.acquire());
-            QVERIFY(starting.anotherCopyStarting());
-            QCOMPARE(starting.failure(), QString());
-            QVERIFY(QFileInfo(lockFile).isFile());
-            QCOMPARE(QFileInfo(lockFile).size(), 0);
-        }
-        QVERIFY(starting.acquire());
-        QVERIFY(!starting.anotherCopyStarting());
-        QCOMPARE(starting.holder()->processId, QCoreApplication::applicationPid());
-    }
-
-    // A killed copy's lock whose guard another start holds as it takes it
-    // over is waited for: once the guard is let go, the lock is taken over
-    // where it is still left behind, and left to the other start where that
-    // one took it, here or on another computer sharing the folder (whose
-    // lock this one cannot see held). This start runs on a thread of its own.
-    void aGuardHeldByAnotherStartIsWaitedFor_data()
-    {
-        QTest::addColumn<QString>("tookIt");  // where the other start took the lock; empty: it gave up
-        QTest::newRow("the other start gave up") << "";
-        QTest::newRow("the other start took the lock") << "here";
-        QTest::newRow("a start on another computer took the lock") << "elsewhere";
-    }
-    void aGuardHeldByAnotherStartIsWaitedFor()
-    {
-        QFETCH(QString, tookIt);
-        const bool otherTookIt = !tookIt.isEmpty();
-        QTemporaryDir dir;
-        QVERIFY(leaveLockOfADeadCopy(dir.path(), QStringLiteral("brindlewick")));
-        const QString lockFile = QDir(dir.path()).filePath(QStringLiteral("brindlewick.lock"));
-        QLockFile guard(lockFile + QStringLiteral(".rmlock"));
-        QVERIFY(guard.tryLock(0));
-        // Waits far longer than the other start holds the guard.
-        SingleCopyLock starting(dir.path(), QStringLiteral("brindlewick"), std::chrono::minutes(2));
-        std::atomic<bool> acquired = false;
-        std::thread start([&] { acquired = starting.acquire(); });
-        // The other start, once this one waits for the guard: it takes the
-        // lock over itself, or lets it be, and lets the guard go.
-        QTest::qSleep(300);
-        QLockFile other(lockFile);
-        if (tookIt == QLatin1String("here"))
-            QVERIFY(other.removeStaleLockFile() && other.tryLock(0));
-        else if (tookIt == QLatin1String("elsewhere"))
-            QVERIFY(leaveLock(dir.path(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
-        guard.unlock();
-        start.join();
-
-        QCOMPARE(acquired.load(), !otherTookIt);
-        QVERIFY(!starting.anotherCopyStarting());
-        QCOMPARE(starting.failure(), QString());
-        QCOMPARE(other.isLocked(), tookIt == QLatin1String("here"));
-        if (tookIt == QLatin1String("elsewhere"))
-            QCOMPARE(starting.holder()->machine, QStringLiteral("stable-office"));
-    }
-
-    // Starts at the same moment over a killed copy's lock: one of them
-    // takes it over, never both.
-    void twoStartsOverALockLeftBehindNeverBothRun()
-    {
-        for (int round = 0; round < 20; ++round) {
-            QTemporaryDir dir;
-            QVERIFY(leaveLockOfADeadCopy(dir.path(), QStringLiteral("brindlewick")));
-            SingleCopyLock first(dir.path(), QStringLiteral("brindlewick"));
-            SingleCopyLock second(dir.path(), QStringLiteral("brindlewick"));
-            std::latch ready(2);
-            std::atomic<int> running = 0;
-            const auto start = [&](SingleCopyLock& lock) {
-                ready.arrive_and_wait();
-                if (lock.acquire())
-                    ++running;
-            };
-            std::thread one(start, std::ref(first));
-            std::thread two(start, std::ref(second));
-            one.join();
-            two.join();
-            QCOMPARE(running.load(), 1);
-            QCOMPARE(first.held(), !second.held());
-            QCOMPARE((first.held() ? second : first).failure(), QString());
-        }
-    }
-
-    void aLockThatCannotBeMadeSaysWhy()
-    {
-        QTemporaryDir dir;
-        const QString gone = QDir(dir.path()).filePath(QStringLiteral("gone"));
-        SingleCopyLock lock(gone, QStringLiteral("brindlewick"));
-        QVERIFY(!lock.acquire());
-        QCOMPARE(lock.failure(), QStringLiteral("The farm folder %1 cannot be written: the folder does not exist.")
-                                     .arg(QDir::toNativeSeparators(gone)));
     }
 
     void boxesWithoutTitleCarryTheProgramTitle()

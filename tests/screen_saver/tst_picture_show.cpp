@@ -14,6 +14,7 @@
 #include "screen_saver/ui/ShowWindow.h"
 #include "platform/SingleCopyLock.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QQueue>
@@ -345,6 +346,32 @@ private slots:
         QCOMPARE(show->pictureShow().secondsPerPicture(), 10);
     }
 
+    // A guard in the way of every start that no start holds is named, with
+    // status 1; under a host, where no box may show, the pictures still do.
+    void aGuardInTheWayIsNamedUnlessAHostShows_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("settings") << int(Mode::Settings) << true;
+        QTest::newRow("show") << int(Mode::Show) << true;
+        QTest::newRow("under a host") << int(Mode::Host) << false;
+    }
+    void aGuardInTheWayIsNamedUnlessAHostShows()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, named);
+        FarmFixture farm;
+        const QString folder = farm.path(QStringLiteral("saver"));
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
+        SaverProgram program(farm.dialogs, folder);
+        QCOMPARE(program.start({Mode(mode)}), named ? SaverProgram::Outcome::Failed : SaverProgram::Outcome::Running);
+        QCOMPARE(farm.dialogs.shown().size(), named ? 1 : 0);
+        if (named)
+            QVERIFY(farm.dialogs.shown().first().text.contains(QStringLiteral(".brindlewick-fill.lock is in the way")));
+        else
+            QVERIFY(program.showWindow());
+    }
+
     void aSecondCopyEndsAtOnce_data()
     {
         QTest::addColumn<int>("mode");
@@ -356,7 +383,7 @@ private slots:
         QFETCH(int, mode);
         FarmFixture farm;
         const QString folder = farm.path(QStringLiteral("saver"));
-        QVERIFY(saverfolder::ensure(folder));
+        QVERIFY(saverfolder::ensure(folder).ready());
         SingleCopyLock running(folder, QStringLiteral("brindlewick-screensaver"));
         QVERIFY(running.acquire());
 
@@ -373,7 +400,7 @@ private slots:
     {
         FarmFixture farm;
         const QString folder = farm.path(QStringLiteral("saver"));
-        QVERIFY(saverfolder::ensure(folder));
+        QVERIFY(saverfolder::ensure(folder).ready());
         QVERIFY(leaveLockOfADeadCopy(folder, QStringLiteral("brindlewick-screensaver")));
         SaverProgram program(farm.dialogs, folder);
         std::optional<SaverProgram::Outcome> outcome;

@@ -1,5 +1,6 @@
 #include "FarmFixture.h"
 #include "FileBytes.h"
+#include "Racer.h"
 #include "TestMain.h"
 
 #include "screen_saver/SaverFolder.h"
@@ -14,7 +15,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
+#include <vector>
 
 using saversettings::Picture;
 using saversettings::Settings;
@@ -141,7 +144,7 @@ private slots:
         const QString folder = farm.path(QStringLiteral("BrindlewickScreenSaver"));
         if (madeEmpty)
             QVERIFY(QDir().mkpath(folder));
-        QVERIFY(saverfolder::ensure(folder));
+        QVERIFY(saverfolder::ensure(folder).ready());
 
         const QString picture = saverfolder::deliveredPicturePath(folder);
         QCOMPARE(bytesOf(saversettings::filePath(folder)),
@@ -151,8 +154,56 @@ private slots:
 
         // An existing folder is never filled in again.
         QVERIFY(QFile::remove(picture));
-        QVERIFY(saverfolder::ensure(folder));
+        QVERIFY(saverfolder::ensure(folder).ready());
         QVERIFY(!QFile::exists(picture));
+    }
+
+    // A host starts a copy on each of its screens: copies started at once
+    // on a new folder leave it whole, its settings naming its picture.
+    void copiesStartedAtOnceLeaveOneWholeFolder_data()
+    {
+        QTest::addColumn<bool>("madeEmpty");
+        QTest::newRow("no folder") << false;
+        QTest::newRow("an empty folder") << true;
+    }
+    void copiesStartedAtOnceLeaveOneWholeFolder()
+    {
+        QFETCH(bool, madeEmpty);
+        for (int round = 0; round < 10; ++round) {
+            FarmFixture farm;
+            const QString folder = farm.path(QStringLiteral("BrindlewickScreenSaver"));
+            if (madeEmpty)
+                QVERIFY(QDir().mkpath(folder));
+            std::vector<std::unique_ptr<Racer>> copies;
+            for (int copy = 0; copy < 3; ++copy)
+                copies.push_back(std::make_unique<Racer>(QStringList{QStringLiteral("saver"), folder}));
+            for (const auto& copy : copies)
+                QCOMPARE(copy->outcome(), QStringLiteral("ready"));
+            QCOMPARE(saversettings::read(folder).pictures.value(0).path, saverfolder::deliveredPicturePath(folder));
+            QVERIFY(QImageReader(saverfolder::deliveredPicturePath(folder)).canRead());
+        }
+    }
+
+    // A fill that fails at any move leaves the folder as it found it, and
+    // the next start fills it.
+    void aFailedFillLeavesTheFolderAsFound()
+    {
+        for (int failing = 0; failing < 2; ++failing) {
+            FarmFixture farm;
+            const QString folder = farm.path(QStringLiteral("BrindlewickScreenSaver"));
+            QVERIFY(QDir().mkpath(folder));
+            programfolder::Options options;
+            options.move = [calls = 0, failing](const QString& from, const QString& to) mutable {
+                return calls++ == failing ? ENOSPC : movein::withoutReplacing(from, to);
+            };
+            const programfolder::Made made = saverfolder::ensure(folder, options);
+            QCOMPARE(made.outcome, programfolder::Outcome::Failed);
+            QCOMPARE(made.why, QStringLiteral("the disk is full"));
+            QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+            QVERIFY(saverfolder::ensure(folder).ready());
+            QVERIFY(QFile::exists(saverfolder::deliveredPicturePath(folder)));
+            QVERIFY(QFile::exists(saversettings::filePath(folder)));
+        }
     }
 
     void aMissingOrBrokenFileGivesTheDeliveredSettings_data()

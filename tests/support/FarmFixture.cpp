@@ -20,9 +20,9 @@ FarmFixture::FarmFixture()
     // Autostart entries land in this test's own configuration folder.
     environment_.set("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     services.appFolder = folder_;
-    QString error;
-    ok_ = temp_.isValid() && appfolder::ensure(folder_, &error)
-        && db::open(appfolder::databasePath(folder_), &error);
+    const programfolder::Made made = appfolder::ensure(folder_);
+    QString error = made.why;
+    ok_ = temp_.isValid() && made.ready() && db::open(appfolder::databasePath(folder_), &error);
     if (!ok_)
         qWarning("farm fixture: %s", qPrintable(error));
     state.ConnStr = appfolder::databasePath(folder_);

@@ -403,6 +403,28 @@ private slots:
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(StartUp::RemoveFromRunKeyFor(farm->folder()));
     }
+
+    // A farm folder made before the first start, or a disk not mounted yet,
+    // holds no farm: the tray says to set it up, leaves its login entry, and
+    // leaves nothing in the folder that would stand in the farm's way.
+    void anEmptyFarmFolderIsToldToBeSetUp()
+    {
+        const QString empty = farm->path(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
+        {
+            const ScopedEnvironment home("BRINDLEWICK_HOME", empty.toLocal8Bit());
+            StartUp::AddToRunKey();
+        }
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("holds no farm yet\\.\nStart Brindlewick once")));
+        QCOMPARE(newTray(empty)->start(true), TrayProgram::Outcome::Failed);
+        QCOMPARE(farm->dialogs.lastMessage()->text,
+                 QStringLiteral("Brindlewick could not check for reminders.\r\nThe farm folder \"%1\" holds no farm yet."
+                                "\r\nStart Brindlewick once to set up the farm.").arg(empty));
+        QVERIFY(StartUp::trayEntry().exists());
+        QVERIFY(StartUp::RemoveFromRunKeyFor(empty));
+        QVERIFY(programfolder::holdsNothing(empty));
+        QVERIFY(appfolder::ensure(empty).ready());
+    }
 };
 
 BRINDLEWICK_TEST_CLASS(TrayTest)

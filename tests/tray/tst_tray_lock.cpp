@@ -14,7 +14,13 @@
 
 namespace {
 
-enum class LockBlocker { RunningCopy, FolderInItsPlace, KilledCopyOnAFullDisk, UncollectedCopyOnAFullDisk };
+enum class LockBlocker {
+    RunningCopy,
+    FolderInItsPlace,
+    KilledCopyOnAFullDisk,
+    UncollectedCopyOnAFullDisk,
+    GuardInTheWay
+};
 
 } // namespace
 
@@ -44,6 +50,12 @@ private slots:
             << LockBlocker::UncollectedCopyOnAFullDisk
             << "The farm folder %1 cannot be written: the file would be larger than the system allows."
             << TrayProgram::Outcome::Failed;
+        // No start can take the guard beside a killed copy's lock.
+        QTest::newRow("a folder where the guard of a killed copy's lock goes")
+            << LockBlocker::GuardInTheWay
+            << "The file %1/wicktray.lock.rmlock is in the way of every start: it is a folder, not a file, and no "
+               "start that runs holds it.\r\nRemove that file, then start again."
+            << TrayProgram::Outcome::Failed;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
@@ -62,8 +74,11 @@ private slots:
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
         else if (blocker == LockBlocker::KilledCopyOnAFullDisk)
             QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("wicktray")));
-        else
+        else if (blocker == LockBlocker::UncollectedCopyOnAFullDisk)
             QVERIFY(uncollected.leaveLock(farm.folder(), QStringLiteral("wicktray")));
+        else
+            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("wicktray"))
+                    && QDir().mkpath(farm.path(QStringLiteral("wicktray.lock.rmlock"))));
 
         TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
         std::optional<FileSizeLimit> fullDisk;

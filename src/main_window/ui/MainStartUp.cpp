@@ -16,7 +16,6 @@
 #include "platform/SingleCopyLock.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <stdexcept>
 
 namespace {
@@ -46,6 +45,10 @@ const char* const MainStartUp::ReadOnlyUpgradeText =
     "Make the file writable, then start Brindlewick again.";
 
 const char* const MainStartUp::FolderNotMadeText = "The farm folder %1 could not be made: %2.";
+
+const char* const MainStartUp::FolderBeingMadeText =
+    "Another copy of Brindlewick is making the farm folder %1.\r\n"
+    "Wait a few seconds, then start Brindlewick again.";
 
 const char* const MainStartUp::DiskFullText =
     "The disk is full: nothing was saved, and Brindlewick could not start on the farm data base %1.\r\n"
@@ -162,18 +165,24 @@ MainStartUp::Outcome MainStartUp::steps()
 std::optional<MainStartUp::Outcome> MainStartUp::makeFarmFolder()
 {
     const QString folder = main_.services().appFolder;
-    // A folder that is there but cannot be used is reported by the lock
-    // that follows; one that holds nothing is made a farm as a missing one.
-    const bool existed = QFileInfo::exists(folder) && !appfolder::holdsNothing(folder);
-    QString why;
     // A new farm is made whole, upgraded too, or not at all.
     const auto upgradeNewFarm = [this](const QSqlDatabase& made) {
         seededAsMade_ = upgrade::run(made).catalogueSeeded;
     };
-    if (appfolder::ensure(folder, &why, upgradeNewFarm) || existed)
-        return std::nullopt;
-    main_.services().dialogs.message(QString::fromUtf8(FolderNotMadeText).arg(QDir::toNativeSeparators(folder), why),
-                                     dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    // A folder that is there but cannot be used is reported by the lock
+    // that follows.
+    programfolder::Options options;
+    options.wait = main_.services().startWait.value_or(programfolder::FillWait);
+    const programfolder::Made made = appfolder::ensure(folder, upgradeNewFarm, options);
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    QString text;
+    switch (made.outcome) {
+    case programfolder::Outcome::Ready: return std::nullopt;
+    case programfolder::Outcome::Failed: text = QString::fromUtf8(FolderNotMadeText).arg(shownFolder, made.why); break;
+    case programfolder::Outcome::Blocked: text = made.why; break;
+    case programfolder::Outcome::Busy: text = QString::fromUtf8(FolderBeingMadeText).arg(shownFolder); break;
+    }
+    main_.services().dialogs.message(text, dialogs::Buttons::Ok, dialogs::Icon::Critical);
     return Outcome::NotOpened;
 }
 

@@ -33,6 +33,9 @@ public:
     static const char* const ReadOnlyUpgradeText;
     // %1 is the farm folder that did not exist, %2 why it could not be made.
     static const char* const FolderNotMadeText;
+    // %1 is the farm folder another start was still making as the wait for
+    // it ended.
+    static const char* const FolderBeingMadeText;
     // %1 is the data base file, on a disk that is full or failing.
     static const char* const DiskFullText;
     static const char* const DiskErrorText;

@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/RunningCopy.h"
+#include "platform/ProgramNames.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString ProgramName = QStringLiteral("brindlewick");
 
 } // namespace
 
@@ -73,12 +73,13 @@ MainStartUp::Outcome MainWindow::startUp()
 bool MainWindow::holdSingleCopyLock()
 {
     if (!lock_)
-        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, ProgramName);
+        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, programnames::Main,
+                                                 services_.startWait.value_or(SingleCopyLock::GuardWait));
     if (!lock_->acquire())
         return false;
     // The holder answers a second start by coming to the front.
     if (!runningCopy_) {
-        runningCopy_ = std::make_unique<RunningCopy>(ProgramName, services_.appFolder);
+        runningCopy_ = std::make_unique<RunningCopy>(programnames::Main, services_.appFolder);
         connect(runningCopy_.get(), &RunningCopy::comeForwardAsked, this, &MainWindow::comeForward);
         runningCopy_->listen();
     }
@@ -92,7 +93,7 @@ const SingleCopyLock& MainWindow::singleCopyLock() const
 
 bool MainWindow::askRunningCopyToComeForward() const
 {
-    return RunningCopy(ProgramName, services_.appFolder).askToComeForward();
+    return RunningCopy(programnames::Main, services_.appFolder).askToComeForward();
 }
 
 void MainWindow::comeForward()

@@ -1,5 +1,7 @@
 #include "screen_saver/ui/SaverProgram.h"
 
+#include "gui/QtDialogService.h"
+#include "platform/ProgramNames.h"
 #include "screen_saver/SaverFolder.h"
 #include "screen_saver/SaverSettings.h"
 #include "screen_saver/ShowRules.h"
@@ -7,12 +9,13 @@
 #include "screen_saver/ui/SettingsWindow.h"
 #include "screen_saver/ui/ShowWindow.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QWindow>
+#include <cstdio>
 
 namespace {
 
-const QString ProgramName = QStringLiteral("brindlewick-screensaver");
 
 // The pictures of a pass; the delivered one when the list is empty.
 QList<saversettings::Picture> showPictures(const QString& folder)
@@ -28,7 +31,7 @@ QList<saversettings::Picture> showPictures(const QString& folder)
 SaverProgram::SaverProgram(dialogs::DialogService& dialogs, QString folder, PictureShow::Random random,
                            QObject* parent)
     : QObject(parent), dialogs_(dialogs), folder_(std::move(folder)), random_(std::move(random)),
-      lock_(folder_, ProgramName)
+      lock_(folder_, programnames::Saver)
 {
 }
 
@@ -38,17 +41,36 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
 {
     if (how.mode == commandline::Mode::End)
         return Outcome::Ended;
-    // Without its folder the screen saver still runs, on the delivered settings.
-    saverfolder::ensure(folder_);
+    // Without its folder the screen saver still runs, on the delivered
+    // settings; a file in the way of every start is named.
+    const programfolder::Made made = saverfolder::ensure(folder_);
+    if (made.outcome == programfolder::Outcome::Blocked && refuse(how, made.why))
+        return Outcome::Failed;
     // A host may run a copy on each of its screens; otherwise only a running
     // copy stops this one: a folder that takes no lock file does not.
-    if (how.mode != commandline::Mode::Host && !lock_.acquire() && lock_.failure().isEmpty())
-        return Outcome::Ended;
+    if (how.mode != commandline::Mode::Host && !lock_.acquire()) {
+        if (lock_.blocked() && refuse(how, lock_.failure()))
+            return Outcome::Failed;
+        if (lock_.failure().isEmpty())
+            return Outcome::Ended;
+    }
     if (how.mode == commandline::Mode::Settings)
         openSettings();
     else
         runShow(how);
     return Outcome::Running;
+}
+
+bool SaverProgram::refuse(const commandline::Start& how, const QString& why)
+{
+    // Under a host the screen may be locked: no box waits there for an
+    // answer, and the pictures still show.
+    if (how.mode == commandline::Mode::Host) {
+        std::fputs(qPrintable(dialogs::unseenText(QCoreApplication::applicationName(), why)), stderr);
+        return false;
+    }
+    dialogs_.message(why, dialogs::Buttons::Ok, dialogs::Icon::Critical);
+    return true;
 }
 
 void SaverProgram::openSettings()

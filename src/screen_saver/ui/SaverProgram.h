@@ -17,7 +17,7 @@ namespace dialogs { class DialogService; }
 class SaverProgram : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { Running, Ended };
+    enum class Outcome { Running, Ended, Failed };
 
     SaverProgram(dialogs::DialogService& dialogs, QString folder, PictureShow::Random random = clockSeededRandom(),
                  QObject* parent = nullptr);
@@ -34,6 +34,9 @@ signals:
     void ended();
 
 private:
+    // Tells why the program cannot start; false where it runs on all the
+    // same.
+    bool refuse(const commandline::Start& how, const QString& why);
     void openSettings();
     void runShow(const commandline::Start& how);
     bool drawInto(quint64 hostWindow);

@@ -3,10 +3,12 @@
 #include "common/Reminders.h"
 #include "common/StartUp.h"
 #include "gui/ErrorBoundary.h"
+#include "gui/QtDialogService.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
+#include "platform/ProgramNames.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
@@ -18,7 +20,6 @@
 
 namespace {
 
-const QString ProgramName = QStringLiteral("wicktray");
 const QString IconResource = QStringLiteral(":/pictures/wicktray.png");
 
 QIcon programIcon()
@@ -32,23 +33,33 @@ QIcon programIcon()
 TrayProgram::TrayProgram(Shell& shell, dialogs::DialogService& dialogs, Clock& clock, QString farmFolder,
                          QObject* parent)
     : QObject(parent), shell_(shell), dialogs_(dialogs), clock_(clock), farmFolder_(std::move(farmFolder)),
-      lock_(farmFolder_, ProgramName)
+      lock_(farmFolder_, programnames::Tray)
 {
 }
 
 TrayProgram::~TrayProgram() = default;
 
+QString TrayProgram::noFarmText(const QString& state) const
+{
+    return QStringLiteral("The farm folder \"%1\" %2.\r\nStart Brindlewick once to set up the farm.")
+        .arg(farmFolder_, state);
+}
+
 TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
 {
-    // The main program makes the farm folder; without it there is no data
-    // base to read and no place for the lock.
+    // The main program makes the farm; until it has, there is no data base
+    // to read, and a lock file here would only stand in its way.
     if (!QFileInfo(farmFolder_).isDir()) {
         // Said once: the login entry for a farm that is gone goes with it.
-        QString text = QStringLiteral("The farm folder \"%1\" is missing.\r\nStart Brindlewick once to set up the farm.")
-                           .arg(farmFolder_);
+        QString text = noFarmText(QStringLiteral("is missing"));
         if (StartUp::RemoveFromRunKeyFor(farmFolder_))
             text += QStringLiteral("\r\nThe reminders will no longer start when you log in.");
         reportFailure(text);
+        return Outcome::Failed;
+    }
+    // A disk not mounted yet leaves its folder empty: the entry stays.
+    if (programfolder::holdsNothing(farmFolder_)) {
+        reportFailure(noFarmText(QStringLiteral("holds no farm yet")));
         return Outcome::Failed;
     }
     if (!lock_.acquire()) {
@@ -104,7 +115,7 @@ void TrayProgram::checkReminders()
 void TrayProgram::displayMainProgram()
 {
     // A copy already running lets the new one end by itself.
-    const QString program = Shell::siblingProgram(QStringLiteral("brindlewick"));
+    const QString program = Shell::siblingProgram(programnames::Main);
     if (!shell_.start(program))
         dialogs_.message(QStringLiteral("Brindlewick could not be started:\r\n%1").arg(program),
                          dialogs::Buttons::Ok, dialogs::Icon::Critical);
@@ -153,7 +164,7 @@ void TrayProgram::close()
 
 void TrayProgram::tell(const QString& text, const QString& details)
 {
-    qCritical("%s", qPrintable(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    qCritical("%s", qPrintable(dialogs::terminalText(text)));
     dialogs_.failure(text, details);
 }
 

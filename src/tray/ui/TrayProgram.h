@@ -51,6 +51,9 @@ private:
     void close();
     void tell(const QString& text, const QString& details = {});
     void reportFailure(const QString& reason, const QString& details = {});
+    // Why there are no reminders to read: the farm folder `state`
+    // ("is missing"), and what to do.
+    QString noFarmText(const QString& state) const;
 
     Shell& shell_;
     dialogs::DialogService& dialogs_;
