@@ -52,7 +52,7 @@ QList<reports::ReportQuery> reportQueries(Report report, const QList<qint64>& lo
 inline const QString CopyErrorText = QStringLiteral("Error, Try again.");
 inline const QString CopyErrorTitle = QStringLiteral("Error");
 
-enum class FillResult { Filled, NoRows, Failed };
+enum class FillResult { Filled, NoRows };
 
 // Refills the report's staging table in one transaction. When a row cannot
 // be written the copy throws reports::FillFailed with "Error, Try again."
