@@ -44,9 +44,9 @@ void Application::setProgramName(const QString& name)
 
 void Application::showWaitCursor()
 {
-    // The cursor belongs to the windows' thread; a connection of another
-    // thread (an upgrade run beside the program's own) waits without it.
-    if (QThread::currentThread() != instance()->thread())
+    // A connection of another thread (an upgrade run beside the program's
+    // own) waits without the cursor.
+    if (!onWindowsThread())
         return;
     // The wait ends before the program is back in its event loop: the
     // cursor is restored there, once the action that waited is done.
@@ -54,12 +54,18 @@ void Application::showWaitCursor()
     QTimer::singleShot(0, [] { restoreOverrideCursor(); });
 }
 
+bool Application::onWindowsThread()
+{
+    const QCoreApplication* application = instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     // Events of other threads (the report preview's worker) run here too:
     // the boundary, its boxes and what it has told belong to the windows'
     // thread, which tells what they met.
-    const bool windowsThread = QThread::currentThread() == thread();
+    const bool windowsThread = onWindowsThread();
     try {
         const bool handled = QApplication::notify(receiver, event);
         if (windowsThread)

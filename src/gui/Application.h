@@ -18,6 +18,12 @@ public:
     // Shown while a statement waits for another program's write.
     static void showWaitCursor();
 
+    // Whether the caller runs on the thread the windows live on. The
+    // windows, the cursor and the error boundary's state belong to it;
+    // other threads (the report preview's worker) leave them alone. False
+    // when there is no application.
+    static bool onWindowsThread();
+
 private:
     // Said on the windows' thread, whichever thread's event handler threw.
     void reportUnhandled(const QString& reason, bool windowsThread);

@@ -1,11 +1,11 @@
 #include "gui/ErrorBoundary.h"
 
+#include "gui/Application.h"
 #include "platform/DamageWatch.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/StoredMoney.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QThread>
@@ -424,8 +424,7 @@ void tellDamageBetweenActions()
     static bool pending = false;
     // Told on the windows' thread only, whose event loop runs the timer; the
     // boundary's state belongs to it.
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread())
+    if (!Application::onWindowsThread())
         return;
     // An action tells what it met as it ends.
     if (Scope::anyRunning() || pending || !db::damageUnnamed())

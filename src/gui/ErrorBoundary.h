@@ -109,7 +109,7 @@ extern const QString BusyText;
 std::optional<db::DbError> untoldDamage();
 // Called after each event the program handles: damage met outside any
 // action (a grid reading rows as it scrolls) is told once the event loop is
-// back.
+// back. Events of other threads leave it to the windows' thread.
 void tellDamageBetweenActions();
 
 // The last resort for a failure that leaves an event handler outside any

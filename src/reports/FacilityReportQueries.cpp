@@ -240,7 +240,6 @@ QList<reports::ReportQuery> reportQueries(Report report, const QList<qint64>& lo
 FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range)
 {
     return reports::stageReport([&] {
-        db::Transaction transaction;
         const QString table = filesOf(report).stagingTable;
         int rows = 0;
         bool first = true;
@@ -248,7 +247,6 @@ FillResult fillReport(Report report, const QList<qint64>& locationIds, const Dat
             rows += copyRows(query, table, first);
             first = false;
         }
-        transaction.commit();
         return rows > 0 || report == Report::AllExpenses ? FillResult::Filled : FillResult::NoRows;
     });
 }

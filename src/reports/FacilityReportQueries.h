@@ -52,14 +52,16 @@ QList<reports::ReportQuery> reportQueries(Report report, const QList<qint64>& lo
 inline const QString CopyErrorText = QStringLiteral("Error, Try again.");
 inline const QString CopyErrorTitle = QStringLiteral("Error");
 
-enum class FillResult { Filled, NoRows, Failed };
+enum class FillResult { Filled, NoRows };
 
-// Refills the report's staging table in one transaction. When a row cannot
-// be written the copy throws reports::FillFailed with "Error, Try again."
-// and the table is left as it was. "All Expenses" counts as filled even without rows, as
-// it prints an empty report. Throws db::DbError when a query or the staging
-// table itself cannot be read, or the data base is busy or read-only (it
-// then tells that the report cannot be made); nothing is changed then either.
+// Refills the report's staging table in one transaction, the report's own
+// (reports::stageReport). When a row cannot be written the copy throws
+// reports::FillFailed with "Error, Try again." and the table is left as it
+// was, rows an earlier query of the report staged too. "All Expenses"
+// counts as filled even without rows, as it prints an empty report. Throws
+// db::DbError when a query or the staging table itself cannot be read, or
+// the data base is busy or read-only (it then tells that the report cannot
+// be made); nothing is changed then either.
 FillResult fillReport(Report report, const QList<qint64>& locationIds, const DateRange& range);
 
 } // namespace facilityreports

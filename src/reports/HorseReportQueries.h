@@ -41,7 +41,7 @@ QList<reports::ReportQuery> expenseQueries(const QList<ShareLine>& selected, con
 inline const QString ExpenseTable = QStringLiteral("rptHorseExp");
 inline const QString ExpenseTemplate = QStringLiteral("allhorseexpenses.rpt");
 
-enum class FillResult { Filled, NoRows, Failed };
+enum class FillResult { Filled, NoRows };
 
 // The one owner-horse rule of every horse report. The shares as the books
 // keep them, as the table m (OwnerID, HorseID, Percent) to join a horse's

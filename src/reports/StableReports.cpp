@@ -95,15 +95,8 @@ ScheduleResult fillFeedingSchedule(const ShareLine& line)
     const QVariant start = latestStartDate(line.horseId);
     if (start.isNull())
         return ScheduleResult::NoSchedule;
-    switch (fillInTransaction(feedingScheduleQuery(line, start), FeedingTable)) {
-    case FillResult::Filled:
-        return ScheduleResult::Filled;
-    case FillResult::NoRows:
-        return ScheduleResult::NoLines;
-    case FillResult::Failed:
-        break;
-    }
-    return ScheduleResult::Failed;
+    const FillResult filled = fillInTransaction(feedingScheduleQuery(line, start), FeedingTable);
+    return filled == FillResult::Filled ? ScheduleResult::Filled : ScheduleResult::NoLines;
 }
 
 namespace {

@@ -31,7 +31,7 @@ reports::ReportQuery feedingScheduleQuery(const ShareLine& line, const QVariant&
 // and emergency contact on every line.
 reports::ReportQuery stallCardQuery(const ShareLine& line, const QVariant& startDate);
 
-enum class ScheduleResult { Filled, NoSchedule, NoLines, Failed };
+enum class ScheduleResult { Filled, NoSchedule, NoLines };
 
 // Stages the line's horse's current schedule in one transaction; a failed
 // fill throws reports::FillFailed and leaves the table as it was.

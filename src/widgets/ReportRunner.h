@@ -13,7 +13,8 @@ namespace reports {
 class ReportPreview;
 
 // Fills a report's staging tables; false when there is no report to make
-// (the fill found nothing, or has said why not).
+// (the fill found nothing), which the window that asked tells once the
+// run is over. A fill that cannot be made throws.
 using Staging = std::function<bool()>;
 
 // Makes a report of the catalogue: `stage` fills its staging tables and
@@ -28,9 +29,10 @@ using Staging = std::function<bool()>;
 // is reported, saying that nothing was changed, and gives null: the
 // transaction takes back what was staged, and the window that asked stays
 // as it was. So is a fill that failed (FillFailed), with its own message,
-// shown once the transaction was taken back. A staging that makes no report gives null too, keeping what
-// it did. A data base failure (busy, read-only, gone) is thrown as
-// db::DbError for the window to name, nothing staged kept.
+// shown once the transaction was taken back. A staging that makes no
+// report gives null too, keeping what it did. A data base failure (busy,
+// read-only, gone) is thrown as db::DbError for the window to name,
+// nothing staged kept.
 ReportPreview* RunReport(const QString& templateFile, Services& services, QWidget* parent, const Staging& stage = {});
 // The same for a report of a period, printed under its title ("March 2026").
 ReportPreview* RunReport(const QString& templateFile, const QString& period, Services& services, QWidget* parent,

@@ -15,6 +15,7 @@
 #include "books/ServiceFee.h"
 #include "platform/StoredMoney.h"
 
+#include <QMap>
 #include <QtTest>
 
 using namespace invoiceview;
@@ -66,6 +67,23 @@ QList<qint64> annsInvoices(const QList<Currency>& totals)
     return ids;
 }
 
+// The settings CTest gave the test's desk (BRINDLEWICK_TEST_DESK: "NAME=value"
+// each, "|" between them), by name; none when it was started otherwise.
+QMap<QString, QString> deskSettings()
+{
+    QMap<QString, QString> settings;
+    const QString given = qEnvironmentVariable("BRINDLEWICK_TEST_DESK");
+    for (const QString& setting : given.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        settings.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    return settings;
+}
+
+// A setting a locale is read from.
+bool isLocaleSetting(const QString& name)
+{
+    return name == QLatin1String("LANG") || name == QLatin1String("LANGUAGE") || name.startsWith(QLatin1String("LC_"));
+}
+
 // A billable vaccination of Star's, for "Add Other Billable Services".
 void addVaccination()
 {
@@ -84,20 +102,24 @@ class FarmOnTwoDesksTest : public QObject {
 private slots:
     // CTest runs these tests on a German desk too, by the locale settings
     // alone: the program's forms follow them, with no locale of the C
-    // library installed. Every setting a desktop's shell may give names the
-    // desk, so that its language or its regional formats leave no trace.
+    // library installed. The desk's settings reach the test as they were
+    // set, each locale setting among them names the desk, and LC_ALL and
+    // LANGUAGE are among them, which decide over any category or language a
+    // desktop's shell gave.
     void theDeskIsTheOneTheTestRunsOn()
     {
         FarmFixture farm;
-        const QByteArray desk = qgetenv("LANG");
-        const QString lang = QString::fromLocal8Bit(desk).section(QLatin1Char('.'), 0, 0);
+        const QMap<QString, QString> desk = deskSettings();
+        const QString lang = desk.value(QStringLiteral("LANG")).section(QLatin1Char('.'), 0, 0);
         if (lang.isEmpty() || lang == QLatin1String("C"))
-            QSKIP("LANG names no desk; CTest always names one");
-        for (const char* setting : {"LC_ALL", "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
-                                    "LC_MESSAGES", "LC_PAPER", "LC_NAME", "LC_ADDRESS", "LC_TELEPHONE",
-                                    "LC_MEASUREMENT", "LC_IDENTIFICATION"})
-            QCOMPARE(qgetenv(setting), desk);
-        QCOMPARE(QString::fromLocal8Bit(qgetenv("LANGUAGE")), lang);
+            QSKIP("no desk named; CTest always names one");
+        QVERIFY(desk.contains(QStringLiteral("LC_ALL")));
+        QVERIFY(desk.contains(QStringLiteral("LANGUAGE")));
+        for (auto setting = desk.cbegin(); setting != desk.cend(); ++setting) {
+            QCOMPARE(qEnvironmentVariable(qPrintable(setting.key())), setting.value());
+            if (isLocaleSetting(setting.key()))
+                QCOMPARE(setting.value().section(QLatin1Char('.'), 0, 0), lang);
+        }
         QCOMPARE(localeformat::locale().name(), lang);
         const bool german = lang == QLatin1String("de_DE");
         QCOMPARE(localeformat::currencyText(money("1234.5")),

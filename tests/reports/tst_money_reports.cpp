@@ -351,20 +351,30 @@ private slots:
             QVERIFY(printedText(farm, QStringLiteral("expense.rpt")).contains(QStringLiteral("Facility Expenses")));
     }
 
-    // A row refused half-way is the copy's own "Error, Try again."; a data
-    // base that can only be read is named as such, under the same title.
+    // A row refused half-way is the copy's own "Error, Try again.", also
+    // when an earlier query of the report had staged its rows; a data base
+    // that can only be read is named as such, under the same title.
     void aFailedCopyLeavesTheTableAsItWas_data()
     {
+        QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
         QTest::newRow("a row refused half-way")
+            << "optMonthly"
             << "CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Farm Mortgage' "
                "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
             << facilityreports::CopyErrorText;
-        QTest::newRow("a data base that can only be read") << "PRAGMA query_only = ON" << reports::ReadOnlyFarmText;
+        QTest::newRow("the misc expenses refused after the monthly ones were staged")
+            << "optAll"
+            << "CREATE TRIGGER full BEFORE INSERT ON rptExpenses WHEN NEW.ExpenseFor = 'Fence boards' "
+               "BEGIN SELECT RAISE(ABORT, 'disk full'); END"
+            << facilityreports::CopyErrorText;
+        QTest::newRow("a data base that can only be read")
+            << "optMonthly" << "PRAGMA query_only = ON" << reports::ReadOnlyFarmText;
     }
     void aFailedCopyLeavesTheTableAsItWas()
     {
+        QFETCH(QString, option);
         QFETCH(QString, fault);
         QFETCH(QString, message);
         FarmFixture farm;
@@ -372,7 +382,7 @@ private slots:
         db::run(QStringLiteral("INSERT INTO rptExpenses (ExpenseFor) VALUES ('Old')"));
         const Manager manager = Manager::open(farm);
         manager.showTab(1);
-        manager.choose(QStringLiteral("optMonthly"));
+        manager.choose(option);
         manager.clickLocation(QStringLiteral("lstExp"), 0);
         manager.clickLocation(QStringLiteral("lstExp"), 1);
         db::run(fault);
@@ -383,7 +393,7 @@ private slots:
         QVERIFY(!previewShown(manager.window));
         // The window keeps the user's choice to try again.
         QCOMPARE(manager.tabs()->currentIndex(), 1);
-        QVERIFY(control<QRadioButton>(manager.window, QStringLiteral("optMonthly"))->isChecked());
+        QVERIFY(control<QRadioButton>(manager.window, option)->isChecked());
     }
 
     // The statement's letter head leaves out what the location does not

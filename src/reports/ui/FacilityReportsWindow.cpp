@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 using facilityreports::Report;
 using namespace namedwidgets;
@@ -182,7 +183,7 @@ void FacilityReportsWindow::viewReport(ReportTab& tab)
     const std::optional<facilityreports::DateRange> range = rangeOf(tab);
     if (!range)
         return;
-    facilityreports::FillResult result = facilityreports::FillResult::Failed;
+    std::optional<facilityreports::FillResult> result;
     const auto fill = [&] {
         result = facilityreports::fillReport(report, locations, *range);
         return result == facilityreports::FillResult::Filled;

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <optional>
 
 using horsereports::BreedingReport;
 using horsereports::FillResult;
@@ -74,7 +75,7 @@ void HorseReportsWindow::viewGeneralReport()
     const std::optional<horsereports::DateRange> range = generalDates_.range();
     if (!range)
         return;
-    FillResult result = FillResult::Failed;
+    std::optional<FillResult> result;
     const bool made = runReport(horsereports::filesOf(report).templateFile, [&] {
         result = horsereports::fillGeneralReport(report, picked, *range);
         return result == FillResult::Filled;
@@ -95,7 +96,7 @@ void HorseReportsWindow::viewExpenseReport()
     const std::optional<horsereports::DateRange> range = expenseDates_.range();
     if (!range)
         return;
-    FillResult result = FillResult::Failed;
+    std::optional<FillResult> result;
     bool made = false;
     try {
         made = runReport(horsereports::ExpenseTemplate, [&] {
@@ -117,7 +118,7 @@ void HorseReportsWindow::viewFeedingSchedule()
     const QList<ShareLine> picked = pickedLines(feedingList_);
     if (picked.isEmpty())
         return;
-    auto result = horsereports::ScheduleResult::Failed;
+    std::optional<horsereports::ScheduleResult> result;
     const bool made = runReport(horsereports::FeedingTemplate, [&] {
         result = horsereports::fillFeedingSchedule(picked.first());
         return result == horsereports::ScheduleResult::Filled;
@@ -175,7 +176,7 @@ void HorseReportsWindow::viewMareReport()
 bool HorseReportsWindow::viewBreedingReport(BreedingReport report, const QList<ShareLine>& picked,
                                             const horsereports::DateRange& range, const QString& failure)
 {
-    FillResult result = FillResult::Failed;
+    std::optional<FillResult> result;
     bool made = false;
     try {
         made = runReport(horsereports::filesOf(report).templateFile, [&] {
