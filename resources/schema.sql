@@ -548,7 +548,9 @@ CREATE TABLE "ZZZ" (
 -- Invoice lines. FeeID is the invoice's ZZZ."ID" as digits (5 for invoice
 -- 1005), PaymentID the 0-based line position. FeeAmount is summed in SQL
 -- (credits negative). BillTotal is the balance caption shown when the
--- invoice was saved, as money text - not the invoice total.
+-- invoice was saved, as money text - not the invoice total. The first
+-- invoice saved adds LineDate at the end: the day a care or service line
+-- names, as an ISO day, whichever desk's short date its FeeDesc writes.
 CREATE TABLE "tblIncomeFee" (
     "FeeID" TEXT COLLATE NOCASE,
     "LocationID" INTEGER,

@@ -128,7 +128,7 @@ std::variant<InvoiceLine, QString> shareLine(const CarePass& pass, const QSqlQue
         return description(pass, row, row.value(RowCost).toString(), percentText);
     return InvoiceLine{description(pass, row, cost->toDecimalText(), percentText),
                        horses.partOf(*cost, row.value(RowHorse).toLongLong(), books::shareInRow(row, RowShare)),
-                       recordOf(pass, row.value(RowKey))};
+                       recordOf(pass, row.value(RowKey)), std::nullopt, db::fromDbDate(row.value(RowDate))};
 }
 
 // What stays the same across the passes of one owner's billable care.
@@ -162,7 +162,7 @@ struct NamedDay {
     qsizetype length = 0;
 };
 
-// The day the text starts with, in the short date of any desk
+// The day the text starts with, read as this desk writes days first
 // (localeformat::parseStoredDate): it runs to the share's "(" or to the
 // blank before a vaccine's name. None when the record had no day.
 NamedDay dayAtStart(QStringView text)
@@ -196,13 +196,15 @@ NamedDay namedDay(const QString& description)
     return {};
 }
 
-// The description with the day it names written as this desk writes it.
-QString onThisDesk(const QString& description)
+// The description with the day it names written as this desk writes it:
+// the day given, else the one it names.
+QString onThisDesk(const QString& description, const QDate& day = {})
 {
     const NamedDay named = namedDay(description);
     if (!named.day.isValid())
         return description;
-    return QString(description).replace(named.start, named.length, localeformat::shortDate(named.day));
+    return QString(description).replace(named.start, named.length,
+                                        localeformat::shortDate(day.isValid() ? day : named.day));
 }
 
 QString markedLike(qint64 invoiceNumber)
@@ -271,9 +273,9 @@ QDate careLineDay(const QString& description)
     return namedDay(description).day;
 }
 
-bool sameCareLine(const QString& stored, const QString& made)
+bool sameCareLine(const InvoiceLine& stored, const QString& made)
 {
-    return stored == made || onThisDesk(stored) == onThisDesk(made);
+    return stored.description == made || onThisDesk(stored.description, stored.day) == onThisDesk(made);
 }
 
 QString leftOutMessage(const QStringList& leftOut)

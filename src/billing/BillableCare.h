@@ -41,15 +41,17 @@ QList<InvoiceLine> billedCareLines(const QString& owner, qint64 invoiceNumber, c
 // billed. Throws db::DbError.
 QList<books::CareRecord> recordsBilledOn(qint64 invoiceNumber);
 
-// The day of the record a care line bills, as its description names it in
-// the short date of the desk that wrote it ("Training: 12/16/2026(60 *
-// 50%)", "Hoof Care: Trim: 16.12.2026(...)"); invalid for another line or
-// one without a day to read.
+// The day of the record a care line bills, as its description names it
+// ("Training: 12/16/2026(60 * 50%)", "Hoof Care: Trim: 16.12.2026(...)"),
+// read as this desk writes days first (localeformat::parseStoredDate);
+// invalid for another line or one without a day to read.
 QDate careLineDay(const QString& description);
 
-// Whether a stored line's description is the one a care record makes now,
-// whichever desk's short date the stored one names its day in.
-bool sameCareLine(const QString& stored, const QString& made);
+// Whether a stored line is the one a care record makes now (`made`, in this
+// desk's short date), whichever desk's short date the stored one names its
+// day in: the day kept beside it where it has one, else the day its
+// description names read as this desk writes days first.
+bool sameCareLine(const InvoiceLine& stored, const QString& made);
 
 // The message naming the records left out; empty when there are none.
 QString leftOutMessage(const QStringList& leftOut);

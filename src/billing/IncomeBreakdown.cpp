@@ -1,8 +1,8 @@
 #include "billing/IncomeBreakdown.h"
 
-#include "billing/BillableCare.h"
 #include "billing/BillingPeriod.h"
 #include "billing/InvoiceLines.h"
+#include "billing/LineDays.h"
 #include "books/InvoiceNumber.h"
 #include "books/InvoiceTotal.h"
 #include "platform/Database.h"
@@ -27,9 +27,10 @@ const std::array<QString, 8> Categories = {
 
 QSqlQuery invoiceLines(const Request& request)
 {
-    QString sql = QStringLiteral("SELECT f.FeeID, f.LocationID, f.FeeDesc, f.FeeAmount, f.OwnerID, z.\"1\", z.\"6\" "
+    QString sql = QStringLiteral("SELECT f.FeeID, f.LocationID, f.FeeDesc, f.FeeAmount, f.OwnerID, z.\"1\", z.\"6\", %1 "
                                  "FROM ZZZ z INNER JOIN tblIncomeFee f ON z.ID = CAST(f.FeeID AS INTEGER) "
-                                 "WHERE f.LocationID = ? AND z.\"1\" ");
+                                 "WHERE f.LocationID = ? AND z.\"1\" ")
+                      .arg(billing::keptDaySql(QStringLiteral("f")));
     QVariantList values{request.locationId};
     if (request.monthOnly) {
         sql += QStringLiteral("= ?");
@@ -43,13 +44,11 @@ QSqlQuery invoiceLines(const Request& request)
     return db::run(sql + QStringLiteral(" ORDER BY z.ID, f.rowid"), values);
 }
 
-// The day of the line: the one its description names (a care record's, a
-// service's), else the invoice's date created; an ISO day, or Null.
-QVariant lineDate(const QString& description, const QVariant& invoiceCreated)
+// The day of the line: the one it names (a care record's, a service's:
+// billing::lineDay), else the invoice's date created; an ISO day, or Null.
+QVariant lineDate(const QString& description, const QVariant& kept, const QVariant& invoiceCreated)
 {
-    QDate day = billing::careLineDay(description);
-    if (!day.isValid())
-        day = billing::serviceAndDay(description).day;
+    QDate day = billing::lineDay(description, kept);
     if (!day.isValid())
         day = db::fromDbDate(invoiceCreated);
     return day.isValid() ? db::toDbDate(day) : QVariant();
@@ -58,9 +57,7 @@ QVariant lineDate(const QString& description, const QVariant& invoiceCreated)
 // A farm made before the breakdown dated its lines has no column for it.
 void addLineDateColumn()
 {
-    if (!db::columnNames(LinesTable).contains(LineDateColumn))
-        db::run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT COLLATE NOCASE")
-                    .arg(sql::quoteIdentifier(LinesTable), LineDateColumn));
+    sql::addMissingColumn(LinesTable, LineDateColumn, QStringLiteral("TEXT COLLATE NOCASE"));
 }
 
 } // namespace
@@ -103,7 +100,7 @@ int fill(const Request& request)
         db::run(insert, {books::invoiceNumber(lines.value(0).toLongLong()), lines.value(1),
                          description.isNull() ? description : QVariant(categoryOf(description.toString())),
                          lines.value(3), lines.value(4), request.locationName, lines.value(5),
-                         lineDate(description.toString(), lines.value(6))});
+                         lineDate(description.toString(), lines.value(7), lines.value(6))});
         ++written;
     }
     transaction.commit();

@@ -4,8 +4,9 @@
 
 // The income breakdown: the invoice lines of a location for a billing
 // period or a whole year, each put in its service category and dated by
-// the day it names (a care record's, a service's) or else its invoice's
-// date created, staged in rptBilldetails for Incomebreakdown.rpt.
+// the day it names (a care record's, a service's: the one kept beside the
+// line, else its description's read as this desk writes days) or else its
+// invoice's date created, staged in rptBilldetails for Incomebreakdown.rpt.
 namespace breakdown {
 
 inline const QString Template = QStringLiteral("Incomebreakdown.rpt");

@@ -1,6 +1,7 @@
 #include "billing/Invoice.h"
 
 #include "billing/BillableCare.h"
+#include "billing/LineDays.h"
 #include "books/InvoiceTotal.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -23,16 +24,20 @@ QString feeId(qint64 id)
 
 QList<InvoiceLine> storedLines(qint64 id)
 {
-    QSqlQuery rows = db::run(
-        QStringLiteral("SELECT FeeDesc, FeeAmount FROM tblIncomeFee WHERE FeeID = ? ORDER BY PaymentID, rowid"),
-        {feeId(id)});
+    QSqlQuery rows = db::run(QStringLiteral("SELECT FeeDesc, FeeAmount, %1 FROM tblIncomeFee WHERE FeeID = ? "
+                                            "ORDER BY PaymentID, rowid")
+                                 .arg(keptDaySql(QStringLiteral("tblIncomeFee"))),
+                             {feeId(id)});
     QList<InvoiceLine> lines;
     while (rows.next()) {
         const QString description = rows.value(0).toString();
         // A line without an amount adds nothing, as the sums over the lines have it.
         const std::optional<Currency> amount =
             storedmoney::read(rows.value(1), [id, &description] { return books::lineRecord(description, id); });
-        lines << InvoiceLine{description, amount.value_or(Currency())};
+        // Only the day kept: what a desk reads in the description is not
+        // written back as the day meant.
+        lines << InvoiceLine{description, amount.value_or(Currency()), std::nullopt, std::nullopt,
+                             db::fromDbDate(rows.value(2))};
     }
     return lines;
 }
@@ -112,7 +117,7 @@ void Invoice::linkBilledCare()
     QList<InvoiceLine> lines = lines_.lines();
     for (const InvoiceLine& billed : billedCareLines(account_.owner, number(), lines)) {
         for (InvoiceLine& line : lines) {
-            if (!line.care && sameCareLine(line.description, billed.description)) {
+            if (!line.care && sameCareLine(line, billed.description)) {
                 line.care = billed.care;
                 marked_ << *billed.care;
                 break;
@@ -148,6 +153,7 @@ void Invoice::save(Currency balanceShown, const QDate& today)
 
 void Invoice::writeLines(Currency balanceShown) const
 {
+    keepLineDays();
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
     const QString balanceText = localeformat::currencyText(balanceShown);
     const QList<InvoiceLine>& lines = lines_.lines();
@@ -158,7 +164,8 @@ void Invoice::writeLines(Currency balanceShown) const
                                                      {QStringLiteral("OwnerID"), account_.owner},
                                                      {QStringLiteral("FeeDesc"), lines[i].description},
                                                      {QStringLiteral("FeeAmount"), lines[i].amount.toDbValue()},
-                                                     {QStringLiteral("PaymentID"), i}});
+                                                     {QStringLiteral("PaymentID"), i},
+                                                     {LineDayColumn, db::toDbDate(lines[i].day)}});
     }
 }
 

@@ -102,8 +102,11 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId)
 std::variant<InvoiceLine, InvoiceLines::AddResult> serviceLine(const QString& service, const QString& fee,
                                                                const QDate& date)
 {
-    return InvoiceLines::made(service + ServiceDaySeparator + localeformat::shortDate(date), fee,
-                              InvoiceLines::Kind::Charge);
+    std::variant<InvoiceLine, InvoiceLines::AddResult> line = InvoiceLines::made(
+        service + ServiceDaySeparator + localeformat::shortDate(date), fee, InvoiceLines::Kind::Charge);
+    if (auto* made = std::get_if<InvoiceLine>(&line))
+        made->day = date;
+    return line;
 }
 
 ServiceAndDay serviceAndDay(const QString& description)
@@ -189,6 +192,7 @@ InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const
     // shares still prorate it while its amount is the one they made.
     if (taken_ && line->description == taken_->description) {
         line->care = taken_->care;
+        line->day = taken_->day;
         if (line->amount == taken_->amount)
             line->boarding = taken_->boarding;
     }

@@ -46,6 +46,11 @@ struct InvoiceLine {
     Currency amount;
     std::optional<books::CareRecord> care = std::nullopt;
     std::optional<BoardedShare> boarding = std::nullopt;
+    // The day a care or service line names, as it was given when the line
+    // was made: the description writes it in this desk's short date, which
+    // another desk may read as another day. Kept beside the line when it is
+    // stored; invalid for a line that names none, or one stored without it.
+    QDate day = {};
     QString amountText() const;
     bool operator==(const InvoiceLine&) const = default;
 };
@@ -59,8 +64,8 @@ QList<InvoiceLine> boardingLines(const QString& owner, qint64 locationId);
 QString boardingSharesSql(const books::HeldBy& owner);
 
 // A description read back: a service line's as its service and day, the
-// day written on any desk (localeformat::parseStoredDate); any other as
-// itself, without a day.
+// day read as this desk writes days first (localeformat::parseStoredDate);
+// any other as itself, without a day.
 struct ServiceAndDay {
     QString service;
     QDate day;
@@ -102,8 +107,8 @@ public:
     // already there is refused, as are the previous balance and a charge
     // below zero. A line that
     // "Edit Item" took out and that comes back with its description, its
-    // amount changed or not, still bills its record; one added in its place
-    // under another description does not.
+    // amount changed or not, still bills its record and keeps its day; one
+    // added in its place under another description does not.
     AddResult addTyped(const QString& description, const QString& amount, Kind kind);
 
     // What "Edit Item" puts back into the boxes, so that ">>>" gives the
@@ -159,8 +164,9 @@ private:
 };
 
 // The line of a service the add-service dialog adds: its name and the day
-// it was given, charged the fee typed as a charge typed into the invoice
-// is; why not when the fee is no amount or below zero.
+// it was given, which the line keeps, charged the fee typed as a charge
+// typed into the invoice is; why not when the fee is no amount or below
+// zero.
 std::variant<InvoiceLine, InvoiceLines::AddResult> serviceLine(const QString& service, const QString& fee,
                                                                const QDate& date);
 

@@ -80,11 +80,13 @@ void readFirstRow(const QSqlDatabase& connection, const QString& table)
     db::next(first);
 }
 
-// Whether the table is there with its columns in this order, its first row
-// read.
+// Whether the table is there with its columns first in this order, its
+// first row read. A column the program adds to a farm it has used (the day
+// kept beside an invoice line) stands after them.
 bool holdsTable(const QSqlDatabase& connection, const QString& table, const QStringList& columns)
 {
-    if (columnsOf(connection, table) != columns)
+    const QStringList present = columnsOf(connection, table);
+    if (present.size() < columns.size() || present.first(columns.size()) != columns)
         return false;
     readFirstRow(connection, table);
     return true;

@@ -42,7 +42,7 @@ bool createDatabase(const QString& path, QString* error = nullptr, const Databas
 const QMap<QString, QStringList>& deliveredTables();
 
 // Whether the data base holds a farm: it has every delivered table with its
-// columns in order (and the ownership table's, where the upgrade made it),
+// columns first in order (and the ownership table's, where the upgrade made it),
 // each table's first row reads, and the switches' first row is there. Costs
 // a read of the schema and of each table's first pages, whatever the farm's
 // size: a page broken further in is met by the read that reaches it. Throws

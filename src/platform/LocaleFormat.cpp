@@ -109,11 +109,11 @@ QDate parseStoredDate(const QString& text)
 {
     const QString trimmed = text.trimmed();
     const QLocale loc = locale();
-    QList<QDate> read;
-    for (const QString& format : {shortDateFormat(), QStringLiteral("M/d/yyyy"), QStringLiteral("dd.MM.yyyy")})
-        if (const QDate date = readWholeYear(loc, trimmed, format); date.isValid() && !read.contains(date))
-            read << date;
-    return read.size() == 1 ? read.first() : QDate();
+    for (const QString& format : {shortDateFormat(), QStringLiteral("M/d/yyyy"), QStringLiteral("d/M/yyyy"),
+                                  QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy-M-d")})
+        if (const QDate date = readWholeYear(loc, trimmed, format); date.isValid())
+            return date;
+    return {};
 }
 
 QString timeText(const QTime& time)

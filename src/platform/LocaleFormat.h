@@ -29,11 +29,14 @@ QString shortDateFormat();
 QDate parseShortDate(const QString& text, const QDate& today);
 
 // A day the program wrote into a text (the day of a care or service line's
-// description), in the short date of any desk it supports: the desk's own
-// form, en_US's (12/16/2026) and de_DE's (16.12.2026), each with a
-// four-digit year. So that one text is one day on every desk, text that
-// two of the forms read as two different days is no day. Never for what
-// the user types: that is parseShortDate's.
+// description), read as this desk writes days first: its own short date
+// decides, whatever another form makes of the text ("05/12/2026" is 5
+// December on a French desk, 12 May on a US one). Text that is none in the
+// desk's form is read in the short dates of other desks, in this order:
+// month first (12/16/2026), day first (16/12/2026, 16.12.2026), year first
+// (2026/12/16, 2026-12-16); each with a four-digit year. Where the day was
+// kept beside the text, the kept day is the one meant. Never for what the
+// user types: that is parseShortDate's.
 QDate parseStoredDate(const QString& text);
 
 // The locale's time of day with seconds: 10:15:30 AM in en_US.

@@ -1,5 +1,5 @@
 // The days that care and service lines name in their descriptions, written
-// in the short date of the desk that made the line, read back on the other
+// in the short date of the desk that made the line, read back on another
 // desk: the care record a line bills, and the day and service the income
 // breakdown gives the line.
 #include "DeskLocale.h"
@@ -11,7 +11,9 @@
 #include "billing/IncomeBreakdown.h"
 #include "billing/Invoice.h"
 #include "billing/InvoiceLines.h"
+#include "billing/LineDays.h"
 #include "main_window/Upgrade.h"
+#include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
@@ -22,7 +24,7 @@ namespace {
 
 const QString December = QStringLiteral("December/2026");
 const billing::InvoiceAccount Margaret{QStringLiteral("Margaret"), December, 1};
-const QDate Dec16(2026, 12, 16);
+const QDate Dec5(2026, 12, 5);
 
 // The desks a line is written on and then read on.
 void twoDesks()
@@ -51,6 +53,11 @@ QString notesOf(const QString& table)
 QString stagedDay()
 {
     return db::scalar(QStringLiteral("SELECT LineDate FROM rptBilldetails")).toString();
+}
+
+QString stagedDescription()
+{
+    return db::scalar(QStringLiteral("SELECT FeeDesc FROM rptBilldetails")).toString();
 }
 
 } // namespace
@@ -140,55 +147,141 @@ private slots:
         QCOMPARE(notesOf(QStringLiteral("tblWorming")), QStringLiteral("(Billable) (Billed: Invoice #1001)"));
     }
 
-    // The breakdown dates a line by the day it names and lists it under its
-    // service, whichever desk wrote the day.
-    void theBreakdownReadsTheDayTheOtherDeskWrote_data()
+    // A care or service line keeps the day it was made with: read back on
+    // the desk that wrote it, whose short date puts the day first, and on
+    // another whose form reads the text as another day. The invoice opened
+    // and saved there keeps it, its care line still bills its record, and
+    // the breakdown dates the line by it and lists it under its service.
+    void aLineKeepsItsDayOnEveryDesk_data()
     {
         QTest::addColumn<QLocale>("writtenOn");
         QTest::addColumn<QLocale>("readOn");
-        QTest::addColumn<QString>("description");   // %1: the day as the writing desk writes it
-        QTest::addColumn<QString>("category");   // staged: a care line's kind; a service's line as it is
-        QTest::addColumn<QString>("service");    // listed under
+        QTest::addColumn<bool>("care");      // a vaccination's line, else a service's
+        QTest::addColumn<QString>("written");   // the description, as the desk that made the line wrote it
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
         const QLocale us = DeskLocale::us();
         const QLocale german = DeskLocale::german();
-        for (const auto& [written, read, name] : {std::tuple{german, us, "de_DE to en_US"}, {us, german, "en_US to de_DE"}}) {
-            QTest::addRow("a service, %s", name) << written << read << "Riding Lesson: %1" << "" << "Riding Lesson";
-            QTest::addRow("a vaccination, %s", name) << written << read << "Vaccination: %1 Rabies (45 * 40%)"
-                                                     << "Vaccination" << "Vaccination";
-            QTest::addRow("hoof care, %s", name) << written << read << "Hoof Care: Trim: %1(80 * 100%)"
-                                                 << "Hoof Care" << "Hoof Care";
-        }
+        QTest::newRow("service, fr_FR on fr_FR") << french << french << false << "Lessons: 05/12/2026";
+        QTest::newRow("service, en_GB on en_GB") << british << british << false << "Lessons: 05/12/2026";
+        QTest::newRow("service, fr_FR on en_US") << french << us << false << "Lessons: 05/12/2026";
+        QTest::newRow("service, en_GB on en_US") << british << us << false << "Lessons: 05/12/2026";
+        QTest::newRow("service, en_US on fr_FR") << us << french << false << "Lessons: 12/5/2026";
+        QTest::newRow("service, en_GB on de_DE") << british << german << false << "Lessons: 05/12/2026";
+        QTest::newRow("care, fr_FR on fr_FR") << french << french << true << "Vaccination: 05/12/2026 Rabies (45 * 40%)";
+        QTest::newRow("care, fr_FR on en_US") << french << us << true << "Vaccination: 05/12/2026 Rabies (45 * 40%)";
+        QTest::newRow("care, en_US on en_GB") << us << british << true << "Vaccination: 12/5/2026 Rabies (45 * 40%)";
     }
-    void theBreakdownReadsTheDayTheOtherDeskWrote()
+    void aLineKeepsItsDayOnEveryDesk()
     {
         QFETCH(QLocale, writtenOn);
         QFETCH(QLocale, readOn);
+        QFETCH(bool, care);
+        QFETCH(QString, written);
+        FarmFixture farm;
+        // No location holds the horse: the invoice has no boarding line.
+        const qint64 horse = sharedHorse();
+        sql::insert(QStringLiteral("tblVaccination"), {{"HorseID", horse}, {"Date_Administered", "2026-12-05"},
+                                                       {"Vaccination_Type", "Rabies"}, {"Cost", 45},
+                                                       {"Notes", "(Billable)"}});
+        qint64 id = 0;
+        {
+            const DeskLocale desk(writtenOn);
+            billing::Invoice invoice = billing::Invoice::create(Margaret, FarmFixture::today());
+            if (care)
+                invoice.lines().append(billing::billableCare(Margaret.owner, {}).lines);
+            else
+                invoice.lines().append(std::get<billing::InvoiceLine>(
+                    billing::serviceLine(QStringLiteral("Lessons"), QStringLiteral("45"), Dec5)));
+            QCOMPARE(invoice.lines().lines().last().description, written);
+            invoice.save(Currency(), FarmFixture::today());
+            id = invoice.id();
+        }
+
+        const DeskLocale desk(readOn);
+        billing::Invoice invoice = billing::Invoice::open(Margaret, id, FarmFixture::today());
+        const billing::InvoiceLine line = invoice.lines().lines().last();
+        QCOMPARE(line.description, written);
+        QCOMPARE(line.day, Dec5);
+        QCOMPARE(invoice.lines().careRecords().size(), care ? 1 : 0);
+        invoice.save(Currency(), FarmFixture::today());
+        QCOMPARE(db::scalar(QStringLiteral("SELECT LineDate FROM tblIncomeFee")).toString(), QStringLiteral("2026-12-05"));
+        // The next start still knows the farm, its lines' added column and all.
+        QVERIFY(appfolder::holdsFarm(QSqlDatabase::database()));
+        QCOMPARE(notesOf(QStringLiteral("tblVaccination")),
+                 care ? QStringLiteral("(Billable) (Billed: Invoice #1001)") : QStringLiteral("(Billable)"));
+
+        QCOMPARE(breakdown::fill({1, QStringLiteral("Home Barn"), QStringLiteral("December"), QStringLiteral("2026"),
+                                  true}),
+                 1);
+        QCOMPARE(stagedDay(), QStringLiteral("2026-12-05"));
+        QCOMPARE(billing::serviceAndDay(stagedDescription()).service,
+                 care ? QStringLiteral("Vaccination") : QStringLiteral("Lessons"));
+    }
+
+    // A line stored before its day was kept beside it: the breakdown reads
+    // the day its description names as the desk it runs on writes days
+    // first, then in the other desks' forms, and lists it under its service;
+    // on a farm whose lines keep days since, alike.
+    void aLineWithoutAKeptDayIsReadAsThisDeskWritesDays_data()
+    {
+        QTest::addColumn<QLocale>("readOn");
+        QTest::addColumn<bool>("daysKept");      // the farm's lines have the column, this one Null
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("category");   // staged: a care line's kind; a service's line as it is
+        QTest::addColumn<QString>("service");    // listed under
+        QTest::addColumn<QDate>("day");
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
+        const QLocale us = DeskLocale::us();
+        const QLocale german = DeskLocale::german();
+        const QDate dec16(2026, 12, 16);
+        for (const bool kept : {false, true}) {
+            const char* farm = kept ? "days kept since" : "no day kept yet";
+            QTest::addRow("fr_FR, its own form, %s", farm)
+                << french << kept << "Lessons: 05/12/2026" << "" << "Lessons" << Dec5;
+            QTest::addRow("en_GB, its own form, %s", farm)
+                << british << kept << "Lessons: 05/12/2026" << "" << "Lessons" << Dec5;
+            QTest::addRow("en_US, its own form, %s", farm)
+                << us << kept << "Lessons: 05/12/2026" << "" << "Lessons" << QDate(2026, 5, 12);
+            QTest::addRow("en_US, day first, %s", farm)
+                << us << kept << "Lessons: 16/12/2026" << "" << "Lessons" << dec16;
+            QTest::addRow("de_DE, month first, %s", farm)
+                << german << kept << "Lessons: 12/16/2026" << "" << "Lessons" << dec16;
+            QTest::addRow("en_US, a de_DE vaccination, %s", farm)
+                << us << kept << "Vaccination: 16.12.2026 Rabies (45 * 40%)" << "Vaccination" << "Vaccination" << dec16;
+            QTest::addRow("de_DE, en_US hoof care, %s", farm)
+                << german << kept << "Hoof Care: Trim: 12/16/2026(80 * 100%)" << "Hoof Care" << "Hoof Care" << dec16;
+            QTest::addRow("fr_FR, a training, %s", farm)
+                << french << kept << "Training: 05/12/2026(60 * 50%)" << "Training" << "Training" << Dec5;
+        }
+    }
+    void aLineWithoutAKeptDayIsReadAsThisDeskWritesDays()
+    {
+        QFETCH(QLocale, readOn);
+        QFETCH(bool, daysKept);
         QFETCH(QString, description);
         QFETCH(QString, category);
         QFETCH(QString, service);
+        QFETCH(QDate, day);
         FarmFixture farm;
         upgrade::run();
         farmbuilder::addLocation(QStringLiteral("Home Barn"));
-        QString written;
-        {
-            const DeskLocale desk(writtenOn);
-            written = description.arg(localeformat::shortDate(Dec16));
-        }
+        if (daysKept)
+            billing::keepLineDays();
         const qint64 invoice = sql::insert(QStringLiteral("ZZZ"), {{"1", December}, {"2", "Ann"}, {"3", "1"},
                                                                    {"4", "10"}, {"6", "2026-12-01"}});
         sql::insert(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(invoice)}, {"LocationID", 1},
-                                                     {"FeeDesc", written}, {"FeeAmount", 10}, {"OwnerID", "Ann"}});
+                                                     {"FeeDesc", description}, {"FeeAmount", 10}, {"OwnerID", "Ann"}});
 
         const DeskLocale desk(readOn);
         QCOMPARE(breakdown::fill({1, QStringLiteral("Home Barn"), QStringLiteral("December"), QStringLiteral("2026"),
                                   true}),
                  1);
-        QCOMPARE(stagedDay(), QStringLiteral("2026-12-16"));
-        const QString staged = db::scalar(QStringLiteral("SELECT FeeDesc FROM rptBilldetails")).toString();
-        QCOMPARE(staged, category.isEmpty() ? written : category);
-        const billing::ServiceAndDay read = billing::serviceAndDay(staged);
-        QCOMPARE(read.service, service);
-        QCOMPARE(read.day, category.isEmpty() ? Dec16 : QDate());
+        QCOMPARE(stagedDay(), db::toDbDate(day).toString());
+        QCOMPARE(stagedDescription(), category.isEmpty() ? description : category);
+        QCOMPARE(billing::serviceAndDay(stagedDescription()).service, service);
+        QCOMPARE(billing::lineDay(description, QVariant()), day);
     }
 };
 

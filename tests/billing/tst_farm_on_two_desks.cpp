@@ -15,6 +15,7 @@
 #include "books/ServiceFee.h"
 #include "platform/StoredMoney.h"
 
+#include <QGuiApplication>
 #include <QMap>
 #include <QtTest>
 
@@ -125,6 +126,22 @@ private slots:
         QCOMPARE(localeformat::currencyText(money("1234.5")),
                  german ? QStringLiteral("1.234,50\u00a0\u20ac") : QStringLiteral("$1,234.50"));
         QCOMPARE(localeformat::shortDate(QDate(2026, 3, 1)), german ? QStringLiteral("01.03.2026") : QStringLiteral("3/1/2026"));
+    }
+
+    // The screen is pinned as the desk is: a shell that scales its screen
+    // or names its own style or theme leaves no trace in what the tests
+    // measure.
+    void theScreenIsTheOneTheTestRunsOn()
+    {
+        if (qgetenv("LANG").isEmpty())
+            QSKIP("LANG names no desk; CTest always names one, and pins the screen with it");
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1"));
+        for (const char* setting : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                                    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DPI_ADJUSTMENT_POLICY",
+                                    "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                                    "QT_DEVICE_PIXEL_RATIO", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
+            QVERIFY2(!qEnvironmentVariableIsSet(setting), setting);
+        QCOMPARE(qGuiApp->devicePixelRatio(), 1.0);
     }
 
     // The ledger row an invoice's creation wrote follows the invoice when it

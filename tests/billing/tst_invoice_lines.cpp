@@ -382,6 +382,34 @@ private slots:
         QCOMPARE(invoice.lines().size(), 2);
     }
 
+    // A service line taken out by "Edit Item" and added again keeps the day
+    // it was made with while its description stays; typed another way, it
+    // is a line of its own, naming only what its text says.
+    void anEditedServiceLineKeepsItsDay_data()
+    {
+        QTest::addColumn<bool>("sameDescription");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("as it was") << true << "45" << QDate(2026, 12, 5);
+        QTest::newRow("another fee") << true << "50" << QDate(2026, 12, 5);
+        QTest::newRow("another description") << false << "45" << QDate();
+    }
+    void anEditedServiceLineKeepsItsDay()
+    {
+        QFETCH(bool, sameDescription);
+        QFETCH(QString, amount);
+        QFETCH(QDate, day);
+        InvoiceLines invoice;
+        invoice.append(std::get<InvoiceLine>(billing::serviceLine(QStringLiteral("Lessons"), QStringLiteral("45"),
+                                                                  QDate(2026, 12, 5))));
+        const std::optional<InvoiceLine> taken = invoice.takeForEdit(0);
+        QVERIFY(taken);
+        const QString description = sameDescription ? taken->description : QStringLiteral("Lessons, extra");
+        QCOMPARE(invoice.addTyped(description, desk::typed(amount), InvoiceLines::Kind::Charge),
+                 InvoiceLines::AddResult::Added);
+        QCOMPARE(invoice.lines().last().day, day);
+    }
+
     void lateFee_data()
     {
         QTest::addColumn<QString>("storedFee");

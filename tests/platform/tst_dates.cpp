@@ -63,10 +63,10 @@ private slots:
         QCOMPARE(localeformat::parseShortDate(typed, today), date);
     }
 
-    // A day the program wrote into a text reads as the same day on every
-    // desk, in the form of the desk that wrote it; text that two forms read
-    // as two days is none.
-    void aStoredDayIsOneDayOnEveryDesk_data()
+    // A day the program wrote into a text is read as this desk writes days
+    // first: its own short date decides, however another desk's form would
+    // read the text; text in none of its forms is read in other desks'.
+    void aStoredDayIsReadAsThisDeskWritesDays_data()
     {
         QTest::addColumn<QLocale>("desk");
         QTest::addColumn<QString>("text");
@@ -74,6 +74,7 @@ private slots:
         const QLocale us = DeskLocale::us();
         const QLocale german = DeskLocale::german();
         const QLocale french(QLocale::French, QLocale::France);
+        const QLocale british(QLocale::English, QLocale::UnitedKingdom);
         QTest::newRow("us reads us") << us << "12/16/2026" << QDate(2026, 12, 16);
         QTest::newRow("us reads german") << us << "16.12.2026" << QDate(2026, 12, 16);
         QTest::newRow("german reads us") << german << "12/16/2026" << QDate(2026, 12, 16);
@@ -83,13 +84,22 @@ private slots:
         QTest::newRow("us: two-digit year") << us << "16.12.26" << QDate();
         QTest::newRow("german: two-digit year") << german << "12/16/26" << QDate();
         QTest::newRow("us: words") << us << "Rabies" << QDate();
-        // On a French desk a day before the month's thirteenth reads as two
-        // days, the French one and the US one.
+        // Before the month's thirteenth a day-first and a month-first desk
+        // write the same text for two days: the desk's own form decides.
+        QTest::newRow("french: its own form early in the month") << french << "05/12/2026" << QDate(2026, 12, 5);
+        QTest::newRow("british: its own form early in the month") << british << "05/12/2026" << QDate(2026, 12, 5);
+        QTest::newRow("us: its own form early in the month") << us << "05/12/2026" << QDate(2026, 5, 12);
         QTest::newRow("french: its own form") << french << "16/12/2026" << QDate(2026, 12, 16);
-        QTest::newRow("french: two days") << french << "03/01/2026" << QDate();
         QTest::newRow("french: german form") << french << "03.01.2026" << QDate(2026, 1, 3);
+        QTest::newRow("french: us form after the twelfth") << french << "12/16/2026" << QDate(2026, 12, 16);
+        // None of the desk's: month first before day first.
+        QTest::newRow("german: slashes, month first") << german << "05/12/2026" << QDate(2026, 5, 12);
+        QTest::newRow("us: day first after the twelfth") << us << "16/12/2026" << QDate(2026, 12, 16);
+        QTest::newRow("us: year first") << us << "2026/12/05" << QDate(2026, 12, 5);
+        QTest::newRow("german: iso") << german << "2026-12-05" << QDate(2026, 12, 5);
+        QTest::newRow("us: no 31 November") << us << "31/11/2026" << QDate();
     }
-    void aStoredDayIsOneDayOnEveryDesk()
+    void aStoredDayIsReadAsThisDeskWritesDays()
     {
         QFETCH(QLocale, desk);
         QFETCH(QString, text);
