@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Riding lessons"));
 
         QVERIFY(!grid->records().setData(tab.cell(names, 0, names.amount), QStringLiteral("abc")));
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"abc\" is not an amount of money."));
+        QCOMPARE(farm.dialogs.lastMessage()->text, desk::refusedAmount("\"abc\" is not an amount of money."));
         QCOMPARE(Currency::fromDbValue(storedRow(names, key).value(names.amount)), Currency::fromUnits(455000));
     }
 
