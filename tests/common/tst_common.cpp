@@ -191,6 +191,11 @@ private slots:
         QTest::newRow("de: a number") << "de_DE" << QVariant(1234.5) << "1.234,50\u00a0\u20ac";
         QTest::newRow("de: US money text") << "de_DE" << QVariant(QStringLiteral("$1,234.50")) << "1.234,50\u00a0\u20ac";
         QTest::newRow("us: German money text") << "en_US" << QVariant(QStringLiteral("1.234,50 \u20ac")) << "$1,234.50";
+        QTest::newRow("us: Swiss money text") << "en_US" << QVariant(QStringLiteral("1\u2019200.00\u00a0CHF"))
+                                              << "$1,200.00";
+        QTest::newRow("de: French money text") << "de_DE" << QVariant(QStringLiteral("-1\u202f234,50\u00a0\u20ac"))
+                                               << "-1.234,50\u00a0\u20ac";
+        QTest::newRow("fr: US money text") << "fr_FR" << QVariant(QStringLiteral("$1,234.50")) << "1\u202f234,50\u00a0\u20ac";
         QTest::newRow("us: no amount") << "en_US" << QVariant(QStringLiteral("12;34")) << "12;34";
         QTest::newRow("us: read as two amounts") << "en_US" << QVariant(QStringLiteral("1.500")) << "1.500";
     }

@@ -616,8 +616,8 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("emptied") << "" << EnterAFee;
-        QTest::newRow("blanks") << "   " << EnterAFee;
+        QTest::newRow("emptied") << "" << desk::refusedAmount(EnterAFee);
+        QTest::newRow("blanks") << "   " << desk::refusedAmount(EnterAFee);
         QTest::newRow("no amount") << "abc" << desk::refusedAmount("\"abc\" is not an amount of money.");
         QTest::newRow("too large") << "1000000000"
                                    << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
@@ -675,14 +675,14 @@ private slots:
 
         const QModelIndex fee = probe.cell(0, FeeColumn);
         QVERIFY(!probe.grid->commitPendingEdit());
-        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{EnterAFee});
+        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{desk::refusedAmount(EnterAFee)});
         QCOMPARE(probe.grid->currentIndex(), fee);
         auto* box = qobject_cast<QLineEdit*>(probe.grid->indexWidget(fee));
         QVERIFY(box);
         QCoreApplication::processEvents();
         QVERIFY(!probe.records().reload());
         QVERIFY(!probe.grid->addRecord());
-        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList({EnterAFee, EnterAFee}));
+        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList(2, desk::refusedAmount(EnterAFee)));
         QCOMPARE(probe.records().rowCount(), 2);
         QCOMPARE(rowsStored(), 1);
 

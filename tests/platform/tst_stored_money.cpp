@@ -64,6 +64,49 @@ private slots:
             row("1,500: 1500 or 1.5") << "1,500" << none;
             row("1.234: 1.234 or 1234") << "1.234" << none;
             row("1,234: 1234 or 1.234") << "1,234" << none;
+            // Other desks' money text as farms there hold it; what two desks
+            // would read as two amounts, or no desk writes, is none.
+            row("french, narrow and no-break blanks") << "123\u202f456,78\u00a0\u20ac" << units(1234567800);
+            row("french, thin blank") << "1\u2009234,50 \u20ac" << units(12345000);
+            row("swiss, typographic apostrophe") << "123\u2019456.78 CHF" << units(1234567800);
+            row("swiss, keyboard apostrophe") << "1'200.00 CHF" << units(12000000);
+            row("swiss, modifier apostrophe") << "1\u02bc200.00 CHF" << units(12000000);
+            row("swiss, code in front") << "CHF -45.50" << units(-455000);
+            row("swiss, no groups") << "45.50 CHF" << units(455000);
+            row("turkish") << "\u20ba123.456,78" << units(1234567800);
+            row("indian") << "\u20b91,23,456.78" << units(1234567800);
+            row("indian, in parentheses") << "(\u20b912,34,567.50)" << units(-12345675000);
+            row("indian, devanagari digits") << "\u20b9\u0967,\u0968\u0969,\u096a\u096b\u096c.\u096d\u096e"
+                                             << units(1234567800);
+            row("brazilian") << "R$ 123.456,78" << units(1234567800);
+            row("brazilian, minus after the sign") << "R$ -1.234,56" << units(-12345600);
+            row("polish") << "123 456,78 z\u0142" << units(1234567800);
+            row("polish, seven digits in two groups") << "1234\u00a0567,50\u00a0z\u0142" << units(12345675000);
+            row("japanese") << "\uffe5123,456.78" << units(1234567800);
+            row("yen sign") << "\u00a5123,456.78" << units(1234567800);
+            row("british") << "\u00a3123,456.78" << units(1234567800);
+            row("code before") << "EUR 1.234,56" << units(12345600);
+            row("code after") << "1,234.56 USD" << units(12345600);
+            row("swedish minus") << "\u22121\u00a0234,56\u00a0kr" << units(-12345600);
+            row("arabic digits and marks") << "\u061c-\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0660"
+                                              "\u00a0\u062c.\u0645.\u200f"
+                                           << units(-12345000);
+            row("a point before the cents alone") << "$.50" << units(5000);
+            row("1.500: 1.5 or 1500") << "1.500" << none;
+            row("us sign, 1,234: 1234 or 1.234") << "$1,234" << none;
+            row("indian sign, 1,500") << "\u20b91,500" << none;
+            row("swiss code, 1.500") << "1.500 CHF" << none;
+            row("groups of two, not indian") << "\u20b91,23,45.00" << none;
+            row("groups of four") << "12,3456.00" << none;
+            row("two kinds of group") << "1'234,567.00" << none;
+            row("the decimal sign as the group too") << "1.234.56" << none;
+            row("blank as the decimal sign") << "1 50" << none;
+            row("two signs") << "$1,234.56 \u20ac" << none;
+            row("a word") << "1,234.56 horses" << none;
+            row("four letters") << "ABCD 1,234.56" << none;
+            row("minus in parentheses") << "(-$5.00)" << none;
+            row("two minus signs") << "--5.00" << none;
+            row("two separators") << "1,,234.00" << none;
         }
     }
     void storedMoneyTextReadsOnEveryDesk()
@@ -109,71 +152,6 @@ private slots:
         QFETCH(qint64, units);
         const DeskLocale onDesk(reader);
         QCOMPARE(localeformat::parseStoredCurrency(text), std::optional(Currency::fromUnits(units)));
-    }
-
-    // Money text as farms on other desks hold it; what two desks would
-    // read as two amounts, or no desk writes, is none.
-    void storedTextOfOtherDesks_data()
-    {
-        QTest::addColumn<QLocale>("reader");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::optional<Currency>>("expected");
-        const auto units = [](std::int64_t u) { return std::optional<Currency>(Currency::fromUnits(u)); };
-        const std::optional<Currency> none;
-        for (const QLocale& reader : {DeskLocale::us(), DeskLocale::german()}) {
-            const auto row = [&reader](const char* tag) -> QTestData& {
-                return QTest::addRow("%s: %s", qPrintable(reader.name()), tag) << reader;
-            };
-            row("french, narrow and no-break blanks") << "123\u202f456,78\u00a0\u20ac" << units(1234567800);
-            row("french, thin blank") << "1\u2009234,50 \u20ac" << units(12345000);
-            row("swiss, typographic apostrophe") << "123\u2019456.78 CHF" << units(1234567800);
-            row("swiss, keyboard apostrophe") << "1'200.00 CHF" << units(12000000);
-            row("swiss, modifier apostrophe") << "1\u02bc200.00 CHF" << units(12000000);
-            row("swiss, code in front") << "CHF -45.50" << units(-455000);
-            row("swiss, no groups") << "45.50 CHF" << units(455000);
-            row("turkish") << "\u20ba123.456,78" << units(1234567800);
-            row("indian") << "\u20b91,23,456.78" << units(1234567800);
-            row("indian, in parentheses") << "(\u20b912,34,567.50)" << units(-12345675000);
-            row("indian, devanagari digits") << "\u20b9\u0967,\u0968\u0969,\u096a\u096b\u096c.\u096d\u096e"
-                                             << units(1234567800);
-            row("brazilian") << "R$ 123.456,78" << units(1234567800);
-            row("brazilian, minus after the sign") << "R$ -1.234,56" << units(-12345600);
-            row("polish") << "123 456,78 z\u0142" << units(1234567800);
-            row("polish, seven digits in two groups") << "1234\u00a0567,50\u00a0z\u0142" << units(12345675000);
-            row("japanese") << "\uffe5123,456.78" << units(1234567800);
-            row("yen sign") << "\u00a5123,456.78" << units(1234567800);
-            row("british") << "\u00a3123,456.78" << units(1234567800);
-            row("code before") << "EUR 1.234,56" << units(12345600);
-            row("code after") << "1,234.56 USD" << units(12345600);
-            row("swedish minus") << "\u22121\u00a0234,56\u00a0kr" << units(-12345600);
-            row("arabic digits and marks") << "\u061c-\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0660"
-                                              "\u00a0\u062c.\u0645.\u200f"
-                                           << units(-12345000);
-            row("a point before the cents alone") << "$.50" << units(5000);
-            row("1.500: 1.5 or 1500") << "1.500" << none;
-            row("us sign, 1,234: 1234 or 1.234") << "$1,234" << none;
-            row("indian sign, 1,500") << "\u20b91,500" << none;
-            row("swiss code, 1.500") << "1.500 CHF" << none;
-            row("groups of two, not indian") << "\u20b91,23,45.00" << none;
-            row("groups of four") << "12,3456.00" << none;
-            row("two kinds of group") << "1'234,567.00" << none;
-            row("the decimal sign as the group too") << "1.234.56" << none;
-            row("blank as the decimal sign") << "1 50" << none;
-            row("two signs") << "$1,234.56 \u20ac" << none;
-            row("a word") << "1,234.56 horses" << none;
-            row("four letters") << "ABCD 1,234.56" << none;
-            row("minus in parentheses") << "(-$5.00)" << none;
-            row("two minus signs") << "--5.00" << none;
-            row("two separators") << "1,,234.00" << none;
-        }
-    }
-    void storedTextOfOtherDesks()
-    {
-        QFETCH(QLocale, reader);
-        QFETCH(QString, text);
-        QFETCH(std::optional<Currency>, expected);
-        const DeskLocale onDesk(reader);
-        QCOMPARE(localeformat::parseStoredCurrency(text), expected);
     }
 
     // Typed money in the desk's own form, its groups typed with any blank
