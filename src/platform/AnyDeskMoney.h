@@ -27,8 +27,8 @@ bool isCurrencySymbol(QStringView text);
 // Money text of any desk, digits as withPlainDigits leaves them: its plain
 // decimal text with its sign ("-1234.5"). The sign or code stands before or
 // after the number, the minus before or after a sign in front, or the whole
-// in parentheses; groups of three (the first of one to four, as some desks
-// write seven digits) or Indian groups (1,23,456), separated by a point, a
+// in parentheses; groups of three (and 1234 567, as some desks write seven
+// digits) or Indian groups (1,23,456), separated by a point, a
 // comma or any blank or apostrophe; a point or a comma as the decimal sign.
 // Nothing for text no desk writes, or that reads as two different numbers
 // ("1.500" is 1.5 and 1500).
