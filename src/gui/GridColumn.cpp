@@ -104,6 +104,6 @@ std::optional<QVariant> GridColumn::storedValue(const QVariant& edited, const QD
 QString GridColumn::refusal(const QString& typed) const
 {
     if (required() && typed.trimmed().isEmpty())
-        return requiredMessage;
+        return kind == Kind::Money ? fieldform::moneyRefusal({}, requiredMessage) : requiredMessage;
     return fieldform::refusal(formOf(kind), typed);
 }

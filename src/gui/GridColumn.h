@@ -23,8 +23,9 @@ struct GridColumn {
     // What an emptied text cell stores.
     fieldform::EmptyText emptyText = fieldform::EmptyText::Null;
     // A cell that must hold a value, as its box does, refuses a blank with
-    // this message (the box's), and a new row is not stored until it holds
-    // one. Empty: a blank stores Null.
+    // this message (the box's; a money cell's followed by the desk's form,
+    // as every refused amount is), and a new row is not stored until it
+    // holds one. Empty: a blank stores Null.
     QString requiredMessage;
     // A list column offers these items, or the first column of what this
     // query (fixed in code, ? for each value) reads.

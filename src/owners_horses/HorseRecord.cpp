@@ -94,7 +94,8 @@ std::optional<Refusal> check(const HorseForm& form)
     for (const RequiredBox& box : requiredBoxes()) {
         const QString text = box.column.isEmpty() ? form.owner : form.texts.value(box.column);
         if (text.isEmpty())
-            return Refusal{box.field, box.message};
+            return Refusal{box.field,
+                           box.field == Field::BoardingFee ? fieldform::moneyRefusal({}, box.message) : box.message};
     }
     return std::nullopt;
 }

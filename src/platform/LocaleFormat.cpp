@@ -1,5 +1,7 @@
 #include "platform/LocaleFormat.h"
 
+#include "platform/AnyDeskMoney.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -141,27 +143,69 @@ bool allDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
+// The whole part split at the desk's group separators, typed as the desk
+// shows them or with any other blank or apostrophe where the desk groups
+// with one.
+QList<QStringView> groupsOf(QStringView whole, QChar group)
+{
+    QList<QStringView> groups;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (anydesk::groupsAlike(whole[i], group)) {
+            groups << whole.sliced(start, i - start);
+            start = i + 1;
+        }
+    }
+    groups << whole.sliced(start);
+    return groups;
+}
+
+QList<qsizetype> sizesOf(const QList<QStringView>& groups)
+{
+    QList<qsizetype> sizes;
+    for (const QStringView group : groups)
+        sizes << group.size();
+    return sizes;
+}
+
+// Whether the groups are of three after a first of one to three digits, or
+// are those the desk writes for their digits (Indian groups, 12,34,567, on
+// an Indian desk; 1234 567 where a desk leaves seven digits in two groups).
+bool groupedAsTyped(const QLocale& loc, const QList<QStringView>& groups, const QString& digits)
+{
+    const QStringView first = groups.first();
+    if (first.isEmpty() || first.startsWith(u'0'))
+        return false;
+    if (first.size() <= 3 && std::all_of(groups.begin() + 1, groups.end(), [](QStringView g) { return g.size() == 3; }))
+        return true;
+    if (digits.size() > 18)
+        return false;
+    const QString written = anydesk::withPlainDigits(loc.toString(digits.toLongLong()));
+    return sizesOf(groupsOf(written, loc.groupSeparator().front())) == sizesOf(groups);
+}
+
 // The number's plain decimal text ("1,234.50" gives "1234.50"), or nothing
 // when it holds anything but digits, one decimal point and group separators
-// between the thousands of its whole part. A group after a leading 0 is no
+// between the groups of its whole part. A group after a leading 0 is no
 // grouping ("0,125" is a slip for 0.125, never 125), nor are no digits at all.
-std::optional<QString> ungrouped(QStringView number, QStringView group, QStringView point)
+std::optional<QString> ungrouped(const QLocale& loc, QStringView number)
 {
+    const QString point = loc.decimalPoint();
     const qsizetype pointAt = number.indexOf(point);
     const QStringView whole = pointAt < 0 ? number : number.first(pointAt);
     const QStringView fraction = pointAt < 0 ? QStringView() : number.sliced(pointAt + point.size());
     if (!allDigits(fraction))
         return std::nullopt;
+    const QString group = loc.groupSeparator();
+    const QList<QStringView> groups = group.size() == 1 ? groupsOf(whole, group.front()) : QList<QStringView>{whole};
     QString digits;
-    const QList<QStringView> groups = group.isEmpty() ? QList<QStringView>{whole} : whole.split(group);
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const QStringView part = groups.at(i);
-        const bool fits = groups.size() == 1
-                       || (i == 0 ? !part.isEmpty() && part.size() <= 3 && !part.startsWith(u'0') : part.size() == 3);
-        if (!fits || !allDigits(part))
+    for (const QStringView part : groups) {
+        if (!allDigits(part))
             return std::nullopt;
         digits += part;
     }
+    if (groups.size() > 1 && !groupedAsTyped(loc, groups, digits))
+        return std::nullopt;
     if (digits.isEmpty() && fraction.isEmpty())
         return std::nullopt;
     // Leading zeros count for nothing, in the size of an amount too.
@@ -206,10 +250,11 @@ bool takeSymbol(QStringView& text, const QStringList& symbols, bool atFront)
 // strictly: its plain decimal text with its sign ("-1234.5"), of any size.
 std::optional<QString> plainAmountIn(const QLocale& loc, const QString& text)
 {
-    const QString minus = loc.negativeSign();
-    const QStringList symbols{loc.currencySymbol(QLocale::CurrencySymbol),
+    const QString minus = anydesk::withPlainDigits(loc.negativeSign());
+    const QStringList symbols{anydesk::withPlainDigits(loc.currencySymbol(QLocale::CurrencySymbol)).trimmed(),
                               loc.currencySymbol(QLocale::CurrencyIsoCode)};
-    QStringView t = QStringView(text).trimmed();
+    const QString plainDigits = anydesk::withPlainDigits(text);
+    QStringView t = QStringView(plainDigits).trimmed();
     const bool bracketed = t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')');
     if (bracketed)
         t = t.sliced(1, t.size() - 2).trimmed();
@@ -221,7 +266,7 @@ std::optional<QString> plainAmountIn(const QLocale& loc, const QString& text)
         takeSymbol(t, symbols, false);
     if (minusSign && bracketed)
         return std::nullopt;
-    const std::optional<QString> plain = ungrouped(t, loc.groupSeparator(), loc.decimalPoint());
+    const std::optional<QString> plain = ungrouped(loc, t);
     if (!plain)
         return std::nullopt;
     return bracketed || minusSign ? QLatin1Char('-') + *plain : *plain;
@@ -241,14 +286,6 @@ std::optional<Currency> parseIn(const QLocale& loc, const QString& text)
     return plain ? parsePlain(*plain) : std::nullopt;
 }
 
-// The desks whose money text a farm may hold, whatever the desk.
-const QList<QLocale>& supportedDesks()
-{
-    static const QList<QLocale> desks{QLocale(QLocale::English, QLocale::UnitedStates),
-                                      QLocale(QLocale::German, QLocale::Germany)};
-    return desks;
-}
-
 } // namespace
 
 std::optional<Currency> parseCurrency(const QString& text)
@@ -265,9 +302,10 @@ bool beyondLargest(const QString& text)
 std::optional<QString> plainNumber(const QString& text)
 {
     const QLocale loc = locale();
-    QStringView t = QStringView(text).trimmed();
-    const bool minusSign = takeSign(t, loc.negativeSign());
-    const std::optional<QString> plain = ungrouped(t, loc.groupSeparator(), loc.decimalPoint());
+    const QString plainDigits = anydesk::withPlainDigits(text);
+    QStringView t = QStringView(plainDigits).trimmed();
+    const bool minusSign = takeSign(t, anydesk::withPlainDigits(loc.negativeSign()));
+    const std::optional<QString> plain = ungrouped(loc, t);
     if (!plain)
         return std::nullopt;
     return minusSign ? QLatin1Char('-') + *plain : *plain;
@@ -298,21 +336,13 @@ QString numberText(double value, int decimals)
 
 std::optional<Currency> parseStoredCurrency(const QString& text)
 {
-    // Every form that reads the text must read the same amount: "1.500"
-    // is 1.5 as a plain decimal and 1500 on a German desk, so it is none.
-    QList<QLocale> desks = supportedDesks();
-    if (!desks.contains(locale()))
-        desks << locale();
-    std::optional<Currency> read = parsePlain(text);
-    for (const QLocale& desk : desks) {
-        const std::optional<Currency> amount = parseIn(desk, text);
-        if (!amount)
-            continue;
-        if (read && *read != *amount)
-            return std::nullopt;
-        read = amount;
-    }
-    return read;
+    const std::optional<QString> plain = anydesk::plainAmount(anydesk::withPlainDigits(text));
+    return plain ? parsePlain(*plain) : std::nullopt;
+}
+
+QString expectedAmountHint()
+{
+    return QStringLiteral("Enter an amount such as %1.").arg(locale().toString(1234.56, 'f', 2));
 }
 
 } // namespace localeformat

@@ -53,9 +53,16 @@ inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (
 // turns into another amount: the locale's group separator only between
 // thousands of the whole part and never after a leading 0 ("12,34", "1,2,3"
 // and "0,125" are no amounts), the currency sign only before or after the
-// number, digits beyond the fourth decimal rounded half to even. Nothing for
-// text that is not an amount, or for an amount beyond LargestAmount.
+// number, digits beyond the fourth decimal rounded half to even. Where the
+// desk groups with a blank or an apostrophe, any blank or apostrophe
+// groups ("1 234,56" typed with a plain blank on a French desk, which shows
+// U+202F; "1'234.50" on a Swiss one, which shows U+2019). Nothing for text
+// that is not an amount, or for an amount beyond LargestAmount.
 std::optional<Currency> parseCurrency(const QString& text);
+
+// What a refused amount is told after the box's own words: the form the
+// desk reads, by example ("Enter an amount such as 1,234.56." in en_US).
+QString expectedAmountHint();
 
 // Whether the text is money as parseCurrency reads it but beyond
 // LargestAmount, either way: too large to keep rather than no amount.
@@ -64,6 +71,7 @@ bool beyondLargest(const QString& text);
 // A number typed in the desk's form ("1.234,5" or "-0,125" on a German desk,
 // "1,234.5" on a US one), grouped as strictly as typed money: its plain
 // decimal text ("1234.5", "-0.125"), or nothing for text that is no number.
+// Its groups are typed as parseCurrency takes them.
 std::optional<QString> plainNumber(const QString& text);
 // The same number as a double, for counts and measures.
 std::optional<double> parseNumber(const QString& text);
@@ -73,15 +81,15 @@ std::optional<Currency> parseDecimal(const QString& text);
 // German desk; with that many decimals, else as few as it needs.
 QString numberText(double value, int decimals = -1);
 
-// Reads money the program stored as text, which another desk may have
-// written: plain decimal ("1234.56", "-25", "0") and the forms the program
-// writes on the desks it supports (en_US "$1,234.56", "-$25.00",
-// "($25.00)"; de_DE "1.234,56 €", "-1.234,56 €"), and the desk's own form
-// when it is another, each as strictly as typed money. A text reads as the
-// same amount on every desk or as none: one that two of these forms read
-// as two amounts ("1.500", "1,234") is none. Nothing for text none of them
-// reads, or for an amount beyond LargestAmount. Never for what the user
-// types: that is parseCurrency's, in the desk's form alone.
+// Reads money the program stored as text, which a desk of any locale may
+// have written: plain decimal ("1234.56", "-25", "0") and currency text as
+// any desk writes it (anydesk::plainAmount): "$1,234.56", "($25.00)",
+// "1.234,56 €", "123 456,78 €" (U+202F), "123’456.78 CHF", "₹1,23,456.78",
+// "R$ -1.234,56", in the digits of any script. A text reads as the same
+// amount on every desk or as none: one that two desks read as two amounts
+// ("1.500", "1,234") is none. Nothing for text no desk writes, or for an
+// amount beyond LargestAmount. Never for what the user types: that is
+// parseCurrency's, in the desk's form alone.
 std::optional<Currency> parseStoredCurrency(const QString& text);
 
 // Whether the text reads as a number, as a typed quantity is checked: money

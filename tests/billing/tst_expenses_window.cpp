@@ -57,9 +57,9 @@ EntryNames entryNames(const QString& which)
 {
     if (which == QLatin1String("misc"))
         return {1, "dbMisExpense", "miscDate", "txtDesc", "txtexp", "txtNotes", "Command1", "tblExpenseMisc", "Expense",
-                "The value for amount is not valid"};
+                desk::refusedAmount("The value for amount is not valid")};
     return {2, "DataGrid1", "dateselect", "cboDesc", "txtExpense", "txtNote", "cmdAddMonthly", "tblExpenseMonthly",
-            "AmountPaid", "The Value for amount is not valid"};
+            "AmountPaid", desk::refusedAmount("The Value for amount is not valid")};
 }
 
 struct ExpensesView {
@@ -474,7 +474,7 @@ private slots:
         const QString shownMonth = view.period(1);
 
         view.click(QStringLiteral("cmdNextMonth(1)"));
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"\"lots\" is not an amount of money."});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{desk::refusedAmount("\"lots\" is not an amount of money.")});
         QCOMPARE(view.period(1), shownMonth);
         QCOMPARE(grid->indexWidget(amount), editor);
         QCOMPARE(editor->text(), QStringLiteral("lots"));
@@ -490,7 +490,7 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().unload(WindowKey::Expenses));
         QCOMPARE(grid->indexWidget(amount), editor);
         QCOMPARE(farm.dialogs.shown().size(), 3);
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"lots\" is not an amount of money."));
+        QCOMPARE(farm.dialogs.lastMessage()->text, desk::refusedAmount("\"lots\" is not an amount of money."));
 
         editor->selectAll();
         QTest::keyClicks(editor, desk::typed(QStringLiteral("12.5")));

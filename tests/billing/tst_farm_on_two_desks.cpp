@@ -1,5 +1,5 @@
 // A farm kept on two desks: what one desk stored as money text (invoice
-// totals, the catalogue's fees) is read on the other, in both directions,
+// totals, the catalogue's fees) is read on the other, a US or a German one,
 // and what reads as no amount is said, naming its record, never taken for
 // zero.
 #include "DeskLocale.h"
@@ -30,13 +30,17 @@ Currency money(const char* text)
     return *Currency::fromDecimalText(QString::fromLatin1(text));
 }
 
-// The desks a farm is written on and then opened on.
+// The desks a farm is written on and then opened on: a US and a German
+// desk open what any of these wrote.
 void twoDesks()
 {
     QTest::addColumn<QLocale>("writtenOn");
     QTest::addColumn<QLocale>("openedOn");
-    QTest::newRow("written in en_US, opened in de_DE") << DeskLocale::us() << DeskLocale::german();
-    QTest::newRow("written in de_DE, opened in en_US") << DeskLocale::german() << DeskLocale::us();
+    for (const QLocale& openedOn : {DeskLocale::us(), DeskLocale::german()})
+        for (const char* written : {"en_US", "de_DE", "fr_FR", "de_CH", "tr_TR", "en_IN", "ja_JP", "pt_BR", "pl_PL"})
+            if (QLocale writtenOn(QString::fromLatin1(written)); writtenOn != openedOn)
+                QTest::addRow("written in %s, opened in %s", written, qPrintable(openedOn.name()))
+                    << writtenOn << openedOn;
 }
 
 // Ann's invoice at Home Barn, made and saved on the desk in use, with lines

@@ -427,11 +427,11 @@ private slots:
         QTest::newRow("a line twice, abc, Previous Balance")
             << QStringList{"charge Hay|12", "charge Hay|12", "charge Hay|abc", "charge Previous Balance|5"}
             << QStringList{"Change Description|This Discription and Amount is already entered",
-                           "Brindlewick|Amount must be Numeric", previous}
+                           "Brindlewick|" + desk::refusedAmount("Amount must be Numeric"), previous}
             << QStringList{Star, Blaze, "Hay=$12.00"};
         QTest::newRow("a comma for a point, grouping out of place")
             << QStringList{"charge Hay|12,34", "credit Refund|1,2,3"}
-            << QStringList{"Brindlewick|Amount must be Numeric", "Brindlewick|Amount must be Numeric"}
+            << QStringList{"Brindlewick|" + desk::refusedAmount("Amount must be Numeric"), "Brindlewick|" + desk::refusedAmount("Amount must be Numeric")}
             << QStringList{Star, Blaze};
         QTest::newRow("Edit Item with nothing selected, then on a credit")
             << QStringList{"edit", "credit Refund|25", "select 2", "edit", "add"}
@@ -665,7 +665,7 @@ private slots:
         editor.type(QStringLiteral("txtAmount"), QStringLiteral("abc"));
         farm.dialogs.queueAnswer(dialogs::Answer::Yes);
         editor.click(QStringLiteral("cmdCreate"));
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Amount must be Numeric"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, desk::refusedAmount(QStringLiteral("Amount must be Numeric")));
         QVERIFY(editor.isOpen());
         QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("abc"));
     }
@@ -932,7 +932,7 @@ private slots:
         // fee below zero is refused as a charge typed into the invoice is;
         // one beyond the largest amount says so.
         const QString otherPoint = desk::isUs() ? QStringLiteral("12,34") : QStringLiteral("12.34");
-        const QString notAFee = QStringLiteral("Fee must be numeric");
+        const QString notAFee = desk::refusedAmount(QStringLiteral("Fee must be numeric"));
         const QString belowZero =
             QStringLiteral("A charge can not be less than zero. To take an amount off the invoice, choose Credit.");
         const QString tooLarge = desk::shown(

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(grid->records().setData(tab.cell(names, 0, names.amount), typed), !refused);
         const QVariant stored = storedRow(names, grid->records().key(0).toLongLong()).value(names.amount);
         if (refused) {
-            QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Enter the amount received."});
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList{desk::refusedAmount("Enter the amount received.")});
             shown = desk::shown(QStringLiteral("$99.00"));
         }
         QCOMPARE(tab.shown(names, 0, names.amount), shown);
@@ -238,7 +238,7 @@ private slots:
 
         typeInto(names.text, QStringLiteral("Riding lessons"));
         tab.click(names.save);
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Enter the amount received."});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{desk::refusedAmount("Enter the amount received.")});
         QCOMPARE(storedRows(), 0);
         QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Riding lessons"));
         QCOMPARE(grid->currentIndex(), tab.cell(names, 0, names.amount));
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(tab.shown(names, 0, names.text), QStringLiteral("Riding lessons"));
 
         QVERIFY(!grid->records().setData(tab.cell(names, 0, names.amount), QStringLiteral("abc")));
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"abc\" is not an amount of money."));
+        QCOMPARE(farm.dialogs.lastMessage()->text, desk::refusedAmount("\"abc\" is not an amount of money."));
         QCOMPARE(Currency::fromDbValue(storedRow(names, key).value(names.amount)), Currency::fromUnits(455000));
     }
 
@@ -268,7 +268,7 @@ private slots:
         tab.click(names.add);
         RecordGrid* grid = tab.grid(names);
         tab.monthBack();
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"Enter the amount received."});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{desk::refusedAmount("Enter the amount received.")});
         QCOMPARE(grid->records().rowCount(), 1);
         QCOMPARE(grid->currentIndex(), tab.cell(names, 0, names.amount));
         auto* amount = grid->indexWidget(grid->currentIndex());

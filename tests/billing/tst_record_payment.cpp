@@ -244,7 +244,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shownAmount");  // the payment box afterwards
         const QString noAmount = QStringLiteral("Enter the payment amount recieved; it may not be zero.");
-        const QString notMoney = QStringLiteral("The payment must be an amount of money.");
+        const QString notMoney = desk::refusedAmount(QStringLiteral("The payment must be an amount of money."));
         QTest::newRow("empty") << "" << "" << "" << noAmount << "";
         QTest::newRow("zero") << "0" << "" << "" << noAmount << "$0.00";
         QTest::newRow("zero as money") << desk::typed("$0.00") << "" << "" << noAmount << "$0.00";

@@ -112,7 +112,7 @@ private slots:
         QTest::addColumn<QString>("fee");
         QTest::addColumn<QString>("listed");   // empty: refused
         QTest::addColumn<QString>("message");
-        const QString notNumeric = QStringLiteral("Charge must be numberic or N/A");
+        const QString notNumeric = desk::refusedAmount(QStringLiteral("Charge must be numberic or N/A"));
         QTest::newRow("a number") << "Lesson" << "25" << "$25.00" << "";
         QTest::newRow("money text, rounded") << "Lesson" << "$1,234.567" << "$1,234.57" << "";
         QTest::newRow("N/A") << "Lesson" << "N/A" << "N/A" << "";

@@ -191,6 +191,11 @@ private slots:
         QTest::newRow("de: a number") << "de_DE" << QVariant(1234.5) << "1.234,50\u00a0\u20ac";
         QTest::newRow("de: US money text") << "de_DE" << QVariant(QStringLiteral("$1,234.50")) << "1.234,50\u00a0\u20ac";
         QTest::newRow("us: German money text") << "en_US" << QVariant(QStringLiteral("1.234,50 \u20ac")) << "$1,234.50";
+        QTest::newRow("us: Swiss money text") << "en_US" << QVariant(QStringLiteral("1\u2019200.00\u00a0CHF"))
+                                              << "$1,200.00";
+        QTest::newRow("de: French money text") << "de_DE" << QVariant(QStringLiteral("-1\u202f234,50\u00a0\u20ac"))
+                                               << "-1.234,50\u00a0\u20ac";
+        QTest::newRow("fr: US money text") << "fr_FR" << QVariant(QStringLiteral("$1,234.50")) << "1\u202f234,50\u00a0\u20ac";
         QTest::newRow("us: no amount") << "en_US" << QVariant(QStringLiteral("12;34")) << "12;34";
         QTest::newRow("us: read as two amounts") << "en_US" << QVariant(QStringLiteral("1.500")) << "1.500";
     }
@@ -204,13 +209,15 @@ private slots:
     }
 
     // Money too large to keep is refused by naming the largest amount kept,
-    // in the desk's form; every other refusal keeps the box's own message.
+    // in the desk's form; every other refusal keeps the box's own message
+    // and then shows the desk's form by example.
     void moneyBeyondTheLargestNamesIt_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("message");
-        const QString own = QStringLiteral("Amount must be Numeric");
+        const QString own = QStringLiteral("Amount must be Numeric Enter an amount such as 1,234.56.");
+        const QString ownGerman = QStringLiteral("Amount must be Numeric Enter an amount such as 1.234,56.");
         QTest::newRow("us: a billion") << "en_US" << QStringList{"1000000000"}
                                        << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
         QTest::newRow("us: sixteen digits") << "en_US" << QStringList{" 9999999999999999 "}
@@ -225,7 +232,9 @@ private slots:
         QTest::newRow("de: a billion") << "de_DE" << QStringList{"1.000.000.000,00"}
                                        << "\"1.000.000.000,00\" is too large: the largest amount kept is "
                                           "999.999.999,99\u00a0\u20ac.";
-        QTest::newRow("de: a slip, not too large") << "de_DE" << QStringList{"0.125"} << own;
+        QTest::newRow("de: a slip, not too large") << "de_DE" << QStringList{"0.125"} << ownGerman;
+        QTest::newRow("fr: no amount") << "fr_FR" << QStringList{"1.234,56"}
+                                       << "Amount must be Numeric Enter an amount such as 1\u202f234,56.";
     }
     void moneyBeyondTheLargestNamesIt()
     {

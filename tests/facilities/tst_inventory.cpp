@@ -400,6 +400,10 @@ private slots:
                                                 "stored as \"%1\", which is no number.");
         QTest::newRow("us money text") << QVariant(2) << "$12.50" << qint64(250000) << "";
         QTest::newRow("german money text") << QVariant(2) << "1.012,50 \u20ac" << qint64(20250000) << "";
+        QTest::newRow("swiss money text") << QVariant(2) << "1\u2019200.00\u00a0CHF" << qint64(24000000) << "";
+        QTest::newRow("french money text") << QVariant(2) << "1\u202f012,50\u00a0\u20ac" << qint64(20250000) << "";
+        QTest::newRow("indian money text") << QVariant(2) << "\u20b91,01,012.50" << qint64(2020250000) << "";
+        QTest::newRow("two desks, two amounts") << QVariant(2) << "1.500 CHF" << qint64(0) << noAmount.arg("1.500 CHF");
         QTest::newRow("plain") << QVariant(2) << "12.5" << qint64(250000) << "";
         QTest::newRow("no amount") << QVariant(2) << "a lot" << qint64(0) << noAmount.arg("a lot");
         QTest::newRow("a German quantity") << QVariant("1,5") << "$10.00" << qint64(150000) << "";

@@ -416,15 +416,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");   // empty: refused with the message
         QTest::addColumn<QString>("message");
-        const QString notAnAmount = QStringLiteral("The boarding charge/day of box stalls must be an amount of money.");
+        const QString notAnAmount = QStringLiteral("The boarding charge/day of box stalls must be an amount of money. "
+                                                   "Enter an amount such as 1,234.56.");
+        const QString notAnAmountDe = QStringLiteral("The boarding charge/day of box stalls must be an amount of money. "
+                                                     "Enter an amount such as 1.234,56.");
         QTest::newRow("us, letters") << "en_US" << "abc" << "" << notAnAmount;
         QTest::newRow("us, a group after 0") << "en_US" << "0,125" << "" << notAnAmount;
         QTest::newRow("us, too large") << "en_US" << "1000000000" << ""
                                        << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
         QTest::newRow("us, an amount") << "en_US" << "1,234.5" << "$1,234.50" << "";
-        QTest::newRow("de, letters") << "de_DE" << "abc" << "" << notAnAmount;
-        QTest::newRow("de, a US amount") << "de_DE" << "12.50" << "" << notAnAmount;
-        QTest::newRow("de, a group after 0") << "de_DE" << "0.125" << "" << notAnAmount;
+        QTest::newRow("de, letters") << "de_DE" << "abc" << "" << notAnAmountDe;
+        QTest::newRow("de, a US amount") << "de_DE" << "12.50" << "" << notAnAmountDe;
+        QTest::newRow("de, a group after 0") << "de_DE" << "0.125" << "" << notAnAmountDe;
         QTest::newRow("de, too large") << "de_DE" << "1000000000" << ""
                                        << "\"1000000000\" is too large: the largest amount kept is 999.999.999,99\u00a0€.";
         QTest::newRow("de, an amount") << "de_DE" << "1.234,5" << "1.234,50\u00a0€" << "";

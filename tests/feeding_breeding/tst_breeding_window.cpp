@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
@@ -377,7 +378,7 @@ private slots:
         // A fee too large to keep names the largest kept.
         const QString message = fee == QLatin1String("1000000000")
             ? QStringLiteral("\"1000000000\" is too large: the largest amount kept is $999,999,999.99.")
-            : QStringLiteral("Values must be a Currency!");
+            : desk::refusedAmount(QStringLiteral("Values must be a Currency!"));
         QCOMPARE(farm.dialogs.messageTexts(), refused ? QStringList{message} : QStringList());
         if (refused)
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Invalid Data"));

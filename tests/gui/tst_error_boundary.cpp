@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "BrokenPage.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
@@ -636,7 +637,7 @@ private slots:
             QCOMPARE(box->text(), QStringLiteral("abc"));
         }
         QCOMPARE(farm.dialogs.messageTexts().filter(QStringLiteral("could not be completed")), QStringList());
-        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("\"abc\" is not an amount of money."));
+        QCOMPARE(farm.dialogs.lastMessage()->text, desk::refusedAmount("\"abc\" is not an amount of money."));
         QTest::keyClick(box, Qt::Key_Escape);
         QVERIFY(windows.unload(GridWindow::Key));
         QCOMPARE(db::scalar(QStringLiteral("SELECT Fee FROM tblGridProbe")).toInt(), 40);

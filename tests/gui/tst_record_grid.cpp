@@ -548,9 +548,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("corrected");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("money") << int(FeeColumn) << "abc" << "\"abc\" is not an amount of money." << "12.50"
+        QTest::newRow("money") << int(FeeColumn) << "abc" << desk::refusedAmount("\"abc\" is not an amount of money.") << "12.50"
                                << QVariant(12.5);
-        QTest::newRow("a comma for a point") << int(FeeColumn) << "12,34" << "\"12,34\" is not an amount of money."
+        QTest::newRow("a comma for a point") << int(FeeColumn) << "12,34" << desk::refusedAmount("\"12,34\" is not an amount of money.")
                                              << "12.34" << QVariant(12.34);
         QTest::newRow("date") << int(GivenColumn) << "2/30/2026" << "\"2/30/2026\" is not a date." << "2/28/2026"
                               << QVariant("2026-02-28");
@@ -616,9 +616,9 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("emptied") << "" << EnterAFee;
-        QTest::newRow("blanks") << "   " << EnterAFee;
-        QTest::newRow("no amount") << "abc" << "\"abc\" is not an amount of money.";
+        QTest::newRow("emptied") << "" << desk::refusedAmount(EnterAFee);
+        QTest::newRow("blanks") << "   " << desk::refusedAmount(EnterAFee);
+        QTest::newRow("no amount") << "abc" << desk::refusedAmount("\"abc\" is not an amount of money.");
         QTest::newRow("too large") << "1000000000"
                                    << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
     }
@@ -675,14 +675,14 @@ private slots:
 
         const QModelIndex fee = probe.cell(0, FeeColumn);
         QVERIFY(!probe.grid->commitPendingEdit());
-        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{EnterAFee});
+        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList{desk::refusedAmount(EnterAFee)});
         QCOMPARE(probe.grid->currentIndex(), fee);
         auto* box = qobject_cast<QLineEdit*>(probe.grid->indexWidget(fee));
         QVERIFY(box);
         QCoreApplication::processEvents();
         QVERIFY(!probe.records().reload());
         QVERIFY(!probe.grid->addRecord());
-        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList({EnterAFee, EnterAFee}));
+        QCOMPARE(probe.farm.dialogs.messageTexts(), QStringList(2, desk::refusedAmount(EnterAFee)));
         QCOMPARE(probe.records().rowCount(), 2);
         QCOMPARE(rowsStored(), 1);
 
@@ -749,7 +749,7 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("abc"));
 
         tabs.setCurrentIndex(1);
-        QCOMPARE(farm.dialogs.messageTexts(), QStringList{"\"abc\" is not an amount of money."});
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList{desk::refusedAmount("\"abc\" is not an amount of money.")});
         QTRY_COMPARE(tabs.currentIndex(), 0);
         QCOMPARE(grid->indexWidget(fee), box);
         QCOMPARE(box->text(), QStringLiteral("abc"));

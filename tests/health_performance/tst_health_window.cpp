@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "HealthFarm.h"
 #include "TestMain.h"
 
@@ -332,7 +333,7 @@ private slots:
         QTest::keyClicks(editor, QStringLiteral("ten dollars"));
 
         QVERIFY(!f.farm.mainWindow().windows().unload(WindowKey::Health));
-        QCOMPARE(f.farm.dialogs.messageTexts(), QStringList{"\"ten dollars\" is not an amount of money."});
+        QCOMPARE(f.farm.dialogs.messageTexts(), QStringList{desk::refusedAmount("\"ten dollars\" is not an amount of money.")});
         QVERIFY(f.farm.mainWindow().windows().isLoaded(WindowKey::Health));
         QCOMPARE(grid->indexWidget(cost), editor);
 

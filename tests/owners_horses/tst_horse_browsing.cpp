@@ -319,7 +319,7 @@ private slots:
         // window's hand-back and Save.
         const bool refused = storedOnSave == QLatin1String("450");
         QCOMPARE(farm.dialogs.messageTexts(),
-                 refused ? QStringList(ownership ? 1 : 2, horserecord::BoardingFeeMessage) : QStringList{});
+                 refused ? QStringList(ownership ? 1 : 2, desk::refusedAmount(horserecord::BoardingFeeMessage)) : QStringList{});
         QCOMPARE(fee->text(), shown);
     }
 

@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "FarmBuilder.h"
 #include "TestMain.h"
@@ -215,7 +216,7 @@ private slots:
                                   << "A location must be selected. You may add a new location by clicking on the "
                                      "Horse Location Button Below.";
         QTest::newRow("fee") << QStringList{"BoardingFee"} << int(Field::BoardingFee)
-                             << "Boarding Feed must be numeric. You may enter a zero.";
+                             << desk::refusedAmount("Boarding Feed must be numeric. You may enter a zero.");
     }
     void checksRefuseTheFirstEmptyBox()
     {
@@ -326,9 +327,9 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("message");
         QTest::newRow("fee") << "BoardingFee" << "abc" << int(Field::BoardingFee)
-                             << "Boarding Feed must be numeric. You may enter a zero.";
+                             << desk::refusedAmount("Boarding Feed must be numeric. You may enter a zero.");
         QTest::newRow("blank fee") << "BoardingFee" << " " << int(Field::BoardingFee)
-                                   << "Boarding Feed must be numeric. You may enter a zero.";
+                                   << desk::refusedAmount("Boarding Feed must be numeric. You may enter a zero.");
         QTest::newRow("fee too large") << "BoardingFee" << "1,000,000,000.00" << int(Field::BoardingFee)
                                        << "\"1,000,000,000.00\" is too large: the largest amount kept is "
                                           "$999,999,999.99.";

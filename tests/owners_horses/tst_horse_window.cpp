@@ -1,3 +1,4 @@
+#include "DeskLocale.h"
 #include "HorseWindowDriver.h"
 #include "TestMain.h"
 
@@ -119,7 +120,8 @@ private slots:
                                   << "A location must be selected. You may add a new location by clicking on the "
                                      "Horse Location Button Below."
                                   << "cboLocation";
-        QTest::newRow("fee") << QStringList{"txtBoarding"} << "Boarding Feed must be numeric. You may enter a zero."
+        QTest::newRow("fee") << QStringList{"txtBoarding"}
+                             << desk::refusedAmount("Boarding Feed must be numeric. You may enter a zero.")
                              << "txtBoarding";
     }
     void validationMessagesComeInOrder()
@@ -155,7 +157,7 @@ private slots:
         horse.fillRequired(QStringLiteral("Blaze"), QStringLiteral("abc"));
         horse.click(QStringLiteral("cmdSave"));
         QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{QStringLiteral("Boarding Feed must be numeric. You may enter a zero.")});
+                 QStringList{desk::refusedAmount("Boarding Feed must be numeric. You may enter a zero.")});
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblHorseInfo")), 0);
         QVERIFY(farm.state.NewHorseFlag);
         QVERIFY(!horse.enabled(QStringLiteral("cmdAddNew")));

@@ -43,8 +43,8 @@ private slots:
             row("empty") << "" << none;
             row("word") << "abc" << none;
             row("two points") << "1.2.3" << none;
-            row("us sign, german number") << "$1.234,56" << none;
-            row("german sign, us number") << "1,234.56 \u20ac" << none;
+            row("us sign, german number") << "$1.234,56" << units(12345600);
+            row("german sign, us number") << "1,234.56 \u20ac" << units(12345600);
             row("a cent beyond the largest") << "$1,000,000,000.00" << none;
             row("fourteen nines") << "99999999999999" << none;
             row("fifteen nines") << "999999999999999" << none;
@@ -64,6 +64,49 @@ private slots:
             row("1,500: 1500 or 1.5") << "1,500" << none;
             row("1.234: 1.234 or 1234") << "1.234" << none;
             row("1,234: 1234 or 1.234") << "1,234" << none;
+            // Other desks' money text as farms there hold it; what two desks
+            // would read as two amounts, or no desk writes, is none.
+            row("french, narrow and no-break blanks") << "123\u202f456,78\u00a0\u20ac" << units(1234567800);
+            row("french, thin blank") << "1\u2009234,50 \u20ac" << units(12345000);
+            row("swiss, typographic apostrophe") << "123\u2019456.78 CHF" << units(1234567800);
+            row("swiss, keyboard apostrophe") << "1'200.00 CHF" << units(12000000);
+            row("swiss, modifier apostrophe") << "1\u02bc200.00 CHF" << units(12000000);
+            row("swiss, code in front") << "CHF -45.50" << units(-455000);
+            row("swiss, no groups") << "45.50 CHF" << units(455000);
+            row("turkish") << "\u20ba123.456,78" << units(1234567800);
+            row("indian") << "\u20b91,23,456.78" << units(1234567800);
+            row("indian, in parentheses") << "(\u20b912,34,567.50)" << units(-12345675000);
+            row("indian, devanagari digits") << "\u20b9\u0967,\u0968\u0969,\u096a\u096b\u096c.\u096d\u096e"
+                                             << units(1234567800);
+            row("brazilian") << "R$ 123.456,78" << units(1234567800);
+            row("brazilian, minus after the sign") << "R$ -1.234,56" << units(-12345600);
+            row("polish") << "123 456,78 z\u0142" << units(1234567800);
+            row("polish, seven digits in two groups") << "1234\u00a0567,50\u00a0z\u0142" << units(12345675000);
+            row("japanese") << "\uffe5123,456.78" << units(1234567800);
+            row("yen sign") << "\u00a5123,456.78" << units(1234567800);
+            row("british") << "\u00a3123,456.78" << units(1234567800);
+            row("code before") << "EUR 1.234,56" << units(12345600);
+            row("code after") << "1,234.56 USD" << units(12345600);
+            row("swedish minus") << "\u22121\u00a0234,56\u00a0kr" << units(-12345600);
+            row("arabic digits and marks") << "\u061c-\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0660"
+                                              "\u00a0\u062c.\u0645.\u200f"
+                                           << units(-12345000);
+            row("a point before the cents alone") << "$.50" << units(5000);
+            row("1.500: 1.5 or 1500") << "1.500" << none;
+            row("us sign, 1,234: 1234 or 1.234") << "$1,234" << none;
+            row("indian sign, 1,500") << "\u20b91,500" << none;
+            row("swiss code, 1.500") << "1.500 CHF" << none;
+            row("groups of two, not indian") << "\u20b91,23,45.00" << none;
+            row("groups of four") << "12,3456.00" << none;
+            row("two kinds of group") << "1'234,567.00" << none;
+            row("the decimal sign as the group too") << "1.234.56" << none;
+            row("blank as the decimal sign") << "1 50" << none;
+            row("two signs") << "$1,234.56 \u20ac" << none;
+            row("a word") << "1,234.56 horses" << none;
+            row("four letters") << "ABCD 1,234.56" << none;
+            row("minus in parentheses") << "(-$5.00)" << none;
+            row("two minus signs") << "--5.00" << none;
+            row("two separators") << "1,,234.00" << none;
         }
     }
     void storedMoneyTextReadsOnEveryDesk()
@@ -73,6 +116,137 @@ private slots:
         QFETCH(std::optional<Currency>, expected);
         const DeskLocale onDesk(desk);
         QCOMPARE(localeformat::parseStoredCurrency(text), expected);
+    }
+
+    // What a desk of any locale writes as currency text, as Qt writes it and
+    // as the program writes it there, reads as the amount written on a US
+    // and on a German desk.
+    void currencyTextOfAnyDeskReads_data()
+    {
+        QTest::addColumn<QLocale>("reader");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("units");
+        const QStringList writers{"en_US", "de_DE", "fr_FR", "de_CH", "tr_TR", "en_IN", "ja_JP", "pt_BR",
+                                  "pl_PL", "en_GB", "sv_SE", "da_DK", "ar_EG", "fa_IR", "mr_IN", "bn_BD"};
+        const QStringList amounts{"0", "0.05", "7.1", "-25", "123456.78", "-1234567.5", "999999999.99"};
+        for (const QLocale& reader : {DeskLocale::us(), DeskLocale::german()}) {
+            for (const QString& writer : writers) {
+                for (const QString& amount : amounts) {
+                    const Currency value = *Currency::fromDecimalText(amount);
+                    const auto row = [&](const char* how, const QString& text) {
+                        QTest::addRow("%s by %s, read on %s: %s", how, qPrintable(writer), qPrintable(reader.name()),
+                                      qPrintable(amount))
+                            << reader << text << qint64(value.units());
+                    };
+                    row("qt", QLocale(writer).toCurrencyString(value.toDouble(), QString(), 2));
+                    const DeskLocale onWriter{QLocale(writer)};
+                    row("program", localeformat::currencyText(value));
+                }
+            }
+        }
+    }
+    void currencyTextOfAnyDeskReads()
+    {
+        QFETCH(QLocale, reader);
+        QFETCH(QString, text);
+        QFETCH(qint64, units);
+        const DeskLocale onDesk(reader);
+        QCOMPARE(localeformat::parseStoredCurrency(text), std::optional(Currency::fromUnits(units)));
+    }
+
+    // Typed money in the desk's own form, its groups typed with any blank
+    // or apostrophe where the desk groups with one; grouping as strict as
+    // ever.
+    void typedMoneyOfEachDesk_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<Currency>>("expected");
+        const auto units = [](std::int64_t u) { return std::optional<Currency>(Currency::fromUnits(u)); };
+        const std::optional<Currency> none;
+        const auto row = [](const char* desk, const char* tag) -> QTestData& {
+            return QTest::addRow("%s: %s", desk, tag) << QLocale(QString::fromLatin1(desk));
+        };
+        row("en_US", "groups") << "$1,234.56" << units(12345600);
+        row("en_US", "a blank for a group") << "1 234.56" << none;
+        row("en_US", "groups of two") << "12,34.00" << none;
+        row("de_DE", "groups") << "1.234,56 \u20ac" << units(12345600);
+        row("de_DE", "a blank for a group") << "1 234,56" << none;
+        row("fr_FR", "plain blank") << "1 234,56" << units(12345600);
+        row("fr_FR", "narrow no-break blank") << "1\u202f234,56" << units(12345600);
+        row("fr_FR", "no-break blank") << "1\u00a0234,56" << units(12345600);
+        row("fr_FR", "thin blank, with the sign") << "-1\u2009234,56 \u20ac" << units(-12345600);
+        row("fr_FR", "two groups") << "1 234 567,5" << units(12345675000);
+        row("fr_FR", "group of two") << "12 34,56" << none;
+        row("fr_FR", "group of four") << "1 2345,00" << none;
+        row("fr_FR", "a group after 0") << "0 125" << none;
+        row("fr_FR", "a point for a group") << "1.234,56" << none;
+        row("fr_FR", "an apostrophe for a group") << "1'234,56" << none;
+        row("de_CH", "keyboard apostrophe") << "1'234.50" << units(12345000);
+        row("de_CH", "typographic apostrophe") << "1\u2019234.50" << units(12345000);
+        row("de_CH", "modifier apostrophe, code after") << "1\u02bc234.50 CHF" << units(12345000);
+        row("de_CH", "group of two") << "12'34.50" << none;
+        row("de_CH", "a blank for a group") << "1 234.50" << none;
+        row("tr_TR", "sign before") << "\u20ba1.234,56" << units(12345600);
+        row("tr_TR", "us form") << "1,234.56" << none;
+        row("en_IN", "indian groups") << "\u20b91,23,456.78" << units(1234567800);
+        row("en_IN", "groups of three") << "123,456.78" << units(1234567800);
+        row("en_IN", "indian groups, a group of three too many") << "1,23,456,789.00" << none;
+        row("en_IN", "groups of two at the end") << "1,23,45.00" << none;
+        row("ja_JP", "yen sign") << "\uffe51,234.56" << units(12345600);
+        row("ja_JP", "a blank for a group") << "1 234.56" << none;
+        row("pl_PL", "seven digits as the desk writes them") << "1234 567,50" << units(12345675000);
+        row("pl_PL", "seven digits in three groups") << "1 234 567,50" << units(12345675000);
+    }
+    void typedMoneyOfEachDesk()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, typed);
+        QFETCH(std::optional<Currency>, expected);
+        const DeskLocale onDesk(desk);
+        QCOMPARE(localeformat::parseCurrency(typed), expected);
+        // A number typed the same way (a percent, a quantity) groups alike.
+        const std::optional<QString> plain = localeformat::plainNumber(QString(typed).remove(desk.currencySymbol()));
+        QCOMPARE(plain ? Currency::fromDecimalText(*plain) : std::nullopt, expected);
+    }
+
+    // What a box shows on each desk reads back as typed there.
+    void shownMoneyReadsBackAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        for (const char* desk : {"en_US", "de_DE", "fr_FR", "de_CH", "tr_TR", "en_IN", "ja_JP", "pl_PL", "ar_EG"})
+            QTest::newRow(desk) << QLocale(QString::fromLatin1(desk));
+    }
+    void shownMoneyReadsBackAsTyped()
+    {
+        QFETCH(QLocale, desk);
+        const DeskLocale onDesk(desk);
+        for (const char* amount : {"0.05", "-25", "1234.5", "123456.78", "-1234567.5", "999999999.99"}) {
+            const Currency value = *Currency::fromDecimalText(QString::fromLatin1(amount));
+            QCOMPARE(localeformat::parseCurrency(localeformat::currencyText(value)), std::optional(value));
+        }
+    }
+
+    // A refused amount is told the desk's form by example.
+    void theHintShowsTheDesksForm_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("hint");
+        const auto row = [](const char* desk, const char* example) {
+            QTest::newRow(desk) << QLocale(QString::fromLatin1(desk))
+                                << QStringLiteral("Enter an amount such as %1.").arg(QString::fromUtf8(example));
+        };
+        row("en_US", "1,234.56");
+        row("de_DE", "1.234,56");
+        row("fr_FR", "1\u202f234,56");
+        row("de_CH", "1\u2019234.56");
+    }
+    void theHintShowsTheDesksForm()
+    {
+        QFETCH(QLocale, desk);
+        QFETCH(QString, hint);
+        const DeskLocale onDesk(desk);
+        QCOMPARE(localeformat::expectedAmountHint(), hint);
     }
 
     // Typed money stays the desk's own: another desk's form is a slip.

@@ -89,6 +89,21 @@ QByteArray shown(const QByteArray& usText)
     return shown(QString::fromUtf8(usText)).toUtf8();
 }
 
+QString refusedAmount(const QString& words)
+{
+    if (!isUs() && !isGerman())
+        qFatal("Expectations are written for the en_US and de_DE desks only, not %s", qPrintable(desk().name()));
+    return words + QStringLiteral(" Enter an amount such as %1.").arg(isUs() ? "1,234.56" : "1.234,56");
+}
+
+QStringList refusedAmount(const QStringList& words)
+{
+    QStringList messages;
+    for (const QString& w : words)
+        messages << refusedAmount(w);
+    return messages;
+}
+
 QString typed(const QString& usTyped)
 {
     if (isUs())

@@ -46,6 +46,11 @@ QList<QStringList> shown(const QList<QStringList>& usRows);
 // A file's text, in UTF-8.
 QByteArray shown(const QByteArray& usText);
 
+// The message of a money box that refused what was typed, as this desk
+// shows it: the box's own words, then the desk's form by example.
+QString refusedAmount(const QString& words);
+QStringList refusedAmount(const QStringList& words);
+
 // Typed as on this desk: a plain decimal number ("12.346") with this
 // desk's decimal point, money text ("$1,234.567") as this desk's number
 // with all its decimals ("1.234,567"); any other text as it is.

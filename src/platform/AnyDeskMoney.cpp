@@ -1,0 +1,224 @@
+#include "platform/AnyDeskMoney.h"
+
+#include <QList>
+#include <QLocale>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+
+namespace anydesk {
+
+QString withPlainDigits(QStringView text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Format)
+            continue;
+        if (QChar::isDigit(c))
+            plain += QChar(char16_t(u'0' + QChar::digitValue(c)));
+        else
+            plain += QString::fromUcs4(&c, 1);
+    }
+    return plain;
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.category() == QChar::Separator_Space;
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == u'\'' || c == u'\u2019' || c == u'\u02bc' || c == u'\u2018';
+}
+
+bool isMinus(QChar c)
+{
+    return c == u'-' || c == u'\u2212';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The separators desks write in numbers. Blanks and apostrophes only ever
+// group; the Arabic decimal sign only ever marks the decimals.
+enum class Separator { None, Point, Comma, ArabicDecimal, ArabicGroup, ReversedComma, Blank, Apostrophe };
+
+Separator separatorOf(QChar c)
+{
+    switch (c.unicode()) {
+    case u'.': return Separator::Point;
+    case u',': return Separator::Comma;
+    case u'\u066b': return Separator::ArabicDecimal;
+    case u'\u066c': return Separator::ArabicGroup;
+    case u'\u2e41': return Separator::ReversedComma;
+    default: break;
+    }
+    if (isBlank(c))
+        return Separator::Blank;
+    return isApostrophe(c) ? Separator::Apostrophe : Separator::None;
+}
+
+bool marksDecimals(Separator s)
+{
+    return s == Separator::Point || s == Separator::Comma || s == Separator::ArabicDecimal;
+}
+
+// The currency signs and codes of every desk Qt knows, as withPlainDigits
+// leaves them.
+QSet<QString> knownSymbols()
+{
+    QSet<QString> symbols;
+    for (const QLocale& desk :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
+        for (const QLocale::CurrencySymbolFormat form : {QLocale::CurrencySymbol, QLocale::CurrencyIsoCode})
+            if (const QString symbol = withPlainDigits(desk.currencySymbol(form)).trimmed(); !symbol.isEmpty())
+                symbols.insert(symbol);
+    return symbols;
+}
+
+// A number's digits and the one separator between each two runs of them.
+struct Digits {
+    QList<QStringView> runs;
+    QList<Separator> separators;
+};
+
+// The runs of digits of a number written from its first digit (or the
+// decimal sign before it) to its last; nothing for anything else in it.
+std::optional<Digits> digitsOf(QStringView number)
+{
+    Digits digits;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= number.size(); ++i) {
+        if (i < number.size() && isAsciiDigit(number[i]))
+            continue;
+        if (i < number.size()) {
+            const Separator separator = separatorOf(number[i]);
+            // Two separators in a row, or an unknown one, are no number.
+            if (separator == Separator::None || (i > 0 && !isAsciiDigit(number[i - 1])))
+                return std::nullopt;
+            digits.separators << separator;
+        }
+        digits.runs << number.sliced(start, i - start);
+        start = i + 1;
+    }
+    return digits;
+}
+
+bool sameSeparator(const QList<Separator>& separators, qsizetype count)
+{
+    return std::all_of(separators.begin(), separators.begin() + count,
+                       [&](Separator s) { return s == separators.first() && s != Separator::ArabicDecimal; });
+}
+
+// Whether the runs are a whole number's groups: of three after a first of
+// one to three digits (of four where a desk leaves seven digits in two
+// groups: 1234 567), or Indian, of two between a first of one or two and a
+// last of three. A group after a leading 0 is no grouping.
+bool grouped(const QList<QStringView>& runs, qsizetype count)
+{
+    const QStringView first = runs.first();
+    if (first.isEmpty() || first.startsWith(u'0'))
+        return false;
+    const auto sized = [&runs](qsizetype from, qsizetype to, qsizetype size) {
+        return std::all_of(runs.begin() + from, runs.begin() + to, [size](QStringView r) { return r.size() == size; });
+    };
+    const bool thousands = (first.size() <= 3 || (first.size() == 4 && count == 2)) && sized(1, count, 3);
+    const bool indian = count > 2 && first.size() <= 2 && sized(1, count - 1, 2) && runs.at(count - 1).size() == 3;
+    return thousands || indian;
+}
+
+QString joined(const QList<QStringView>& runs, qsizetype count)
+{
+    QString whole;
+    for (qsizetype i = 0; i < count; ++i)
+        whole += runs.at(i);
+    return whole;
+}
+
+// The number's plain decimal text, where one reading alone makes it a
+// number: every separator a group separator, or the last the decimal sign.
+std::optional<QString> plainNumber(QStringView number)
+{
+    const std::optional<Digits> digits = digitsOf(number);
+    if (!digits)
+        return std::nullopt;
+    const QList<QStringView>& runs = digits->runs;
+    const QList<Separator>& separators = digits->separators;
+    const qsizetype n = separators.size();
+    QStringList readings;
+    if (n == 0 || (sameSeparator(separators, n) && grouped(runs, n + 1)))
+        readings << joined(runs, n + 1);
+    const bool decimals = n > 0 && marksDecimals(separators.last());
+    if (decimals
+        && (n == 1
+            || (sameSeparator(separators, n - 1) && separators.first() != separators.last() && grouped(runs, n))))
+        readings << joined(runs, n) + QLatin1Char('.') + runs.last().toString();
+    if (readings.size() != 1)
+        return std::nullopt;
+    return readings.first();
+}
+
+// Whether the text around the number (the currency sign or code, the minus
+// sign) is as a desk writes it: whether it holds a minus, or nothing.
+std::optional<bool> minusAround(QStringView before, QStringView after)
+{
+    before = before.trimmed();
+    after = after.trimmed();
+    bool minus = false;
+    if (!before.isEmpty() && isMinus(before.front())) {
+        minus = true;
+        before = before.sliced(1).trimmed();
+    } else if (!before.isEmpty() && isMinus(before.back())) {
+        minus = true;
+        before = before.chopped(1).trimmed();
+    }
+    if (!before.isEmpty() && (!after.isEmpty() || !isCurrencySymbol(before)))
+        return std::nullopt;
+    if (!after.isEmpty() && !isCurrencySymbol(after))
+        return std::nullopt;
+    return minus;
+}
+
+} // namespace
+
+bool groupsAlike(QChar typed, QChar deskGroup)
+{
+    return typed == deskGroup || (isBlank(typed) && isBlank(deskGroup))
+        || (isApostrophe(typed) && isApostrophe(deskGroup));
+}
+
+bool isCurrencySymbol(QStringView text)
+{
+    static const QSet<QString> symbols = knownSymbols();
+    const bool code =
+        text.size() == 3 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+    return code || symbols.contains(text.toString());
+}
+
+std::optional<QString> plainAmount(QStringView text)
+{
+    text = text.trimmed();
+    const bool bracketed = text.size() >= 2 && text.front() == u'(' && text.back() == u')';
+    if (bracketed)
+        text = text.sliced(1, text.size() - 2).trimmed();
+    const auto digit = std::find_if(text.begin(), text.end(), isAsciiDigit);
+    if (digit == text.end())
+        return std::nullopt;
+    qsizetype first = digit - text.begin();
+    if (first > 0 && marksDecimals(separatorOf(text[first - 1])))
+        --first;
+    const qsizetype last = std::find_if(text.rbegin(), text.rend(), isAsciiDigit).base() - text.begin();
+    const std::optional<bool> minus = minusAround(text.first(first), text.sliced(last));
+    const std::optional<QString> number = plainNumber(text.sliced(first, last - first));
+    if (!minus || !number || (*minus && bracketed))
+        return std::nullopt;
+    return *minus || bracketed ? QLatin1Char('-') + *number : *number;
+}
+
+} // namespace anydesk
