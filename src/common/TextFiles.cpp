@@ -177,17 +177,17 @@ bool TextFileExists(const QString& path)
     return General::FileExists(path);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error)
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error, savefile::Access access)
 {
-    const QString failure = savefile::write(path, bytes);
+    const QString failure = savefile::write(path, bytes, access);
     if (!failure.isEmpty() && error)
         *error = failure;
     return failure.isEmpty();
 }
 
-bool WriteTextFile(const QString& path, const QString& text, QString* error)
+bool WriteTextFile(const QString& path, const QString& text, QString* error, savefile::Access access)
 {
-    return writeBytes(path, (text + LineEnd).toUtf8(), error);
+    return writeBytes(path, (text + LineEnd).toUtf8(), error, access);
 }
 
 } // namespace TextFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -63,12 +65,14 @@ std::optional<QString> readExisting(const QString& path);
 // True when an ordinary file of that path exists.
 bool TextFileExists(const QString& path);
 
-// Creates or overwrites the file with the text and a final CR LF, in UTF-8.
-// False with the reason in *error when the file could not be written
-// completely; the old file is then left as it was.
-bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
+// Creates or overwrites the file with the text and a final CR LF, in UTF-8,
+// readable as `access` says. False with the reason in *error when the file
+// could not be written completely; the old file is then left as it was.
+bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr,
+                   savefile::Access access = savefile::Access::Kept);
 
 // Replaces the file by exactly these bytes, as WriteTextFile does.
-bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool writeBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                savefile::Access access = savefile::Access::Kept);
 
 } // namespace TextFiles

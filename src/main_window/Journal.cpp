@@ -12,6 +12,13 @@ QString path(const QString& appFolder)
     return QDir(appFolder).filePath(FileName);
 }
 
+savefile::Access accessFor(const QString& path, const QString& appFolder)
+{
+    const QString folder = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    return !folder.isEmpty() && folder == QFileInfo(appFolder).canonicalFilePath() ? savefile::Access::OwnerOnly
+                                                                                  : savefile::Access::Kept;
+}
+
 QString entryLine(const QString& prefix, const QDate& date)
 {
     return prefix + localeformat::shortDate(date) + QStringLiteral("\r\n");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveFile.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -15,6 +17,10 @@ inline const QString LoadEntry = QStringLiteral("Entry for: ");
 inline const QString OpenEntry = QStringLiteral("ENTRY FOR: ");
 
 QString path(const QString& appFolder);
+
+// Who may read a text the journal saves: its user alone in the farm folder,
+// as every farm file; elsewhere as the file was.
+savefile::Access accessFor(const QString& path, const QString& appFolder);
 
 // The entry line: the prefix, the date in the locale's short form, CR LF.
 QString entryLine(const QString& prefix, const QDate& date);

@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -96,6 +99,33 @@ private slots:
         j.close->click();
         QVERIFY(!isOpen(farm));
         QCOMPARE(farm.dialogs.messageTexts(), QStringList());
+    }
+
+    // The journal is the farm's: saved in the farm folder it is its user's
+    // alone, whatever the folder gives; elsewhere it is as the system makes it.
+    void aJournalInTheFarmFolderIsItsUsersAlone_data()
+    {
+        QTest::addColumn<QString>("folder");  // one inside the farm folder; empty: the farm folder itself
+        QTest::addColumn<int>("mode");
+        QTest::newRow("the farm folder") << "" << 0600;
+        QTest::newRow("another folder") << "notes" << 0644;
+    }
+    void aJournalInTheFarmFolderIsItsUsersAlone()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, mode);
+        FarmFixture farm;
+        const QString saveIn = folder.isEmpty() ? farm.folder() : farm.path(folder);
+        QVERIFY(QDir().mkpath(saveIn));
+        const QString path = QDir(saveIn).filePath(QStringLiteral("GeneralNotes.txt"));
+        Journal j = openJournal(farm);
+        j.text->setPlainText(QStringLiteral("the farrier comes on Friday"));
+        farm.dialogs.queueFile(path);
+        const mode_t given = ::umask(022);
+        j.save->click();
+        ::umask(given);
+        QCOMPARE(contents(path), QByteArray("the farrier comes on Friday\r\n"));
+        QCOMPARE(int(QFileInfo(path).permissions() & 0x0777), mode == 0600 ? 0x0600 : 0x0644);
     }
 
     void closeWithoutSavingAsks_data()

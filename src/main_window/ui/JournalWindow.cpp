@@ -121,7 +121,8 @@ bool JournalWindow::save()
     if (path.isEmpty())
         return false;
     QString error;
-    if (!TextFiles::WriteTextFile(path, journal::fromEditor(textBox->toPlainText()), &error)) {
+    if (!TextFiles::WriteTextFile(path, journal::fromEditor(textBox->toPlainText()), &error,
+                                  journal::accessFor(path, services().appFolder))) {
         services().dialogs.message(QStringLiteral("The file %1 could not be saved.\r\n%2").arg(path, error),
                                    Buttons::Ok, Icon::Exclamation);
         return false;
