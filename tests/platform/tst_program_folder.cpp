@@ -281,24 +281,32 @@ private slots:
         QVERIFY(appfolder::ensure(folder).ready() && holdsWholeFarm(folder));
     }
 
-    // The path as the system reads it: each names the same folder.
+    // The path as the system reads it: each names the same folder. <top>
+    // stands for a folder of the test's own, <up> for the one above it.
     void aFoldersPathIsReadAsTheSystemReadsIt_data()
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("read");
-        QTest::newRow("plain") << "/srv/farm" << "/srv/farm";
-        QTest::newRow("a trailing slash") << "/srv/farm/" << "/srv/farm";
-        QTest::newRow("a doubled slash") << "/srv//farm" << "/srv/farm";
-        QTest::newRow("a dot") << "/srv/./farm/." << "/srv/farm";
-        QTest::newRow("two dots") << "/srv/old/../farm" << "/srv/farm";
-        QTest::newRow("two dots at the top") << "/../srv/farm" << "/srv/farm";
+        QTest::newRow("plain") << "<top>/farm" << "<top>/farm";
+        QTest::newRow("a trailing slash") << "<top>/farm/" << "<top>/farm";
+        QTest::newRow("a doubled slash") << "<top>//farm" << "<top>/farm";
+        QTest::newRow("a dot") << "<top>/./farm/." << "<top>/farm";
+        QTest::newRow("two dots") << "<top>/old/../farm" << "<top>/farm";
+        QTest::newRow("two dots at the root") << "/..<top>/farm" << "<top>/farm";
+        QTest::newRow("two dots past the top") << "<top>/../farm" << "<up>/farm";
         QTest::newRow("relative") << "farm/" << QDir::currentPath() + "/farm";
     }
     void aFoldersPathIsReadAsTheSystemReadsIt()
     {
         QFETCH(QString, given);
         QFETCH(QString, read);
-        QCOMPARE(programfolder::pathOf(given), read);
+        const QTemporaryDir dir;
+        const QString top = QFileInfo(dir.path()).canonicalFilePath();
+        const auto named = [&top](QString path) {
+            return path.replace(QLatin1String("<top>"), top)
+                .replace(QLatin1String("<up>"), QFileInfo(top).path());
+        };
+        QCOMPARE(programfolder::pathOf(named(given)), named(read));
     }
 
     void aFolderNamedWithATrailingSlashIsMade()
