@@ -519,6 +519,12 @@ private slots:
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
         ScopedEnvironment home("BRINDLEWICK_HOME", (folder + QStringLiteral("//")).toLocal8Bit());
         QCOMPARE(appfolder::defaultPath(), folder);
+        // ".." after a link takes the folder above the one the link leads to.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("far/away")));
+        QVERIFY(QFile::link(QDir(dir.path()).filePath(QStringLiteral("far/away")), folder + QStringLiteral("-link")));
+        home.set("BRINDLEWICK_HOME", QFile::encodeName(folder + QStringLiteral("-link/../farm/")));
+        QCOMPARE(appfolder::defaultPath(), QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/far/farm"));
+        home.set("BRINDLEWICK_HOME", QFile::encodeName(folder));
         QVERIFY(appfolder::ensure(folder + QStringLiteral("/")).ready());
         QCOMPARE(int(modeOf(folder)), 0700);
         QVERIFY(holdsWholeFarm(folder));
