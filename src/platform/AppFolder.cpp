@@ -48,13 +48,22 @@ bool copyDeliveredFiles(const QString& folder, QString* error)
 }
 
 // Why a data base could not be made in `folder`, in words about the disk
-// where the disk was at fault: what the system refuses there now, else what
-// SQLite saw.
+// where the disk or the file's opening was at fault (a disk out of room
+// for a new file refuses it as one that cannot be opened): what the system
+// refuses there now, else what SQLite saw.
 QString whyNoDatabase(const db::DbError& error, const QString& folder)
 {
-    if (!error.isDiskProblem())
+    if (!error.isAccessProblem())
         return QStringLiteral("the data base could not be made: %1").arg(QString::fromUtf8(error.what()));
     return writeproblem::reasonOf(error, folder);
+}
+
+// Why a new data base file could not be opened: what the system refuses in
+// its folder now, else what SQLite saw.
+QString whyNotOpened(const db::SideConnection& created, const QString& folder)
+{
+    const QString refused = writeproblem::whyNotWritable(folder);
+    return refused.isEmpty() ? QStringLiteral("the data base could not be opened: %1").arg(created.error()) : refused;
 }
 
 // The ownership table is made by the version 2.1 upgrade, not delivered.
@@ -122,7 +131,7 @@ bool createDatabase(const QString& path, QString* error, const DatabaseStep& com
     {
         const db::SideConnection created(path, db::SideConnection::Mode::Create);
         if (!created.isOpen()) {
-            ok = fail(error, QStringLiteral("the data base could not be opened: %1").arg(created.error()));
+            ok = fail(error, whyNotOpened(created, QFileInfo(path).absolutePath()));
         } else {
             try {
                 db::Transaction transaction(created.connection());

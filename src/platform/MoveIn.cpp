@@ -48,4 +48,14 @@ int withoutReplacing(const QString& from, const QString& to, Ways ways)
     return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
+int syncToDisk(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return errno;
+    const int error = ::fsync(file) == 0 ? 0 : errno;
+    ::close(file);
+    return error;
+}
+
 } // namespace movein

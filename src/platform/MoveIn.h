@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Moving a finished file into its place without ever replacing one there.
+// Moving a finished file into its place without ever replacing one there,
+// and putting it on the disk first, so a power cut leaves it whole or absent.
 namespace movein {
 
 // The ways a file system may offer; a share that knows neither of the
@@ -19,5 +20,10 @@ enum class Ways {
 // only while no other start moves files into the folder, which the folder's
 // guard sees to.
 int withoutReplacing(const QString& from, const QString& to, Ways ways = Ways::All);
+
+// Has the system put the file's bytes, or a folder's entries (what was moved
+// into it or out of it), on the disk: 0, else the system's error number. A
+// link is not followed.
+int syncToDisk(const QString& path);
 
 } // namespace movein

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/MoveIn.h"
 #include "platform/ProgramFolder.h"
+#include "platform/WriteProblem.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,27 +15,49 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 using programfolder::Outcome;
+using programfolder::Step;
 
 QStringList entriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Puts the entries in the folder; a name ending in / is a folder.
+// Puts the entries in the folder; a name ending in / is a folder. Each is
+// an hour old, as what a start stopped long ago left.
 bool put(const QString& folder, const QStringList& entries)
 {
     for (const QString& entry : entries) {
-        const bool made = entry.endsWith(QLatin1Char('/')) ? QDir(folder).mkpath(entry)
-                                                           : QFile(QDir(folder).filePath(entry)).open(QIODevice::WriteOnly);
+        const QString path = QDir(folder).filePath(entry);
+        QFile file(path);
+        const bool made = entry.endsWith(QLatin1Char('/')) ? QDir(folder).mkpath(entry) : file.open(QIODevice::WriteOnly);
         if (!made)
+            return false;
+        file.close();
+        const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), hourAgo, 0) != 0)
             return false;
     }
     return true;
+}
+
+bool isThere(const QString& path)
+{
+    struct stat found {};
+    return ::lstat(QFile::encodeName(path).constData(), &found) == 0;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 // A whole farm: its data base reads as one, nothing of a fill is left.
@@ -57,6 +80,8 @@ mode_t modeOf(const QString& path)
 
 // How a folder is found before a first start.
 enum class Found { Missing, Empty, MountedDisk, Unfinished };
+// What fails during a fill.
+enum class Failing { Move, Sync };
 
 QString prepared(const QTemporaryDir& dir, Found found)
 {
@@ -73,6 +98,7 @@ QString prepared(const QTemporaryDir& dir, Found found)
 } // namespace
 
 Q_DECLARE_METATYPE(Found)
+Q_DECLARE_METATYPE(Failing)
 
 class ProgramFolderTest : public QObject {
     Q_OBJECT
@@ -85,35 +111,93 @@ private slots:
     {
         QTest::addColumn<QStringList>("held");  // a name ending in / is a folder
         QTest::addColumn<bool>("filled");
-        QTest::newRow("nothing") << QStringList{} << true;
-        QTest::newRow("a mounted disk's lost+found") << QStringList{"lost+found/"} << true;
-        QTest::newRow("what a stopped start left") << QStringList{".brindlewick-new/", ".brindlewick-new-farm-1/"}
-                                                   << true;
+        QTest::addColumn<QStringList>("kept");  // what is there after it, beside a farm's files
+        QTest::newRow("nothing") << QStringList{} << true << QStringList{};
+        QTest::newRow("a mounted disk's lost+found")
+            << QStringList{"lost+found/"} << true << QStringList{"lost+found"};
+        QTest::newRow("what desktops and systems leave on a disk")
+            << QStringList{"lost+found/", ".Trash-1000/", ".Trash-0/a", "System Volume Information/"} << true
+            << QStringList{".Trash-0", ".Trash-1000", "System Volume Information", "lost+found"};
+        QTest::newRow("what a stopped start left") << QStringList{".brindlewick-new/Arival.rtf"} << true
+                                                   << QStringList{};
         QTest::newRow("the programs' locks")
             << QStringList{"brindlewick.lock", "wicktray.lock", "brindlewick-screensaver.lock",
                            "brindlewick.lock.rmlock", ".brindlewick-fill.lock"}
-            << true;
-        QTest::newRow("another program's lock") << QStringList{"other.lock"} << false;
-        QTest::newRow("a document") << QStringList{"Notes.txt"} << false;
-        QTest::newRow("a hidden file") << QStringList{".keep"} << false;
-        QTest::newRow("a folder") << QStringList{"Pictures/"} << false;
+            << true << QStringList{"brindlewick-screensaver.lock", "brindlewick.lock", "brindlewick.lock.rmlock",
+                                   "wicktray.lock"};
+        QTest::newRow("another program's lock") << QStringList{"other.lock"} << false << QStringList{"other.lock"};
+        QTest::newRow("a document") << QStringList{"Notes.txt"} << false << QStringList{"Notes.txt"};
+        QTest::newRow("a hidden file") << QStringList{".keep"} << false << QStringList{".keep"};
+        QTest::newRow("a folder") << QStringList{"Pictures/"} << false << QStringList{"Pictures"};
+        QTest::newRow("a waste basket by another name") << QStringList{".Trash-x/"} << false
+                                                        << QStringList{".Trash-x"};
+        QTest::newRow("a user's folder named like staging")
+            << QStringList{".brindlewick-newsletter/May.txt"} << false << QStringList{".brindlewick-newsletter"};
+        QTest::newRow("a document beside what a stopped start left")
+            << QStringList{".brindlewick-new/Arival.rtf", "Notes.txt"} << false << QStringList{"Notes.txt"};
     }
     void aFolderIsFilledOnlyWhenItHoldsNothing()
     {
         QFETCH(QStringList, held);
         QFETCH(bool, filled);
+        QFETCH(QStringList, kept);
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
-        QVERIFY(QDir().mkpath(folder) && put(folder, held));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& entry : held)
+            QVERIFY(QDir().mkpath(QFileInfo(QDir(folder).filePath(entry)).path()) && put(folder, {entry}));
         QCOMPARE(programfolder::holdsNothing(folder), filled);
         const programfolder::Made made = appfolder::ensure(folder);
         QVERIFY2(made.ready(), qPrintable(made.why));
         QCOMPARE(QFile::exists(appfolder::databasePath(folder)), filled);
-        QCOMPARE(entriesOf(folder).filter(QStringLiteral(".brindlewick-new")), QStringList());
-        if (filled)
+        if (filled) {
             QVERIFY(holdsWholeFarm(folder));
-        else
-            QCOMPARE(entriesOf(folder).size(), held.size());
+            for (const QString& entry : kept)
+                QVERIFY2(isThere(QDir(folder).filePath(entry)), qPrintable(entry));
+        } else {
+            QCOMPARE(entriesOf(folder), kept);
+        }
+    }
+
+    // A link where a fill stages its files is taken away as a link; what it
+    // points to is never followed, whatever state the folder is in.
+    void aLinkNamedLikeStagingIsNeverFollowed_data()
+    {
+        QTest::addColumn<bool>("farmInUse");
+        QTest::newRow("an empty folder") << false;
+        QTest::newRow("a farm in use") << true;
+    }
+    void aLinkNamedLikeStagingIsNeverFollowed()
+    {
+        QFETCH(bool, farmInUse);
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Empty);
+        const QString documents = QDir(dir.path()).filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents) && put(documents, {QStringLiteral("letter.txt"), QStringLiteral("Old/")}));
+        if (farmInUse)
+            QVERIFY(appfolder::ensure(folder).ready());
+        const QString link = QDir(folder).filePath(QStringLiteral(".brindlewick-new"));
+        QVERIFY(QFile::link(documents, link));
+        const programfolder::Made made = appfolder::ensure(folder);
+        QVERIFY2(made.ready(), qPrintable(made.why));
+        QVERIFY(holdsWholeFarm(folder));
+        QVERIFY(!isThere(link));
+        QCOMPARE(entriesOf(documents), (QStringList{QStringLiteral("Old"), QStringLiteral("letter.txt")}));
+    }
+
+    // Where a fill stages its files stands what no start made: it is named
+    // and kept.
+    void aFileNamedLikeStagingIsKeptAndNamed()
+    {
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Empty);
+        QVERIFY(put(folder, {QStringLiteral(".brindlewick-new")}));
+        const programfolder::Made made = appfolder::ensure(folder);
+        QCOMPARE(made.outcome, Outcome::Failed);
+        const QString staging = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral(".brindlewick-new")));
+        QCOMPARE(made.why, QStringLiteral("%1 is in the way: no start made it, so it is left as it is; move it "
+                                          "elsewhere, then start again").arg(staging));
+        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral(".brindlewick-new")});
     }
 
     void aFileInTheFoldersPlaceIsNoFolder()
@@ -124,6 +208,52 @@ private slots:
         const programfolder::Made made = appfolder::ensure(file);
         QCOMPARE(made.outcome, Outcome::Failed);
         QCOMPARE(made.why, QStringLiteral("it is a file, not a folder"));
+    }
+
+    void aLinkToNowhereIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
+        const QString nowhere = QDir(dir.path()).filePath(QStringLiteral("gone"));
+        QVERIFY(QFile::link(nowhere, folder));
+        const programfolder::Made made = appfolder::ensure(folder);
+        QCOMPARE(made.outcome, Outcome::Failed);
+        QCOMPARE(made.why, QStringLiteral("%1 is a link to %2, which is not there")
+                               .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(nowhere)));
+        QVERIFY(!isThere(nowhere));
+    }
+
+    // A folder whose entries this user may not list cannot be told empty:
+    // it is said so, and nothing is written in it.
+    void aFolderThatCannotBeListedIsNamed()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the system lets its administrator list every folder");
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Empty);
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const programfolder::Made made = appfolder::ensure(folder);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(made.outcome, Outcome::Failed);
+        QCOMPARE(made.why, QStringLiteral("its entries cannot be listed: permission denied"));
+        QCOMPARE(entriesOf(folder), QStringList());
+    }
+
+    // A delivered file that cannot be written fails the fill, which leaves
+    // the folder as it was found.
+    void aDeliveredFileNotWrittenFailsTheFill()
+    {
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Empty);
+        // Made while the data base is, so the delivered file finds its place taken.
+        const auto takePlace = [](const QSqlDatabase& made) {
+            QDir(QFileInfo(made.databaseName()).path()).mkdir(QStringLiteral("Chart.rtf"));
+        };
+        const programfolder::Made made = appfolder::ensure(folder, takePlace);
+        QCOMPARE(made.outcome, Outcome::Failed);
+        QCOMPARE(made.why, writeproblem::reasonOf(EEXIST));
+        QCOMPARE(entriesOf(folder), QStringList());
+        QVERIFY(appfolder::ensure(folder).ready() && holdsWholeFarm(folder));
     }
 
     // The farm's files are its user's alone whatever the folder's mode; a
@@ -145,50 +275,111 @@ private slots:
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
         if (folderMode >= 0)
             QVERIFY(::mkdir(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
-        const programfolder::Made made = appfolder::ensure(folder);
+        programfolder::Options options;
+        mode_t stagingMode = 07777;
+        options.atStep = [&](Step step, const QString&) {
+            if (step == Step::Staged)
+                stagingMode = modeOf(QDir(folder).filePath(QStringLiteral(".brindlewick-new")));
+        };
+        const programfolder::Made made = appfolder::ensure(folder, {}, options);
         ::umask(before);
         QVERIFY2(made.ready(), qPrintable(made.why));
+        QCOMPARE(int(stagingMode), 0700);
         QCOMPARE(int(modeOf(folder)), expected);
         for (const QString& entry : entriesOf(folder))
             QVERIFY2((modeOf(QDir(folder).filePath(entry)) & 077) == 0, qPrintable(entry));
     }
 
-    // A move that fails at any step of the fill (a full disk) leaves the
-    // folder as it was found and says why; the next start makes the farm.
-    void aFailedMoveLeavesTheFolderAsFound_data()
+    // A move or a sync that fails at any step of the fill (a full disk, a
+    // failing one) leaves the folder as it was found and says why; the next
+    // start makes the farm.
+    void aFailedStepLeavesTheFolderAsFound_data()
     {
         QTest::addColumn<Found>("found");
-        QTest::newRow("missing") << Found::Missing;
-        QTest::newRow("empty") << Found::Empty;
-        QTest::newRow("a mounted disk") << Found::MountedDisk;
-        QTest::newRow("a stopped fill's") << Found::Unfinished;
+        QTest::addColumn<Failing>("failing");
+        const std::pair<const char*, Found> founds[] = {{"missing", Found::Missing},
+                                                        {"empty", Found::Empty},
+                                                        {"a mounted disk", Found::MountedDisk},
+                                                        {"a stopped fill's", Found::Unfinished}};
+        for (const auto& [name, found] : founds) {
+            QTest::addRow("%s, a move", name) << found << Failing::Move;
+            QTest::addRow("%s, a sync", name) << found << Failing::Sync;
+        }
     }
-    void aFailedMoveLeavesTheFolderAsFound()
+    void aFailedStepLeavesTheFolderAsFound()
     {
         QFETCH(Found, found);
-        for (int failing = 0;; ++failing) {
+        QFETCH(Failing, failing);
+        const int error = failing == Failing::Move ? ENOSPC : EIO;
+        for (int failingCall = 0;; ++failingCall) {
             QTemporaryDir dir;
             const QString folder = prepared(dir, found);
             const QStringList before = entriesOf(folder);
             const mode_t modeBefore = modeOf(folder);
             programfolder::Options options;
-            options.move = [calls = 0, failing](const QString& from, const QString& to) mutable {
-                return calls++ == failing ? ENOSPC : movein::withoutReplacing(from, to);
-            };
+            auto fails = [calls = 0, failingCall]() mutable { return calls++ == failingCall; };
+            if (failing == Failing::Move)
+                options.move = [fails, error](const QString& from, const QString& to) mutable {
+                    return fails() ? error : movein::withoutReplacing(from, to);
+                };
+            else
+                options.sync = [fails, error](const QString& path) mutable {
+                    return fails() ? error : movein::syncToDisk(path);
+                };
             const programfolder::Made made = appfolder::ensure(folder, {}, options);
-            if (made.ready()) {  // past the last move
-                QVERIFY(failing > 5);
+            if (made.ready()) {  // past the last move, or the sync after the mark is gone
+                QVERIFY(failingCall > 5);
                 QVERIFY(holdsWholeFarm(folder));
                 break;
             }
-            const QByteArray at = "failing move " + QByteArray::number(failing);
+            const QByteArray at = "failing call " + QByteArray::number(failingCall);
             QVERIFY2(made.outcome == Outcome::Failed, at);
-            QCOMPARE(made.why, QStringLiteral("the disk is full"));
+            QCOMPARE(made.why, writeproblem::reasonOf(error));
             QVERIFY2(entriesOf(folder) == before && QFileInfo::exists(folder) == (found != Found::Missing), at);
             QVERIFY2(found == Found::Missing || modeOf(folder) == modeBefore, at);
             const programfolder::Made next = appfolder::ensure(folder);
             QVERIFY2(next.ready() && holdsWholeFarm(folder), at);
         }
+    }
+
+    // A power cut leaves no file moved up but empty, nor a folder counted
+    // as made whose moves are not on the disk: each staged file is synced
+    // before the mark is set, the mark and then the moves before the mark
+    // goes, and the folder once more after.
+    void aFillIsOnTheDiskBeforeItCountsAsMade()
+    {
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Empty);
+        const QString marker = QDir(folder).filePath(QStringLiteral(".brindlewick-unfinished"));
+        QStringList order;
+        QStringList synced;
+        programfolder::Options options;
+        options.atStep = [&order](Step step, const QString& entry) {
+            if (step == Step::Staged || step == Step::Marked || step == Step::Moved || step == Step::Unmarked)
+                order << (step == Step::Moved ? QStringLiteral("moved ") + entry
+                                              : QString::fromLatin1(step == Step::Staged ? "staged"
+                                                                    : step == Step::Marked ? "marked" : "unmarked"));
+        };
+        options.sync = [&](const QString& path) {
+            if (path == folder)
+                order << (isThere(marker) ? QStringLiteral("sync, marked") : QStringLiteral("sync"));
+            else if (order.isEmpty())
+                synced << QFileInfo(path).fileName();
+            else
+                order << QStringLiteral("late sync ") + path;
+            return movein::syncToDisk(path);
+        };
+        QVERIFY(appfolder::ensure(folder, {}, options).ready());
+        QStringList made = entriesOf(folder);
+        made.removeOne(QStringLiteral(".brindlewick-fill.lock"));
+        synced.sort();
+        QCOMPARE(synced, made);
+        QStringList expected{QStringLiteral("staged"), QStringLiteral("sync, marked"), QStringLiteral("marked")};
+        made.removeOne(appfolder::DatabaseFileName);
+        for (const QString& entry : made + QStringList{appfolder::DatabaseFileName})
+            expected << QStringLiteral("moved ") + entry;
+        expected << QStringLiteral("sync, marked") << QStringLiteral("sync") << QStringLiteral("unmarked");
+        QCOMPARE(order, expected);
     }
 
     // A start killed at any step of its fill: the next start makes the farm.
@@ -240,11 +431,18 @@ private slots:
         QCOMPARE(second.nextSaid(), QStringLiteral("step waiting"));
         first.letGo();
         QCOMPARE(first.outcome(), QStringLiteral("ready"));
-        const QFileInfo made(appfolder::databasePath(folder));
-        const db::SideConnection firstCopy(made.filePath(), db::SideConnection::Mode::ReadWrite);
-        db::run(firstCopy.connection(), QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('First')"));
+        const QString made = appfolder::databasePath(folder);
+        const ino_t madeFirst = inodeOf(made);
+        {
+            const db::SideConnection firstCopy(made, db::SideConnection::Mode::ReadWrite);
+            db::run(firstCopy.connection(), QStringLiteral("INSERT INTO tblHorseOwners (OwnersName) VALUES ('First')"));
+        }
         QCOMPARE(second.outcome(), QStringLiteral("ready"));
-        QCOMPARE(db::scalar(firstCopy.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
+        // Read afresh: a connection open before would still read a file
+        // renamed over.
+        QCOMPARE(inodeOf(made), madeFirst);
+        const db::SideConnection now(made, db::SideConnection::Mode::ReadOnly);
+        QCOMPARE(db::scalar(now.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
                  QStringLiteral("First"));
         QVERIFY(holdsWholeFarm(folder));
     }
@@ -295,6 +493,8 @@ private slots:
         QTest::newRow("two dots at the root") << "/..<top>/farm" << "<top>/farm";
         QTest::newRow("two dots past the top") << "<top>/../farm" << "<up>/farm";
         QTest::newRow("relative") << "farm/" << QDir::currentPath() + "/farm";
+        QTest::newRow("two dots after a link") << "<top>/link/../farm" << "<top>/far/away/../farm";
+        QTest::newRow("two dots after a link, relative") << "<rel>/link/../farm" << "<top>/far/away/../farm";
     }
     void aFoldersPathIsReadAsTheSystemReadsIt()
     {
@@ -302,11 +502,15 @@ private slots:
         QFETCH(QString, read);
         const QTemporaryDir dir;
         const QString top = QFileInfo(dir.path()).canonicalFilePath();
+        // <top>/link leads to <top>/far/away, whose folder above is <top>/far.
+        QVERIFY(QDir(top).mkpath(QStringLiteral("far/away")));
+        QVERIFY(QFile::link(QDir(top).filePath(QStringLiteral("far/away")), QDir(top).filePath(QStringLiteral("link"))));
         const auto named = [&top](QString path) {
             return path.replace(QLatin1String("<top>"), top)
+                .replace(QLatin1String("<rel>"), QDir::current().relativeFilePath(top))
                 .replace(QLatin1String("<up>"), QFileInfo(top).path());
         };
-        QCOMPARE(programfolder::pathOf(named(given)), named(read));
+        QCOMPARE(programfolder::pathOf(named(given)), QDir::cleanPath(named(read)));
     }
 
     void aFolderNamedWithATrailingSlashIsMade()
@@ -315,6 +519,12 @@ private slots:
         const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
         ScopedEnvironment home("BRINDLEWICK_HOME", (folder + QStringLiteral("//")).toLocal8Bit());
         QCOMPARE(appfolder::defaultPath(), folder);
+        // ".." after a link takes the folder above the one the link leads to.
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("far/away")));
+        QVERIFY(QFile::link(QDir(dir.path()).filePath(QStringLiteral("far/away")), folder + QStringLiteral("-link")));
+        home.set("BRINDLEWICK_HOME", QFile::encodeName(folder + QStringLiteral("-link/../farm/")));
+        QCOMPARE(appfolder::defaultPath(), QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/far/farm"));
+        home.set("BRINDLEWICK_HOME", QFile::encodeName(folder));
         QVERIFY(appfolder::ensure(folder + QStringLiteral("/")).ready());
         QCOMPARE(int(modeOf(folder)), 0700);
         QVERIFY(holdsWholeFarm(folder));

@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "FileBytes.h"
 #include "Racer.h"
+#include "ScopedEnvironment.h"
 #include "TestMain.h"
 
 #include "screen_saver/SaverFolder.h"
@@ -12,6 +13,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -182,6 +184,39 @@ private slots:
             QCOMPARE(saversettings::read(folder).pictures.value(0).path, saverfolder::deliveredPicturePath(folder));
             QVERIFY(QImageReader(saverfolder::deliveredPicturePath(folder)).canRead());
         }
+    }
+
+    // The folder is written, then put on the disk, as the farm's is: each
+    // staged file before the moves, the folder after them and after its
+    // mark goes.
+    void theFolderIsOnTheDiskBeforeItCountsAsMade()
+    {
+        QTemporaryDir dir;
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("BrindlewickScreenSaver"));
+        QStringList synced;
+        programfolder::Options options;
+        options.sync = [&](const QString& path) {
+            synced << (path == folder ? QStringLiteral("the folder") : QDir(folder).relativeFilePath(path));
+            return movein::syncToDisk(path);
+        };
+        QVERIFY(saverfolder::ensure(folder, options).ready());
+        QStringList staged = synced.mid(0, 2);
+        staged.sort();
+        QCOMPARE(staged, (QStringList{QStringLiteral(".brindlewick-new/") + saverfolder::DeliveredPictureName,
+                                      QStringLiteral(".brindlewick-new/") + saversettings::FileName}));
+        QCOMPARE(synced.mid(2), QStringList(3, QStringLiteral("the folder")));
+    }
+
+    // The folder's path is read as the system reads it, as the farm's is:
+    // ".." after a link takes the folder above the one the link leads to.
+    void theFoldersPathIsReadAsTheSystemReadsIt()
+    {
+        QTemporaryDir dir;
+        const QString top = QFileInfo(dir.path()).canonicalFilePath();
+        QVERIFY(QDir(top).mkpath(QStringLiteral("far/away")));
+        QVERIFY(QFile::link(QDir(top).filePath(QStringLiteral("far/away")), QDir(top).filePath(QStringLiteral("link"))));
+        const ScopedEnvironment home("BRINDLEWICK_SCREENSAVER_HOME", QFile::encodeName(top + "//link/../saver/"));
+        QCOMPARE(saverfolder::defaultPath(), top + QStringLiteral("/far/saver"));
     }
 
     // A fill that fails at any move leaves the folder as it found it, and

@@ -40,12 +40,31 @@ void waitForALine()
     std::getline(std::cin, line);
 }
 
+// A step as this program says it and as "--hold-at" names it: "staged",
+// "moved Arival.rtf".
+QString nameOf(programfolder::Step step, const QString& entry)
+{
+    using programfolder::Step;
+    switch (step) {
+    case Step::FolderMade: return QStringLiteral("folder made");
+    case Step::Waiting: return QStringLiteral("waiting");
+    case Step::GuardTaken: return QStringLiteral("guard taken");
+    case Step::Staged: return QStringLiteral("staged");
+    case Step::Marked: return QStringLiteral("marked");
+    case Step::Moved: return QStringLiteral("moved ") + entry;
+    case Step::Unmarked: return QStringLiteral("unmarked");
+    case Step::Done: return QStringLiteral("done");
+    }
+    return {};
+}
+
 programfolder::Options fillOptions(const QCommandLineParser& arguments)
 {
     programfolder::Options options;
     const int stopAt = arguments.isSet(QStringLiteral("stop-at")) ? arguments.value(QStringLiteral("stop-at")).toInt() : -1;
     const QString holdAt = arguments.value(QStringLiteral("hold-at"));
-    options.atStep = [stopAt, holdAt, steps = 0](const QString& step) mutable {
+    options.atStep = [stopAt, holdAt, steps = 0](programfolder::Step reached, const QString& entry) mutable {
+        const QString step = nameOf(reached, entry);
         if (steps++ == stopAt)
             ::kill(::getpid(), SIGKILL);
         say(QStringLiteral("step ") + step);
