@@ -10,12 +10,9 @@
 #include "screen_saver/ui/ShowWindow.h"
 
 #include <QCoreApplication>
-#include <QScreen>
-#include <QWindow>
 #include <cstdio>
 
 namespace {
-
 
 // The pictures of a pass; the delivered one when the list is empty.
 QList<saversettings::Picture> showPictures(const QString& folder)
