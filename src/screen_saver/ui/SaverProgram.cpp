@@ -10,6 +10,7 @@
 #include "screen_saver/ui/ShowWindow.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
