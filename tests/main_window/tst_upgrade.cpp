@@ -457,6 +457,24 @@ private slots:
         QCOMPARE(db::columnNames(QStringLiteral("tblIncomeFee")).size(), 8);
     }
 
+    // A farm that can only be read and lacks the column is not opened: its
+    // invoice lines could not be read.
+    void aFarmThatCanOnlyBeReadIsNotOpenedWithoutLineDays()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        dropLineDays();
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(MainStartUp::ReadOnlyUpgradeText)
+                                 .arg(QDir::toNativeSeparators(farm.state.ConnStr))});
+        QVERIFY(!billing::lineDaysKept(QSqlDatabase::database()));
+    }
+
     // The farm a first start makes keeps its lines' days from the start.
     void aNewFarmKeepsLineDays()
     {

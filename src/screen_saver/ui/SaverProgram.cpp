@@ -10,6 +10,7 @@
 #include "screen_saver/ui/ShowWindow.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QWindow>
 #include <cstdio>
 
