@@ -548,9 +548,9 @@ CREATE TABLE "ZZZ" (
 -- Invoice lines. FeeID is the invoice's ZZZ."ID" as digits (5 for invoice
 -- 1005), PaymentID the 0-based line position. FeeAmount is summed in SQL
 -- (credits negative). BillTotal is the balance caption shown when the
--- invoice was saved, as money text - not the invoice total. The first
--- invoice saved adds LineDate at the end: the day a care or service line
--- names, as an ISO day, whichever desk's short date its FeeDesc writes.
+-- invoice was saved, as money text - not the invoice total. The upgrade
+-- adds LineDate at the end: the day a care or service line names, as an
+-- ISO day, whichever desk's short date its FeeDesc writes.
 CREATE TABLE "tblIncomeFee" (
     "FeeID" TEXT COLLATE NOCASE,
     "LocationID" INTEGER,
@@ -656,7 +656,8 @@ CREATE TABLE "rptBillHeader" (
 -- Invoice lines for the statement and the income breakdown, emptied before
 -- each fill. The statement fills InvoiceNum to BillTotal, the breakdown
 -- leaves PaymentID and BillTotal empty, writes a category into FeeDesc and
--- adds LocationName, BillingPeriod and the line's day (ISO) in LineDate.
+-- adds LocationName, BillingPeriod and, in the LineDate the upgrade adds at
+-- the end, the line's day (ISO).
 CREATE TABLE "rptBilldetails" (
     "InvoiceNum" INTEGER,
     "LocationID" INTEGER,
@@ -666,8 +667,7 @@ CREATE TABLE "rptBilldetails" (
     "OwnerID" TEXT COLLATE NOCASE,
     "BillTotal" TEXT COLLATE NOCASE,
     "LocationName" TEXT COLLATE NOCASE,
-    "BillingPeriod" TEXT COLLATE NOCASE,
-    "LineDate" TEXT COLLATE NOCASE
+    "BillingPeriod" TEXT COLLATE NOCASE
 );
 
 -- Horse information report: the horse, then the share owner's details.

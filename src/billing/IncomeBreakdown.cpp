@@ -16,7 +16,6 @@ namespace breakdown {
 namespace {
 
 const QString LinesTable = QStringLiteral("rptBilldetails");
-const QString LineDateColumn = QStringLiteral("LineDate");
 
 // Tested in this order: a leg watch line with a treatment is a treatment.
 const std::array<QString, 8> Categories = {
@@ -30,7 +29,7 @@ QSqlQuery invoiceLines(const Request& request)
     QString sql = QStringLiteral("SELECT f.FeeID, f.LocationID, f.FeeDesc, f.FeeAmount, f.OwnerID, z.\"1\", z.\"6\", %1 "
                                  "FROM ZZZ z INNER JOIN tblIncomeFee f ON z.ID = CAST(f.FeeID AS INTEGER) "
                                  "WHERE f.LocationID = ? AND z.\"1\" ")
-                      .arg(billing::keptDaySql(QStringLiteral("f")));
+                      .arg(QStringLiteral("f.") + sql::quoteIdentifier(billing::LineDayColumn));
     QVariantList values{request.locationId};
     if (request.monthOnly) {
         sql += QStringLiteral("= ?");
@@ -52,12 +51,6 @@ QVariant lineDate(const QString& description, const QVariant& kept, const QVaria
     if (!day.isValid())
         day = db::fromDbDate(invoiceCreated);
     return day.isValid() ? db::toDbDate(day) : QVariant();
-}
-
-// A farm made before the breakdown dated its lines has no column for it.
-void addLineDateColumn()
-{
-    sql::addMissingColumn(LinesTable, LineDateColumn, QStringLiteral("TEXT COLLATE NOCASE"));
 }
 
 } // namespace
@@ -85,13 +78,11 @@ int fill(const Request& request)
     QSqlQuery lines = invoiceLines(request);
     const QString insert = QStringLiteral("INSERT INTO %1 (InvoiceNum, LocationID, FeeDesc, FeeAmount, OwnerID, "
                                           "LocationName, BillingPeriod, %2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
-                               .arg(sql::quoteIdentifier(LinesTable), LineDateColumn);
+                               .arg(sql::quoteIdentifier(LinesTable), sql::quoteIdentifier(billing::LineDayColumn));
     int written = 0;
     while (lines.next()) {
-        if (written == 0) {
-            addLineDateColumn();
+        if (written == 0)
             sql::emptyStagingTable(LinesTable);
-        }
         const QVariant description = lines.value(2);
         // A line whose amount is no amount stops the breakdown, named as the
         // account names it: the breakdown would total without it.

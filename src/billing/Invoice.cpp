@@ -26,7 +26,7 @@ QList<InvoiceLine> storedLines(qint64 id)
 {
     QSqlQuery rows = db::run(QStringLiteral("SELECT FeeDesc, FeeAmount, %1 FROM tblIncomeFee WHERE FeeID = ? "
                                             "ORDER BY PaymentID, rowid")
-                                 .arg(keptDaySql(QStringLiteral("tblIncomeFee"))),
+                                 .arg(sql::quoteIdentifier(LineDayColumn)),
                              {feeId(id)});
     QList<InvoiceLine> lines;
     while (rows.next()) {
@@ -153,7 +153,6 @@ void Invoice::save(Currency balanceShown, const QDate& today)
 
 void Invoice::writeLines(Currency balanceShown) const
 {
-    keepLineDays();
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
     const QString balanceText = localeformat::currencyText(balanceShown);
     const QList<InvoiceLine>& lines = lines_.lines();

@@ -5,24 +5,36 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
+#include <QStringList>
+#include <algorithm>
+
 namespace billing {
 
 namespace {
 
-const QString LinesTable = QStringLiteral("tblIncomeFee");
+const QStringList DatedTables = {QStringLiteral("tblIncomeFee"), QStringLiteral("rptBilldetails")};
+
+bool hasLineDays(const QSqlDatabase& connection, const QString& table)
+{
+    return db::scalar(connection, QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = ?"),
+                      {table, LineDayColumn})
+               .toInt()
+        > 0;
+}
 
 } // namespace
 
-QString keptDaySql(const QString& table)
+bool lineDaysKept(const QSqlDatabase& connection)
 {
-    if (!db::columnNames(LinesTable).contains(LineDayColumn))
-        return QStringLiteral("NULL");
-    return table + QLatin1Char('.') + sql::quoteIdentifier(LineDayColumn);
+    return std::ranges::all_of(DatedTables, [&](const QString& table) { return hasLineDays(connection, table); });
 }
 
-void keepLineDays()
+void keepLineDays(const QSqlDatabase& connection)
 {
-    sql::addMissingColumn(LinesTable, LineDayColumn, QStringLiteral("TEXT COLLATE NOCASE"));
+    for (const QString& table : DatedTables)
+        if (!hasLineDays(connection, table))
+            db::run(connection, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 TEXT COLLATE NOCASE")
+                                    .arg(sql::quoteIdentifier(table), sql::quoteIdentifier(LineDayColumn)));
 }
 
 QDate lineDay(const QString& description, const QVariant& kept)

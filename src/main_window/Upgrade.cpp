@@ -1,12 +1,15 @@
 #include "main_window/Upgrade.h"
 
+#include "billing/LineDays.h"
 #include "common/SystemInfo.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
-#include <QMetaType>
+#include <QDir>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +29,7 @@ struct FeeLine {
     QVariant paymentId;
     QVariant owner;
     QVariant billTotal;
+    QVariant description;
 };
 
 // Exact and with case (the columns themselves compare without); Null never
@@ -40,14 +44,32 @@ bool continuesInvoice(const FeeLine& first, const FeeLine& line)
     return sameText(first.period, line.period) && sameText(first.owner, line.owner);
 }
 
-QString invoiceTotalText(const QVariant& billTotal)
+// The line as its owner's bill showed it: what it was for, whose and when.
+QString lineNamed(const FeeLine& line)
 {
-    const std::optional<Currency> amount = billTotal.typeId() == QMetaType::QString
-        ? localeformat::parseStoredCurrency(billTotal.toString())
-        : Currency::fromDbValue(billTotal);
+    return QStringLiteral("the line \"%1\" of %2 for %3")
+        .arg(line.description.toString(), line.owner.toString(), line.period.toString());
+}
+
+[[noreturn]] void refuseTotal(const FeeLine& line, const QSqlDatabase& connection)
+{
+    const QString stored = line.billTotal.toString();
+    const QString holds = stored.trimmed().isEmpty() ? QStringLiteral("holds nothing")
+                                                     : QStringLiteral("is stored as \"%1\"").arg(stored);
+    const QString file = QDir::toNativeSeparators(connection.databaseName());
+    const QString told =
+        QString::fromUtf8(UnreadableTotalText).arg(lineNamed(line), holds, file, QString::number(line.rowId));
+    throw UnreadableTotal(QStringLiteral("the bill total \"%1\" of tblIncomeFee row %2 is no amount")
+                              .arg(stored, QString::number(line.rowId))
+                              .toStdString(),
+                          db::DbError::Kind::Failed, told, connection.databaseName());
+}
+
+QString invoiceTotalText(const FeeLine& line, const QSqlDatabase& connection)
+{
+    const std::optional<Currency> amount = storedmoney::amountIn(line.billTotal);
     if (!amount)
-        throw db::DbError(QStringLiteral("The bill total \"%1\" is not an amount.")
-                              .arg(billTotal.toString()).toStdString());
+        refuseTotal(line, connection);
     return localeformat::currencyText(*amount);
 }
 
@@ -61,7 +83,7 @@ class Upgrader {
 public:
     explicit Upgrader(QSqlDatabase connection) : connection_(std::move(connection)) {}
 
-    bool runStep(bool (*needed)(const QSqlDatabase&), void (Upgrader::*step)());
+    Result runNeededSteps();
     void createOwnership();
     void seedCatalogue();
 
@@ -82,18 +104,23 @@ private:
 };
 
 // Decided first by a read, so that an upgraded data base takes no write
-// lock; then again inside the step's write transaction, as another program
-// may have run the step in between.
-bool Upgrader::runStep(bool (*needed)(const QSqlDatabase&), void (Upgrader::*step)())
+// lock; then again inside the write transaction, as another program may
+// have upgraded it in between.
+Result Upgrader::runNeededSteps()
 {
-    if (!needed(connection_))
-        return false;
+    if (!ownershipStepNeeded(connection_) && !catalogueStepNeeded(connection_) && billing::lineDaysKept(connection_))
+        return {};
     db::Transaction transaction(connection_);
-    if (!needed(connection_))
-        return false;
-    (this->*step)();
+    Result result;
+    result.ownershipCreated = ownershipStepNeeded(connection_);
+    if (result.ownershipCreated)
+        createOwnership();
+    result.catalogueSeeded = catalogueStepNeeded(connection_);
+    if (result.catalogueSeeded)
+        seedCatalogue();
+    billing::keepLineDays(connection_);
     transaction.commit();
-    return true;
+    return result;
 }
 
 void Upgrader::createOwnership()
@@ -143,11 +170,11 @@ void Upgrader::dropPlaceholderLine()
 std::vector<FeeLine> Upgrader::feeLines()
 {
     QSqlQuery query = run(QStringLiteral(
-        "SELECT rowid, FeeID, LocationID, PaymentID, OwnerID, BillTotal FROM tblIncomeFee ORDER BY rowid"));
+        "SELECT rowid, FeeID, LocationID, PaymentID, OwnerID, BillTotal, FeeDesc FROM tblIncomeFee ORDER BY rowid"));
     std::vector<FeeLine> lines;
     while (query.next())
         lines.push_back({query.value(0).toLongLong(), query.value(1), query.value(2), query.value(3),
-                         query.value(4), query.value(5)});
+                         query.value(4), query.value(5), query.value(6)});
     return lines;
 }
 
@@ -157,7 +184,7 @@ qint64 Upgrader::addInvoice(const FeeLine& first)
 {
     const QSqlQuery query = run(
         QStringLiteral("INSERT INTO ZZZ (\"1\", \"2\", \"3\", \"4\", \"5\") VALUES (?, ?, ?, ?, ?)"),
-        {first.period, first.owner, asText(first.location), invoiceTotalText(first.billTotal), first.paymentId});
+        {first.period, first.owner, asText(first.location), invoiceTotalText(first, connection_), first.paymentId});
     return query.lastInsertId().toLongLong();
 }
 
@@ -193,11 +220,7 @@ bool catalogueStepNeeded(const QSqlDatabase& connection)
 
 Result run(const QSqlDatabase& connection)
 {
-    Upgrader upgrader(connection);
-    Result result;
-    result.ownershipCreated = upgrader.runStep(&ownershipStepNeeded, &Upgrader::createOwnership);
-    result.catalogueSeeded = upgrader.runStep(&catalogueStepNeeded, &Upgrader::seedCatalogue);
-    return result;
+    return Upgrader(connection).runNeededSteps();
 }
 
 } // namespace upgrade

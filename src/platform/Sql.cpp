@@ -141,11 +141,4 @@ void emptyStagingTable(const QString& table)
     db::run(QStringLiteral("DELETE FROM %1").arg(quoteIdentifier(table)));
 }
 
-void addMissingColumn(const QString& table, const QString& column, const QString& declaration)
-{
-    if (!db::columnNames(table).contains(column))
-        db::run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                    .arg(quoteIdentifier(table), quoteIdentifier(column), declaration));
-}
-
 } // namespace sql

@@ -71,9 +71,4 @@ QByteArray nocaseKey(QByteArrayView utf8);
 // zeros, as SQLite's secure delete does for the farm's own records.
 void emptyStagingTable(const QString& table);
 
-// Adds a column of that declaration ("TEXT COLLATE NOCASE") at the end of
-// the table when the table has none of that name, as an older farm's lacks
-// it; the columns before it keep their places.
-void addMissingColumn(const QString& table, const QString& column, const QString& declaration);
-
 } // namespace sql

@@ -114,8 +114,9 @@ Record recordOf(SourceIndex index)
     switch (index) {
     case Equipment:
         return {QStringLiteral("ti.ItemDesc, l.LocationName"),
-                {2, [](const QString&, const QVariantList& values) {
-                     return supplies::lineRecord("unit value", values.value(0).toString(), values.value(1).toString());
+                {2, [](const QString& field, const QVariantList& values) {
+                     return supplies::lineRecord(field == QLatin1String("TackQuantity") ? "quantity" : "unit value",
+                                                 values.value(0).toString(), values.value(1).toString());
                  }}};
     case Monthly:
         return {QStringLiteral("em.ExpenseID, em.DatePaid"),

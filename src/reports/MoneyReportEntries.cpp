@@ -1,6 +1,8 @@
 #include "reports/MoneyReportEntries.h"
 
 #include "billing/InvoiceLines.h"
+#include "facilities/Supplies.h"
+#include "reports/ReportShape.h"
 
 namespace reports {
 
@@ -37,7 +39,8 @@ ReportEntry accountStatement()
 // every day come under one heading.
 ReportEntry incomeBreakdown()
 {
-    const auto service = [](const QVariant& description) -> QVariant {
+    const auto service = [](const QVariantList& staged) -> QVariant {
+        const QVariant& description = staged.front();
         return description.isNull() ? description : QVariant(billing::serviceAndDay(description.toString()).service);
     };
     return {.file = QStringLiteral("Incomebreakdown.rpt"),
@@ -46,10 +49,30 @@ ReportEntry incomeBreakdown()
                         {dateColumn("LineDate", "Date"), textColumn("InvoiceNum", "Invoice #", 0.7),
                          textColumn("BillingPeriod", "Period", 1.1), textColumn("OwnerID", "Owner", 2),
                          moneyColumn("FeeAmount", "Amount")},
-                        {{QStringLiteral("Service"), QStringLiteral("FeeDesc"), service}}}},
+                        {{QStringLiteral("Service"), {QStringLiteral("FeeDesc")}, service}}}},
             .groups = {{QStringLiteral("Service"), QStringLiteral("Service")}},
             .sums = {QStringLiteral("FeeAmount")},
             .rowOrder = QStringLiteral("LineDate")};
+}
+
+// The equipment of the chosen locations: each line's total and the totals
+// are those of the Inventory tab (supplies::SupplyLine), quantity times unit
+// value. Quantities of unlike things are not added up. A line without a
+// quantity or a value has no total to print.
+ReportEntry equipmentInventory()
+{
+    const auto lineTotal = [](const QVariantList& staged) -> QVariant {
+        const supplies::SupplyLine line{{}, moneyValue(staged.at(0)), moneyValue(staged.at(1))};
+        return line.quantity && line.unitValue ? line.total().toDbValue() : QVariant();
+    };
+    ReportEntry entry = facilityReport(
+        "tackinventory.rpt", "Equipment Inventory", "rptTackInv",
+        {textColumn("ItemDesc", "Item", 3), {QStringLiteral("TackQuantity"), QStringLiteral("Quantity"), ColumnKind::Number, 0.8},
+         moneyColumn("Value", "Value"), moneyColumn("LineTotal", "Total")},
+        {QStringLiteral("LineTotal")});
+    entry.tables.front().derived = {
+        {QStringLiteral("LineTotal"), {QStringLiteral("TackQuantity"), QStringLiteral("Value")}, lineTotal}};
+    return entry;
 }
 
 } // namespace
@@ -64,12 +87,7 @@ QList<ReportEntry> moneyReportEntries()
                        {dateColumn("DateEdited", "Date"), textColumn("ItemType", "Type", 1.6), textColumn("Amount", "Amount", 0.8),
                         textColumn("Grade", "Grade", 0.8), textColumn("Note", "Note", 2.2)},
                        none),
-        // Quantities of unlike things are not added up; their values are.
-        facilityReport("tackinventory.rpt", "Equipment Inventory", "rptTackInv",
-                       {textColumn("ItemDesc", "Item", 3), {QStringLiteral("TackQuantity"), QStringLiteral("Quantity"),
-                                                      ColumnKind::Number, 0.8},
-                        moneyColumn("Value", "Value")},
-                       {QStringLiteral("Value")}),
+        equipmentInventory(),
         facilityReport("expense.rpt", "Facility Expenses", "rptExpenses",
                        {dateColumn("ExpenseDate", "Date"), textColumn("ExpenseFor", "Paid To / For", 2.4), moneyColumn("Amount", "Amount"),
                         textColumn("BalanceOrSupplier", "Balance / Supplier", 1.6)},

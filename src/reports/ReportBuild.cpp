@@ -36,7 +36,8 @@ std::optional<QSet<QString>> fieldsUsed(const ReportEntry& entry, qsizetype tabl
     for (const ReportColumn& column : entry.tables[table].columns)
         fields.insert(column.field);
     for (const DerivedColumn& derived : entry.tables[table].derived)
-        fields.insert(derived.from);
+        for (const QString& from : derived.from)
+            fields.insert(from);
     if (table == 0) {
         for (const ReportGroup& group : entry.groups)
             fields.insert(group.field);
@@ -81,7 +82,7 @@ ReportSource readReport(const QString& name, const ReportParameters& parameters)
         requireFields(source.tables.back(), table.columns, first ? entry.groups : QList<ReportGroup>{},
                       first ? RowRules{entry.rowOrder, entry.countOnceBy} : RowRules{});
         if (first)
-            refuseUnreadableSums(source.tables.back(), table.columns, entry.sums);
+            refuseUnreadableSums(source.tables.back(), table.columns, entry.amountFields());
     }
     return source;
 }

@@ -47,12 +47,23 @@ const ReportEntry* ReportCatalogue::find(const QString& file) const
     return nullptr;
 }
 
+QStringList ReportEntry::amountFields() const
+{
+    QStringList fields = sums;
+    if (tables.isEmpty())
+        return fields;
+    for (const DerivedColumn& derived : tables.front().derived)
+        if (sums.contains(derived.field))
+            fields << derived.from;
+    return fields;
+}
+
 QSet<QString> ReportCatalogue::summedFields(const QString& stagingTable) const
 {
     QSet<QString> fields;
     for (const ReportEntry& entry : entries_)
         if (!entry.tables.isEmpty() && entry.tables.front().name == stagingTable)
-            for (const QString& field : entry.sums)
+            for (const QString& field : entry.amountFields())
                 fields.insert(field);
     return fields;
 }

@@ -46,14 +46,16 @@ inline ReportColumn moneyColumn(const char* field, const char* heading = "")
     return {QString::fromLatin1(field), QString::fromLatin1(heading), ColumnKind::Money, 0.9};
 }
 
-// A column made from a staging column as the table is read, for a value
+// A column made from staging columns as the table is read, for a value
 // the staging text holds inside another ("Riding Lesson: 12/15/2026" holds
-// a service and a date). It follows the staging columns and is printed,
-// grouped and read by templates like them.
+// a service and a date) or one worked out from several (a line's total
+// from its quantity and unit value). It follows the staging columns and is
+// printed, grouped, summed and read by templates like them.
 struct DerivedColumn {
     QString field;             // the new column's name
-    QString from;              // the staging column it is made from
-    std::function<QVariant(const QVariant&)> value;
+    QStringList from;          // the staging columns it is made from
+    // A row's value, from its values of `from`, in that order.
+    std::function<QVariant(const QVariantList&)> value;
 };
 
 struct ReportTable {
@@ -98,6 +100,12 @@ struct ReportEntry {
     // The size in points of a table's rows and headings: smaller where a
     // table has many columns to fit across the page.
     double tablePoints = 8.5;
+
+    // The fields of the first table whose amounts its totals add: the
+    // summed fields, and the staging columns a summed derived column is
+    // made from, so that an amount there that is no amount stops the
+    // report as one in a summed column does.
+    QStringList amountFields() const;
 };
 
 class ReportCatalogue {

@@ -275,6 +275,43 @@ private:
     std::vector<quint32> leaves_;                   // by row: the innermost group it joins
 };
 
+// Each distinct combination of the sources' values makes its value once;
+// the rows keep their cells. One source's combinations are its values.
+StagedColumn derivedColumn(const std::vector<const StagedColumn*>& sources,
+                           const std::function<QVariant(const QVariantList&)>& value)
+{
+    StagedColumn made;
+    if (sources.empty())
+        return made;
+    made.cells = sources.front()->cells;
+    size_t combinations = sources.front()->values.size();
+    for (size_t source = 1; source < sources.size(); ++source) {
+        QHash<quint64, quint32> numbered;
+        const std::vector<quint32>& cells = sources[source]->cells;
+        for (size_t row = 0; row < made.cells.size(); ++row) {
+            const quint64 key = (quint64(made.cells[row]) << 32) | cells[row];
+            auto found = numbered.constFind(key);
+            if (found == numbered.constEnd())
+                found = numbered.insert(key, quint32(numbered.size()));
+            made.cells[row] = *found;
+        }
+        combinations = size_t(numbered.size());
+    }
+    made.values.resize(combinations);
+    std::vector<bool> done(combinations, false);
+    for (size_t row = 0; row < made.cells.size(); ++row) {
+        const quint32 combination = made.cells[row];
+        if (done[combination])
+            continue;
+        QVariantList values;
+        for (const StagedColumn* source : sources)
+            values << source->at(int(row));
+        made.values[combination] = value(values);
+        done[combination] = true;
+    }
+    return made;
+}
+
 } // namespace
 
 StagingTable readStagingTable(const QString& name, const std::optional<QSet<QString>>& only)
@@ -298,17 +335,16 @@ StagingTable readStagingTable(const QString& name, const std::optional<QSet<QStr
 void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived)
 {
     for (const DerivedColumn& column : derived) {
-        const int from = table.fields.indexOf(column.from);
-        if (from < 0)
-            throw ReportError("the report's table " + table.name.toStdString() + " has no column "
-                              + column.from.toStdString());
-        // Each distinct value makes its own; the rows keep their cells.
-        StagedColumn made;
-        made.cells = table.columns[size_t(from)].cells;
-        for (const QVariant& value : table.columns[size_t(from)].values)
-            made.values.push_back(column.value(value));
+        std::vector<const StagedColumn*> sources;
+        for (const QString& from : column.from) {
+            const int index = table.fields.indexOf(from);
+            if (index < 0)
+                throw ReportError("the report's table " + table.name.toStdString() + " has no column "
+                                  + from.toStdString());
+            sources.push_back(&table.columns[size_t(index)]);
+        }
+        table.columns.push_back(derivedColumn(sources, column.value));
         table.fields << column.field;
-        table.columns.push_back(std::move(made));
     }
 }
 

@@ -23,7 +23,7 @@ namespace reports {
 StagingTable readStagingTable(const QString& name, const std::optional<QSet<QString>>& only = std::nullopt);
 
 // Appends the derived columns to the table, each row's value made from its
-// staging value. Throws ReportError when the table lacks a column they are
+// staging values. Throws ReportError when the table lacks a column they are
 // made from.
 void addDerivedColumns(StagingTable& table, const QList<DerivedColumn>& derived);
 

@@ -221,12 +221,10 @@ private slots:
 
     // A line stored before its day was kept beside it: the breakdown reads
     // the day its description names as the desk it runs on writes days
-    // first, then in the other desks' forms, and lists it under its service;
-    // on a farm whose lines keep days since, alike.
+    // first, then in the other desks' forms, and lists it under its service.
     void aLineWithoutAKeptDayIsReadAsThisDeskWritesDays_data()
     {
         QTest::addColumn<QLocale>("readOn");
-        QTest::addColumn<bool>("daysKept");      // the farm's lines have the column, this one Null
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("category");   // staged: a care line's kind; a service's line as it is
         QTest::addColumn<QString>("service");    // listed under
@@ -236,30 +234,21 @@ private slots:
         const QLocale us = DeskLocale::us();
         const QLocale german = DeskLocale::german();
         const QDate dec16(2026, 12, 16);
-        for (const bool kept : {false, true}) {
-            const char* farm = kept ? "days kept since" : "no day kept yet";
-            QTest::addRow("fr_FR, its own form, %s", farm)
-                << french << kept << "Lessons: 05/12/2026" << "" << "Lessons" << Dec5;
-            QTest::addRow("en_GB, its own form, %s", farm)
-                << british << kept << "Lessons: 05/12/2026" << "" << "Lessons" << Dec5;
-            QTest::addRow("en_US, its own form, %s", farm)
-                << us << kept << "Lessons: 05/12/2026" << "" << "Lessons" << QDate(2026, 5, 12);
-            QTest::addRow("en_US, day first, %s", farm)
-                << us << kept << "Lessons: 16/12/2026" << "" << "Lessons" << dec16;
-            QTest::addRow("de_DE, month first, %s", farm)
-                << german << kept << "Lessons: 12/16/2026" << "" << "Lessons" << dec16;
-            QTest::addRow("en_US, a de_DE vaccination, %s", farm)
-                << us << kept << "Vaccination: 16.12.2026 Rabies (45 * 40%)" << "Vaccination" << "Vaccination" << dec16;
-            QTest::addRow("de_DE, en_US hoof care, %s", farm)
-                << german << kept << "Hoof Care: Trim: 12/16/2026(80 * 100%)" << "Hoof Care" << "Hoof Care" << dec16;
-            QTest::addRow("fr_FR, a training, %s", farm)
-                << french << kept << "Training: 05/12/2026(60 * 50%)" << "Training" << "Training" << Dec5;
-        }
+        QTest::newRow("fr_FR, its own form") << french << "Lessons: 05/12/2026" << "" << "Lessons" << Dec5;
+        QTest::newRow("en_GB, its own form") << british << "Lessons: 05/12/2026" << "" << "Lessons" << Dec5;
+        QTest::newRow("en_US, its own form") << us << "Lessons: 05/12/2026" << "" << "Lessons" << QDate(2026, 5, 12);
+        QTest::newRow("en_US, day first") << us << "Lessons: 16/12/2026" << "" << "Lessons" << dec16;
+        QTest::newRow("de_DE, month first") << german << "Lessons: 12/16/2026" << "" << "Lessons" << dec16;
+        QTest::newRow("en_US, a de_DE vaccination")
+            << us << "Vaccination: 16.12.2026 Rabies (45 * 40%)" << "Vaccination" << "Vaccination" << dec16;
+        QTest::newRow("de_DE, en_US hoof care")
+            << german << "Hoof Care: Trim: 12/16/2026(80 * 100%)" << "Hoof Care" << "Hoof Care" << dec16;
+        QTest::newRow("fr_FR, a training")
+            << french << "Training: 05/12/2026(60 * 50%)" << "Training" << "Training" << Dec5;
     }
     void aLineWithoutAKeptDayIsReadAsThisDeskWritesDays()
     {
         QFETCH(QLocale, readOn);
-        QFETCH(bool, daysKept);
         QFETCH(QString, description);
         QFETCH(QString, category);
         QFETCH(QString, service);
@@ -267,8 +256,6 @@ private slots:
         FarmFixture farm;
         upgrade::run();
         farmbuilder::addLocation(QStringLiteral("Home Barn"));
-        if (daysKept)
-            billing::keepLineDays();
         const qint64 invoice = sql::insert(QStringLiteral("ZZZ"), {{"1", December}, {"2", "Ann"}, {"3", "1"},
                                                                    {"4", "10"}, {"6", "2026-12-01"}});
         sql::insert(QStringLiteral("tblIncomeFee"), {{"FeeID", QString::number(invoice)}, {"LocationID", 1},

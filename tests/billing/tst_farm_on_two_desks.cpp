@@ -15,7 +15,12 @@
 #include "books/ServiceFee.h"
 #include "platform/StoredMoney.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QWidget>
 #include <QMap>
 #include <QtTest>
 
@@ -132,20 +137,24 @@ private slots:
         QCOMPARE(localeformat::shortDate(QDate(2026, 3, 1)), german ? QStringLiteral("01.03.2026") : QStringLiteral("3/1/2026"));
     }
 
-    // The screen is pinned as the desk is: a shell that scales its screen
-    // or names its own style or theme leaves no trace in what the tests
-    // measure.
+    // The screen is pinned as the desk is: a shell that scales its screen,
+    // gives fonts its own DPI or names its own style or theme leaves no
+    // trace in what the tests measure. They lay out at one pixel a point,
+    // at the offscreen screen's own 96 DPI, in Qt's own style.
     void theScreenIsTheOneTheTestRunsOn()
     {
         if (qgetenv("LANG").isEmpty())
             QSKIP("LANG names no desk; CTest always names one, and pins the screen with it");
-        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1"));
-        for (const char* setting : {"QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
-                                    "QT_SCALE_FACTOR_ROUNDING_POLICY", "QT_DPI_ADJUSTMENT_POLICY",
-                                    "QT_USE_PHYSICAL_DPI", "QT_FONT_DPI", "QT_AUTO_SCREEN_SCALE_FACTOR",
-                                    "QT_DEVICE_PIXEL_RATIO", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"})
-            QVERIFY2(!qEnvironmentVariableIsSet(setting), setting);
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
         QCOMPARE(qGuiApp->devicePixelRatio(), 1.0);
+        QCOMPARE(screen->devicePixelRatio(), 1.0);
+        QCOMPARE(screen->logicalDotsPerInch(), 96.0);
+        QCOMPARE(QWidget().logicalDpiY(), 96);
+        const QStyle* style = QApplication::style();
+        if (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+            style = proxy->baseStyle();
+        QCOMPARE(QString::fromLatin1(style->metaObject()->className()), QStringLiteral("QFusionStyle"));
     }
 
     // The ledger row an invoice's creation wrote follows the invoice when it

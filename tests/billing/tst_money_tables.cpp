@@ -48,9 +48,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("columns");
         QTest::newRow("invoices") << "ZZZ" << QStringList{"ID", "1", "2", "3", "4", "5", "6", "7"};
+        // The day the upgrade keeps beside a line follows the table's own columns.
         QTest::newRow("invoice lines") << "tblIncomeFee"
                                        << QStringList{"FeeID", "LocationID", "PaymentID", "FeeDesc", "FeeAmount",
-                                                      "OwnerID", "BillTotal"};
+                                                      "OwnerID", "BillTotal", "LineDate"};
         QTest::newRow("ledger") << "tblIncomeBoarding"
                                 << QStringList{"PaymentID", "FeeID", "LocationID", "OwnerID", "DatePaid",
                                                "PreviousBalance", "AmountDue", "AmountPaid", "NewBalance",

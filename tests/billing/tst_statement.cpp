@@ -311,20 +311,6 @@ private slots:
                                             number(second) + "2026-11-30", number(upgraded)}));
     }
 
-    // A farm made before the breakdown dated its lines gets the column.
-    void aStagingTableWithoutLineDaysGetsTheirColumn()
-    {
-        FarmFixture farm;
-        db::run(QStringLiteral("DROP TABLE rptBilldetails"));
-        db::run(QStringLiteral("CREATE TABLE rptBilldetails (InvoiceNum INTEGER, LocationID INTEGER, PaymentID INTEGER, "
-                               "FeeDesc TEXT, FeeAmount NUMERIC, OwnerID TEXT, BillTotal TEXT, LocationName TEXT, "
-                               "BillingPeriod TEXT)"));
-        const qint64 invoice = addDatedInvoice("December/2026", "Ann", Barn, "$10.00", "2026-12-01", "2026-12-31");
-        addLineOf(invoice, Barn, "Ann", "Late Fee", 10);
-        QCOMPARE(breakdown::fill(BarnDecember), 1);
-        QCOMPARE(stagedDays(), QStringList{QString::number(1000 + invoice) + " 2026-12-01"});
-    }
-
     void aMonthWithoutInvoicesPrintsNothing()
     {
         FarmFixture farm;

@@ -2,13 +2,19 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "billing/LineDays.h"
 #include "common/SystemInfo.h"
 #include "main_window/Upgrade.h"
+#include "main_window/ui/MainStartUp.h"
+#include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
+#include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/Sql.h"
 
+#include <QDir>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
@@ -85,6 +91,13 @@ QStringList feeIds()
 QList<QVariantList> invoices()
 {
     return rows(QStringLiteral("SELECT * FROM ZZZ ORDER BY ID"));
+}
+
+// The farm as it was before its invoice lines kept their days.
+void dropLineDays()
+{
+    for (const char* table : {"tblIncomeFee", "rptBilldetails"})
+        db::run(QStringLiteral("ALTER TABLE %1 DROP COLUMN LineDate").arg(QLatin1String(table)));
 }
 
 } // namespace
@@ -328,41 +341,149 @@ private slots:
         QCOMPARE(owners, invoiceOwners);
     }
 
-    void failurePartWayLeavesTheCatalogueStepUndone_data()
+    // An old line whose total is no amount: the upgrade names it, says what
+    // to do and changes nothing, the steps it ran before it included; once
+    // the total is put right, the next start upgrades the farm.
+    void anUnreadableTotalIsNamedAndChangesNothing_data()
     {
         QTest::addColumn<QVariant>("badTotal");
+        QTest::addColumn<QString>("holds");
 
-        QTest::newRow("total that is not an amount") << QVariant(QStringLiteral("about 40"));
-        QTest::newRow("null total") << Null;
+        QTest::newRow("total that is not an amount") << QVariant(QStringLiteral("about 40"))
+                                                     << QStringLiteral("is stored as \"about 40\"");
+        QTest::newRow("text two desks read as two amounts") << QVariant(QStringLiteral("1.500"))
+                                                            << QStringLiteral("is stored as \"1.500\"");
+        QTest::newRow("null total") << Null << QStringLiteral("holds nothing");
     }
 
-    void failurePartWayLeavesTheCatalogueStepUndone()
+    void anUnreadableTotalIsNamedAndChangesNothing()
     {
         QFETCH(QVariant, badTotal);
+        QFETCH(QString, holds);
         FarmFixture farm;
         QVERIFY(farm.ok());
         addHorseRow({QStringLiteral("Dusty"), Ann});
         addLines({{January, Ann, QStringLiteral("Not Yet Created")},
                   {January, Ann},
                   {January, Ann},
-                  {February, Ann, QStringLiteral("Board"), badTotal}});
+                  {February, Ann, QStringLiteral("Trim"), badTotal}});
+        dropLineDays();
         const QList<QVariantList> linesBefore = feeLineRows();
 
-        QVERIFY_THROWS_EXCEPTION(db::DbError, upgrade::run());
+        QString told;
+        try {
+            upgrade::run();
+        } catch (const upgrade::UnreadableTotal& e) {
+            told = e.told();
+        }
 
+        QCOMPARE(told, QString::fromUtf8(upgrade::UnreadableTotalText)
+                           .arg(QStringLiteral("the line \"Trim\" of Ann for February/2004"), holds,
+                                QDir::toNativeSeparators(farm.state.ConnStr), QStringLiteral("4")));
+        QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
         QCOMPARE(count(QStringLiteral("XXX")), 0);
         QCOMPARE(count(QStringLiteral("ZZZ")), 0);
         QCOMPARE(feeLineRows(), linesBefore);
         QCOMPARE(systeminfo::rowCount(), 1);
-        // The ownership step stands on its own and stays done.
-        QCOMPARE(count(QStringLiteral("tblMultiOwner")), 1);
+        QVERIFY(!billing::lineDaysKept(QSqlDatabase::database()));
 
-        // Once the line is put right, the next start completes the step.
         db::run(QStringLiteral("UPDATE tblIncomeFee SET BillTotal = '$40.00' WHERE FeeID = ?"), {February});
         const upgrade::Result result = upgrade::run();
-        QVERIFY(!result.ownershipCreated);
+        QVERIFY(result.ownershipCreated);
         QVERIFY(result.catalogueSeeded);
         QCOMPARE(feeIds(), (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")}));
+        QVERIFY(billing::lineDaysKept(QSqlDatabase::database()));
+    }
+
+    // The start shows the upgrade's own words, not the advice to install
+    // SQLite, and goes no further.
+    void aStartOnAnUnreadableTotalSaysWhatToDo()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        addLines({{January, Ann}, {February, Bob, QStringLiteral("Board"), QStringLiteral("about 40")}});
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(upgrade::UnreadableTotalText)
+                                 .arg(QStringLiteral("the line \"Board\" of Bob for February/2004"),
+                                      QStringLiteral("is stored as \"about 40\""),
+                                      QDir::toNativeSeparators(farm.state.ConnStr), QStringLiteral("2"))});
+        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+        QCOMPARE(count(QStringLiteral("ZZZ")), 0);
+    }
+
+    // A farm made before its invoice lines kept their days is known as a
+    // farm, and gets the column at the end of each table as it is opened,
+    // whichever of the other steps are left; it is added once.
+    void aFarmWithoutLineDaysGetsThemAsItOpens_data()
+    {
+        QTest::addColumn<QStringList>("without");
+        QTest::addColumn<bool>("otherwiseUpgraded");
+
+        const QString lines = QStringLiteral("tblIncomeFee");
+        const QString staged = QStringLiteral("rptBilldetails");
+        QTest::newRow("an old farm") << QStringList{lines, staged} << false;
+        QTest::newRow("upgraded before the days were kept") << QStringList{lines, staged} << true;
+        QTest::newRow("the invoice lines only") << QStringList{lines} << true;
+        QTest::newRow("the breakdown's table only") << QStringList{staged} << true;
+    }
+
+    void aFarmWithoutLineDaysGetsThemAsItOpens()
+    {
+        QFETCH(QStringList, without);
+        QFETCH(bool, otherwiseUpgraded);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        if (otherwiseUpgraded)
+            upgrade::run();
+        for (const QString& table : without)
+            db::run(QStringLiteral("ALTER TABLE %1 DROP COLUMN LineDate").arg(table));
+        QVERIFY(!billing::lineDaysKept(QSqlDatabase::database()));
+        QVERIFY(appfolder::holdsFarm(QSqlDatabase::database()));
+
+        const upgrade::Result result = upgrade::run();
+
+        QCOMPARE(result.catalogueSeeded, !otherwiseUpgraded);
+        for (const QString& table : {QStringLiteral("tblIncomeFee"), QStringLiteral("rptBilldetails")})
+            QCOMPARE(db::columnNames(table).last(), billing::LineDayColumn);
+        QCOMPARE(db::columnNames(QStringLiteral("tblIncomeFee")).size(), 8);
+        QCOMPARE(db::columnNames(QStringLiteral("rptBilldetails")).size(), 10);
+        QVERIFY(appfolder::holdsFarm(QSqlDatabase::database()));
+        // Nothing is left to do on the next start.
+        const upgrade::Result again = upgrade::run();
+        QVERIFY(!again.ownershipCreated && !again.catalogueSeeded);
+        QCOMPARE(db::columnNames(QStringLiteral("tblIncomeFee")).size(), 8);
+    }
+
+    // A farm that can only be read and lacks the column is not opened: its
+    // invoice lines could not be read.
+    void aFarmThatCanOnlyBeReadIsNotOpenedWithoutLineDays()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        dropLineDays();
+        db::run(QStringLiteral("PRAGMA query_only = ON"));
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(MainStartUp::ReadOnlyUpgradeText)
+                                 .arg(QDir::toNativeSeparators(farm.state.ConnStr))});
+        QVERIFY(!billing::lineDaysKept(QSqlDatabase::database()));
+    }
+
+    // The farm a first start makes keeps its lines' days from the start.
+    void aNewFarmKeepsLineDays()
+    {
+        QTemporaryDir temp;
+        const QString folder = temp.filePath(QStringLiteral("farm"));
+        QVERIFY(appfolder::ensure(folder, [](const QSqlDatabase& made) { upgrade::run(made); }).ready());
+        const db::SideConnection made(appfolder::databasePath(folder), db::SideConnection::Mode::ReadWrite);
+        QVERIFY(made.isOpen());
+        QVERIFY(billing::lineDaysKept(made.connection()));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "FarmFixture.h"
 #include "TestMain.h"
 
+#include "billing/LineDays.h"
 #include "common/SystemInfo.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
@@ -62,17 +63,25 @@ private slots:
     void twoUpgradesAtOnceRunEachStepOnce_data()
     {
         QTest::addColumn<bool>("hasOwnershipTable");
-        QTest::newRow("both steps to run") << false;
-        QTest::newRow("services and invoices only") << true;
+        QTest::addColumn<bool>("hasServices");
+        QTest::newRow("every step to run") << false << false;
+        QTest::newRow("services, invoices and line days") << true << false;
+        QTest::newRow("line days only") << true << true;
     }
     void twoUpgradesAtOnceRunEachStepOnce()
     {
         QFETCH(bool, hasOwnershipTable);
+        QFETCH(bool, hasServices);
         FarmFixture farm;
         QVERIFY(farm.ok());
         fillOldFarm();
-        if (hasOwnershipTable)
+        if (hasServices)
+            upgrade::run();
+        else if (hasOwnershipTable)
             farm.upgradeOwnership();
+        // A farm made before its invoice lines kept their days.
+        for (const char* table : {"tblIncomeFee", "rptBilldetails"})
+            db::run(QStringLiteral("ALTER TABLE %1 DROP COLUMN LineDate").arg(QLatin1String(table)));
         const QString path = appfolder::databasePath(farm.folder());
         std::array<UpgradeElsewhere, 2> upgrades{UpgradeElsewhere{path, {}, {}}, UpgradeElsewhere{path, {}, {}}};
 
@@ -91,14 +100,15 @@ private slots:
         QCOMPARE(upgrades[1].error, QString());
         QCOMPARE(upgrades[0].result.ownershipCreated + upgrades[1].result.ownershipCreated,
                  hasOwnershipTable ? 0 : 1);
-        QCOMPARE(upgrades[0].result.catalogueSeeded + upgrades[1].result.catalogueSeeded, 1);
-        QCOMPARE(count(QStringLiteral("tblMultiOwner")), hasOwnershipTable ? 0 : 3);
+        QCOMPARE(upgrades[0].result.catalogueSeeded + upgrades[1].result.catalogueSeeded, hasServices ? 0 : 1);
+        QCOMPARE(count(QStringLiteral("tblMultiOwner")), hasOwnershipTable && !hasServices ? 0 : 3);
         QCOMPARE(count(QStringLiteral("XXX")), upgrade::FixedServices.size());
         QCOMPARE(count(QStringLiteral("ZZZ")), 2);
         QCOMPARE(systeminfo::rowCount(), 2);
         // Every line points at one of the two invoices, none at a period.
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee WHERE FeeID IN "
                                            "(SELECT CAST(ID AS TEXT) FROM ZZZ)")).toInt(), 3);
+        QVERIFY(billing::lineDaysKept(QSqlDatabase::database()));
     }
 };
 

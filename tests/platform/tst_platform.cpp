@@ -405,7 +405,8 @@ private slots:
         QTest::newRow("last link") << "tblLinks" << 6 << 5 << "BreedLibraryLink";
         QTest::newRow("service fee") << "XXX" << 3 << 2 << "2";
         QTest::newRow("invoice due") << "ZZZ" << 8 << 7 << "7";
-        QTest::newRow("invoice line total") << "tblIncomeFee" << 7 << 6 << "BillTotal";
+        QTest::newRow("invoice line total") << "tblIncomeFee" << 8 << 6 << "BillTotal";
+        QTest::newRow("invoice line day, added after") << "tblIncomeFee" << 8 << 7 << "LineDate";
         QTest::newRow("pedigree last note") << "tblPedigree" << 62 << 61 << "DameDameDameNote";
         QTest::newRow("pedigree report dam") << "rptPedigree" << 65 << 64 << "PedigreeDam";
     }

@@ -10,11 +10,13 @@
 
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
+#include "facilities/Supplies.h"
 #include "gui/DateBox.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/LocaleFormat.h"
 #include "reports/FacilityReportQueries.h"
 #include "reports/ReportBuild.h"
+#include "reports/ReportShape.h"
 #include "widgets/ReportPreview.h"
 
 #include <QCheckBox>
@@ -70,6 +72,8 @@ Manager onMonthlyExpenses(FarmFixture& farm)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(supplies::TypedLine)
 
 class MoneyReportsTest : public QObject {
     Q_OBJECT
@@ -455,6 +459,64 @@ private slots:
                                              facilityreports::DateRange{}),
                  facilityreports::FillResult::Filled);
         QCOMPARE(column(QStringLiteral("SELECT AmountPaid FROM rptBoardInc")), QStringList{"350"});
+    }
+
+    // The printed equipment totals as the Inventory tab does: each line its
+    // quantity times its unit value, to the cent, and the totals their sum,
+    // never the sum of the unit values. The lines are stored as the tab
+    // stores them.
+    void theEquipmentReportTotalsAsTheInventoryTab_data()
+    {
+        QTest::addColumn<QList<supplies::TypedLine>>("lines");
+        QTest::addColumn<qint64>("total");   // in units
+
+        const auto line = [](const char* quantity, const char* value) {
+            return supplies::TypedLine{{}, QString::fromLatin1(quantity),
+                                       localeformat::currencyText(*Currency::fromDecimalText(QString::fromLatin1(value)))};
+        };
+        QTest::newRow("100 times 19.99") << QList{line("100", "19.99")} << qint64(19'990'000);
+        QTest::newRow("3 times 19.99 and a cent") << QList{line("3", "19.99"), line("1", "0.01")} << qint64(599'800);
+        QTest::newRow("a half cent goes to the even cent")
+            << QList{line("1.5", "0.03"), line("2.5", "0.01")} << qint64(400 + 200);
+        QTest::newRow("a line without a value adds nothing")
+            << QList{line("6", "0"), supplies::TypedLine{{}, QStringLiteral("6"), QString()}, line("2", "1200")}
+            << qint64(24'000'000);
+    }
+    void theEquipmentReportTotalsAsTheInventoryTab()
+    {
+        QFETCH(QList<supplies::TypedLine>, lines);
+        QFETCH(qint64, total);
+        FarmFixture farm;
+        addLocations();
+        supplies::SupplyList tab;
+        tab.open(WillowId);
+        for (supplies::TypedLine typed : lines) {
+            // Named in the order of both the tab's list and the report's rows.
+            typed.item = QStringLiteral("Line %1").arg(tab.lines().size() + 1);
+            // The tab reads quantities as this desk types them.
+            typed.quantity.replace(QLatin1Char('.'), localeformat::locale().decimalPoint());
+            QCOMPARE(supplies::check(typed), supplies::Refusal::None);
+            tab.add(supplies::read(typed));
+        }
+        QCOMPARE(tab.grandTotal(), Currency::fromUnits(total));
+
+        QCOMPARE(facilityreports::fillReport(facilityreports::Report::Equipment, {WillowId},
+                                             facilityreports::DateRange{}),
+                 facilityreports::FillResult::Filled);
+        const reports::ReportParameters parameters{farm.folder(), FarmFixture::today()};
+        reports::ReportSource source = reports::readReport(QStringLiteral("tackinventory.rpt"), parameters);
+        const reports::ReportEntry& entry = source.entry;
+        const reports::ShapedTable printed =
+            reports::shapeTable(std::move(source.tables.front()), entry.tables.front().columns, entry.groups, entry.sums);
+        QCOMPARE(printed.sums, QStringList{QStringLiteral("LineTotal")});
+        QCOMPARE(printed.all.totals.at(0), Currency::fromUnits(total));
+        const QList<supplies::SupplyLine>& listed = tab.lines();
+        const int lineTotal = printed.fieldIndex(QStringLiteral("LineTotal"));
+        for (int row = 0; row < printed.rowCount(); ++row) {
+            const supplies::SupplyLine& shown = listed.at(row);
+            QCOMPARE(printed.text(row, lineTotal),
+                     shown.unitValue ? localeformat::currencyText(shown.total()) : QString());
+        }
     }
 
     // A report that cannot be made, for an amount it totals that is no

@@ -318,15 +318,16 @@ private slots:
     void derivedColumnsFollowTheStagingColumns()
     {
         StagingTable staged = expenses({{"Ann", "Star", "Trim: 3/5/2026", "1", ""}, {"Ann", "Star", QVariant(), "1", ""}});
-        reports::addDerivedColumns(staged, {{QStringLiteral("Upper"), QStringLiteral("Activity"),
-                                             [](const QVariant& value) -> QVariant {
+        reports::addDerivedColumns(staged, {{QStringLiteral("Upper"), {QStringLiteral("Activity")},
+                                             [](const QVariantList& values) -> QVariant {
+                                                 const QVariant& value = values.front();
                                                  return value.isNull() ? value : QVariant(value.toString().toUpper());
                                              }}});
         QCOMPARE(staged.fields.last(), QStringLiteral("Upper"));
         QCOMPARE(staged.row(0).last(), QVariant(QStringLiteral("TRIM: 3/5/2026")));
         QVERIFY(staged.row(1).last().isNull());
         QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 reports::addDerivedColumns(staged, {{QStringLiteral("X"), QStringLiteral("Fee"), {}}}));
+                                 reports::addDerivedColumns(staged, {{QStringLiteral("X"), {QStringLiteral("Fee")}, {}}}));
     }
 
     void aColumnTheTableLacksIsAnError()

@@ -3,6 +3,7 @@
 #include "DeskLocale.h"
 
 #include "app/WindowCatalogue.h"
+#include "billing/LineDays.h"
 #include "gui/ErrorBoundary.h"
 #include "main_window/ui/MainWindow.h"
 #include "owners_horses/OwnerHorseRecords.h"
@@ -20,7 +21,9 @@ FarmFixture::FarmFixture()
     // Autostart entries land in this test's own configuration folder.
     environment_.set("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     services.appFolder = folder_;
-    const programfolder::Made made = appfolder::ensure(folder_);
+    // A farm the program opened keeps its lines' days, whatever else of the
+    // upgrade a test leaves to do.
+    const programfolder::Made made = appfolder::ensure(folder_, &billing::keepLineDays);
     QString error = made.why;
     ok_ = temp_.isValid() && made.ready() && db::open(appfolder::databasePath(folder_), &error);
     if (!ok_)

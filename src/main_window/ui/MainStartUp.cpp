@@ -250,6 +250,12 @@ void MainStartUp::showFailure(const db::DbError& error)
     }
     dialogs::DialogService& dialogs = main_.services().dialogs;
     const QString details = QString::fromUtf8(error.what());
+    // A step that knows what kept the farm from opening (the upgrade) says
+    // so in its own words.
+    if (!error.told().isEmpty() && !error.isAccessProblem()) {
+        dialogs.failure(error.told(), details);
+        return;
+    }
     switch (error.kind()) {
     case db::DbError::Kind::Busy:
         dialogs.failure(errorboundary::BusyText, details);

@@ -16,11 +16,6 @@
 #include <QScreen>
 #include <QSettings>
 
-namespace {
-
-
-} // namespace
-
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
       switches_(services), actions_(std::make_unique<MainActions>(*this)),

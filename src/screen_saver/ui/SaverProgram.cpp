@@ -16,7 +16,6 @@
 
 namespace {
 
-
 // The pictures of a pass; the delivered one when the list is empty.
 QList<saversettings::Picture> showPictures(const QString& folder)
 {
