@@ -295,6 +295,38 @@ private slots:
         }
     }
 
+    // A box shows a stored amount in the desk's form, and text that holds
+    // no amount as it is stored, so that showing it changes nothing.
+    void storedValuesShowInTheDesksForm_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("onUsDesk");
+        QTest::addColumn<QString>("onGermanDesk");
+        QTest::newRow("null") << QVariant() << "" << "";
+        QTest::newRow("blank text") << QVariant(QStringLiteral(" ")) << "" << "";
+        QTest::newRow("a number") << QVariant(1234.5) << "$1,234.50" << "1.234,50\u00a0\u20ac";
+        QTest::newRow("us money text") << QVariant(QStringLiteral("$1,234.00")) << "$1,234.00"
+                                       << "1.234,00\u00a0\u20ac";
+        QTest::newRow("german money text") << QVariant(QStringLiteral("-1.234,00 \u20ac")) << "-$1,234.00"
+                                           << "-1.234,00\u00a0\u20ac";
+        QTest::newRow("1,234: no amount") << QVariant(QStringLiteral("1,234")) << "1,234" << "1,234";
+        QTest::newRow("1.234: no amount") << QVariant(QStringLiteral("1.234")) << "1.234" << "1.234";
+        QTest::newRow("$1,234: no amount") << QVariant(QStringLiteral("$1,234")) << "$1,234" << "$1,234";
+        QTest::newRow("a number beyond the largest") << QVariant(1e12) << "1e+12" << "1e+12";
+    }
+    void storedValuesShowInTheDesksForm()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, onUsDesk);
+        QFETCH(QString, onGermanDesk);
+        {
+            const DeskLocale onDesk(DeskLocale::us());
+            QCOMPARE(storedmoney::shownText(stored), onUsDesk);
+        }
+        const DeskLocale onDesk(DeskLocale::german());
+        QCOMPARE(storedmoney::shownText(stored), onGermanDesk);
+    }
+
     // Text or a number, what is no amount within the largest is refused on
     // every desk, naming its record.
     void unreadableValuesNameTheirRecord_data()
