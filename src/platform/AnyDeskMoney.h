@@ -20,14 +20,11 @@ QString withPlainDigits(QStringView text);
 // (' U+2019 U+02BC).
 bool groupsAlike(QChar typed, QChar deskGroup);
 
-// Whether the text is a currency sign or code of some desk ("$", "R$",
-// "zł", "CHF") or any three capital letters of a currency code.
-bool isCurrencySymbol(QStringView text);
-
 // Money text of any desk, digits as withPlainDigits leaves them: its plain
-// decimal text with its sign ("-1234.5"). The sign or code stands before or
-// after the number, the minus before or after a sign in front, or the whole
-// in parentheses; groups of three (and 1234 567, as some desks write seven
+// decimal text with its sign ("-1234.5"). A currency sign or code counts
+// where some desk Qt knows writes it, on the side that desk writes it
+// ("B/.1.50", "1,50 kr.", "CHF 1.50" and "1.50 CHF", never "2K"); the minus
+// stands before or after a sign in front, or the whole in parentheses; groups of three (and 1234 567, as some desks write seven
 // digits) or Indian groups (1,23,456), separated by a point, a
 // comma or any blank or apostrophe; a point or a comma as the decimal sign.
 // Nothing for text no desk writes, or that reads as two different numbers

@@ -92,7 +92,12 @@ private slots:
                                               "\u00a0\u062c.\u0645.\u200f"
                                            << units(-12345000);
             row("a point before the cents alone") << "$.50" << units(5000);
-            row("1.500: 1.5 or 1500") << "1.500" << none;
+            row("a sign ending in a point") << "B/.1,234.50" << units(12345000);
+            row("a sign ending in a point, then the cents alone") << "B/..50" << units(5000);
+            row("a sign of a point or none, then a point") << "kr.50" << none;
+            row("a sign written in front") << "K2,000.00" << units(20000000);
+            row("a group after a leading 0 is no group") << "0,123" << units(1230);
+            row("a group after leading 0s is no group") << "00.500" << units(5000);
             row("us sign, 1,234: 1234 or 1.234") << "$1,234" << none;
             row("indian sign, 1,500") << "\u20b91,500" << none;
             row("swiss code, 1.500") << "1.500 CHF" << none;
@@ -118,40 +123,57 @@ private slots:
         QCOMPARE(localeformat::parseStoredCurrency(text), expected);
     }
 
-    // What a desk of any locale writes as currency text, as Qt writes it and
-    // as the program writes it there, reads as the amount written on a US
-    // and on a German desk.
-    void currencyTextOfAnyDeskReads_data()
+    // Text no desk writes is no amount on any desk, named with its record
+    // as any other; what it looks like is no guess at what was meant.
+    void textNoDeskWritesIsNamed_data()
     {
-        QTest::addColumn<QLocale>("reader");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("units");
-        const QStringList writers{"en_US", "de_DE", "fr_FR", "de_CH", "tr_TR", "en_IN", "ja_JP", "pt_BR",
-                                  "pl_PL", "en_GB", "sv_SE", "da_DK", "ar_EG", "fa_IR", "mr_IN", "bn_BD"};
-        const QStringList amounts{"0", "0.05", "7.1", "-25", "123456.78", "-1234567.5", "999999999.99"};
-        for (const QLocale& reader : {DeskLocale::us(), DeskLocale::german()}) {
-            for (const QString& writer : writers) {
-                for (const QString& amount : amounts) {
-                    const Currency value = *Currency::fromDecimalText(amount);
-                    const auto row = [&](const char* how, const QString& text) {
-                        QTest::addRow("%s by %s, read on %s: %s", how, qPrintable(writer), qPrintable(reader.name()),
-                                      qPrintable(amount))
-                            << reader << text << qint64(value.units());
-                    };
-                    row("qt", QLocale(writer).toCurrencyString(value.toDouble(), QString(), 2));
-                    const DeskLocale onWriter{QLocale(writer)};
-                    row("program", localeformat::currencyText(value));
+        for (const char* text : {"2K", "1.5K", "2 K", "5 DOZ", "5 doz", "2.00 K", "ABC 5.00", "5.00 XYZ", "1_234.56",
+                                 "1·234.56", "1 234 .56", "12.345.678,9.0", "1,2,3", "$$5.00", "5.00 $ $",
+                                 "1234567890123456789", "₹1,23,45,67,89,01,23,45,67,890.00"}) {
+            QTest::newRow(text) << QString::fromUtf8(text);
+        }
+    }
+    void textNoDeskWritesIsNamed()
+    {
+        QFETCH(QString, text);
+        for (const QLocale& desk : {DeskLocale::us(), DeskLocale::german()}) {
+            const DeskLocale onDesk(desk);
+            QCOMPARE(localeformat::parseStoredCurrency(text), std::optional<Currency>());
+            QCOMPARE(messageOfUnreadable([&] {
+                         storedmoney::read(text, [] { return QStringLiteral("the value of the supply \"Hay\""); });
+                     }),
+                     QStringLiteral("The value of the supply \"Hay\" is stored as \"%1\", which is no amount of money.")
+                         .arg(text));
+        }
+    }
+
+    // What every desk Qt knows writes as currency text, as the program
+    // writes it there and as Qt does, reads as the amount written on that
+    // desk, on a US and on a German desk.
+    void currencyTextOfEveryDeskReads()
+    {
+        const QStringList amounts{"0", "0.05", "7.1", "-25", "1234.5", "123456.78", "-1234567.5", "999999999.99"};
+        const QList<QLocale> writers =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(writers.size() > 500);
+        for (const QLocale& writer : writers) {
+            for (const QString& amount : amounts) {
+                const Currency value = *Currency::fromDecimalText(amount);
+                QStringList texts{writer.toCurrencyString(value.toDouble(), QString(), 2)};
+                {
+                    const DeskLocale onWriter(writer);
+                    texts << localeformat::currencyText(value);
+                }
+                for (const QLocale& reader : {writer, DeskLocale::us(), DeskLocale::german()}) {
+                    const DeskLocale onReader(reader);
+                    for (const QString& text : texts)
+                        QVERIFY2(localeformat::parseStoredCurrency(text) == std::optional(value),
+                                 qPrintable(QStringLiteral("\"%1\" written on %2, read on %3")
+                                                .arg(text, writer.name(), reader.name())));
                 }
             }
         }
-    }
-    void currencyTextOfAnyDeskReads()
-    {
-        QFETCH(QLocale, reader);
-        QFETCH(QString, text);
-        QFETCH(qint64, units);
-        const DeskLocale onDesk(reader);
-        QCOMPARE(localeformat::parseStoredCurrency(text), std::optional(Currency::fromUnits(units)));
     }
 
     // Typed money in the desk's own form, its groups typed with any blank
