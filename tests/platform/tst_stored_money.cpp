@@ -219,6 +219,39 @@ private slots:
         row("ja_JP", "a blank for a group") << "1 234.56" << none;
         row("pl_PL", "seven digits as the desk writes them") << "1234 567,50" << units(12345675000);
         row("pl_PL", "seven digits in three groups") << "1 234 567,50" << units(12345675000);
+        // As each desk's keyboard types money.
+        row("ar_EG", "latin digits, a point") << "1234.56" << units(12345600);
+        row("ar_EG", "arabic digits, a point") << "\u0661\u0662\u0663\u0664.\u0665\u0666" << units(12345600);
+        row("ar_EG", "as the desk writes it") << "\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0666"
+                                              << units(12345600);
+        row("ar_EG", "a comma for a group") << "1,234.56" << none;
+        row("ar_EG", "two points") << "1.234.56" << none;
+        row("fa_IR", "latin digits, a point") << "1234.56" << units(12345600);
+        row("fa_IR", "persian digits, a point") << "\u06f1\u06f2\u06f3\u06f4.\u06f5\u06f6" << units(12345600);
+        row("fa_IR", "the desk's sign and minus") << "\u2212\u0631\u06cc\u0627\u0644 \u06f1\u066c\u06f2\u06f3\u06f4"
+                                                  << units(-12340000);
+        row("ja_JP", "yen key") << "\u00a51,234.56" << units(12345600);
+        row("ja_JP", "full-width digits") << "\uff11\uff0c\uff12\uff13\uff14\uff0e\uff15\uff16" << units(12345600);
+        row("ja_JP", "full-width digits, sign and minus") << "\uff0d\uffe5\uff11\uff12\uff13\uff14" << units(-12340000);
+        row("ja_JP", "yen after") << "1234\u5186" << units(12340000);
+        row("ja_JP", "yen after, groups") << "1,234\u5186" << units(12340000);
+        row("ja_JP", "two signs") << "\u00a51,234\u5186" << none;
+        row("ja_JP", "full-width groups of two") << "\uff11\uff12\uff0c\uff13\uff14" << none;
+        row("en_IN", "rupees as Rs.") << "Rs. 1,234.56" << units(12345600);
+        row("en_IN", "rupees as Rs, indian groups") << "Rs1,23,456.78" << units(1234567800);
+        row("en_IN", "rupees after") << "1,234.56 Rs." << units(12345600);
+        row("en_IN", "minus before Rs.") << "-Rs. 25.00" << units(-250000);
+        row("de_CH", "francs as Fr.") << "Fr. 1'234.50" << units(12345000);
+        row("de_CH", "francs as Fr. after") << "1\u2019234.50 Fr." << units(12345000);
+        row("de_CH", "code before") << "CHF 1'234.50" << units(12345000);
+        row("de_DE", "a point where it groups") << "1234.56" << none;
+        row("fr_FR", "a point where nothing groups with it") << "1 234.56" << units(12345600);
+        row("fr_FR", "a point and a comma") << "1.234,56" << none;
+        row("en_US", "another desk's sign") << "\u20ac1,234.56" << none;
+        row("en_US", "rupees on a us desk") << "Rs. 1,234.56" << none;
+        // The desk's own grouping is known for the amounts it writes, to
+        // eighteen digits: beyond them a grouping is no amount.
+        row("en_IN", "nineteen digits in indian groups") << "12,34,56,78,90,12,34,56,789" << none;
     }
     void typedMoneyOfEachDesk()
     {
@@ -228,7 +261,11 @@ private slots:
         const DeskLocale onDesk(desk);
         QCOMPARE(localeformat::parseCurrency(typed), expected);
         // A number typed the same way (a percent, a quantity) groups alike.
-        const std::optional<QString> plain = localeformat::plainNumber(QString(typed).remove(desk.currencySymbol()));
+        const QString number = QString(typed).remove(desk.currencySymbol());
+        static const QRegularExpression sign(QStringLiteral("[\\p{L}\\p{Sc}\\x{ffe5}]"));
+        if (number.contains(sign))
+            return;
+        const std::optional<QString> plain = localeformat::plainNumber(number);
         QCOMPARE(plain ? Currency::fromDecimalText(*plain) : std::nullopt, expected);
     }
 
