@@ -148,10 +148,9 @@ bool sameSeparator(const QList<Separator>& separators, qsizetype count)
                        [&](Separator s) { return s == separators.first() && s != Separator::ArabicDecimal; });
 }
 
-// Whether the runs are a whole number's groups: of three after a first of
-// one to three digits (of four where a desk leaves seven digits in two
-// groups: 1234 567), or Indian, of two between a first of one or two and a
-// last of three. A group after a leading 0 is no grouping.
+// Whether the runs are a whole number's groups: of three after a first
+// group (opensThousands), or Indian, of two between a first of one or two
+// and a last of three. A group after a leading 0 is no grouping.
 bool grouped(const QList<QStringView>& runs, qsizetype count)
 {
     const QStringView first = runs.first();
@@ -160,7 +159,7 @@ bool grouped(const QList<QStringView>& runs, qsizetype count)
     const auto sized = [&runs](qsizetype from, qsizetype to, qsizetype size) {
         return std::all_of(runs.begin() + from, runs.begin() + to, [size](QStringView r) { return r.size() == size; });
     };
-    const bool thousands = (first.size() <= 3 || (first.size() == 4 && count == 2)) && sized(1, count, 3);
+    const bool thousands = opensThousands(first.size(), first.front().unicode(), count) && sized(1, count, 3);
     const bool indian = count > 2 && first.size() <= 2 && sized(1, count - 1, 2) && runs.at(count - 1).size() == 3;
     return thousands || indian;
 }

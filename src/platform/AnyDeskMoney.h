@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QtGlobal>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -19,6 +20,16 @@ QString withPlainDigits(QStringView text);
 // U+00A0, U+202F, U+2009 ...), any apostrophe where it groups with one
 // (' U+2019 U+02BC).
 bool groupsAlike(QChar typed, QChar deskGroup);
+
+// Whether a whole number's first group of `size` digits, the first of them
+// `firstDigit`, opens a number of `groups` groups, the others of three: a
+// first group of one to three digits, or of four before one more group
+// (1234 567, as some desks write seven digits). A group after a leading 0
+// is no grouping: "0,125" is a slip for 0.125.
+constexpr bool opensThousands(qsizetype size, char16_t firstDigit, qsizetype groups)
+{
+    return size >= 1 && firstDigit != u'0' && (size <= 3 || (size == 4 && groups == 2));
+}
 
 // Money text of any desk, digits as withPlainDigits leaves them: its plain
 // decimal text with its sign ("-1234.5"). A currency sign or code counts
