@@ -187,16 +187,19 @@ bool groupedAsTyped(const QLocale& loc, const QList<QStringView>& groups, const 
 
 // Where the number's decimal sign stands and its length: the desk's own,
 // else a point where the desk never groups with one (a Latin point typed
-// on an Arabic desk, "1234.56"); -1 where there is none.
+// on an Arabic desk, "1234.56"), but for a point that other desks' groups
+// would read as a group ("1.500"); -1 where there is none.
 std::pair<qsizetype, qsizetype> decimalSignIn(const QLocale& loc, QStringView number)
 {
     const QString point = loc.decimalPoint();
     if (const qsizetype at = number.indexOf(point); at >= 0)
         return {at, point.size()};
     const QString group = loc.groupSeparator();
-    if (group.isEmpty() || !anydesk::groupsAlike(u'.', group.front()))
-        return {number.indexOf(u'.'), 1};
-    return {-1, 0};
+    if (!group.isEmpty() && anydesk::groupsAlike(u'.', group.front()))
+        return {-1, 0};
+    const qsizetype at = number.indexOf(u'.');
+    const bool grouping = at > 0 && number.size() - at - 1 == 3 && anydesk::opensThousands(at, number[0].unicode(), 2);
+    return grouping ? std::pair<qsizetype, qsizetype>{-1, 0} : std::pair<qsizetype, qsizetype>{at, 1};
 }
 
 // The number's plain decimal text ("1,234.50" gives "1234.50"), or nothing

@@ -247,6 +247,10 @@ private slots:
         row("de_DE", "a point where it groups") << "1234.56" << none;
         row("fr_FR", "a point where nothing groups with it") << "1 234.56" << units(12345600);
         row("fr_FR", "a point and a comma") << "1.234,56" << none;
+        row("fr_FR", "a point that groups elsewhere") << "1.500" << none;
+        row("fr_FR", "a point before three decimals of nothing whole") << "0.125" << units(1250);
+        row("ar_EG", "a point that groups elsewhere") << "\u0661\u0662.\u0665\u0660\u0660" << none;
+        row("ar_EG", "a point before three decimals of five whole digits") << "12345.678" << units(123456780);
         row("en_US", "another desk's sign") << "\u20ac1,234.56" << none;
         row("en_US", "rupees on a us desk") << "Rs. 1,234.56" << none;
         // The desk's own grouping is known for the amounts it writes, to
