@@ -103,7 +103,7 @@ QString moneyRefusal(const QStringList& typed, const QString& boxMessage)
         if (localeformat::beyondLargest(text))
             return QStringLiteral("\"%1\" is too large: the largest amount kept is %2.")
                 .arg(text.trimmed(), localeformat::currencyText(localeformat::LargestAmount));
-    return boxMessage + QLatin1Char(' ') + localeformat::expectedAmountHint();
+    return boxMessage + QLatin1Char('\n') + localeformat::expectedAmountHint();
 }
 
 QString dateMessage(const QString& caption)

@@ -60,8 +60,9 @@ QString amountMessage(const QString& what);
 
 // The message for typed money a box, cell or dialog refused: the first of
 // the texts that is an amount beyond the largest the program keeps, named
-// with that largest amount; else the box's own message followed by the
-// form the desk expects (localeformat::expectedAmountHint).
+// with that largest amount; else the box's own message as it stands and,
+// on a line of its own, the form the desk expects
+// (localeformat::expectedAmountHint).
 QString moneyRefusal(const QStringList& typed, const QString& boxMessage);
 
 // The message for a box that must hold a date and holds none: "The Date

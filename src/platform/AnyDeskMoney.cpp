@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 namespace anydesk {
 
@@ -69,17 +70,48 @@ bool marksDecimals(Separator s)
     return s == Separator::Point || s == Separator::Comma || s == Separator::ArabicDecimal;
 }
 
-// The currency signs and codes of every desk Qt knows, as withPlainDigits
-// leaves them.
-QSet<QString> knownSymbols()
+// The currency signs and codes desks write, on the side they write them:
+// each desk's sign as it writes money text, and its currency's code on the
+// same side, as withPlainDigits leaves them.
+struct KnownSymbols {
+    QSet<QString> before;
+    QSet<QString> after;
+};
+
+qsizetype firstDigitOf(QStringView text)
 {
-    QSet<QString> symbols;
+    return std::find_if(text.begin(), text.end(), isAsciiDigit) - text.begin();
+}
+
+qsizetype endOfDigits(QStringView text)
+{
+    return std::find_if(text.rbegin(), text.rend(), isAsciiDigit).base() - text.begin();
+}
+
+KnownSymbols knownSymbols()
+{
+    KnownSymbols symbols;
     for (const QLocale& desk :
-         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory))
-        for (const QLocale::CurrencySymbolFormat form : {QLocale::CurrencySymbol, QLocale::CurrencyIsoCode})
-            if (const QString symbol = withPlainDigits(desk.currencySymbol(form)).trimmed(); !symbol.isEmpty())
-                symbols.insert(symbol);
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString written = withPlainDigits(desk.toCurrencyString(1234.5, QString(), 2));
+        const QString before = written.first(firstDigitOf(written)).trimmed();
+        const QString after = written.sliced(endOfDigits(written)).trimmed();
+        const QString code = desk.currencySymbol(QLocale::CurrencyIsoCode);
+        for (const auto& [sign, side] : {std::pair{before, &symbols.before}, std::pair{after, &symbols.after}}) {
+            if (sign.isEmpty())
+                continue;
+            side->insert(sign);
+            if (!code.isEmpty())
+                side->insert(code);
+        }
+    }
     return symbols;
+}
+
+const KnownSymbols& symbols()
+{
+    static const KnownSymbols known = knownSymbols();
+    return known;
 }
 
 // A number's digits and the one separator between each two runs of them.
@@ -116,10 +148,9 @@ bool sameSeparator(const QList<Separator>& separators, qsizetype count)
                        [&](Separator s) { return s == separators.first() && s != Separator::ArabicDecimal; });
 }
 
-// Whether the runs are a whole number's groups: of three after a first of
-// one to three digits (of four where a desk leaves seven digits in two
-// groups: 1234 567), or Indian, of two between a first of one or two and a
-// last of three. A group after a leading 0 is no grouping.
+// Whether the runs are a whole number's groups: of three after a first
+// group (opensThousands), or Indian, of two between a first of one or two
+// and a last of three. A group after a leading 0 is no grouping.
 bool grouped(const QList<QStringView>& runs, qsizetype count)
 {
     const QStringView first = runs.first();
@@ -128,7 +159,7 @@ bool grouped(const QList<QStringView>& runs, qsizetype count)
     const auto sized = [&runs](qsizetype from, qsizetype to, qsizetype size) {
         return std::all_of(runs.begin() + from, runs.begin() + to, [size](QStringView r) { return r.size() == size; });
     };
-    const bool thousands = (first.size() <= 3 || (first.size() == 4 && count == 2)) && sized(1, count, 3);
+    const bool thousands = opensThousands(first.size(), first.front().unicode(), count) && sized(1, count, 3);
     const bool indian = count > 2 && first.size() <= 2 && sized(1, count - 1, 2) && runs.at(count - 1).size() == 3;
     return thousands || indian;
 }
@@ -178,11 +209,23 @@ std::optional<bool> minusAround(QStringView before, QStringView after)
         minus = true;
         before = before.chopped(1).trimmed();
     }
-    if (!before.isEmpty() && (!after.isEmpty() || !isCurrencySymbol(before)))
+    if (!before.isEmpty() && (!after.isEmpty() || !symbols().before.contains(before.toString())))
         return std::nullopt;
-    if (!after.isEmpty() && !isCurrencySymbol(after))
+    if (!after.isEmpty() && !symbols().after.contains(after.toString()))
         return std::nullopt;
     return minus;
+}
+
+// The amount of the text when its number runs from `first` to `last`.
+std::optional<QString> amountBetween(QStringView text, qsizetype first, qsizetype last, bool bracketed)
+{
+    const std::optional<bool> minus = minusAround(text.first(first), text.sliced(last));
+    if (!minus || (*minus && bracketed))
+        return std::nullopt;
+    const std::optional<QString> number = plainNumber(text.sliced(first, last - first));
+    if (!number)
+        return std::nullopt;
+    return *minus || bracketed ? QLatin1Char('-') + *number : *number;
 }
 
 } // namespace
@@ -193,32 +236,25 @@ bool groupsAlike(QChar typed, QChar deskGroup)
         || (isApostrophe(typed) && isApostrophe(deskGroup));
 }
 
-bool isCurrencySymbol(QStringView text)
-{
-    static const QSet<QString> symbols = knownSymbols();
-    const bool code =
-        text.size() == 3 && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
-    return code || symbols.contains(text.toString());
-}
-
 std::optional<QString> plainAmount(QStringView text)
 {
     text = text.trimmed();
     const bool bracketed = text.size() >= 2 && text.front() == u'(' && text.back() == u')';
     if (bracketed)
         text = text.sliced(1, text.size() - 2).trimmed();
-    const auto digit = std::find_if(text.begin(), text.end(), isAsciiDigit);
-    if (digit == text.end())
+    const qsizetype first = firstDigitOf(text);
+    if (first == text.size())
         return std::nullopt;
-    qsizetype first = digit - text.begin();
-    if (first > 0 && marksDecimals(separatorOf(text[first - 1])))
-        --first;
-    const qsizetype last = std::find_if(text.rbegin(), text.rend(), isAsciiDigit).base() - text.begin();
-    const std::optional<bool> minus = minusAround(text.first(first), text.sliced(last));
-    const std::optional<QString> number = plainNumber(text.sliced(first, last - first));
-    if (!minus || !number || (*minus && bracketed))
+    const qsizetype last = endOfDigits(text);
+    // A point or comma before the first digit is the decimal sign ("$.50")
+    // or the end of a sign ("B/.1.50"): whichever reads, unless both do.
+    const std::optional<QString> amount = amountBetween(text, first, last, bracketed);
+    if (first == 0 || !marksDecimals(separatorOf(text[first - 1])))
+        return amount;
+    const std::optional<QString> decimals = amountBetween(text, first - 1, last, bracketed);
+    if (amount && decimals)
         return std::nullopt;
-    return *minus || bracketed ? QLatin1Char('-') + *number : *number;
+    return amount ? amount : decimals;
 }
 
 } // namespace anydesk

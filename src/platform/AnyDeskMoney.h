@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QtGlobal>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -20,14 +21,21 @@ QString withPlainDigits(QStringView text);
 // (' U+2019 U+02BC).
 bool groupsAlike(QChar typed, QChar deskGroup);
 
-// Whether the text is a currency sign or code of some desk ("$", "R$",
-// "zł", "CHF") or any three capital letters of a currency code.
-bool isCurrencySymbol(QStringView text);
+// Whether a whole number's first group of `size` digits, the first of them
+// `firstDigit`, opens a number of `groups` groups, the others of three: a
+// first group of one to three digits, or of four before one more group
+// (1234 567, as some desks write seven digits). A group after a leading 0
+// is no grouping: "0,125" is a slip for 0.125.
+constexpr bool opensThousands(qsizetype size, char16_t firstDigit, qsizetype groups)
+{
+    return size >= 1 && firstDigit != u'0' && (size <= 3 || (size == 4 && groups == 2));
+}
 
 // Money text of any desk, digits as withPlainDigits leaves them: its plain
-// decimal text with its sign ("-1234.5"). The sign or code stands before or
-// after the number, the minus before or after a sign in front, or the whole
-// in parentheses; groups of three (and 1234 567, as some desks write seven
+// decimal text with its sign ("-1234.5"). A currency sign or code counts
+// where some desk Qt knows writes it, on the side that desk writes it
+// ("B/.1.50", "1,50 kr.", "CHF 1.50" and "1.50 CHF", never "2K"); the minus
+// stands before or after a sign in front, or the whole in parentheses; groups of three (and 1234 567, as some desks write seven
 // digits) or Indian groups (1,23,456), separated by a point, a
 // comma or any blank or apostrophe; a point or a comma as the decimal sign.
 // Nothing for text no desk writes, or that reads as two different numbers

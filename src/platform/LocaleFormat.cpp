@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace localeformat {
@@ -184,16 +185,32 @@ bool groupedAsTyped(const QLocale& loc, const QList<QStringView>& groups, const 
     return sizesOf(groupsOf(written, loc.groupSeparator().front())) == sizesOf(groups);
 }
 
+// Where the number's decimal sign stands and its length: the desk's own,
+// else a point where the desk never groups with one (a Latin point typed
+// on an Arabic desk, "1234.56"), but for a point that other desks' groups
+// would read as a group ("1.500"); -1 where there is none.
+std::pair<qsizetype, qsizetype> decimalSignIn(const QLocale& loc, QStringView number)
+{
+    const QString point = loc.decimalPoint();
+    if (const qsizetype at = number.indexOf(point); at >= 0)
+        return {at, point.size()};
+    const QString group = loc.groupSeparator();
+    if (!group.isEmpty() && anydesk::groupsAlike(u'.', group.front()))
+        return {-1, 0};
+    const qsizetype at = number.indexOf(u'.');
+    const bool grouping = at > 0 && number.size() - at - 1 == 3 && anydesk::opensThousands(at, number[0].unicode(), 2);
+    return grouping ? std::pair<qsizetype, qsizetype>{-1, 0} : std::pair<qsizetype, qsizetype>{at, 1};
+}
+
 // The number's plain decimal text ("1,234.50" gives "1234.50"), or nothing
 // when it holds anything but digits, one decimal point and group separators
 // between the groups of its whole part. A group after a leading 0 is no
 // grouping ("0,125" is a slip for 0.125, never 125), nor are no digits at all.
 std::optional<QString> ungrouped(const QLocale& loc, QStringView number)
 {
-    const QString point = loc.decimalPoint();
-    const qsizetype pointAt = number.indexOf(point);
+    const auto [pointAt, pointSize] = decimalSignIn(loc, number);
     const QStringView whole = pointAt < 0 ? number : number.first(pointAt);
-    const QStringView fraction = pointAt < 0 ? QStringView() : number.sliced(pointAt + point.size());
+    const QStringView fraction = pointAt < 0 ? QStringView() : number.sliced(pointAt + pointSize);
     if (!allDigits(fraction))
         return std::nullopt;
     const QString group = loc.groupSeparator();
@@ -246,14 +263,51 @@ bool takeSymbol(QStringView& text, const QStringList& symbols, bool atFront)
     return false;
 }
 
+// Text as the user typed it, with Latin digits for the desk's own and the
+// full-width forms of an East Asian keyboard as their ASCII ones
+// ("１，２３４．５６" is "1,234.56").
+QString typedPlain(const QString& text)
+{
+    QString plain = anydesk::withPlainDigits(text);
+    for (QChar& c : plain)
+        if (c >= u'\uff01' && c <= u'\uff5e')
+            c = QChar(char16_t(c.unicode() - 0xfee0));
+    return plain;
+}
+
+// The forms people type of some currencies' signs besides the desk's own.
+QStringList usualSigns(const QString& code)
+{
+    if (code == u"JPY")
+        return {QStringLiteral("\u00a5"), QStringLiteral("\uffe5"), QStringLiteral("\u5186")};
+    if (code == u"CNY")
+        return {QStringLiteral("\u00a5"), QStringLiteral("\uffe5")};
+    if (code == u"INR")
+        return {QStringLiteral("\u20b9"), QStringLiteral("Rs."), QStringLiteral("Rs")};
+    if (code == u"CHF")
+        return {QStringLiteral("CHF"), QStringLiteral("Fr.")};
+    return {};
+}
+
+// The currency signs the desk's money is typed with: its own sign and code
+// and their usual forms, the longest first so that "Rs." is taken whole.
+QStringList typedSigns(const QLocale& loc)
+{
+    const QString code = loc.currencySymbol(QLocale::CurrencyIsoCode);
+    QStringList signs{anydesk::withPlainDigits(loc.currencySymbol(QLocale::CurrencySymbol)).trimmed(), code};
+    signs << usualSigns(code);
+    signs.removeAll(QString());
+    std::stable_sort(signs.begin(), signs.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return signs;
+}
+
 // Money text in the form the locale writes and the user types, read
 // strictly: its plain decimal text with its sign ("-1234.5"), of any size.
 std::optional<QString> plainAmountIn(const QLocale& loc, const QString& text)
 {
     const QString minus = anydesk::withPlainDigits(loc.negativeSign());
-    const QStringList symbols{anydesk::withPlainDigits(loc.currencySymbol(QLocale::CurrencySymbol)).trimmed(),
-                              loc.currencySymbol(QLocale::CurrencyIsoCode)};
-    const QString plainDigits = anydesk::withPlainDigits(text);
+    const QStringList symbols = typedSigns(loc);
+    const QString plainDigits = typedPlain(text);
     QStringView t = QStringView(plainDigits).trimmed();
     const bool bracketed = t.size() >= 2 && t.startsWith(u'(') && t.endsWith(u')');
     if (bracketed)
@@ -302,7 +356,7 @@ bool beyondLargest(const QString& text)
 std::optional<QString> plainNumber(const QString& text)
 {
     const QLocale loc = locale();
-    const QString plainDigits = anydesk::withPlainDigits(text);
+    const QString plainDigits = typedPlain(text);
     QStringView t = QStringView(plainDigits).trimmed();
     const bool minusSign = takeSign(t, anydesk::withPlainDigits(loc.negativeSign()));
     const std::optional<QString> plain = ungrouped(loc, t);

@@ -57,6 +57,16 @@ std::optional<Currency> amountIn(const QVariant& stored)
     return localeformat::parseStoredCurrency(stored.toString());
 }
 
+QString shownText(const QVariant& stored)
+{
+    if (stored.isNull())
+        return {};
+    if (const std::optional<Currency> amount = amountIn(stored))
+        return localeformat::currencyText(*amount);
+    const QString text = stored.toString();
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
 namespace {
 
 using Message = QString (*)(const QString& stored, const QString& record);

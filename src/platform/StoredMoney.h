@@ -38,6 +38,14 @@ std::optional<Currency> read(const QVariant& stored, const Record& record);
 // names it rather than counting it.
 std::optional<Currency> amountIn(const QVariant& stored);
 
+// What a box shows of a stored amount: the amount in the desk's form
+// (localeformat::currencyText: "$1,234.00" for a stored "1234", "$1,234.00"
+// for a stored "1.234,00 €" on a US desk); an empty text for Null or blank
+// text; the text as it is stored where it holds no amount ("1,234",
+// "2K"), so that showing it never changes it. Whether it holds one is
+// amountIn's.
+QString shownText(const QVariant& stored);
+
 // A quantity as stored (of supplies, of hay): a number, or text read as
 // money text is (so "1.500" is none); nothing for Null or a blank text.
 // Throws Unreadable, naming the record, for anything else.

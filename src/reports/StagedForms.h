@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AnyDeskMoney.h"
 #include "platform/Currency.h"
 
 #include <QDate>
@@ -23,12 +24,14 @@ bool isStagedNumber(const QVariant& value);
 
 // Whether a plain number of so many whole digits (the first of them given)
 // and decimals reads as another amount where its decimal point groups
-// thousands: "1.125" is 1125 on a German desk, as "1,125" is on a US one.
-// Stored money text of that shape is no amount; the fill writes numbers of
-// it with a fourth decimal ("1.1250"), so that they read as themselves.
+// thousands: "1.125" is 1125 on a German desk, as "1,125" is on a US one,
+// and "1234.567" is 1234567 where a desk writes seven digits so. Stored
+// money text of that shape is no amount (anydesk::plainAmount); the fill
+// writes numbers of it with a fourth decimal ("1.1250"), so that they read
+// as themselves.
 constexpr bool readsAsGrouped(qsizetype wholeDigits, char firstDigit, qsizetype decimals)
 {
-    return decimals == 3 && wholeDigits >= 1 && wholeDigits <= 3 && firstDigit != '0';
+    return decimals == 3 && anydesk::opensThousands(wholeDigits, char16_t(firstDigit), 2);
 }
 
 class StagedForms {

@@ -216,8 +216,8 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("message");
-        const QString own = QStringLiteral("Amount must be Numeric Enter an amount such as 1,234.56.");
-        const QString ownGerman = QStringLiteral("Amount must be Numeric Enter an amount such as 1.234,56.");
+        const QString own = QStringLiteral("Amount must be Numeric\nEnter an amount such as 1,234.56.");
+        const QString ownGerman = QStringLiteral("Amount must be Numeric\nEnter an amount such as 1.234,56.");
         QTest::newRow("us: a billion") << "en_US" << QStringList{"1000000000"}
                                        << "\"1000000000\" is too large: the largest amount kept is $999,999,999.99.";
         QTest::newRow("us: sixteen digits") << "en_US" << QStringList{" 9999999999999999 "}
@@ -234,7 +234,7 @@ private slots:
                                           "999.999.999,99\u00a0\u20ac.";
         QTest::newRow("de: a slip, not too large") << "de_DE" << QStringList{"0.125"} << ownGerman;
         QTest::newRow("fr: no amount") << "fr_FR" << QStringList{"1.234,56"}
-                                       << "Amount must be Numeric Enter an amount such as 1\u202f234,56.";
+                                       << "Amount must be Numeric\nEnter an amount such as 1\u202f234,56.";
     }
     void moneyBeyondTheLargestNamesIt()
     {

@@ -416,9 +416,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");   // empty: refused with the message
         QTest::addColumn<QString>("message");
-        const QString notAnAmount = QStringLiteral("The boarding charge/day of box stalls must be an amount of money. "
+        const QString notAnAmount = QStringLiteral("The boarding charge/day of box stalls must be an amount of money.\n"
                                                    "Enter an amount such as 1,234.56.");
-        const QString notAnAmountDe = QStringLiteral("The boarding charge/day of box stalls must be an amount of money. "
+        const QString notAnAmountDe = QStringLiteral("The boarding charge/day of box stalls must be an amount of money.\n"
                                                      "Enter an amount such as 1.234,56.");
         QTest::newRow("us, letters") << "en_US" << "abc" << "" << notAnAmount;
         QTest::newRow("us, a group after 0") << "en_US" << "0,125" << "" << notAnAmount;

@@ -355,12 +355,12 @@ private slots:
                                                             << "";
         QTest::newRow("currency text") << "en_US" << "Text14" << "($25)" << "-$25.00" << "";
         QTest::newRow("letters") << "en_US" << "Text13" << "paid cash" << "paid cash"
-                                 << "The deposit paid must be an amount of money. Enter an amount such as 1,234.56.";
+                                 << "The deposit paid must be an amount of money.\nEnter an amount such as 1,234.56.";
         QTest::newRow("a billion") << "en_US" << "Text13" << "1000000000" << "1000000000" << tooLarge.arg("1000000000");
         QTest::newRow("sixteen digits") << "en_US" << "Text14" << "1234567890123456" << "1234567890123456"
                                         << tooLarge.arg("1234567890123456");
         QTest::newRow("de, a US amount") << "de_DE" << "Text14" << "12.50" << "12.50"
-                                         << "The deposit returned must be an amount of money. Enter an amount "
+                                         << "The deposit returned must be an amount of money.\nEnter an amount "
                                             "such as 1.234,56.";
         QTest::newRow("de, an amount") << "de_DE" << "Text13" << "1.234,5" << "1.234,50\u00a0€" << "";
     }

@@ -247,6 +247,12 @@ private slots:
         QTest::newRow("empty") << "en_US" << "" << false;
         QTest::newRow("de: grouped") << "de_DE" << "1.000.000.000,00 \u20ac" << true;
         QTest::newRow("de: another desk's form") << "de_DE" << "$1,000,000,000.00" << false;
+        QTest::newRow("in: indian groups") << "en_IN" << "\u20b999,99,99,99,99,999" << true;
+        QTest::newRow("in: eighteen digits in indian groups") << "en_IN" << "1,23,45,67,89,01,23,45,678" << true;
+        // The desk's own grouping is known to eighteen digits: beyond them
+        // only groups of three tell an amount.
+        QTest::newRow("in: nineteen digits in indian groups") << "en_IN" << "12,34,56,78,90,12,34,56,789" << false;
+        QTest::newRow("in: nineteen digits in thousands") << "en_IN" << "1,234,567,890,123,456,789" << true;
     }
     void amountsBeyondTheLargestAreToldApart()
     {

@@ -92,7 +92,12 @@ private slots:
                                               "\u00a0\u062c.\u0645.\u200f"
                                            << units(-12345000);
             row("a point before the cents alone") << "$.50" << units(5000);
-            row("1.500: 1.5 or 1500") << "1.500" << none;
+            row("a sign ending in a point") << "B/.1,234.50" << units(12345000);
+            row("a sign ending in a point, then the cents alone") << "B/..50" << units(5000);
+            row("a sign of a point or none, then a point") << "kr.50" << none;
+            row("a sign written in front") << "K2,000.00" << units(20000000);
+            row("a group after a leading 0 is no group") << "0,123" << units(1230);
+            row("a group after leading 0s is no group") << "00.500" << units(5000);
             row("us sign, 1,234: 1234 or 1.234") << "$1,234" << none;
             row("indian sign, 1,500") << "\u20b91,500" << none;
             row("swiss code, 1.500") << "1.500 CHF" << none;
@@ -118,40 +123,57 @@ private slots:
         QCOMPARE(localeformat::parseStoredCurrency(text), expected);
     }
 
-    // What a desk of any locale writes as currency text, as Qt writes it and
-    // as the program writes it there, reads as the amount written on a US
-    // and on a German desk.
-    void currencyTextOfAnyDeskReads_data()
+    // Text no desk writes is no amount on any desk, named with its record
+    // as any other; what it looks like is no guess at what was meant.
+    void textNoDeskWritesIsNamed_data()
     {
-        QTest::addColumn<QLocale>("reader");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<qint64>("units");
-        const QStringList writers{"en_US", "de_DE", "fr_FR", "de_CH", "tr_TR", "en_IN", "ja_JP", "pt_BR",
-                                  "pl_PL", "en_GB", "sv_SE", "da_DK", "ar_EG", "fa_IR", "mr_IN", "bn_BD"};
-        const QStringList amounts{"0", "0.05", "7.1", "-25", "123456.78", "-1234567.5", "999999999.99"};
-        for (const QLocale& reader : {DeskLocale::us(), DeskLocale::german()}) {
-            for (const QString& writer : writers) {
-                for (const QString& amount : amounts) {
-                    const Currency value = *Currency::fromDecimalText(amount);
-                    const auto row = [&](const char* how, const QString& text) {
-                        QTest::addRow("%s by %s, read on %s: %s", how, qPrintable(writer), qPrintable(reader.name()),
-                                      qPrintable(amount))
-                            << reader << text << qint64(value.units());
-                    };
-                    row("qt", QLocale(writer).toCurrencyString(value.toDouble(), QString(), 2));
-                    const DeskLocale onWriter{QLocale(writer)};
-                    row("program", localeformat::currencyText(value));
+        for (const char* text : {"2K", "1.5K", "2 K", "5 DOZ", "5 doz", "2.00 K", "ABC 5.00", "5.00 XYZ", "1_234.56",
+                                 "1·234.56", "1 234 .56", "12.345.678,9.0", "1,2,3", "$$5.00", "5.00 $ $",
+                                 "1234567890123456789", "₹1,23,45,67,89,01,23,45,67,890.00"}) {
+            QTest::newRow(text) << QString::fromUtf8(text);
+        }
+    }
+    void textNoDeskWritesIsNamed()
+    {
+        QFETCH(QString, text);
+        for (const QLocale& desk : {DeskLocale::us(), DeskLocale::german()}) {
+            const DeskLocale onDesk(desk);
+            QCOMPARE(localeformat::parseStoredCurrency(text), std::optional<Currency>());
+            QCOMPARE(messageOfUnreadable([&] {
+                         storedmoney::read(text, [] { return QStringLiteral("the value of the supply \"Hay\""); });
+                     }),
+                     QStringLiteral("The value of the supply \"Hay\" is stored as \"%1\", which is no amount of money.")
+                         .arg(text));
+        }
+    }
+
+    // What every desk Qt knows writes as currency text, as the program
+    // writes it there and as Qt does, reads as the amount written on that
+    // desk, on a US and on a German desk.
+    void currencyTextOfEveryDeskReads()
+    {
+        const QStringList amounts{"0", "0.05", "7.1", "-25", "1234.5", "123456.78", "-1234567.5", "999999999.99"};
+        const QList<QLocale> writers =
+            QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+        QVERIFY(writers.size() > 500);
+        for (const QLocale& writer : writers) {
+            for (const QString& amount : amounts) {
+                const Currency value = *Currency::fromDecimalText(amount);
+                QStringList texts{writer.toCurrencyString(value.toDouble(), QString(), 2)};
+                {
+                    const DeskLocale onWriter(writer);
+                    texts << localeformat::currencyText(value);
+                }
+                for (const QLocale& reader : {writer, DeskLocale::us(), DeskLocale::german()}) {
+                    const DeskLocale onReader(reader);
+                    for (const QString& text : texts)
+                        QVERIFY2(localeformat::parseStoredCurrency(text) == std::optional(value),
+                                 qPrintable(QStringLiteral("\"%1\" written on %2, read on %3")
+                                                .arg(text, writer.name(), reader.name())));
                 }
             }
         }
-    }
-    void currencyTextOfAnyDeskReads()
-    {
-        QFETCH(QLocale, reader);
-        QFETCH(QString, text);
-        QFETCH(qint64, units);
-        const DeskLocale onDesk(reader);
-        QCOMPARE(localeformat::parseStoredCurrency(text), std::optional(Currency::fromUnits(units)));
     }
 
     // Typed money in the desk's own form, its groups typed with any blank
@@ -197,6 +219,43 @@ private slots:
         row("ja_JP", "a blank for a group") << "1 234.56" << none;
         row("pl_PL", "seven digits as the desk writes them") << "1234 567,50" << units(12345675000);
         row("pl_PL", "seven digits in three groups") << "1 234 567,50" << units(12345675000);
+        // As each desk's keyboard types money.
+        row("ar_EG", "latin digits, a point") << "1234.56" << units(12345600);
+        row("ar_EG", "arabic digits, a point") << "\u0661\u0662\u0663\u0664.\u0665\u0666" << units(12345600);
+        row("ar_EG", "as the desk writes it") << "\u0661\u066c\u0662\u0663\u0664\u066b\u0665\u0666"
+                                              << units(12345600);
+        row("ar_EG", "a comma for a group") << "1,234.56" << none;
+        row("ar_EG", "two points") << "1.234.56" << none;
+        row("fa_IR", "latin digits, a point") << "1234.56" << units(12345600);
+        row("fa_IR", "persian digits, a point") << "\u06f1\u06f2\u06f3\u06f4.\u06f5\u06f6" << units(12345600);
+        row("fa_IR", "the desk's sign and minus") << "\u2212\u0631\u06cc\u0627\u0644 \u06f1\u066c\u06f2\u06f3\u06f4"
+                                                  << units(-12340000);
+        row("ja_JP", "yen key") << "\u00a51,234.56" << units(12345600);
+        row("ja_JP", "full-width digits") << "\uff11\uff0c\uff12\uff13\uff14\uff0e\uff15\uff16" << units(12345600);
+        row("ja_JP", "full-width digits, sign and minus") << "\uff0d\uffe5\uff11\uff12\uff13\uff14" << units(-12340000);
+        row("ja_JP", "yen after") << "1234\u5186" << units(12340000);
+        row("ja_JP", "yen after, groups") << "1,234\u5186" << units(12340000);
+        row("ja_JP", "two signs") << "\u00a51,234\u5186" << none;
+        row("ja_JP", "full-width groups of two") << "\uff11\uff12\uff0c\uff13\uff14" << none;
+        row("en_IN", "rupees as Rs.") << "Rs. 1,234.56" << units(12345600);
+        row("en_IN", "rupees as Rs, indian groups") << "Rs1,23,456.78" << units(1234567800);
+        row("en_IN", "rupees after") << "1,234.56 Rs." << units(12345600);
+        row("en_IN", "minus before Rs.") << "-Rs. 25.00" << units(-250000);
+        row("de_CH", "francs as Fr.") << "Fr. 1'234.50" << units(12345000);
+        row("de_CH", "francs as Fr. after") << "1\u2019234.50 Fr." << units(12345000);
+        row("de_CH", "code before") << "CHF 1'234.50" << units(12345000);
+        row("de_DE", "a point where it groups") << "1234.56" << none;
+        row("fr_FR", "a point where nothing groups with it") << "1 234.56" << units(12345600);
+        row("fr_FR", "a point and a comma") << "1.234,56" << none;
+        row("fr_FR", "a point that groups elsewhere") << "1.500" << none;
+        row("fr_FR", "a point before three decimals of nothing whole") << "0.125" << units(1250);
+        row("ar_EG", "a point that groups elsewhere") << "\u0661\u0662.\u0665\u0660\u0660" << none;
+        row("ar_EG", "a point before three decimals of five whole digits") << "12345.678" << units(123456780);
+        row("en_US", "another desk's sign") << "\u20ac1,234.56" << none;
+        row("en_US", "rupees on a us desk") << "Rs. 1,234.56" << none;
+        // The desk's own grouping is known for the amounts it writes, to
+        // eighteen digits: beyond them a grouping is no amount.
+        row("en_IN", "nineteen digits in indian groups") << "12,34,56,78,90,12,34,56,789" << none;
     }
     void typedMoneyOfEachDesk()
     {
@@ -206,7 +265,11 @@ private slots:
         const DeskLocale onDesk(desk);
         QCOMPARE(localeformat::parseCurrency(typed), expected);
         // A number typed the same way (a percent, a quantity) groups alike.
-        const std::optional<QString> plain = localeformat::plainNumber(QString(typed).remove(desk.currencySymbol()));
+        const QString number = QString(typed).remove(desk.currencySymbol());
+        static const QRegularExpression sign(QStringLiteral("[\\p{L}\\p{Sc}\\x{ffe5}]"));
+        if (number.contains(sign))
+            return;
+        const std::optional<QString> plain = localeformat::plainNumber(number);
         QCOMPARE(plain ? Currency::fromDecimalText(*plain) : std::nullopt, expected);
     }
 
@@ -293,6 +356,38 @@ private slots:
             QCOMPARE(read, expected);
             QVERIFY(!asked);
         }
+    }
+
+    // A box shows a stored amount in the desk's form, and text that holds
+    // no amount as it is stored, so that showing it changes nothing.
+    void storedValuesShowInTheDesksForm_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("onUsDesk");
+        QTest::addColumn<QString>("onGermanDesk");
+        QTest::newRow("null") << QVariant() << "" << "";
+        QTest::newRow("blank text") << QVariant(QStringLiteral(" ")) << "" << "";
+        QTest::newRow("a number") << QVariant(1234.5) << "$1,234.50" << "1.234,50\u00a0\u20ac";
+        QTest::newRow("us money text") << QVariant(QStringLiteral("$1,234.00")) << "$1,234.00"
+                                       << "1.234,00\u00a0\u20ac";
+        QTest::newRow("german money text") << QVariant(QStringLiteral("-1.234,00 \u20ac")) << "-$1,234.00"
+                                           << "-1.234,00\u00a0\u20ac";
+        QTest::newRow("1,234: no amount") << QVariant(QStringLiteral("1,234")) << "1,234" << "1,234";
+        QTest::newRow("1.234: no amount") << QVariant(QStringLiteral("1.234")) << "1.234" << "1.234";
+        QTest::newRow("$1,234: no amount") << QVariant(QStringLiteral("$1,234")) << "$1,234" << "$1,234";
+        QTest::newRow("a number beyond the largest") << QVariant(1e12) << "1e+12" << "1e+12";
+    }
+    void storedValuesShowInTheDesksForm()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, onUsDesk);
+        QFETCH(QString, onGermanDesk);
+        {
+            const DeskLocale onDesk(DeskLocale::us());
+            QCOMPARE(storedmoney::shownText(stored), onUsDesk);
+        }
+        const DeskLocale onDesk(DeskLocale::german());
+        QCOMPARE(storedmoney::shownText(stored), onGermanDesk);
     }
 
     // Text or a number, what is no amount within the largest is refused on

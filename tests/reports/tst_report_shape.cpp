@@ -1,6 +1,8 @@
 #include "DeskLocale.h"
 #include "TestMain.h"
 
+#include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 #include "reports/ReportShape.h"
 
 #include <QtTest>
@@ -11,6 +13,7 @@ using reports::ShapedTable;
 using reports::StagingTable;
 
 Q_DECLARE_METATYPE(reports::ColumnKind)
+Q_DECLARE_METATYPE(std::optional<Currency>)
 
 namespace {
 
@@ -260,6 +263,9 @@ private slots:
         QTest::newRow("two readings") << QVariant(QStringLiteral("1.500")) << named.arg("1.500") << qint64(0);
         QTest::newRow("two readings, negative") << QVariant(QStringLiteral("-2.125")) << named.arg("-2.125")
                                                 << qint64(0);
+        QTest::newRow("two readings, four digits first") << QVariant(QStringLiteral("1234.567"))
+                                                         << named.arg("1234.567") << qint64(0);
+        QTest::newRow("no desk's sign") << QVariant(QStringLiteral("2K")) << named.arg("2K") << qint64(0);
         QTest::newRow("blank") << QVariant(QStringLiteral("  ")) << "" << qint64(50000);
         QTest::newRow("money text") << QVariant(QStringLiteral("$2.50")) << "" << qint64(75000);
         QTest::newRow("plain, two decimals") << QVariant(QStringLiteral("1.50")) << "" << qint64(65000);
@@ -283,6 +289,65 @@ private slots:
         }
         QCOMPARE(refused, message);
         QCOMPARE(sum.units(), total);
+    }
+
+    // A stored text is one amount, or none, in a report and in a window
+    // alike, on every desk.
+    void aTextReadsAlikeInReportsAndWindows_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<Currency>>("amount");
+        const auto units = [](std::int64_t u) { return std::optional<Currency>(Currency::fromUnits(u)); };
+        const std::optional<Currency> none;
+        QTest::newRow("1234.567") << "1234.567" << none;
+        QTest::newRow("1234,567") << "1234,567" << none;
+        QTest::newRow("-1234.567") << "-1234.567" << none;
+        QTest::newRow("1.125") << "1.125" << none;
+        QTest::newRow("999,999") << "999,999" << none;
+        QTest::newRow("12345.678") << "12345.678" << units(123456780);
+        QTest::newRow("1234.5670") << "1234.5670" << units(12345670);
+        QTest::newRow("0.125") << "0.125" << units(1250);
+        QTest::newRow("0,125") << "0,125" << units(1250);
+        QTest::newRow("1234.56") << "1234.56" << units(12345600);
+        QTest::newRow("1234,56") << "1234,56" << units(12345600);
+        QTest::newRow("-25") << "-25" << units(-250000);
+        QTest::newRow("12.") << "12." << none;
+        QTest::newRow("1_234.56") << "1_234.56" << none;
+        QTest::newRow("2K") << "2K" << none;
+        QTest::newRow("$1,234.50") << "$1,234.50" << units(12345000);
+        QTest::newRow("B/.1,234.50") << "B/.1,234.50" << units(12345000);
+        QTest::newRow("999999999.99") << "999999999.99" << units(9999999999900);
+        QTest::newRow("1000000000") << "1000000000" << none;
+    }
+    void aTextReadsAlikeInReportsAndWindows()
+    {
+        QFETCH(QString, text);
+        QFETCH(std::optional<Currency>, amount);
+        for (const QLocale& desk : {DeskLocale::us(), DeskLocale::german()}) {
+            const DeskLocale onDesk(desk);
+            QCOMPARE(reports::moneyValue(text), amount);
+            QCOMPARE(storedmoney::amountIn(text), amount);
+        }
+    }
+
+    // The report's quick reading of plain numbers is the books' reading, for
+    // every shape of number it takes: whole digits, a first digit of 0 or
+    // not, a point or a comma, and decimals, each of every size it reads.
+    void theQuickReadingOfPlainNumbersIsTheBooksReading()
+    {
+        for (const QLocale& desk : {DeskLocale::us(), DeskLocale::german()}) {
+            const DeskLocale onDesk(desk);
+            for (const QString& sign : {QString(), QStringLiteral("-")})
+                for (const QChar first : {u'0', u'7'})
+                    for (int whole = 0; whole <= 14; ++whole)
+                        for (const QString& point : {QString(), QStringLiteral("."), QStringLiteral(",")})
+                            for (int decimals = 0; decimals <= 6; ++decimals) {
+                                const QString text = sign + (whole > 0 ? first + QString(whole - 1, u'5') : QString())
+                                                     + point + QString(point.isEmpty() ? 0 : decimals, u'3');
+                                QVERIFY2(reports::moneyValue(text) == localeformat::parseStoredCurrency(text),
+                                         qPrintable(QStringLiteral("\"%1\" on %2").arg(text, desk.name())));
+                            }
+        }
     }
 
     // Each row prints its own value, however its neighbours repeat theirs.

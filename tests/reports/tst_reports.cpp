@@ -51,11 +51,12 @@ private slots:
         QTest::newRow("no grouping") << QVariant(1234.5) << false << QVariant("1234.5");
         QTest::newRow("negative") << QVariant(-0.25) << false << QVariant("-0.25");
         QTest::newRow("whole as decimal") << QVariant(1500.0) << false << QVariant("1500");
-        // Three decimals of a whole under a thousand read as grouped on
+        // Three decimals of a whole of one to four digits read as grouped on
         // another desk: a fourth keeps them one amount.
         QTest::newRow("three decimals") << QVariant(1.125) << false << QVariant("1.1250");
         QTest::newRow("three decimals, negative") << QVariant(-12.375) << false << QVariant("-12.3750");
-        QTest::newRow("three decimals of a larger whole") << QVariant(1234.125) << false << QVariant("1234.125");
+        QTest::newRow("three decimals after four whole digits") << QVariant(1234.125) << false << QVariant("1234.1250");
+        QTest::newRow("three decimals of a larger whole") << QVariant(12345.125) << false << QVariant("12345.125");
         QTest::newRow("three decimals of nothing whole") << QVariant(0.125) << false << QVariant("0.125");
         QTest::newRow("ten decimals at most") << QVariant(0.1 + 0.2) << false << QVariant("0.3");
         QTest::newRow("too small for ten decimals") << QVariant(1e-12) << false << QVariant("0");

@@ -93,7 +93,7 @@ QString refusedAmount(const QString& words)
 {
     if (!isUs() && !isGerman())
         qFatal("Expectations are written for the en_US and de_DE desks only, not %s", qPrintable(desk().name()));
-    return words + QStringLiteral(" Enter an amount such as %1.").arg(isUs() ? "1,234.56" : "1.234,56");
+    return words + QStringLiteral("\nEnter an amount such as %1.").arg(isUs() ? "1,234.56" : "1.234,56");
 }
 
 QStringList refusedAmount(const QStringList& words)
