@@ -4,11 +4,23 @@
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace {
+
+QString capitalized(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
+} // namespace
 
 void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
 {
@@ -16,10 +28,16 @@ void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
     bindings_.append({box, column, form, {}});
 }
 
-void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, const QString& refusal)
+void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, const QString& what)
 {
     Q_ASSERT(form == Form::Money || form == Form::MoneyText);
-    bindings_.append({box, column, form, refusal});
+    bindings_.append({box, column, form, what});
+}
+
+void FieldBinder::nameUnreadableMoney(dialogs::DialogService& dialogs, RecordName record)
+{
+    dialogs_ = &dialogs;
+    record_ = std::move(record);
 }
 
 void FieldBinder::bind(DateBox* box, const QString& column)
@@ -63,8 +81,20 @@ void FieldBinder::setText(const Binding& binding, const QString& text)
         notes->setPlainText(text);
 }
 
-std::optional<QVariant> FieldBinder::valueOf(const Binding& binding)
+bool FieldBinder::isMoney(const Binding& binding)
 {
+    return binding.form == Form::Money || binding.form == Form::MoneyText;
+}
+
+bool FieldBinder::showsStored(const Binding& binding) const
+{
+    return textOf(binding) == fieldform::displayText(binding.form, row_.value(binding.column));
+}
+
+std::optional<QVariant> FieldBinder::valueOf(const Binding& binding) const
+{
+    if (isMoney(binding) && showsStored(binding))
+        return row_.value(binding.column);
     if (binding.form == Form::YesNo)
         return QVariant(db::toYesNo(static_cast<const QCheckBox*>(binding.box)->isChecked()));
     // A date box reads a two-digit year near its today. Bound boxes keep an
@@ -82,6 +112,26 @@ void FieldBinder::show(const QVariantMap& row)
             static_cast<QCheckBox*>(binding.box)->setChecked(db::fromYesNo(value));
         else
             setText(binding, fieldform::displayText(binding.form, value));
+    }
+    nameUnreadable();
+}
+
+void FieldBinder::nameUnreadable()
+{
+    if (!dialogs_)
+        return;
+    for (const Binding& binding : std::as_const(bindings_)) {
+        const QVariant stored = row_.value(binding.column);
+        if (!isMoney(binding) || stored.isNull() || stored.toString().trimmed().isEmpty()
+            || storedmoney::amountIn(stored))
+            continue;
+        const QString record = QStringLiteral("%1 of %2").arg(binding.what, record_ ? record_() : QString());
+        const QString message = storedmoney::unreadableMessage(stored.toString(), record);
+        if (named_.contains(message))
+            continue;
+        named_.insert(message);
+        dialogs_->message(message + QStringLiteral("\rIt stays as it is stored until an amount is typed in its place."),
+                          dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
     }
 }
 
@@ -113,13 +163,12 @@ void FieldBinder::markStored()
 std::optional<FieldBinder::Refusal> FieldBinder::refusal() const
 {
     for (const Binding& binding : bindings_) {
-        if (binding.form == Form::YesNo || valueOf(binding))
+        if (binding.form == Form::YesNo || valueOf(binding) || showsStored(binding))
             continue;
         const QString typed = textOf(binding);
-        if (typed == fieldform::displayText(binding.form, row_.value(binding.column)))
-            continue;
-        const QString message = binding.refusal.isEmpty() ? fieldform::refusal(binding.form, typed)
-                                                          : fieldform::moneyRefusal({typed}, binding.refusal);
+        const QString message =
+            binding.what.isEmpty() ? fieldform::refusal(binding.form, typed)
+                                   : fieldform::moneyRefusal({typed}, fieldform::amountMessage(capitalized(binding.what)));
         return Refusal{binding.box, message};
     }
     return std::nullopt;
@@ -138,7 +187,7 @@ bool FieldBinder::tellRefusal(dialogs::DialogService& dialogs) const
 void FieldBinder::showAmounts()
 {
     for (const Binding& binding : std::as_const(bindings_))
-        if (binding.form == Form::Money || binding.form == Form::MoneyText)
+        if (isMoney(binding) && !showsStored(binding))
             showAmountAsCurrency(*static_cast<QLineEdit*>(binding.box));
 }
 
