@@ -120,6 +120,7 @@ void FieldBinder::nameUnreadable()
 {
     if (!dialogs_)
         return;
+    QStringList unnamed;
     for (const Binding& binding : std::as_const(bindings_)) {
         const QVariant stored = row_.value(binding.column);
         if (!isMoney(binding) || stored.isNull() || stored.toString().trimmed().isEmpty()
@@ -127,12 +128,17 @@ void FieldBinder::nameUnreadable()
             continue;
         const QString record = QStringLiteral("%1 of %2").arg(binding.what, record_ ? record_() : QString());
         const QString message = storedmoney::unreadableMessage(stored.toString(), record);
-        if (named_.contains(message))
-            continue;
+        if (!named_.contains(message))
+            unnamed << message;
         named_.insert(message);
-        dialogs_->message(message + QStringLiteral("\rIt stays as it is stored until an amount is typed in its place."),
-                          dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
     }
+    if (unnamed.isEmpty())
+        return;
+    const QString kept = unnamed.size() == 1
+        ? QStringLiteral("It stays as it is stored until an amount is typed in its place.")
+        : QStringLiteral("Each stays as it is stored until an amount is typed in its place.");
+    dialogs_->message(unnamed.join(QLatin1Char('\r')) + QLatin1Char('\r') + kept, dialogs::Buttons::Ok,
+                      dialogs::Icon::Exclamation);
 }
 
 QVariantMap FieldBinder::shown() const

@@ -71,6 +71,7 @@ BillingTab::BillingTab(QWidget* parent)
 
     // It may name a record it cannot read in place of a balance.
     balance_ = namedwidgets::elidedLabel(this, QStringLiteral("lblBalance"), QStringLiteral("$0.00"));
+    balance_->setWordWrap(true);
     credit_ = label(this, QStringLiteral("lblCredit"), QString());
     QFont font = balance_->font();
     font.setBold(true);

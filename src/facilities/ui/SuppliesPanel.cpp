@@ -55,6 +55,7 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
     auto* totalRow = new QHBoxLayout;
     // It may name a line that cannot be read in place of a total.
     grandTotalLabel = namedwidgets::elidedLabel(frame, QStringLiteral("lblGrandtotal"));
+    grandTotalLabel->setWordWrap(true);
     totalRow->addStretch();
     totalRow->addWidget(new QLabel(QStringLiteral("Grand Total"), frame));
     totalRow->addWidget(grandTotalLabel, 1);
