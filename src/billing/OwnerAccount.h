@@ -50,5 +50,10 @@ std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 location
 // now. Throws storedmoney::Unreadable saying that there is none to start
 // from, and why, when it cannot be read now either.
 Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId);
+// The balance of the account leaving one invoice out: what an invoice whose
+// own lines keep the balance from being read starts from. Throws
+// storedmoney::Unreadable as startingBalance() does, for a record of
+// another invoice or a payment.
+Currency balanceBefore(qint64 invoiceId, const QString& owner, qint64 locationId);
 
 } // namespace account

@@ -11,17 +11,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-namespace {
-
-QString capitalized(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
-}
-
-} // namespace
-
 void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
 {
     Q_ASSERT(form != Form::YesNo && form != Form::Date);
@@ -172,10 +161,11 @@ std::optional<FieldBinder::Refusal> FieldBinder::refusal() const
         if (binding.form == Form::YesNo || valueOf(binding) || showsStored(binding))
             continue;
         const QString typed = textOf(binding);
-        const QString message =
-            binding.what.isEmpty() ? fieldform::refusal(binding.form, typed)
-                                   : fieldform::moneyRefusal({typed}, fieldform::amountMessage(capitalized(binding.what)));
-        return Refusal{binding.box, message};
+        if (binding.what.isEmpty())
+            return Refusal{binding.box, fieldform::refusal(binding.form, typed)};
+        QString subject = binding.what;
+        subject.front() = subject.front().toUpper();
+        return Refusal{binding.box, fieldform::moneyRefusal({typed}, fieldform::amountMessage(subject))};
     }
     return std::nullopt;
 }

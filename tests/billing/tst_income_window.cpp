@@ -272,6 +272,9 @@ private slots:
         // Named by the button pressed, whose step the opening is.
         QTest::newRow("Record") << "cmdRecord(0)" << "Record";
         QTest::newRow("Create") << "cmdCreateBill(0)" << "Create";
+        // An invoice opened again may be mended from the balance before it,
+        // but the payment is no line of it.
+        QTest::newRow("Edit/View") << "cmdCreateBill(1)" << "Edit/View";
     }
     void anAccountThatCannotBeReadHandsNoBalanceOver()
     {
