@@ -8,6 +8,7 @@
 #include "billing/ui/InvoiceEditorWindow.h"
 #include "common/FieldForm.h"
 #include "common/Services.h"
+#include "gui/ElidedLabel.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoneyReading.h"
