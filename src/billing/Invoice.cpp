@@ -2,11 +2,13 @@
 
 #include "billing/BillableCare.h"
 #include "billing/LineDays.h"
+#include "books/Balance.h"
 #include "books/InvoiceTotal.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneyReading.h"
 
 namespace billing {
 
@@ -31,13 +33,20 @@ QList<InvoiceLine> storedLines(qint64 id)
     QList<InvoiceLine> lines;
     while (rows.next()) {
         const QString description = rows.value(0).toString();
-        // A line without an amount adds nothing, as the sums over the lines have it.
-        const std::optional<Currency> amount =
-            storedmoney::read(rows.value(1), [id, &description] { return books::lineRecord(description, id); });
+        // A line without an amount adds nothing, as the sums over the lines
+        // have it; one that is no amount is kept as stored, to be mended.
+        const storedmoney::Reading amount = storedmoney::reading([&] {
+            return storedmoney::read(rows.value(1), [id, &description] { return books::lineRecord(description, id); });
+        });
         // Only the day kept: what a desk reads in the description is not
         // written back as the day meant.
-        lines << InvoiceLine{description, amount.value_or(Currency()), std::nullopt, std::nullopt,
-                             db::fromDbDate(rows.value(2))};
+        lines << InvoiceLine{description,
+                             amount.amount.value_or(Currency()),
+                             std::nullopt,
+                             std::nullopt,
+                             db::fromDbDate(rows.value(2)),
+                             amount.readable() ? QString() : rows.value(1).toString(),
+                             amount.unreadable};
     }
     return lines;
 }
@@ -101,9 +110,12 @@ Invoice Invoice::open(const InvoiceAccount& account, qint64 id, const QDate& tod
     invoice.due_ = {due.isValid() ? due : proposedDueDate(today), due.isValid()};
     invoice.lines_.append(storedLines(id));
     // The total as its ledger row knows it is its lines', whichever desk
-    // wrote the header's money text.
-    invoice.stored_ = {header.value(QStringLiteral("1")).toString(), account.locationId, account.owner,
-                       invoice.lines_.total()};
+    // wrote the header's money text; while a line cannot be read, the
+    // header's, stored with the row when the invoice was last saved.
+    const Currency storedTotal = invoice.lines_.firstUnreadable()
+        ? storedmoney::amountIn(header.value(QStringLiteral("4"))).value_or(Currency())
+        : invoice.lines_.total();
+    invoice.stored_ = {header.value(QStringLiteral("1")).toString(), account.locationId, account.owner, storedTotal};
     invoice.linkBilledCare();
     invoice.linkBoarding();
     return invoice;
@@ -137,14 +149,21 @@ void Invoice::linkBoarding()
     }
 }
 
-void Invoice::save(Currency balanceShown, const QDate& today)
+void Invoice::save(std::optional<Currency> balanceShown, const QDate& today)
 {
     lines_.restoreTaken();
+    // Stored as none, the amount would be lost, and the total be wrong.
+    if (const InvoiceLine* unreadable = lines_.firstUnreadable())
+        throw storedmoney::Unreadable(unreadable->unreadable.toStdString());
     const QList<books::CareRecord> billing = lines_.careRecords();
     db::Transaction transaction;
-    writeLines(balanceShown);
+    // None was shown while a line of this invoice could not be read: the
+    // balance with the invoice as it is saved.
+    const Currency balance =
+        balanceShown ? *balanceShown : books::balanceLeavingOut(account_.owner, account_.locationId, id_) - lines_.total();
+    writeLines(balance);
     writeHeader();
-    writeLedgerRow(balanceShown, today);
+    writeLedgerRow(balance, today);
     books::storeMarks(number(), account_.owner, without(billing, marked_), without(marked_, billing));
     transaction.commit();
     stored_ = {account_.period, account_.locationId, account_.owner, lines_.total()};

@@ -69,8 +69,11 @@ public:
     // "Edit Item" goes back first. The lines are written even when the
     // header was deleted meanwhile. Throws db::DbError, and
     // storedmoney::Unreadable for a ledger row of the owner's whose amount
-    // is none; the data base is then as it was.
-    void save(Currency balanceShown, const QDate& today);
+    // is none; the data base is then as it was. Without a balance shown
+    // (none could be read), the balance leaving this invoice out less its
+    // new total. A line whose stored amount is none is refused with
+    // storedmoney::Unreadable, and nothing is written.
+    void save(std::optional<Currency> balanceShown, const QDate& today);
 
     // Deletes the header and the lines, and makes the care records billed on
     // this invoice billable again, in one transaction. The ledger row its

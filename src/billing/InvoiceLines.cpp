@@ -61,7 +61,7 @@ QString wholeMonthDescription(const QString& prorated)
 
 QString InvoiceLine::amountText() const
 {
-    return localeformat::currencyText(amount);
+    return readable() ? localeformat::currencyText(amount) : storedAmount;
 }
 
 QString boardingSharesSql(const books::HeldBy& owner)
@@ -136,6 +136,14 @@ Currency InvoiceLines::total() const
     return sum;
 }
 
+const InvoiceLine* InvoiceLines::firstUnreadable() const
+{
+    for (const InvoiceLine& line : lines_)
+        if (!line.readable())
+            return &line;
+    return taken_ && !taken_->readable() ? &*taken_ : nullptr;
+}
+
 QList<books::CareRecord> InvoiceLines::careRecords() const
 {
     QList<books::CareRecord> records;
@@ -204,6 +212,9 @@ InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const
 InvoiceLines::Typed InvoiceLines::typedFormOf(const InvoiceLine& line)
 {
     const bool prefixed = line.description.startsWith(CreditPrefix);
+    if (!line.readable())
+        return {prefixed ? line.description.mid(CreditPrefix.size()) : line.description, line.storedAmount,
+                prefixed ? Kind::Credit : Kind::Charge};
     if (!prefixed && line.amount >= Currency())
         return {line.description, line.amountText(), Kind::Charge};
     return {prefixed ? line.description.mid(CreditPrefix.size()) : line.description,

@@ -51,6 +51,14 @@ struct InvoiceLine {
     // another desk may read as another day. Kept beside the line when it is
     // stored; invalid for a line that names none, or one stored without it.
     QDate day = {};
+    // A stored line whose amount is no amount keeps its text as stored, and
+    // the message naming it; its amount counts as none. It is listed
+    // marked, to be corrected with "Edit Item" or deleted.
+    QString storedAmount = {};
+    QString unreadable = {};
+
+    bool readable() const { return unreadable.isEmpty(); }
+    // The locale's currency text; a stored amount that is none as stored.
     QString amountText() const;
     bool operator==(const InvoiceLine&) const = default;
 };
@@ -91,6 +99,9 @@ public:
     void append(const InvoiceLine& line) { lines_ << line; }
     void append(const QList<InvoiceLine>& lines) { lines_ << lines; }
     Currency total() const;
+    // The first line whose stored amount is none, the one taken out
+    // included; nothing when every amount reads, and the total is then true.
+    const InvoiceLine* firstUnreadable() const;
     // The records the lines bill, the one of a line taken out included.
     QList<books::CareRecord> careRecords() const;
 
@@ -113,7 +124,8 @@ public:
 
     // What "Edit Item" puts back into the boxes, so that ">>>" gives the
     // line again: the description without the credit prefix, the amount's
-    // size, and a credit for a line of the prefix or below zero.
+    // size (an amount that is none as stored), and a credit for a line of
+    // the prefix or below zero.
     struct Typed {
         QString description;
         QString amount;

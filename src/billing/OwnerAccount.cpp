@@ -40,9 +40,10 @@ QList<InvoiceEntry> invoicesOf(const QString& owner, qint64 locationId, const QS
 {
     QSqlQuery query = db::run(invoicesSql(), {beginsWithPattern(period), owner, QString::number(locationId)});
     QList<InvoiceEntry> invoices;
-    while (query.next())
-        invoices.append(
-            {query.value(0).toLongLong(), books::invoiceTotalOf(query.value(1), query.value(0).toLongLong())});
+    while (query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        invoices.append({id, storedmoney::reading([&] { return books::invoiceTotalOf(query.value(1), id); })});
+    }
     return invoices;
 }
 
@@ -54,10 +55,12 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
         const QDate day = db::fromDbDate(query.value(1));
         const qint64 paymentId = query.value(0).toLongLong();
         // A payment row always holds an amount; the sums take a Null for none.
-        const std::optional<Currency> amount =
-            storedmoney::read(query.value(2), [paymentId] { return books::paymentRecord(paymentId); });
-        payments.append({paymentId, day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(),
-                         amount.value_or(Currency())});
+        const storedmoney::Reading amount = storedmoney::reading([&] {
+            return storedmoney::read(query.value(2), [paymentId] { return books::paymentRecord(paymentId); })
+                .value_or(Currency());
+        });
+        payments.append({paymentId, day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(), amount,
+                         amount.readable() ? QString() : query.value(2).toString()});
     }
     return payments;
 }
@@ -66,21 +69,39 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
 
 MonthAccount read(const QString& owner, qint64 locationId, const QString& period)
 {
-    return {books::balance(owner, locationId), invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
+    return {storedmoney::reading([&] { return books::balance(owner, locationId); }),
+            invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
 }
 
-Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId)
+namespace {
+
+// The balance the read gives, or, for a record it cannot read, why there
+// is none to start from.
+template <typename Read>
+Currency balanceToStartFrom(const Read& read)
 {
-    if (shown)
-        return *shown;
     try {
-        return books::balance(owner, locationId);
+        return read();
     } catch (const storedmoney::Unreadable& e) {
         throw storedmoney::Unreadable(
             QStringLiteral("The account balance could not be read, so there is none to start from. %1")
                 .arg(QString::fromUtf8(e.what()))
                 .toStdString());
     }
+}
+
+} // namespace
+
+Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId)
+{
+    if (shown)
+        return *shown;
+    return balanceToStartFrom([&] { return books::balance(owner, locationId); });
+}
+
+Currency balanceBefore(qint64 invoiceId, const QString& owner, qint64 locationId)
+{
+    return balanceToStartFrom([&] { return books::balanceLeavingOut(owner, locationId, invoiceId); });
 }
 
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Currency.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QList>
 #include <QString>
@@ -10,26 +11,29 @@
 // (books/Balance.h), and the invoices and payments of one billing period.
 namespace account {
 
+// An amount of the account that a record kept from being read names that
+// record (storedmoney::Reading::unreadable), and the account is read all
+// the same: the other records are shown, that one can be mended.
 struct InvoiceEntry {
     qint64 id = 0;
-    Currency total;      // the sum of its lines
+    storedmoney::Reading total;   // the sum of its lines
 };
 
 struct PaymentEntry {
     qint64 paymentId = 0;
     QString dateText;    // the locale's short date
-    Currency amount;
+    storedmoney::Reading amount;
+    QString storedAmount; // as stored, for an amount that cannot be read
 };
 
 struct MonthAccount {
-    Currency balance;   // above zero is a credit
+    storedmoney::Reading balance{Currency(), {}};   // above zero is a credit
     QList<InvoiceEntry> invoices;   // by invoice number
     QList<PaymentEntry> payments;   // payment rows only, as recorded
 };
 
 // The account of the owner at the location with the invoices whose period
 // begins with the period text and the payments recorded in that period.
-// Throws storedmoney::Unreadable naming an amount it could not read.
 MonthAccount read(const QString& owner, qint64 locationId, const QString& period);
 // What it runs besides the balance: the invoices, with a LIKE pattern of
 // the period, the owner and the LocationID's text bound; the payments, with
@@ -46,5 +50,10 @@ std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 location
 // now. Throws storedmoney::Unreadable saying that there is none to start
 // from, and why, when it cannot be read now either.
 Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId);
+// The balance of the account leaving one invoice out: what an invoice whose
+// own lines keep the balance from being read starts from. Throws
+// storedmoney::Unreadable as startingBalance() does, for a record of
+// another invoice or a payment.
+Currency balanceBefore(qint64 invoiceId, const QString& owner, qint64 locationId);
 
 } // namespace account

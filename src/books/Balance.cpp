@@ -35,18 +35,36 @@ QString chargedSql()
     return sumOf(Charged, ChargedRows);
 }
 
-Currency balance(const QString& owner, qint64 locationId)
+namespace {
+
+// The owner's payments less the owner's lines that `lines` keeps, its
+// values bound after those of ChargedRows.
+Currency paidLessCharged(const QString& owner, qint64 locationId, const QString& lines, const QVariantList& values)
 {
     const storedmoney::Sum paid{paidSql(),
                                 QStringLiteral("SELECT AmountPaid, PaymentID %1 AND %2 ORDER BY PaymentID")
                                     .arg(PaidRows, sql::holdsMoneyText(Paid)),
                                 [](const QSqlQuery& row) { return paymentRecord(row.value(1).toLongLong()); }};
     const storedmoney::Sum charged{
-        chargedSql(),
-        QStringLiteral("SELECT FeeAmount, FeeDesc, FeeID %1 AND %2 ORDER BY rowid")
-            .arg(ChargedRows, sql::holdsMoneyText(Charged)),
+        chargedSql() + lines,
+        QStringLiteral("SELECT FeeAmount, FeeDesc, FeeID %1%2 AND %3 ORDER BY rowid")
+            .arg(ChargedRows, lines, sql::holdsMoneyText(Charged)),
         [](const QSqlQuery& row) { return lineRecord(row.value(1).toString(), row.value(2).toLongLong()); }};
-    return storedmoney::sum(paid, {owner, locationId}) - storedmoney::sum(charged, {owner, locationId, owner});
+    return storedmoney::sum(paid, {owner, locationId})
+           - storedmoney::sum(charged, QVariantList{owner, locationId, owner} + values);
+}
+
+} // namespace
+
+Currency balance(const QString& owner, qint64 locationId)
+{
+    return paidLessCharged(owner, locationId, {}, {});
+}
+
+Currency balanceLeavingOut(const QString& owner, qint64 locationId, qint64 invoiceId)
+{
+    // Lines carry their invoice's ID as text.
+    return paidLessCharged(owner, locationId, QStringLiteral(" AND FeeID <> ?"), {QString::number(invoiceId)});
 }
 
 } // namespace books

@@ -15,6 +15,9 @@ namespace books {
 // Throws db::DbError, and storedmoney::Unreadable for a payment or a line
 // whose amount is text that is no amount.
 Currency balance(const QString& owner, qint64 locationId);
+// The same, leaving out the lines of one invoice: the balance that invoice
+// starts from, for an invoice whose own lines could not all be read.
+Currency balanceLeavingOut(const QString& owner, qint64 locationId, qint64 invoiceId);
 // What it runs: the payments, with the owner and LocationID bound; the
 // invoices' lines, with the owner, LocationID and owner again. Each gives
 // the sum of the numbers and whether an amount is text (storedmoney::Sum).

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneyReading.h"
 
 namespace supplies {
 
@@ -27,31 +28,55 @@ std::optional<Currency> amountOf(const QString& text)
     return text.trimmed().isEmpty() ? std::nullopt : localeformat::parseCurrency(text);
 }
 
+// A stored value that holds something, though maybe no amount.
+bool holdsValue(const std::optional<SupplyLine::Stored>& stored, QVariant SupplyLine::Stored::*value)
+{
+    return stored && !((*stored).*value).toString().trimmed().isEmpty();
+}
+
 } // namespace
 
 QString SupplyLine::quantityText() const
 {
+    if (!quantity && holdsValue(stored, &Stored::quantity))
+        return stored->quantity.toString();
     return quantity ? localeformat::numberText(quantity->toDouble()) : QStringLiteral("0");
 }
 
 QString SupplyLine::unitValueText() const
 {
+    if (!unitValue && holdsValue(stored, &Stored::unitValue))
+        return stored->unitValue.toString();
     return localeformat::currencyText(unitValue.value_or(Currency()));
 }
 
-Currency SupplyLine::total() const
+std::optional<Currency> SupplyLine::total() const
 {
+    if (!readable())
+        return std::nullopt;
     if (!quantity || !unitValue)
-        return {};
+        return Currency();
     return product(*quantity, *unitValue).roundedToCents();
 }
 
-Currency grandTotal(const QList<SupplyLine>& lines)
+std::optional<Currency> grandTotal(const QList<SupplyLine>& lines)
 {
     Currency sum;
-    for (const SupplyLine& line : lines)
-        sum += line.total();
+    for (const SupplyLine& line : lines) {
+        const std::optional<Currency> total = line.total();
+        if (!total)
+            return std::nullopt;
+        sum += *total;
+    }
     return sum;
+}
+
+const SupplyLine* firstUnreadable(const QList<SupplyLine>& lines)
+{
+    for (const SupplyLine& line : lines)
+        if (!line.readable())
+            return &line;
+    return nullptr;
 }
 
 Refusal check(const TypedLine& typed)
@@ -93,15 +118,18 @@ QList<SupplyLine> SupplyList::readLines(qint64 locationId) const
     QSqlQuery query = db::run(linesSql(), {locationId});
     QList<SupplyLine> lines;
     while (query.next()) {
-        const QString item = query.value(0).toString();
-        const auto record = [&item](const char* what) { return lineRecord(what, item); };
-        // A quantity that is no number stops the list, as a unit value
-        // written as money text that is no amount does: counted as nothing,
-        // it would be rewritten as nothing.
-        const std::optional<Currency> quantity =
-            storedmoney::readQuantity(query.value(1), [&] { return record("quantity"); });
-        const std::optional<Currency> value = storedmoney::read(query.value(2), [&] { return record("unit value"); });
-        lines.append({item, quantity, value});
+        SupplyLine line{query.value(0).toString(), {}, {}, SupplyLine::Stored{query.value(1), query.value(2)}};
+        const auto record = [&line](const char* what) { return lineRecord(what, line.item); };
+        // A value that is no amount is listed as stored, to be corrected or
+        // deleted: counted as nothing, it would be rewritten as nothing.
+        const storedmoney::Reading quantity = storedmoney::reading(
+            [&] { return storedmoney::readQuantity(query.value(1), [&] { return record("quantity"); }); });
+        const storedmoney::Reading value =
+            storedmoney::reading([&] { return storedmoney::read(query.value(2), [&] { return record("unit value"); }); });
+        line.quantity = quantity.amount;
+        line.unitValue = value.amount;
+        line.unreadable = quantity.readable() ? value.unreadable : quantity.unreadable;
+        lines.append(line);
     }
     return lines;
 }
@@ -110,11 +138,16 @@ void SupplyList::writeLines(qint64 locationId, const QList<SupplyLine>& lines) c
 {
     db::Transaction transaction;
     db::run(QStringLiteral("DELETE FROM tblTackInventory WHERE LocationID = ?"), {locationId});
-    for (const SupplyLine& line : lines)
+    for (const SupplyLine& line : lines) {
+        const SupplyLine::Stored values =
+            line.stored ? *line.stored
+                        : SupplyLine::Stored{line.quantity ? line.quantity->toDbValue() : QVariant(),
+                                             line.unitValue ? QVariant(localeformat::currencyText(*line.unitValue))
+                                                            : QVariant()};
         db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
                                "VALUES (?, ?, ?, ?)"),
-                {locationId, line.item, line.quantity ? line.quantity->toDbValue() : QVariant(),
-                 line.unitValue ? QVariant(localeformat::currencyText(*line.unitValue)) : QVariant()});
+                {locationId, line.item, values.quantity, values.unitValue});
+    }
     transaction.commit();
 }
 

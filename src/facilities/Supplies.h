@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 // A location's supplies and equipment list (tblTackInventory): item,
@@ -16,18 +17,35 @@ struct SupplyLine {
     QString item;
     std::optional<Currency> quantity;
     std::optional<Currency> unitValue;
+    // A line read from the list keeps its quantity and unit value as they
+    // are stored, so that rewriting the list leaves each line the user did
+    // not change as it was, one whose value is no amount too. None for a
+    // line as typed.
+    struct Stored {
+        QVariant quantity;
+        QVariant unitValue;
+    };
+    std::optional<Stored> stored = std::nullopt;
+    // The message naming a stored value of the line that is no amount;
+    // empty when the line reads.
+    QString unreadable = {};
 
-    // "0" without a quantity.
+    bool readable() const { return unreadable.isEmpty(); }
+    // "0" without a quantity; a stored one that is no number as stored.
     QString quantityText() const;
-    // The locale's currency text, zero without a value.
+    // The locale's currency text, zero without a value; a stored one that
+    // is no amount as stored.
     QString unitValueText() const;
     // Quantity times unit value, to the cent as the list shows it; zero
-    // when either is missing.
-    Currency total() const;
+    // when either is missing; none for a line that cannot be read.
+    std::optional<Currency> total() const;
 };
 
-// The sum of the line totals as they are listed, so the column adds up.
-Currency grandTotal(const QList<SupplyLine>& lines);
+// The sum of the line totals as they are listed, so the column adds up;
+// none while a line cannot be read, for any sum would be wrong.
+std::optional<Currency> grandTotal(const QList<SupplyLine>& lines);
+// The first line that cannot be read; nothing when all read.
+const SupplyLine* firstUnreadable(const QList<SupplyLine>& lines);
 
 // A line as typed into the boxes.
 struct TypedLine {
@@ -53,12 +71,13 @@ QString lineRecord(const char* what, const QString& item, const QString& locatio
 
 class SupplyList : public LocationList<SupplyLine> {
 public:
-    Currency grandTotal() const { return supplies::grandTotal(lines()); }
+    std::optional<Currency> grandTotal() const { return supplies::grandTotal(lines()); }
     // What reading the lines runs, the LocationID bound.
     static QString linesSql();
 
 protected:
-    // By item.
+    // By item. A value that is no amount (or no number) is kept as stored
+    // and named by the line (SupplyLine::unreadable).
     QList<SupplyLine> readLines(qint64 locationId) const override;
     void writeLines(qint64 locationId, const QList<SupplyLine>& lines) const override;
 };

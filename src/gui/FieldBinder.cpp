@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoney.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,10 +17,16 @@ void FieldBinder::bind(QLineEdit* box, const QString& column, Form form)
     bindings_.append({box, column, form, {}});
 }
 
-void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, const QString& refusal)
+void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, const QString& what)
 {
     Q_ASSERT(form == Form::Money || form == Form::MoneyText);
-    bindings_.append({box, column, form, refusal});
+    bindings_.append({box, column, form, what});
+}
+
+void FieldBinder::nameUnreadableMoney(dialogs::DialogService& dialogs, RecordName record)
+{
+    dialogs_ = &dialogs;
+    record_ = std::move(record);
 }
 
 void FieldBinder::bind(DateBox* box, const QString& column)
@@ -63,8 +70,20 @@ void FieldBinder::setText(const Binding& binding, const QString& text)
         notes->setPlainText(text);
 }
 
-std::optional<QVariant> FieldBinder::valueOf(const Binding& binding)
+bool FieldBinder::isMoney(const Binding& binding)
 {
+    return binding.form == Form::Money || binding.form == Form::MoneyText;
+}
+
+bool FieldBinder::showsStored(const Binding& binding) const
+{
+    return textOf(binding) == fieldform::displayText(binding.form, row_.value(binding.column));
+}
+
+std::optional<QVariant> FieldBinder::valueOf(const Binding& binding) const
+{
+    if (isMoney(binding) && showsStored(binding))
+        return row_.value(binding.column);
     if (binding.form == Form::YesNo)
         return QVariant(db::toYesNo(static_cast<const QCheckBox*>(binding.box)->isChecked()));
     // A date box reads a two-digit year near its today. Bound boxes keep an
@@ -83,6 +102,32 @@ void FieldBinder::show(const QVariantMap& row)
         else
             setText(binding, fieldform::displayText(binding.form, value));
     }
+    nameUnreadable();
+}
+
+void FieldBinder::nameUnreadable()
+{
+    if (!dialogs_)
+        return;
+    QStringList unnamed;
+    for (const Binding& binding : std::as_const(bindings_)) {
+        const QVariant stored = row_.value(binding.column);
+        if (!isMoney(binding) || stored.isNull() || stored.toString().trimmed().isEmpty()
+            || storedmoney::amountIn(stored))
+            continue;
+        const QString record = QStringLiteral("%1 of %2").arg(binding.what, record_ ? record_() : QString());
+        const QString message = storedmoney::unreadableMessage(stored.toString(), record);
+        if (!named_.contains(message))
+            unnamed << message;
+        named_.insert(message);
+    }
+    if (unnamed.isEmpty())
+        return;
+    const QString kept = unnamed.size() == 1
+        ? QStringLiteral("It stays as it is stored until an amount is typed in its place.")
+        : QStringLiteral("Each stays as it is stored until an amount is typed in its place.");
+    dialogs_->message(unnamed.join(QLatin1Char('\r')) + QLatin1Char('\r') + kept, dialogs::Buttons::Ok,
+                      dialogs::Icon::Exclamation);
 }
 
 QVariantMap FieldBinder::shown() const
@@ -113,14 +158,14 @@ void FieldBinder::markStored()
 std::optional<FieldBinder::Refusal> FieldBinder::refusal() const
 {
     for (const Binding& binding : bindings_) {
-        if (binding.form == Form::YesNo || valueOf(binding))
+        if (binding.form == Form::YesNo || valueOf(binding) || showsStored(binding))
             continue;
         const QString typed = textOf(binding);
-        if (typed == fieldform::displayText(binding.form, row_.value(binding.column)))
-            continue;
-        const QString message = binding.refusal.isEmpty() ? fieldform::refusal(binding.form, typed)
-                                                          : fieldform::moneyRefusal({typed}, binding.refusal);
-        return Refusal{binding.box, message};
+        if (binding.what.isEmpty())
+            return Refusal{binding.box, fieldform::refusal(binding.form, typed)};
+        QString subject = binding.what;
+        subject.front() = subject.front().toUpper();
+        return Refusal{binding.box, fieldform::moneyRefusal({typed}, fieldform::amountMessage(subject))};
     }
     return std::nullopt;
 }
@@ -138,7 +183,7 @@ bool FieldBinder::tellRefusal(dialogs::DialogService& dialogs) const
 void FieldBinder::showAmounts()
 {
     for (const Binding& binding : std::as_const(bindings_))
-        if (binding.form == Form::Money || binding.form == Form::MoneyText)
+        if (isMoney(binding) && !showsStored(binding))
             showAmountAsCurrency(*static_cast<QLineEdit*>(binding.box));
 }
 

@@ -6,7 +6,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QSet>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 
 namespace dialogs {
@@ -31,15 +33,27 @@ public:
     // A line box holds text or money; a date box a date.
     void bind(QLineEdit* box, const QString& column, Form form = Form::Text);
     // A line box that takes only money, kept as a number (Form::Money) or
-    // as the desk's currency text (Form::MoneyText): other text is refused
-    // with `refusal`, or with the largest amount kept for an amount beyond it.
-    void bindMoney(QLineEdit* box, const QString& column, Form form, const QString& refusal);
+    // as the desk's currency text (Form::MoneyText). `what` names the amount
+    // in messages ("the deposit paid"): other text is refused as no amount
+    // of money, or with the largest amount kept for an amount beyond it.
+    // Stored money is shown as the desk writes it, and stored text that is
+    // no amount as it is stored; either stays as stored, untouched, until
+    // the user types something else in its place.
+    void bindMoney(QLineEdit* box, const QString& column, Form form, const QString& what);
     void bind(DateBox* box, const QString& column);
     void bind(QPlainTextEdit* box, const QString& column);
     // An editable combo box: its edit text.
     void bind(QComboBox* box, const QString& column);
     // A check box: a Yes/No column.
     void bind(QCheckBox* box, const QString& column);
+
+    // Names the record shown in messages ("the owner \"Ann\""), asked when
+    // a message needs it.
+    using RecordName = std::function<QString()>;
+    // From now on, showing a row names each of its money values that is no
+    // amount, once for as long as the binder lives, with the message that
+    // it stays as stored.
+    void nameUnreadableMoney(dialogs::DialogService& dialogs, RecordName record);
 
     // Shows the row; a column the row lacks (an empty row: every column)
     // clears its box.
@@ -71,8 +85,9 @@ public:
     // true when the boxes cannot be stored.
     bool tellRefusal(dialogs::DialogService& dialogs) const;
 
-    // Rewrites each money box that holds an amount as the locale's currency
-    // text; the others stay as typed.
+    // Rewrites each money box the user typed an amount into as the locale's
+    // currency text; the others stay as they are, those that show the row's
+    // value too.
     void showAmounts();
 
     // What the boxes hold as typed: the text of every text box, and whether
@@ -102,14 +117,23 @@ private:
         QWidget* box;
         QString column;
         Form form;
-        QString refusal; // a money box's message
+        QString what; // names a money box's amount
     };
     static QString textOf(const Binding& binding);
     static void setText(const Binding& binding, const QString& text);
+    static bool isMoney(const Binding& binding);
+    // Whether the box shows the row's value as show() put it there.
+    bool showsStored(const Binding& binding) const;
     // What the box holds as the column would store it; nothing when its
-    // text does not read in its form.
-    static std::optional<QVariant> valueOf(const Binding& binding);
+    // text does not read in its form. Money shown as stored is the stored
+    // value itself, so that showing it never changes it.
+    std::optional<QVariant> valueOf(const Binding& binding) const;
+    // Tells, once each, the money of the row shown that is no amount.
+    void nameUnreadable();
 
     QList<Binding> bindings_;
     QVariantMap row_;
+    dialogs::DialogService* dialogs_ = nullptr;
+    RecordName record_;
+    QSet<QString> named_;
 };

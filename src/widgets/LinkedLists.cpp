@@ -2,9 +2,16 @@
 
 #include "gui/NamedWidgets.h"
 
+#include <QColor>
 #include <QListWidget>
 
 namespace linkedlists {
+
+namespace {
+
+constexpr int UnreadableRole = Qt::UserRole + 1;
+
+} // namespace
 
 QListWidget* list(QWidget* parent, const QString& name)
 {
@@ -32,6 +39,24 @@ void fill(const QList<QListWidget*>& lists, const QList<QStringList>& rows)
         for (const QStringList& row : rows)
             target->addItem(row.value(column));
     }
+}
+
+void markUnreadable(const QList<QListWidget*>& lists, int line, const QString& message)
+{
+    for (QListWidget* target : lists) {
+        QListWidgetItem* item = target->item(line);
+        if (!item)
+            continue;
+        item->setForeground(QColor(Qt::red));
+        item->setToolTip(message);
+        item->setData(UnreadableRole, true);
+    }
+}
+
+bool isMarkedUnreadable(const QListWidget& list, int line)
+{
+    const QListWidgetItem* item = list.item(line);
+    return item && item->data(UnreadableRole).toBool();
 }
 
 int selectedLine(const QListWidget& list)

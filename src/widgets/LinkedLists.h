@@ -17,6 +17,10 @@ QListWidget* list(QWidget* parent, const QString& name);
 void keepInStep(const QList<QListWidget*>& lists);
 // Fills the lists from the rows, one text of each row per list.
 void fill(const QList<QListWidget*>& lists, const QList<QStringList>& rows);
+// Marks line i of each list as a record that cannot be read, its stored
+// text shown as it is: in red, with the message naming it as its tooltip.
+void markUnreadable(const QList<QListWidget*>& lists, int line, const QString& message);
+bool isMarkedUnreadable(const QListWidget& list, int line);
 // The selected line, or -1.
 int selectedLine(const QListWidget& list);
 

@@ -297,8 +297,8 @@ private slots:
         QVERIFY(editor.isOpen());
     }
 
-    // A stored amount that reads as none stops what reads it, naming the
-    // record, on every desk.
+    // A stored amount that reads as none is named by its record on every
+    // desk: an invoice's line is kept as stored, the fee stops what reads it.
     void storedAmountsOfNoAmountNameTheirRecord()
     {
         FarmFixture farm;
@@ -308,7 +308,9 @@ private slots:
         db::run(QStringLiteral("UPDATE XXX SET \"2\" = '1.2.3' WHERE \"1\" = 'Late Fee'"));
         for (const QLocale& onDesk : {DeskLocale::us(), DeskLocale::german()}) {
             const DeskLocale desk(onDesk);
-            QCOMPARE(messageOfUnreadable([id] { billing::Invoice::open(AnnAtHome, id, FarmFixture::today()); }),
+            const billing::Invoice invoice = billing::Invoice::open(AnnAtHome, id, FarmFixture::today());
+            QVERIFY(invoice.lines().firstUnreadable());
+            QCOMPARE(invoice.lines().firstUnreadable()->unreadable,
                      QStringLiteral("The amount of the line \"Boarding\" of invoice %1 is stored as \"ten\", "
                                     "which is no amount of money.")
                          .arg(books::invoiceNumber(id)));

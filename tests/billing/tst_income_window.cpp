@@ -207,8 +207,8 @@ private slots:
         addPayment(December, Home, QStringLiteral("Ann"), invoiceRowPaid, QDate(2026, 12, 1), {{"AmountDue", -350}});
         const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
         QCOMPARE(shown.payments.size(), 1);
-        QCOMPARE(shown.payments.first().amount, Currency::fromWhole(120));
-        QCOMPARE(shown.balance, Currency::fromWhole(-150));
+        QCOMPARE(shown.payments.first().amount.amount, Currency::fromWhole(120));
+        QCOMPARE(shown.balance.amount, Currency::fromWhole(-150));
     }
 
     void paymentRowsInStep()
@@ -261,8 +261,9 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment));
     }
 
-    // A payment the account cannot read is named; the account shows no
-    // balance, and nothing starts from one: the payment window and a new
+    // A payment the account cannot read keeps the balance from being made:
+    // the account is shown all the same, its balance naming that payment,
+    // and nothing starts from a balance: the payment window and a new
     // invoice each say why, and store nothing.
     void anAccountThatCannotBeReadHandsNoBalanceOver_data()
     {
@@ -271,6 +272,9 @@ private slots:
         // Named by the button pressed, whose step the opening is.
         QTest::newRow("Record") << "cmdRecord(0)" << "Record";
         QTest::newRow("Create") << "cmdCreateBill(0)" << "Create";
+        // An invoice opened again may be mended from the balance before it,
+        // but the payment is no line of it.
+        QTest::newRow("Edit/View") << "cmdCreateBill(1)" << "Edit/View";
     }
     void anAccountThatCannotBeReadHandsNoBalanceOver()
     {
@@ -285,12 +289,10 @@ private slots:
         income.chooseOwner(QStringLiteral("Ann"));
         const QString unreadable = QStringLiteral(
             "The amount of payment 2 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
-        QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{QStringLiteral("\"Select an Owner Account\" could not be completed.\r"
-                                            "Nothing was changed by it; the window is kept as it was.\r")
-                             + unreadable});
-        QCOMPARE(income.text(QStringLiteral("lblBalance")), QString());
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{});
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("Cannot be made. ") + unreadable);
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), desk::shown(QStringList{"$120.00"}));
+        QCOMPARE(income.lines(QStringLiteral("lstInvoiceTotal")), desk::shown(QStringList{"$350.00"}));
         QCOMPARE(income.window->selection().balance, std::nullopt);
 
         farm.dialogs.forgetShown();

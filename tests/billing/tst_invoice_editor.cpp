@@ -6,6 +6,7 @@
 #include "books/Ledger.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/StoredMoney.h"
+#include "widgets/LinkedLists.h"
 
 #include <QMdiArea>
 #include <array>
@@ -173,6 +174,86 @@ private slots:
         QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$325.00")));
         QCOMPARE(editor.income.lines(QStringLiteral("lstInvoice")), QStringList{"1005"});
         QCOMPARE(editor.income.lines(QStringLiteral("lstInvoiceTotal")), desk::shown(QStringList{"$425.00"}));
+    }
+
+    // A line whose amount cannot be read hides nothing else: the account
+    // lists its invoice, the balance names the line, Search finds the
+    // invoice, and the editor opens on it with the line as stored, marked.
+    // Corrected or deleted there, the invoice is stored whole and its
+    // ledger row follows; closed without mending, it stays as stored.
+    void anInvoiceLineThatCannotBeReadIsMendedInItsInvoice_data()
+    {
+        QTest::addColumn<QString>("mend");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("due");
+        QTest::addColumn<QString>("balance");
+        const QString star = Star.section(QLatin1Char('='), 0, 0);
+        const QString blaze = Blaze.section(QLatin1Char('='), 0, 0);
+        QTest::newRow("corrected") << "cmdRemove" << QStringList{star + "=300", blaze + "=125"} << -425 << "-$325.00";
+        QTest::newRow("deleted") << "cmdDelete" << QStringList{star + "=300"} << -300 << "-$200.00";
+        QTest::newRow("left as stored") << "" << QStringList{star + "=300", blaze + "=12;5"} << -425 << "";
+    }
+    void anInvoiceLineThatCannotBeReadIsMendedInItsInvoice()
+    {
+        QFETCH(QString, mend);
+        QFETCH(QStringList, stored);
+        QFETCH(int, due);
+        QFETCH(QString, balance);
+        FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
+        annsFarm();
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.click(QStringLiteral("cmdCreate"));
+        const qint64 id = db::scalar(QStringLiteral("SELECT MAX(ID) FROM ZZZ")).toLongLong();
+        const QString number = QString::number(books::invoiceNumber(id));
+        const QString blaze = Blaze.section(QLatin1Char('='), 0, 0);
+        QCOMPARE(db::run(QStringLiteral("UPDATE tblIncomeFee SET FeeAmount = '12;5' WHERE FeeDesc = ?"), {blaze})
+                     .numRowsAffected(),
+                 1);
+        const QString named = QStringLiteral("The amount of the line \"%1\" of invoice %2 is stored as \"12;5\", "
+                                             "which is no amount of money.")
+                                  .arg(blaze, number);
+
+        farm.dialogs.queueInput(number);
+        editor.income.click(QStringLiteral("cmdCreateBill(3)"));
+        QCOMPARE(farm.dialogs.lastMessage()->text, QStringLiteral("Found!!"));
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), QStringLiteral("Cannot be made. ") + named);
+        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoice")), QStringList{number});
+        QCOMPARE(editor.income.lines(QStringLiteral("lstInvoiceTotal")), QStringList{"Cannot be read"});
+        QVERIFY(linkedlists::isMarkedUnreadable(*editor.income.list(QStringLiteral("lstInvoiceTotal")), 0));
+
+        editor.edit(number);
+        QVERIFY(editor.isOpen());
+        QCOMPARE(editor.lines(), (QStringList{Star, blaze + "=12;5"}));
+        QVERIFY(linkedlists::isMarkedUnreadable(*editor.list(QStringLiteral("lstAmount")), 1));
+        QCOMPARE(editor.text(QStringLiteral("lblTotal")), QStringLiteral("Cannot be made. ") + named);
+        if (mend.isEmpty()) {
+            farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        } else {
+            editor.select(1);
+            editor.click(mend);
+            if (mend == QLatin1String("cmdRemove")) {
+                QCOMPARE(editor.text(QStringLiteral("txtAmount")), QStringLiteral("12;5"));
+                editor.type(QStringLiteral("txtAmount"), QStringLiteral("125"));
+                editor.click(QStringLiteral("cmdAdd"));
+            }
+            QVERIFY(!editor.text(QStringLiteral("lblTotal")).startsWith(QStringLiteral("Cannot")));
+        }
+        editor.click(QStringLiteral("cmdCreate"));
+        QVERIFY(!editor.isOpen());
+        if (mend.isEmpty())
+            QVERIFY(farm.dialogs.lastMessage()->text.startsWith(named));
+        QSqlQuery lines = db::run(QStringLiteral("SELECT FeeDesc, FeeAmount FROM tblIncomeFee WHERE FeeID = ? "
+                                                 "ORDER BY PaymentID"),
+                                  {QString::number(id)});
+        QStringList storedLines;
+        while (lines.next())
+            storedLines << lines.value(0).toString() + QLatin1Char('=') + lines.value(1).toString();
+        QCOMPARE(storedLines, stored);
+        QCOMPARE(ledgerColumn(QStringLiteral("Ann"), "AmountDue").toInt(), due);
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")),
+                 balance.isEmpty() ? QStringLiteral("Cannot be made. ") + named : balance);
     }
 
     void newInvoicesWithoutATotalAboveZeroGetNoLedgerRow_data()

@@ -132,12 +132,12 @@ private slots:
         const account::MonthAccount shown = account::read(QStringLiteral("Ann"), Home, December);
         QCOMPARE(shown.invoices.size(), 1);
         QCOMPARE(shown.invoices.first().id, invoice);
-        QCOMPARE(shown.invoices.first().total, money("350"));
+        QCOMPARE(shown.invoices.first().total.amount, money("350"));
         QCOMPARE(shown.payments.size(), 1);
         QCOMPARE(shown.payments.first().paymentId, paid);
         QCOMPARE(shown.payments.first().dateText, desk::shown(QStringLiteral("12/1/2026")));
-        QCOMPARE(shown.payments.first().amount, money("120"));
-        QCOMPARE(shown.balance, money("-150"));
+        QCOMPARE(shown.payments.first().amount.amount, money("120"));
+        QCOMPARE(shown.balance.amount, money("-150"));
     }
 
     void monthTotalsAddExactly_data()

@@ -3,7 +3,6 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
-#include "UnreadableAmount.h"
 
 #include "facilities/FeedInventory.h"
 #include "facilities/Supplies.h"
@@ -11,6 +10,7 @@
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
 #include "platform/StoredMoney.h"
+#include "widgets/LinkedLists.h"
 
 #include <QtTest>
 
@@ -387,7 +387,7 @@ private slots:
     // Unit values are kept as money text, and a quantity kept as text (the
     // column takes a number as one) is read as money text is: another
     // desk's is the same amount here, and one that is none is named, never
-    // listed as zero.
+    // counted as zero: the list has no total then.
     void supplyLinesWrittenOnAnyDeskAreRead_data()
     {
         QTest::addColumn<QVariant>("quantity");
@@ -422,38 +422,73 @@ private slots:
                                "VALUES (?, 'Saddle', ?, ?)"),
                 {location, quantity, value});
         supplies::SupplyList list;
-        QCOMPARE(messageOfUnreadable([&] { list.open(location); }), message);
-        QCOMPARE(list.grandTotal(), Currency::fromUnits(total));
+        list.open(location);
+        QCOMPARE(list.lines().size(), 1);
+        QCOMPARE(list.lines().first().unreadable, message);
+        if (message.isEmpty())
+            QCOMPARE(list.grandTotal(), std::optional(Currency::fromUnits(total)));
+        else
+            QCOMPARE(list.grandTotal(), std::nullopt);
     }
 
-    // A list that cannot be read shows no lines, not those of the location
-    // before, and is not rewritten: a line added is refused and kept in
-    // its boxes, and the stored rows stay as they are.
-    void aSupplyListThatCannotBeReadIsNeverRewritten()
+    // A line that cannot be read is listed beside the others, as stored and
+    // marked, and named once; the grand total names it rather than add up
+    // without it. The list still takes lines, and rewriting it keeps that
+    // line's stored text untouched until the user corrects or deletes it.
+    void aSupplyLineThatCannotBeReadIsListedAndMended_data()
     {
+        QTest::addColumn<QString>("mend");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("corrected") << "cmdEditItem" << QStringList{"Bridle", "Halter", "Saddle"} << "$68.68";
+        QTest::newRow("deleted") << "cmdDeleteItem" << QStringList{"Bridle", "Halter"} << "$44.00";
+    }
+    void aSupplyLineThatCannotBeReadIsListedAndMended()
+    {
+        QFETCH(QString, mend);
+        QFETCH(QStringList, items);
+        QFETCH(QString, total);
         FarmFixture farm;
         const DeskLocale us(DeskLocale::us());
         const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
-        const qint64 west = locationNamed(QStringLiteral("West Barn"));
         const QString insert = QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
-                                              "VALUES (?, ?, ?, '$10.00')");
-        db::run(insert, {home, QStringLiteral("Bridle"), 1});
-        db::run(insert, {west, QStringLiteral("Saddle"), QStringLiteral("a few")});
+                                              "VALUES (?, ?, ?, ?)");
+        db::run(insert, {home, QStringLiteral("Bridle"), 1, QStringLiteral("10")});
+        db::run(insert, {home, QStringLiteral("Saddle"), 2, QStringLiteral("12;34")});
         const FacilityView facility = openOnInventory(farm);
-        QCOMPARE(facility.lines(QStringLiteral("lstItem")), QStringList{"Bridle"});
-        facility.click(QStringLiteral("cmdNext"));
-        const QString named = QStringLiteral("The quantity of \"Saddle\" in the supplies and equipment list is "
-                                             "stored as \"a few\", which is no number.");
-        QVERIFY2(farm.dialogs.lastMessage()->text.contains(named), qPrintable(farm.dialogs.lastMessage()->text));
-        QVERIFY(facility.lines(QStringLiteral("lstItem")).isEmpty());
-        QCOMPARE(grandTotal(facility), QStringLiteral("$0.00"));
-        addItem(facility, QStringLiteral("Halter"), QStringLiteral("1"), QStringLiteral("3"));
-        QVERIFY(farm.dialogs.lastMessage()->text.contains(named));
-        QCOMPARE(facility.text(QStringLiteral("txtItem")), QStringLiteral("Halter"));
-        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory")), 2);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT TackQuantity FROM tblTackInventory WHERE LocationID = ?"), {west})
-                     .toString(),
-                 QStringLiteral("a few"));
+        const QString named = QStringLiteral("The unit value of \"Saddle\" in the supplies and equipment list is "
+                                             "stored as \"12;34\", which is no amount of money.");
+        QCOMPARE(facility.lines(QStringLiteral("lstItem")), (QStringList{"Bridle", "Saddle"}));
+        QCOMPARE(facility.lines(QStringLiteral("lstValue")), (QStringList{"$10.00", "12;34"}));
+        QCOMPARE(facility.lines(QStringLiteral("lsttotal")), (QStringList{"$10.00", ""}));
+        QVERIFY(!linkedlists::isMarkedUnreadable(*facility.list(QStringLiteral("lstValue")), 0));
+        QVERIFY(linkedlists::isMarkedUnreadable(*facility.list(QStringLiteral("lstValue")), 1));
+        QCOMPARE(grandTotal(facility), QStringLiteral("Cannot be made. ") + named);
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(named));
+
+        // A line added: the others are written back as stored, and the line
+        // is named no more.
+        addItem(facility, QStringLiteral("Halter"), QStringLiteral("2"), QStringLiteral("17"));
+        QCOMPARE(facility.lines(QStringLiteral("lstItem")), (QStringList{"Bridle", "Halter", "Saddle"}));
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Value FROM tblTackInventory WHERE ItemDesc = 'Saddle'")).toString(),
+                 QStringLiteral("12;34"));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Value FROM tblTackInventory WHERE ItemDesc = 'Bridle'")).toString(),
+                 QStringLiteral("10"));
+
+        facility.clickLine(QStringLiteral("lstItem"), 2);
+        facility.click(mend);
+        if (mend == QLatin1String("cmdEditItem")) {
+            QCOMPARE(facility.text(QStringLiteral("txtValue")), QStringLiteral("12;34"));
+            facility.click(QStringLiteral("cmdAddItem"));
+            QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Unit Value"));
+            facility.type(QStringLiteral("txtValue"), QStringLiteral("12.34"));
+            facility.click(QStringLiteral("cmdAddItem"));
+        }
+        QCOMPARE(facility.lines(QStringLiteral("lstItem")), items);
+        QCOMPARE(grandTotal(facility), total);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory")), items.size());
     }
 
     // A hay count's measure kept as text (the column takes a number as

@@ -442,9 +442,15 @@ private slots:
         const DeskLocale onDesk(desk == QLatin1String("de_DE") ? DeskLocale::german() : DeskLocale::us());
         addLocation(QStringLiteral("Home Barn"));
         addLocation(QStringLiteral("West Barn"));
-        // A text stored before, shown as it is and left alone, is no change.
+        // A text stored before, shown as it is and left alone, is no change;
+        // it is named as the location is shown.
         db::run(QStringLiteral("UPDATE tblLocation SET IndoorPerMonth = 'call us', IndoorPerDay = '$10.00'"));
         const FacilityView facility = FacilityView::open(farm);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The boarding charge/month of box stalls of the location \"Home Barn\" is "
+                                            "stored as \"call us\", which is no amount of money.\rIt stays as it is "
+                                            "stored until an amount is typed in its place.")});
+        farm.dialogs.forgetShown();
         const QString five = desk == QLatin1String("de_DE") ? QStringLiteral("5,00\u00a0€") : QStringLiteral("$5.00");
         facility.type(QStringLiteral("Text7"), typed);
         facility.type(QStringLiteral("Text12"), QStringLiteral("5"));

@@ -393,6 +393,57 @@ private slots:
         QVERIFY(stored(QStringLiteral("Ann O'Hara"), column).isNull());
     }
 
+    // A deposit is shown as the desk reads what is stored: another desk's
+    // amount in this desk's form, text that is no amount as it is stored,
+    // named once. Shown, left and saved, it is stored as it was.
+    void storedDepositsAreShownNotChanged_data()
+    {
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");   // empty: as kept, and named
+        QTest::newRow("us, words") << "en_US" << "paid cash" << "";
+        QTest::newRow("us, 1.234: an amount or a thousand") << "en_US" << "1.234" << "";
+        QTest::newRow("de, 1.234: an amount or a thousand") << "de_DE" << "1.234" << "";
+        QTest::newRow("us, a German amount") << "en_US" << "1.234,50 \u20ac" << "$1,234.50";
+        QTest::newRow("de, a US amount") << "de_DE" << "$1,234.50" << "1.234,50\u00a0\u20ac";
+    }
+    void storedDepositsAreShownNotChanged()
+    {
+        QFETCH(QString, desk);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        FarmFixture farm;
+        const DeskLocale onDesk(desk == QLatin1String("de_DE") ? DeskLocale::german() : DeskLocale::us());
+        threeOwners();
+        db::run(QStringLiteral("UPDATE tblHorseOwners SET blank1 = ? WHERE OwnersName = 'Ann O''Hara'"), {kept});
+        OwnerView owner = openOwners(farm);
+        QLineEdit* box = owner.box(QStringLiteral("Text13"));
+        const QStringList named =
+            shown.isEmpty()
+                ? QStringList{QStringLiteral("The deposit paid of the owner \"Ann O'Hara\" is stored as \"%1\", which "
+                                             "is no amount of money.\rIt stays as it is stored until an amount is "
+                                             "typed in its place.")
+                                  .arg(kept)}
+                : QStringList{};
+        QCOMPARE(box->text(), shown.isEmpty() ? kept : shown);
+        QCOMPARE(farm.dialogs.messageTexts(), named);
+        box->setFocus();
+        QFocusEvent leave(QEvent::FocusOut);
+        QCoreApplication::sendEvent(box, &leave);
+        QCOMPARE(box->text(), shown.isEmpty() ? kept : shown);
+        click(owner.button(QStringLiteral("cmdSave")));
+        click(owner.button(QStringLiteral("cmdNext")));
+        click(owner.button(QStringLiteral("cmdPrevious")));
+        QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
+        QCOMPARE(farm.dialogs.messageTexts(), named);
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("blank1")).toString(), kept);
+        // Typed over, it is stored as typed.
+        owner.type(QStringLiteral("Text13"), QStringLiteral("12"));
+        click(owner.button(QStringLiteral("cmdSave")));
+        QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("blank1")).toString(),
+                 desk == QLatin1String("de_DE") ? QStringLiteral("12,00\u00a0\u20ac") : QStringLiteral("$12.00"));
+    }
+
     void theNameCannotBeChanged()
     {
         FarmFixture farm;

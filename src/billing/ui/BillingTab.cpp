@@ -2,9 +2,11 @@
 
 #include "books/InvoiceNumber.h"
 #include "billing/ui/MonthBar.h"
+#include "gui/ElidedLabel.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
 #include "platform/NameCompare.h"
+#include "widgets/LinkedLists.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -23,6 +25,7 @@ namespace {
 const QString NoInvoice = QStringLiteral("None This Month");
 const QString NoPayment = QStringLiteral("None");
 const QString NotApplicable = QStringLiteral("N/A");
+const QString NoTotal = QStringLiteral("Cannot be read");
 
 // Lists whose rows belong together: choosing a row in one chooses the same
 // row in the others.
@@ -66,7 +69,9 @@ BillingTab::BillingTab(QWidget* parent)
     columns->addWidget(buildInvoiceColumn(), 3);
     columns->addWidget(buildPaymentColumn(), 3);
 
-    balance_ = label(this, QStringLiteral("lblBalance"), QStringLiteral("$0.00"));
+    // It may name a record it cannot read in place of a balance.
+    balance_ = namedwidgets::elidedLabel(this, QStringLiteral("lblBalance"), QStringLiteral("$0.00"));
+    balance_->setWordWrap(true);
     credit_ = label(this, QStringLiteral("lblCredit"), QString());
     QFont font = balance_->font();
     font.setBold(true);
@@ -77,7 +82,7 @@ BillingTab::BillingTab(QWidget* parent)
     balanceRow->addWidget(buildBreakdownFrame());
     balanceRow->addStretch();
     balanceRow->addWidget(new QLabel(QStringLiteral("Account Balance"), this));
-    balanceRow->addWidget(balance_);
+    balanceRow->addWidget(balance_, 1);
     balanceRow->addWidget(credit_);
 
     auto* page = new QVBoxLayout(this);
@@ -210,28 +215,38 @@ void BillingTab::clearAccount()
         fill(list, {});
 }
 
+// A record that cannot be read is listed marked, with its stored text
+// where it has one, beside the others; the balance it keeps from being made
+// names it.
 void BillingTab::showAccount(const account::MonthAccount& account)
 {
-    balance_->setText(localeformat::currencyText(account.balance));
-    credit_->setText(account.balance > Currency() ? QStringLiteral("Credit") : QString());
+    const std::optional<Currency> balance = account.balance.amount;
+    balance_->setText(balance ? localeformat::currencyText(*balance) : storedmoney::noSumText(account.balance.unreadable));
+    credit_->setText(balance && *balance > Currency() ? QStringLiteral("Credit") : QString());
 
     QStringList numbers, totals;
     for (const account::InvoiceEntry& invoice : account.invoices) {
         numbers << QString::number(books::invoiceNumber(invoice.id));
-        totals << localeformat::currencyText(invoice.total);
+        totals << (invoice.total.amount ? localeformat::currencyText(*invoice.total.amount) : NoTotal);
     }
     fill(invoices_, numbers.isEmpty() ? QStringList{NoInvoice} : numbers);
     fill(invoiceTotals_, totals.isEmpty() ? QStringList{NotApplicable} : totals);
+    for (int i = 0; i < account.invoices.size(); ++i)
+        if (!account.invoices[i].total.readable())
+            linkedlists::markUnreadable({invoices_, invoiceTotals_}, i, account.invoices[i].total.unreadable);
 
     QStringList dates, amounts, rows;
     for (const account::PaymentEntry& payment : account.payments) {
         dates << payment.dateText;
-        amounts << localeformat::currencyText(payment.amount);
+        amounts << (payment.amount.amount ? localeformat::currencyText(*payment.amount.amount) : payment.storedAmount);
         rows << QString::number(payment.paymentId);
     }
     fill(paymentDates_, dates.isEmpty() ? QStringList{NoPayment} : dates);
     fill(paymentAmounts_, amounts.isEmpty() ? QStringList{NotApplicable} : amounts);
     fill(ledgerRows_, rows.isEmpty() ? QStringList{NotApplicable} : rows);
+    for (int i = 0; i < account.payments.size(); ++i)
+        if (!account.payments[i].amount.readable())
+            linkedlists::markUnreadable({paymentDates_, paymentAmounts_}, i, account.payments[i].amount.unreadable);
 
     invoices_->setCurrentRow(0);
     paymentDates_->setCurrentRow(0);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+class ElidedLabel;
 class MonthBar;
 class QLabel;
 class QListWidget;
@@ -64,7 +65,7 @@ private:
     QListWidget* paymentDates_ = nullptr;
     QListWidget* paymentAmounts_ = nullptr;
     QListWidget* ledgerRows_ = nullptr;
-    QLabel* balance_ = nullptr;
+    ElidedLabel* balance_ = nullptr;
     QLabel* credit_ = nullptr;
     std::array<QPushButton*, 4> invoiceButtons_{};
     std::array<QPushButton*, 3> paymentButtons_{};

@@ -99,13 +99,14 @@ IncomeSelection IncomeWindow::selection() const
 
 void IncomeWindow::getBill()
 {
-    // Nothing of an account that cannot be read is shown or handed over.
+    // A balance that cannot be read is not handed over; the rest of the
+    // account is shown.
     balance_.reset();
     billing_->clearAccount();
     const QString owner = billing_->selectedOwner();
     const account::MonthAccount shown =
         owner.isEmpty() ? account::MonthAccount{} : account::read(owner, locationId_, billing_->monthBar().periodText());
-    balance_ = shown.balance;
+    balance_ = shown.balance.amount;
     billing_->showAccount(shown);
 }
 

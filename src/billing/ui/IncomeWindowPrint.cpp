@@ -74,7 +74,7 @@ void IncomeWindow::showReturn(const Return& back)
     summary_->showTotals(back.totals);
     billing_->showOwners(back.owners);
     billing_->selectOwner(state().CurOwnerName);
-    balance_ = back.account.balance;
+    balance_ = back.account.balance.amount;
     billing_->showAccount(back.account);
     const QSignalBlocker quiet(tabs_);
     tabs_->setCurrentIndex(BillingSystemTab);

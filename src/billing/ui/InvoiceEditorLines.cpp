@@ -8,8 +8,10 @@
 #include "billing/ui/InvoiceEditorWindow.h"
 #include "common/FieldForm.h"
 #include "common/Services.h"
+#include "gui/ElidedLabel.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 #include "widgets/LinkedLists.h"
 
 #include <QLabel>
@@ -34,13 +36,21 @@ billing::Invoice& InvoiceEditorWindow::invoice()
     return *invoice_;
 }
 
+// A line whose amount cannot be read is listed as stored and marked; the
+// total names it rather than add up without it.
 void InvoiceEditorWindow::showLines()
 {
+    const QList<billing::InvoiceLine>& shown = lines().lines();
     QList<QStringList> rows;
-    for (const billing::InvoiceLine& line : lines().lines())
+    for (const billing::InvoiceLine& line : shown)
         rows << QStringList{line.description, line.amountText()};
     linkedlists::fill({descriptions_, amounts_}, rows);
-    total_->setText(localeformat::currencyText(lines().total()));
+    for (int i = 0; i < shown.size(); ++i)
+        if (!shown[i].readable())
+            linkedlists::markUnreadable({descriptions_, amounts_}, i, shown[i].unreadable);
+    const billing::InvoiceLine* unreadable = lines().firstUnreadable();
+    total_->setText(unreadable ? storedmoney::noSumText(unreadable->unreadable)
+                               : localeformat::currencyText(lines().total()));
 }
 
 void InvoiceEditorWindow::addLine(const billing::InvoiceLine& line)
@@ -179,6 +189,20 @@ bool InvoiceEditorWindow::settleTypedLine()
     default:
         return false;
     }
+}
+
+bool InvoiceEditorWindow::settleUnreadableLine()
+{
+    const billing::InvoiceLine* unreadable = lines().firstUnreadable();
+    if (!unreadable)
+        return true;
+    const QString question = QStringLiteral("%1\rClose without saving the changes to this invoice? It stays as it "
+                                            "was stored. To save them, correct that line (Edit Item) or delete it.")
+                                 .arg(unreadable->unreadable);
+    leftAsStored_ = services().dialogs.message(question, dialogs::Buttons::YesNo, dialogs::Icon::Exclamation,
+                                               QStringLiteral("Save Invoice"))
+                    == dialogs::Answer::Yes;
+    return leftAsStored_;
 }
 
 void InvoiceEditorWindow::addBillableCare()

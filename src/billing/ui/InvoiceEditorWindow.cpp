@@ -90,7 +90,8 @@ QWidget* InvoiceEditorWindow::buildLines()
     descriptions_ = linkedlists::list(area, QStringLiteral("lstDesc"));
     amounts_ = linkedlists::list(area, QStringLiteral("lstAmount"));
     linkedlists::keepInStep({descriptions_, amounts_});
-    total_ = label(area, QStringLiteral("lblTotal"), {});
+    // It may name a line that cannot be read in place of a total.
+    total_ = namedwidgets::elidedLabel(area, QStringLiteral("lblTotal"));
     total_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +177,15 @@ void InvoiceEditorWindow::load()
     if (!income)
         throw std::logic_error("The invoice editor bills the account the income window shows.");
     const IncomeSelection selected = income->selection();
-    balance_ = account::startingBalance(selected.balance, selected.owner, state().CurLocationID);
+    leftAsStored_ = false;
+    // An invoice opened again may be what keeps the balance from being
+    // read, to be mended here: it is saved from the balance before it. Any
+    // other record that keeps it from being read stops the opening.
+    const bool reopened = state().ModeStr == OpenMode::Edit;
+    balance_ = reopened ? selected.balance
+                        : account::startingBalance(selected.balance, selected.owner, state().CurLocationID);
+    if (!balance_)
+        account::balanceBefore(selected.invoiceId().value_or(0), selected.owner, state().CurLocationID);
     const billing::InvoiceAccount account{selected.owner, selected.period, state().CurLocationID};
     const QDate today = services().clock.today();
     if (state().ModeStr == OpenMode::Edit)
@@ -208,13 +217,13 @@ bool InvoiceEditorWindow::queryUnload()
 {
     // An invoice is stored with both its dates.
     return !invoice_ || deleted_ || viewOnly_
-           || (settleTypedLine() && created_->requiredDate(QStringLiteral("Date Created"))
+           || (settleTypedLine() && settleUnreadableLine() && created_->requiredDate(QStringLiteral("Date Created"))
                && dueBy_->requiredDate(QStringLiteral("payment due date")));
 }
 
 void InvoiceEditorWindow::saveOnClosing()
 {
-    if (!invoice_ || deleted_ || viewOnly_)
+    if (!invoice_ || deleted_ || viewOnly_ || leftAsStored_)
         return;
     // A line taken out by "Edit Item" is kept; shown again, should the
     // save fail and the window stay open.

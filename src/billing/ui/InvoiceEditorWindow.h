@@ -53,6 +53,10 @@ private:
     // A line typed but not added is asked about as the invoice is stored;
     // false keeps the window open.
     bool settleTypedLine();
+    // A line whose amount cannot be read is never stored as another amount:
+    // closing then leaves the invoice as stored, once the user agreed;
+    // false keeps the window open.
+    bool settleUnreadableLine();
 
     // The line operations.
     void addTyped();
@@ -72,7 +76,7 @@ private:
     DateBox* dueBy_;
     QListWidget* descriptions_;
     QListWidget* amounts_;
-    QLabel* total_;
+    ElidedLabel* total_;
     QLineEdit* description_;
     QLineEdit* amount_;
     QRadioButton* charge_;
@@ -83,7 +87,10 @@ private:
     std::optional<billing::Invoice> invoice_;
     // The income window's balance as it was shown when the window opened:
     // the income window stays disabled, so it is what it shows at closing.
-    Currency balance_;
+    // None when a line of the invoice opened kept it from being read.
+    std::optional<Currency> balance_;
+    // Closing without saving was chosen over an amount that cannot be read.
+    bool leftAsStored_ = false;
     bool deleted_ = false;
     bool viewOnly_ = false;
 };

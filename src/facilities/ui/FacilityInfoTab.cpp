@@ -75,6 +75,9 @@ FacilityInfoTab::FacilityInfoTab(facilityui::TabContext context, QWidget* parent
     page->addWidget(buildRates());
     page->addStretch();
     page->addWidget(buildButtons());
+    fields_.nameUnreadableMoney(context_.window.services().dialogs, [this] {
+        return QStringLiteral("the location \"%1\"").arg(fields_.row().value(locations::NameColumn).toString());
+    });
     records_.setWriteBack([this](locations::LocationRecordSet::Leaving) {
         if (editsRefused())
             return false;
@@ -147,9 +150,9 @@ QGroupBox* FacilityInfoTab::buildRateFrame(const QString& caption, int first)
         }
         // Boarding charges are kept as the desk's currency text.
         QLineEdit* box = namedwidgets::named<QLineEdit>(this, name);
-        const QString what = QStringLiteral("The %1 of %2").arg(QString::fromLatin1(plan.caption).toLower(),
+        const QString what = QStringLiteral("the %1 of %2").arg(QString::fromLatin1(plan.caption).toLower(),
                                                                 caption.toLower());
-        fields_.bindMoney(box, column, fieldform::Form::MoneyText, fieldform::amountMessage(what));
+        fields_.bindMoney(box, column, fieldform::Form::MoneyText, what);
         box->installEventFilter(this);
         grid->addWidget(box, i, 1);
     }

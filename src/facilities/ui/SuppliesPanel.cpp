@@ -3,8 +3,11 @@
 
 #include "common/FieldForm.h"
 #include "common/Services.h"
+#include "gui/ElidedLabel.h"
 #include "gui/Form.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
+#include "widgets/LinkedLists.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -50,11 +53,12 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
         grid->setColumnStretch(i, i == 0 ? 3 : 2);
 
     auto* totalRow = new QHBoxLayout;
-    grandTotalLabel = new QLabel(frame);
-    grandTotalLabel->setObjectName(QStringLiteral("lblGrandtotal"));
+    // It may name a line that cannot be read in place of a total.
+    grandTotalLabel = namedwidgets::elidedLabel(frame, QStringLiteral("lblGrandtotal"));
+    grandTotalLabel->setWordWrap(true);
     totalRow->addStretch();
     totalRow->addWidget(new QLabel(QStringLiteral("Grand Total"), frame));
-    totalRow->addWidget(grandTotalLabel);
+    totalRow->addWidget(grandTotalLabel, 1);
     grid->addLayout(totalRow, 4, 0, 1, 4);
 
     auto* buttons = new QHBoxLayout;
@@ -71,7 +75,7 @@ SuppliesPanel::SuppliesPanel(facilityui::TabContext context, QWidget* parent)
     showLines();
 }
 
-// Lines that cannot be read are named here, so that the rest of the window
+// A list that cannot be read is named here, so that the rest of the window
 // still follows the location; the lists show none then, not the lines of
 // the location before.
 void SuppliesPanel::showLocation(qint64 locationId)
@@ -92,15 +96,40 @@ void SuppliesPanel::takenStoredBack()
 }
 
 // The grand total follows every change, and a location without lines
-// shows a zero total.
+// shows a zero total. A line that cannot be read is listed as stored and
+// marked, to be corrected with "Edit Item" or deleted; while it is there
+// the grand total names it in place of a sum that would be wrong.
 void SuppliesPanel::showLines()
 {
+    const QList<supplies::SupplyLine>& lines = supplies_.lines();
     QList<QStringList> rows;
-    for (const supplies::SupplyLine& line : supplies_.lines())
+    for (const supplies::SupplyLine& line : lines) {
+        const std::optional<Currency> total = line.total();
         rows << QStringList{line.item, line.quantityText(), line.unitValueText(),
-                            localeformat::currencyText(line.total())};
+                            total ? localeformat::currencyText(*total) : QString()};
+    }
     facilityui::fill(lists, rows);
-    grandTotalLabel->setText(localeformat::currencyText(supplies_.grandTotal()));
+    for (int i = 0; i < lines.size(); ++i)
+        if (!lines[i].readable())
+            linkedlists::markUnreadable(lists, i, lines[i].unreadable);
+    if (const std::optional<Currency> total = supplies_.grandTotal()) {
+        grandTotalLabel->setText(localeformat::currencyText(*total));
+        return;
+    }
+    const QString unreadable = supplies::firstUnreadable(lines)->unreadable;
+    grandTotalLabel->setText(storedmoney::noSumText(unreadable));
+    nameOnce(unreadable);
+}
+
+void SuppliesPanel::nameOnce(const QString& unreadable)
+{
+    if (named_.contains(unreadable))
+        return;
+    named_.insert(unreadable);
+    context_.window.services().dialogs.message(
+        QStringLiteral("%1\rThe grand total cannot be made until that line is corrected (Edit Item) or deleted.")
+            .arg(unreadable),
+        dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Supplies and Equipment"));
 }
 
 void SuppliesPanel::clearBoxes()

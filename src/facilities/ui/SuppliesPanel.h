@@ -4,9 +4,11 @@
 #include "facilities/ui/FacilityTab.h"
 
 #include <QList>
+#include <QSet>
+#include <QString>
 #include <QWidget>
 
-class QLabel;
+class ElidedLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -32,6 +34,8 @@ public:
 
 private:
     void showLines();
+    // Tells of a line that cannot be read, once as long as the window is open.
+    void nameOnce(const QString& unreadable);
     void clearBoxes();
 
     void addItem();
@@ -45,5 +49,6 @@ private:
     QLineEdit* quantityBox = nullptr;
     QLineEdit* valueBox = nullptr;
     QList<QListWidget*> lists;
-    QLabel* grandTotalLabel = nullptr;
+    ElidedLabel* grandTotalLabel = nullptr;
+    QSet<QString> named_;
 };

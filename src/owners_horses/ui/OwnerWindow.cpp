@@ -54,6 +54,9 @@ OwnerWindow::OwnerWindow(WindowRegistry& windows)
     page->addWidget(buildButtons());
     nameBox->installEventFilter(this);
     records_.setWriteBack([this](owners::OwnerRecordSet::Leaving) { return storeEdits(); });
+    fields_.nameUnreadableMoney(services().dialogs, [this] {
+        return QStringLiteral("the owner \"%1\"").arg(fields_.row().value(owners::NameColumn).toString());
+    });
     resize(760, 560);
 }
 
@@ -80,8 +83,7 @@ QLineEdit* OwnerWindow::addBox(const QString& name, const QString& column, int l
 QLineEdit* OwnerWindow::addDepositBox(const QString& name, const QString& column, const QString& kind)
 {
     QLineEdit* box = newBox(name);
-    fields_.bindMoney(box, column, fieldform::Form::MoneyText,
-                      fieldform::amountMessage(QStringLiteral("The deposit %1").arg(kind)));
+    fields_.bindMoney(box, column, fieldform::Form::MoneyText, QStringLiteral("the deposit %1").arg(kind));
     return box;
 }
 
@@ -298,7 +300,7 @@ bool OwnerWindow::eventFilter(QObject* watched, QEvent* event)
         services().dialogs.message(
             QStringLiteral("Owner name can't be changed once it is entered. You may delete this Owner!"));
     else if ((watched == depositPaidBox || watched == depositReturnedBox) && event->type() == QEvent::FocusOut)
-        FieldBinder::showAmountAsCurrency(*static_cast<QLineEdit*>(watched));
+        fields_.showAmounts();
     return Form::eventFilter(watched, event);
 }
 

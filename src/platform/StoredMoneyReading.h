@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Currency.h"
+#include "platform/StoredMoney.h"
+
+#include <QString>
+#include <optional>
+
+// For what lists records beside one whose amount cannot be read: the
+// amount, or the message naming that record, so the others are still
+// shown and the record can be mended where it is kept.
+namespace storedmoney {
+
+struct Reading {
+    std::optional<Currency> amount; // nothing for Null or a blank text too
+    QString unreadable;             // the message naming the record; empty when read
+
+    bool readable() const { return unreadable.isEmpty(); }
+};
+
+// What the read (storedmoney::read and what sums with it) gives, or the
+// message of the Unreadable it throws.
+template <typename Read>
+Reading reading(const Read& read)
+{
+    try {
+        return {read(), {}};
+    } catch (const Unreadable& e) {
+        return {std::nullopt, QString::fromUtf8(e.what())};
+    }
+}
+
+// What shows in place of a sum one record keeps from being made.
+inline QString noSumText(const QString& unreadable)
+{
+    return QStringLiteral("Cannot be made. %1").arg(unreadable);
+}
+
+} // namespace storedmoney
