@@ -318,17 +318,25 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
     }
 
-    void aLoginEntryThatCannotBeWrittenIsReportedAfterTheSetUpOpens()
+    // The farm runs without its login entry: what failed is said once, in
+    // its own words, and the start goes on.
+    void aLoginEntryThatCannotBeWrittenIsSaidAndTheFarmRuns()
     {
         FarmFixture farm;
         QVERIFY(QDir().mkpath(farm.configFolder()));
-        QFile blocker(farm.configFolder() + QStringLiteral("/autostart"));
+        const QString autostart = farm.configFolder() + QStringLiteral("/autostart");
+        QFile blocker(autostart);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Failed);
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         QVERIFY(shown(farm, WindowKey::FirstRun));
         QCOMPARE(trayStarts(farm), 2);
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 (QStringList{upgrade::CompleteText,
+                              QStringLiteral("The tray program could not be set to start at login: the autostart entry "
+                                             "%1/wicktray.desktop could not be written: %1 is a file, not a folder.")
+                                  .arg(QDir::toNativeSeparators(autostart))}));
+        QCOMPARE(farm.dialogs.lastMessage()->title, StartUp::RunKeyTitle);
     }
 };
 

@@ -31,7 +31,7 @@ private slots:
     void withNoRunningCopyNobodyTakesTheMessage()
     {
         QTemporaryDir farm;
-        QVERIFY(!RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward());
+        QVERIFY(!RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward(std::chrono::milliseconds(0)));
     }
 
     void eachProgramAndFarmHasItsOwnChannel()

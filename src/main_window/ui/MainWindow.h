@@ -38,6 +38,9 @@ public:
     // another copy holds the lock, or when it cannot be made: then
     // singleCopyLock() says why, or names the copy.
     bool holdSingleCopyLock();
+    // Lets the lock go, its file with it, and answers no second start; true
+    // when it was held.
+    bool releaseSingleCopyLock();
     // After holdSingleCopyLock().
     const SingleCopyLock& singleCopyLock() const;
     // From a second copy: asks the running one to come to the front; false
