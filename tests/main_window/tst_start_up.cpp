@@ -12,6 +12,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/FileModes.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
 
@@ -25,6 +26,7 @@
 #include <QSysInfo>
 #include <QtTest>
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -316,6 +318,45 @@ private slots:
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Failed);
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
+    }
+
+    // A start that reaches the farm through a link to its folder finds the
+    // copy that runs there, and brings it forward.
+    void aStartThroughALinkFindsTheRunningCopy()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
+        QVERIFY(running.acquire());
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        const QString link = farm.path(QStringLiteral("farm link"));
+        QVERIFY(QFile::link(farm.folder(), link));
+        farm.services.appFolder = link;
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QTRY_COMPARE(runningCopy.asked(), 1);
+    }
+
+    // Whatever the umask it was started with, what the program makes is
+    // not writable by other users: the login entry says what runs at login.
+    void whatTheProgramMakesOthersCannotWrite()
+    {
+        const mode_t given = ::umask(0);
+        filemodes::withholdWritesFromOthers();
+        FarmFixture farm;
+        farm.mainWindow().restorePlacement();
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
+        farm.mainWindow().close();
+        ::umask(given);
+        const QStringList made{QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock")),
+                               farm.configFolder() + QStringLiteral("/autostart"), StartUp::trayEntry().entryPath(),
+                               farm.configFolder() + QStringLiteral("/Brindlewick"),
+                               farm.configFolder() + QStringLiteral("/Brindlewick/Brindlewick.conf")};
+        for (const QString& path : made) {
+            struct stat file {};
+            QVERIFY2(::stat(QFile::encodeName(path).constData(), &file) == 0, qPrintable(path));
+            QVERIFY2((file.st_mode & (S_IWGRP | S_IWOTH)) == 0, qPrintable(path));
+        }
     }
 
     // The farm runs without its login entry: what failed is said once, in
