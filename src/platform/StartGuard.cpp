@@ -37,6 +37,11 @@ QString whatItIs(mode_t mode)
     return QStringLiteral("it is not a file");
 }
 
+QString cannotBeRead(int systemError)
+{
+    return QStringLiteral("it cannot be read: %1").arg(writeproblem::reasonOf(systemError));
+}
+
 enum class Removal { Removed, Held, Refused };
 
 // Removes a lock file as the lock removes a dead holder's: only while no
@@ -45,7 +50,7 @@ enum class Removal { Removed, Held, Refused };
 Removal removeLockFile(const QString& path, int* error)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int file = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int file = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (file < 0) {
         *error = errno;
         return *error == ENOENT ? Removal::Removed : Removal::Refused;
@@ -64,8 +69,9 @@ Removal removeLockFile(const QString& path, int* error)
 
 StartGuard::StartGuard(const QString& path) : file_(path)
 {
-    // A holder is never taken for gone by its file's age alone: filling a
-    // folder on a slow disk may take long.
+    // A holder on this computer is never taken for gone by its file's age
+    // alone (filling a folder on a slow disk may take long): its process
+    // tells.
     file_.setStaleLockTime(0);
 }
 
@@ -103,8 +109,10 @@ StartGuard::Found StartGuard::inspect()
 {
     const QByteArray name = QFile::encodeName(path());
     struct stat kind {};
-    if (::lstat(name.constData(), &kind) != 0)
-        return errno == ENOENT ? Found::Gone : blocked(QStringLiteral("it cannot be read: %1").arg(writeproblem::reasonOf(errno)));
+    if (::lstat(name.constData(), &kind) != 0) {
+        const int refused = errno;
+        return refused == ENOENT ? Found::Gone : blocked(cannotBeRead(refused));
+    }
     if (!S_ISREG(kind.st_mode))
         return blocked(whatItIs(kind.st_mode));
     if (betweenLooks_)
@@ -116,8 +124,7 @@ StartGuard::Found StartGuard::inspect()
         const int refused = errno;
         if (refused == ENOENT)
             return Found::Gone;
-        return blocked(refused == ELOOP ? whatItIs(S_IFLNK)
-                                        : QStringLiteral("it cannot be read: %1").arg(writeproblem::reasonOf(refused)));
+        return blocked(refused == ELOOP ? whatItIs(S_IFLNK) : cannotBeRead(refused));
     }
     struct stat opened {};
     const bool isFile = ::fstat(readable, &opened) == 0 && S_ISREG(opened.st_mode);
