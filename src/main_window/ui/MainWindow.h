@@ -43,8 +43,9 @@ public:
     bool releaseSingleCopyLock();
     // After holdSingleCopyLock().
     const SingleCopyLock& singleCopyLock() const;
-    // From a second copy: asks the running one to come to the front; false
-    // when none took the message.
+    // From a second copy: asks the running one to come to the front,
+    // waiting for its answer as long as a start waits; false when none
+    // took the message.
     bool askRunningCopyToComeForward() const;
     // Brings the window to the front, out of the task bar when minimised.
     void comeForward();
