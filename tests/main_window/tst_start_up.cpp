@@ -23,6 +23,7 @@
 #include <QLockFile>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QtTest>
 #include <atomic>
@@ -342,12 +343,12 @@ private slots:
     void whatTheProgramMakesOthersCannotWrite()
     {
         const mode_t given = ::umask(0);
+        const auto restore = qScopeGuard([given] { ::umask(given); });
         filemodes::withholdWritesFromOthers();
         FarmFixture farm;
         farm.mainWindow().restorePlacement();
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         farm.mainWindow().close();
-        ::umask(given);
         const QStringList made{QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock")),
                                farm.configFolder() + QStringLiteral("/autostart"), StartUp::trayEntry().entryPath(),
                                farm.configFolder() + QStringLiteral("/Brindlewick"),
