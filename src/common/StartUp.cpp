@@ -35,8 +35,12 @@ QStringList environmentFor(const QString& farmFolder)
 void AddToRunKey()
 {
     const Autostart entry = trayEntry();
-    if (!entry.write(trayProgramPath(), QStringLiteral("Brindlewick Reminders"), environmentFor(appfolder::defaultPath())))
-        throw RunKeyError("could not write " + entry.entryPath().toStdString());
+    const QString why =
+        entry.write(trayProgramPath(), QStringLiteral("Brindlewick Reminders"), environmentFor(appfolder::defaultPath()));
+    if (!why.isEmpty())
+        throw RunKeyError(QStringLiteral("The tray program could not be set to start at login: "
+                                         "the autostart entry %1 could not be written: %2.")
+                              .arg(QDir::toNativeSeparators(entry.entryPath()), why));
 }
 
 bool RemoveFromRunKeyFor(const QString& farmFolder)

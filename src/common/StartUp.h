@@ -9,10 +9,16 @@
 // it when the user logs in.
 namespace StartUp {
 
+// What the user is told when the entry cannot be written: what failed and
+// why. The program goes on without it.
 class RunKeyError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit RunKeyError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
 };
+
+// The title of the boxes about the entry.
+inline const QString RunKeyTitle = QStringLiteral("Startup");
 
 QString trayProgramPath();
 Autostart trayEntry();

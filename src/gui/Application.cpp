@@ -4,6 +4,7 @@
 #include "gui/ErrorBoundary.h"
 #include "gui/IconCachingStyle.h"
 #include "platform/Database.h"
+#include "platform/FileModes.h"
 
 #include <QThread>
 #include <QTimer>
@@ -31,6 +32,7 @@ int& watchingForADisplay(int& argc)
 Application::Application(int& argc, char** argv) : QApplication(watchingForADisplay(argc), argv)
 {
     displaywatch::end();
+    filemodes::withholdWritesFromOthers();
     setBuildVersion();
     db::setWaitNotice(showWaitCursor);
     setStyle(new IconCachingStyle);

@@ -24,11 +24,8 @@ SwitchTicks ProgramSwitches::toggleStartAtLogin(SwitchTicks ticks)
         StartUp::AddToRunKey();
         services_.dialogs.message(QStringLiteral("Done"), dialogs::Buttons::Ok, dialogs::Icon::None,
                                   QStringLiteral("Startup"));
-    } catch (const StartUp::RunKeyError&) {
-        services_.dialogs.message(QStringLiteral("The tray program could not be set to start at login: "
-                                                 "the autostart entry %1 could not be written.")
-                                      .arg(StartUp::trayEntry().entryPath()),
-                                  dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Startup"));
+    } catch (const StartUp::RunKeyError& e) {
+        services_.dialogs.message(e.text(), dialogs::Buttons::Ok, dialogs::Icon::Exclamation, StartUp::RunKeyTitle);
     }
     return ticks;
 }

@@ -1,6 +1,7 @@
 #include "platform/Autostart.h"
 
 #include "platform/SaveFile.h"
+#include "platform/WriteProblem.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,23 @@ QString defaultConfigHome()
 {
     const QString fromEnvironment = qEnvironmentVariable("XDG_CONFIG_HOME");
     return fromEnvironment.isEmpty() ? QDir::home().filePath(QStringLiteral(".config")) : fromEnvironment;
+}
+
+// Makes the folder and those above it; why it could not, or empty.
+QString makeFolder(const QString& folder)
+{
+    // The nearest part of the path that is there already says what is wrong.
+    QString there = QDir(folder).absolutePath();
+    while (!QFileInfo::exists(there) && QFileInfo(there).absolutePath() != there)
+        there = QFileInfo(there).absolutePath();
+    const QFileInfo found(there);
+    if (!found.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(QDir::toNativeSeparators(there));
+    if (QDir().mkpath(folder))
+        return {};
+    const QString refused = writeproblem::whyNotWritable(folder);
+    return QStringLiteral("the folder %1 could not be made: %2")
+        .arg(QDir::toNativeSeparators(folder), refused.isEmpty() ? QStringLiteral("it could not be made") : refused);
 }
 
 } // namespace
@@ -53,10 +71,10 @@ QString Autostart::execLine(const QString& programPath, const QStringList& envir
     return arguments.join(QLatin1Char(' '));
 }
 
-bool Autostart::write(const QString& programPath, const QString& displayName, const QStringList& environment) const
+QString Autostart::write(const QString& programPath, const QString& displayName, const QStringList& environment) const
 {
-    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        return false;
+    if (const QString why = makeFolder(QFileInfo(path_).absolutePath()); !why.isEmpty())
+        return why;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=%1\n"
@@ -64,7 +82,7 @@ bool Autostart::write(const QString& programPath, const QString& displayName, co
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(displayName, execLine(programPath, environment));
-    return savefile::write(path_, entry.toUtf8()).isEmpty();
+    return savefile::write(path_, entry.toUtf8(), savefile::Access::OwnerOnly);
 }
 
 bool Autostart::remove() const

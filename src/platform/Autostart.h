@@ -13,8 +13,10 @@ public:
     QString entryPath() const { return path_; }
     bool exists() const;
     // Writes the entry so that it starts the given program, with the given
-    // environment variables ("NAME=value") set for it; false on failure.
-    bool write(const QString& programPath, const QString& displayName, const QStringList& environment = {}) const;
+    // environment variables ("NAME=value") set for it, writable by its user
+    // alone (it says what runs at login). Why it could not be written
+    // ("... is a file, not a folder"), or empty when it was.
+    QString write(const QString& programPath, const QString& displayName, const QStringList& environment = {}) const;
 
     // The Exec line's value: the program, behind "env" and its variables
     // when there are any, each argument quoted.

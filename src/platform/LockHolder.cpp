@@ -15,7 +15,7 @@ namespace {
 
 // A copy fills in its lock file the moment it makes it; one that still names
 // nobody after this long was left so by a copy that stopped in between.
-constexpr qint64 UnfinishedLockAgeMs = 5000;
+constexpr std::chrono::milliseconds UnfinishedLockAge{5000};
 
 // Whether the process has ended and only waits for its parent to collect
 // it: it holds no file and answers nothing any more.
@@ -42,6 +42,13 @@ bool processRuns(qint64 pid, const QString& programName)
     return running.isEmpty() || programName.isEmpty() || QFileInfo(running).fileName() == programName;
 }
 
+// Whether the file was last written longer ago than `age`; a file dated in
+// the future (another computer's clock) counts by its distance from now.
+bool olderThan(const QFileInfo& file, std::chrono::milliseconds age)
+{
+    return file.isFile() && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > age.count();
+}
+
 } // namespace
 
 std::optional<Holder> of(const QLockFile& lock)
@@ -53,12 +60,15 @@ std::optional<Holder> of(const QLockFile& lock)
     return copy;
 }
 
-bool leftBehind(const QLockFile& lock)
+bool leftBehind(const QLockFile& lock, std::optional<std::chrono::milliseconds> elsewhereAfter)
 {
-    if (const std::optional<Holder> copy = of(lock))
-        return copy->onThisMachine && !processRuns(copy->processId, copy->program);
     const QFileInfo file(lock.fileName());
-    return file.isFile() && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > UnfinishedLockAgeMs;
+    if (const std::optional<Holder> copy = of(lock)) {
+        if (copy->onThisMachine)
+            return !processRuns(copy->processId, copy->program);
+        return elsewhereAfter && olderThan(file, *elsewhereAfter);
+    }
+    return olderThan(file, UnfinishedLockAge);
 }
 
 } // namespace lockholder

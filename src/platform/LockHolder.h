@@ -2,6 +2,7 @@
 
 #include <QLockFile>
 #include <QString>
+#include <chrono>
 #include <optional>
 
 // Who holds a lock file, as the file names them, and whether the file was
@@ -24,7 +25,9 @@ std::optional<Holder> of(const QLockFile& lock);
 // that has ended and waits to be collected counts), or names no copy and
 // was written longer ago than a copy takes to fill it in. A copy on another
 // computer sharing the folder may still hold its file: this machine cannot
-// tell, so that one is never left behind.
-bool leftBehind(const QLockFile& lock);
+// tell, so that one is left behind only once it is older than
+// `elsewhereAfter` (a guard, held for the moments of a start), never where
+// that is empty (a program's lock, held as long as it runs).
+bool leftBehind(const QLockFile& lock, std::optional<std::chrono::milliseconds> elsewhereAfter = std::nullopt);
 
 } // namespace lockholder

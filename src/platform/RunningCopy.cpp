@@ -1,14 +1,47 @@
 #include "platform/RunningCopy.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
 const QByteArray ComeForward = "come forward\n";
-constexpr int WaitMs = 1000;
+const QByteArray Taken = "ok\n";
+
+// How often a second start tries again to reach a copy that holds its lock
+// but does not listen yet.
+constexpr std::chrono::milliseconds TryAgain{20};
+
+// The folder as the system knows it, whatever path leads to it (a link, a
+// second mount): its device and file number; its path where it is not there.
+QByteArray folderIdentity(const QString& farmFolder)
+{
+    struct stat folder {};
+    if (::stat(QFile::encodeName(farmFolder).constData(), &folder) == 0)
+        return QByteArray::number(quint64(folder.st_dev)) + ':' + QByteArray::number(quint64(folder.st_ino));
+    return QDir(farmFolder).absolutePath().toUtf8();
+}
+
+// Answers one asker on the answering thread.
+void answer(QLocalSocket* peer, RunningCopy* copy)
+{
+    QObject::connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+    QObject::connect(peer, &QLocalSocket::readyRead, peer, [peer, copy] {
+        if (peer->canReadLine() && peer->readLine() == ComeForward) {
+            peer->write(Taken);
+            peer->flush();
+            emit copy->comeForwardAsked();
+        }
+    });
+}
 
 } // namespace
 
@@ -17,43 +50,59 @@ RunningCopy::RunningCopy(const QString& programName, const QString& farmFolder, 
 {
     // One channel per program and farm folder, named without the folder's
     // own letters, which may not fit a socket name.
-    const QByteArray folder = QDir(farmFolder).absolutePath().toUtf8();
     name_ = programName + QLatin1Char('-')
-          + QString::fromLatin1(QCryptographicHash::hash(folder, QCryptographicHash::Sha1).toHex().left(16));
+          + QString::fromLatin1(
+                QCryptographicHash::hash(folderIdentity(farmFolder), QCryptographicHash::Sha1).toHex().left(16));
+}
+
+RunningCopy::~RunningCopy()
+{
+    if (!answering_)
+        return;
+    QMetaObject::invokeMethod(server_, [this] { delete server_; }, Qt::BlockingQueuedConnection);
+    answering_->quit();
+    answering_->wait();
 }
 
 bool RunningCopy::listen()
 {
-    if (server_)
-        return server_->isListening();
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // Only the single-copy lock's holder listens, so a channel left by a copy
-    // that died is stale and may go.
-    QLocalServer::removeServer(name_);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->canReadLine() && peer->readLine() == ComeForward) {
-                    peer->write("ok\n");
-                    peer->flush();
-                    emit comeForwardAsked();
-                }
+    if (answering_)
+        return listening_;
+    answering_ = std::make_unique<QThread>();
+    answering_->start();
+    server_ = new QLocalServer;
+    server_->moveToThread(answering_.get());
+    QMetaObject::invokeMethod(
+        server_,
+        [this] {
+            server_->setSocketOptions(QLocalServer::UserAccessOption);
+            // Only the single-copy lock's holder listens, so a channel left
+            // by a copy that died is stale and may go.
+            QLocalServer::removeServer(name_);
+            connect(server_, &QLocalServer::newConnection, server_, [this] {
+                while (QLocalSocket* peer = server_->nextPendingConnection())
+                    answer(peer, this);
             });
-        }
-    });
-    return server_->listen(name_);
+            listening_ = server_->listen(name_);
+        },
+        Qt::BlockingQueuedConnection);
+    return listening_;
 }
 
-bool RunningCopy::askToComeForward() const
+bool RunningCopy::askToComeForward(std::chrono::milliseconds wait) const
 {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    if (!socket.waitForConnected(WaitMs))
-        return false;
-    socket.write(ComeForward);
-    if (!socket.waitForBytesWritten(WaitMs) || !socket.waitForReadyRead(WaitMs))
-        return false;
-    return socket.readLine() == "ok\n";
+    const QDeadlineTimer deadline(wait);
+    // The copy that holds the lock may not listen yet: it is asked again.
+    forever {
+        QLocalSocket socket;
+        socket.connectToServer(name_);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            socket.write(ComeForward);
+            return socket.waitForBytesWritten(int(deadline.remainingTime()))
+                && socket.waitForReadyRead(int(deadline.remainingTime())) && socket.readLine() == Taken;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(std::min<qint64>(deadline.remainingTime(), TryAgain.count()));
+    }
 }

@@ -31,7 +31,7 @@ public:
     // is still taking it over after the wait, else what the user is told:
     // why the lock file could not be made ("The farm folder ... cannot be
     // written: the disk is full."), or which file in the way no start can
-    // take (blockedBy()).
+    // take (where blocked()).
     QString failure() const;
     // After a failed acquire(): another copy starting now still held the
     // guard as it took over a lock left behind, which names no copy that

@@ -6,7 +6,6 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -14,12 +13,34 @@
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // How often a start looks again at a guard another start holds.
 constexpr std::chrono::milliseconds LookAgain{20};
+
+// A start holds a guard for the moments it fills a folder or takes over a
+// lock, and others wait for it far less than this: a guard another computer
+// wrote this long ago is held by no start that runs. (This computer's are
+// told by their process.)
+constexpr std::chrono::minutes OtherComputersGuardAge{2};
+
+// What is in a guard's place where a file should be, for the user.
+QString whatItIs(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISLNK(mode))
+        return QStringLiteral("it is a link, not a file");
+    return QStringLiteral("it is not a file");
+}
+
+QString cannotBeRead(int systemError)
+{
+    return QStringLiteral("it cannot be read: %1").arg(writeproblem::reasonOf(systemError));
+}
 
 enum class Removal { Removed, Held, Refused };
 
@@ -29,7 +50,7 @@ enum class Removal { Removed, Held, Refused };
 Removal removeLockFile(const QString& path, int* error)
 {
     const QByteArray name = QFile::encodeName(path);
-    const int file = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int file = ::open(name.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (file < 0) {
         *error = errno;
         return *error == ENOENT ? Removal::Removed : Removal::Refused;
@@ -48,8 +69,9 @@ Removal removeLockFile(const QString& path, int* error)
 
 StartGuard::StartGuard(const QString& path) : file_(path)
 {
-    // A holder is never taken for gone by its file's age alone: filling a
-    // folder on a slow disk may take long.
+    // A holder on this computer is never taken for gone by its file's age
+    // alone (filling a folder on a slow disk may take long): its process
+    // tells.
     file_.setStaleLockTime(0);
 }
 
@@ -68,6 +90,8 @@ StartGuard::Outcome StartGuard::take(std::chrono::milliseconds wait, const std::
             found = removeLeftBehind();
         if (found == Found::Blocked)
             return Outcome::Blocked;
+        if (found == Found::NotWritten)
+            return Outcome::NotWritten;
         if (found == Found::Gone)
             continue;
         if (deadline.hasExpired())
@@ -78,33 +102,54 @@ StartGuard::Outcome StartGuard::take(std::chrono::milliseconds wait, const std::
     }
 }
 
+// The guard is looked at once, where it stands (a link is not followed):
+// one that a start let go of between two looks would otherwise be taken
+// for something else in its place.
 StartGuard::Found StartGuard::inspect()
 {
-    const QFileInfo info(path());
-    if (!info.exists() && !info.isSymLink())
-        return Found::Gone;
-    if (!info.isFile() || info.isSymLink()) {
-        whyBlocked_ = info.isDir() ? QStringLiteral("it is a folder, not a file") : QStringLiteral("it is not a file");
-        return Found::Blocked;
+    const QByteArray name = QFile::encodeName(path());
+    struct stat kind {};
+    if (::lstat(name.constData(), &kind) != 0) {
+        const int refused = errno;
+        return refused == ENOENT ? Found::Gone : blocked(cannotBeRead(refused));
     }
-    // A start that runs writes its guard readable by its user.
-    const int readable = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_CLOEXEC);
+    if (!S_ISREG(kind.st_mode))
+        return blocked(whatItIs(kind.st_mode));
+    if (betweenLooks_)
+        betweenLooks_();
+    // Neither through a link nor waiting on a pipe another start may have
+    // put in its place since.
+    const int readable = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (readable < 0) {
         const int refused = errno;
-        whyBlocked_ = QStringLiteral("it cannot be read: %1").arg(writeproblem::reasonOf(refused));
-        return refused == ENOENT ? Found::Gone : Found::Blocked;
+        if (refused == ENOENT)
+            return Found::Gone;
+        return blocked(refused == ELOOP ? whatItIs(S_IFLNK) : cannotBeRead(refused));
     }
+    struct stat opened {};
+    const bool isFile = ::fstat(readable, &opened) == 0 && S_ISREG(opened.st_mode);
     ::close(readable);
-    return lockholder::leftBehind(file_) ? Found::LeftBehind : Found::Live;
+    if (!isFile)
+        return blocked(whatItIs(opened.st_mode));
+    return lockholder::leftBehind(file_, OtherComputersGuardAge) ? Found::LeftBehind : Found::Live;
 }
 
-// Removed only under a guard of its own, and only where it is still left
-// behind then: two starts that both found it so would otherwise remove the
-// one the first put in its place.
+// Removed only under its remover's guard, taken by the same rule as this
+// one, and only where it is still left behind then: two starts that both
+// found it so would otherwise remove the one the first put in its place.
 StartGuard::Found StartGuard::removeLeftBehind()
 {
-    QLockFile remover(path() + QStringLiteral(".rmlock"));
-    if (!remover.tryLock(0) || !lockholder::leftBehind(file_))
+    StartGuard remover(path() + QStringLiteral(".rmlock"));
+    switch (remover.take(std::chrono::milliseconds(0))) {
+    case Outcome::Taken: break;
+    case Outcome::Held: return Found::Live;
+    case Outcome::NotWritten: return Found::NotWritten;
+    case Outcome::Blocked:
+        whyBlocked_ = remover.whyBlocked_;
+        blockedPath_ = remover.blockedPath_;
+        return Found::Blocked;
+    }
+    if (!lockholder::leftBehind(file_, OtherComputersGuardAge))
         return Found::Live;
     int error = 0;
     switch (removeLockFile(path(), &error)) {
@@ -112,7 +157,13 @@ StartGuard::Found StartGuard::removeLeftBehind()
     case Removal::Held: return Found::Live;
     case Removal::Refused: break;
     }
-    whyBlocked_ = QStringLiteral("it cannot be removed: %1").arg(writeproblem::reasonOf(error));
+    return blocked(QStringLiteral("it cannot be removed: %1").arg(writeproblem::reasonOf(error)));
+}
+
+StartGuard::Found StartGuard::blocked(const QString& why)
+{
+    blockedPath_ = path();
+    whyBlocked_ = why;
     return Found::Blocked;
 }
 
@@ -120,5 +171,5 @@ QString StartGuard::blockedText() const
 {
     return QStringLiteral("The file %1 is in the way of every start: %2, and no start that runs holds it.\r\n"
                           "Remove that file, then start again.")
-        .arg(QDir::toNativeSeparators(path()), whyBlocked_);
+        .arg(QDir::toNativeSeparators(blockedPath_), whyBlocked_);
 }

@@ -12,6 +12,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/FileModes.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
 
@@ -22,9 +23,11 @@
 #include <QLockFile>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QtTest>
 #include <atomic>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -318,17 +321,64 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
     }
 
-    void aLoginEntryThatCannotBeWrittenIsReportedAfterTheSetUpOpens()
+    // A start that reaches the farm through a link to its folder finds the
+    // copy that runs there, and brings it forward.
+    void aStartThroughALinkFindsTheRunningCopy()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
+        QVERIFY(running.acquire());
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        const QString link = farm.path(QStringLiteral("farm link"));
+        QVERIFY(QFile::link(farm.folder(), link));
+        farm.services.appFolder = link;
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QTRY_COMPARE(runningCopy.asked(), 1);
+    }
+
+    // Whatever the umask it was started with, what the program makes is
+    // not writable by other users: the login entry says what runs at login.
+    void whatTheProgramMakesOthersCannotWrite()
+    {
+        const mode_t given = ::umask(0);
+        const auto restore = qScopeGuard([given] { ::umask(given); });
+        filemodes::withholdWritesFromOthers();
+        FarmFixture farm;
+        farm.mainWindow().restorePlacement();
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
+        farm.mainWindow().close();
+        const QStringList made{QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock")),
+                               farm.configFolder() + QStringLiteral("/autostart"), StartUp::trayEntry().entryPath(),
+                               farm.configFolder() + QStringLiteral("/Brindlewick"),
+                               farm.configFolder() + QStringLiteral("/Brindlewick/Brindlewick.conf")};
+        for (const QString& path : made) {
+            struct stat file {};
+            QVERIFY2(::stat(QFile::encodeName(path).constData(), &file) == 0, qPrintable(path));
+            QVERIFY2((file.st_mode & (S_IWGRP | S_IWOTH)) == 0, qPrintable(path));
+        }
+    }
+
+    // The farm runs without its login entry: what failed is said once, in
+    // its own words, and the start goes on.
+    void aLoginEntryThatCannotBeWrittenIsSaidAndTheFarmRuns()
     {
         FarmFixture farm;
         QVERIFY(QDir().mkpath(farm.configFolder()));
-        QFile blocker(farm.configFolder() + QStringLiteral("/autostart"));
+        const QString autostart = farm.configFolder() + QStringLiteral("/autostart");
+        QFile blocker(autostart);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Failed);
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         QVERIFY(shown(farm, WindowKey::FirstRun));
         QCOMPARE(trayStarts(farm), 2);
-        QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("SYSTEM OUT OF DATE"));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 (QStringList{upgrade::CompleteText,
+                              QStringLiteral("The tray program could not be set to start at login: the autostart entry "
+                                             "%1/wicktray.desktop could not be written: %1 is a file, not a folder.")
+                                  .arg(QDir::toNativeSeparators(autostart))}));
+        QCOMPARE(farm.dialogs.lastMessage()->title, StartUp::RunKeyTitle);
     }
 };
 

@@ -457,7 +457,7 @@ private slots:
         Autostart entry(QStringLiteral("wicktray"), config.path());
         QCOMPARE(entry.entryPath(), config.path() + QStringLiteral("/autostart/wicktray.desktop"));
         QVERIFY(entry.remove());
-        QVERIFY(entry.write(QStringLiteral("/opt/Brindle wick/wicktray"), QStringLiteral("Brindlewick Reminders")));
+        QCOMPARE(entry.write(QStringLiteral("/opt/Brindle wick/wicktray"), QStringLiteral("Brindlewick Reminders")), QString());
         QFile file(entry.entryPath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());

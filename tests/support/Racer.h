@@ -32,14 +32,24 @@ public:
 
     static bool canSwitchUser() { return ::geteuid() == 0; }
 
+    // How long it may take to say its next line or to end: far longer than
+    // any start takes, even on a loaded machine; past it, the start hangs.
+    static constexpr int PatienceMs = 120000;
+    // Said in place of a line when none came within the patience: every
+    // comparison with what it should have said fails naming it.
+    static QString hung() { return QStringLiteral("(the start said nothing within %1 s)").arg(PatienceMs / 1000); }
+
     // The next line it says; empty once it has ended without one.
     QString nextLine()
     {
         while (!process_.canReadLine()) {
-            if (process_.state() == QProcess::NotRunning || !process_.waitForReadyRead(-1)) {
-                if (process_.canReadLine() || process_.bytesAvailable() == 0)
-                    break;
+            if (process_.state() == QProcess::NotRunning)
                 return QString::fromUtf8(process_.readAll()).trimmed();
+            if (!process_.waitForReadyRead(PatienceMs)) {
+                if (process_.state() == QProcess::NotRunning)
+                    continue;
+                process_.kill();
+                return hung();
             }
         }
         return QString::fromUtf8(process_.readLine()).trimmed();
@@ -68,11 +78,20 @@ public:
     void end()
     {
         process_.closeWriteChannel();
-        process_.waitForFinished(-1);
+        if (!process_.waitForFinished(PatienceMs))
+            process_.kill();
+        process_.waitForFinished(PatienceMs);
     }
+    // Whether it was killed (at its --stop-at step); false, with the test
+    // failed, where it did not end.
     bool killed()
     {
-        process_.waitForFinished(-1);
+        if (!process_.waitForFinished(PatienceMs)) {
+            process_.kill();
+            process_.waitForFinished(PatienceMs);
+            QTest::qFail(qPrintable(hung()), __FILE__, __LINE__);
+            return false;
+        }
         return process_.exitStatus() == QProcess::CrashExit;
     }
 

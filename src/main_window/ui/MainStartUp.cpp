@@ -16,6 +16,7 @@
 #include "platform/SingleCopyLock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace {
@@ -150,7 +151,7 @@ MainStartUp::Outcome MainStartUp::steps()
     if (switches->isOn(Switch::FirstRun)) {
         main_.windows().show(WindowKey::FirstRun);
         startTray();
-        StartUp::AddToRunKey();
+        addLoginEntry();
         return Outcome::FirstRun;
     }
     main_.windows().show(WindowKey::StartPage);
@@ -165,15 +166,25 @@ MainStartUp::Outcome MainStartUp::steps()
 std::optional<MainStartUp::Outcome> MainStartUp::makeFarmFolder()
 {
     const QString folder = main_.services().appFolder;
-    // A new farm is made whole, upgraded too, or not at all.
+    // A new farm is made whole, upgraded too, or not at all. The start that
+    // makes it is the copy that runs on it and says so: it takes the lock
+    // before another start can find the farm made.
     const auto upgradeNewFarm = [this](const QSqlDatabase& made) {
         seededAsMade_ = upgrade::run(made).catalogueSeeded;
+        main_.holdSingleCopyLock();
     };
     // A folder that is there but cannot be used is reported by the lock
     // that follows.
     programfolder::Options options;
     options.wait = main_.services().startWait.value_or(programfolder::FillWait);
+    const bool wasThere = QFileInfo::exists(folder);
     const programfolder::Made made = appfolder::ensure(folder, upgradeNewFarm, options);
+    if (made.outcome == programfolder::Outcome::Ready)
+        return std::nullopt;
+    // A farm that could not be made leaves no lock behind, nor the folder
+    // made for it, which the lock's file kept from going.
+    if (main_.releaseSingleCopyLock() && !wasThere)
+        QDir().rmdir(folder);
     const QString shownFolder = QDir::toNativeSeparators(folder);
     QString text;
     switch (made.outcome) {
@@ -190,10 +201,14 @@ std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
 {
     if (main_.holdSingleCopyLock())
         return std::nullopt;
-    QString refused = main_.singleCopyLock().failure();
+    const SingleCopyLock& lock = main_.singleCopyLock();
+    QString refused = lock.failure();
     if (refused.isEmpty()) {
         // The user asked for the program: the running copy comes forward.
-        if (main_.askRunningCopyToComeForward())
+        // One on another computer cannot be reached from here.
+        const std::optional<SingleCopyLock::Holder> copy = lock.holder();
+        const bool elsewhere = copy && !copy->onThisMachine && !lock.anotherCopyStarting();
+        if (!elsewhere && main_.askRunningCopyToComeForward())
             return Outcome::SecondCopy;
         refused = unansweredCopyText();
     }
@@ -227,6 +242,17 @@ void MainStartUp::openDatabase()
         throw StartUpError(error.toStdString());
     if (!appfolder::holdsFarm(QSqlDatabase::database()))
         throw db::DbError("the file is damaged or does not hold the tables of a farm", db::DbError::Kind::Damaged);
+}
+
+// The farm runs without it: what failed is said, and the start goes on.
+void MainStartUp::addLoginEntry()
+{
+    try {
+        StartUp::AddToRunKey();
+    } catch (const StartUp::RunKeyError& e) {
+        main_.services().dialogs.message(e.text(), dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+                                         StartUp::RunKeyTitle);
+    }
 }
 
 void MainStartUp::startTray()

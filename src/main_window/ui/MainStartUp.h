@@ -64,6 +64,7 @@ private:
     // was seeded, here or as the farm was made.
     bool openFarm();
     void startTray();
+    void addLoginEntry();
     void showFailure();
     void showFailure(const db::DbError& error);
     // A failure once the farm opened and its first window showed: of the

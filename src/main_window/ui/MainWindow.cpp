@@ -81,6 +81,14 @@ bool MainWindow::holdSingleCopyLock()
     return true;
 }
 
+bool MainWindow::releaseSingleCopyLock()
+{
+    const bool held = lock_ && lock_->held();
+    runningCopy_.reset();
+    lock_.reset();
+    return held;
+}
+
 const SingleCopyLock& MainWindow::singleCopyLock() const
 {
     return *lock_;
@@ -88,7 +96,8 @@ const SingleCopyLock& MainWindow::singleCopyLock() const
 
 bool MainWindow::askRunningCopyToComeForward() const
 {
-    return RunningCopy(programnames::Main, services_.appFolder).askToComeForward();
+    return RunningCopy(programnames::Main, services_.appFolder)
+        .askToComeForward(services_.startWait.value_or(RunningCopy::AnswerWait));
 }
 
 void MainWindow::comeForward()

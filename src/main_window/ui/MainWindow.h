@@ -38,10 +38,14 @@ public:
     // another copy holds the lock, or when it cannot be made: then
     // singleCopyLock() says why, or names the copy.
     bool holdSingleCopyLock();
+    // Lets the lock go, its file with it, and answers no second start; true
+    // when it was held.
+    bool releaseSingleCopyLock();
     // After holdSingleCopyLock().
     const SingleCopyLock& singleCopyLock() const;
-    // From a second copy: asks the running one to come to the front; false
-    // when none took the message.
+    // From a second copy: asks the running one to come to the front,
+    // waiting for its answer as long as a start waits; false when none
+    // took the message.
     bool askRunningCopyToComeForward() const;
     // Brings the window to the front, out of the task bar when minimised.
     void comeForward();
