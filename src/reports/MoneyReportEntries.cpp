@@ -63,7 +63,7 @@ ReportEntry equipmentInventory()
 {
     const auto lineTotal = [](const QVariantList& staged) -> QVariant {
         const supplies::SupplyLine line{{}, moneyValue(staged.at(0)), moneyValue(staged.at(1))};
-        return line.quantity && line.unitValue ? line.total().toDbValue() : QVariant();
+        return line.quantity && line.unitValue ? line.total()->toDbValue() : QVariant();
     };
     ReportEntry entry = facilityReport(
         "tackinventory.rpt", "Equipment Inventory", "rptTackInv",

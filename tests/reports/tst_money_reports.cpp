@@ -498,7 +498,7 @@ private slots:
             QCOMPARE(supplies::check(typed), supplies::Refusal::None);
             tab.add(supplies::read(typed));
         }
-        QCOMPARE(tab.grandTotal(), Currency::fromUnits(total));
+        QCOMPARE(tab.grandTotal(), std::optional(Currency::fromUnits(total)));
 
         QCOMPARE(facilityreports::fillReport(facilityreports::Report::Equipment, {WillowId},
                                              facilityreports::DateRange{}),
@@ -515,7 +515,7 @@ private slots:
         for (int row = 0; row < printed.rowCount(); ++row) {
             const supplies::SupplyLine& shown = listed.at(row);
             QCOMPARE(printed.text(row, lineTotal),
-                     shown.unitValue ? localeformat::currencyText(shown.total()) : QString());
+                     shown.unitValue ? localeformat::currencyText(shown.total().value()) : QString());
         }
     }
 
