@@ -144,9 +144,23 @@ bool allDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The whole part split at the desk's group separators, typed as the desk
-// shows them or with any other blank or apostrophe where the desk groups
-// with one.
+// The separator the whole part is grouped with: the desk's own, typed as
+// the desk shows it or as any blank or apostrophe where the desk groups
+// with one; else any blank or apostrophe, which no desk takes for its
+// decimal sign ("1'234.50" on a French Swiss desk, "1 234" on a US one).
+QChar typedGroupIn(QStringView whole, QChar deskGroup)
+{
+    const auto typedAs = [&whole](QChar group) {
+        return std::any_of(whole.begin(), whole.end(), [group](QChar c) { return anydesk::groupsAlike(c, group); });
+    };
+    for (const QChar group : {deskGroup, QChar(u' '), QChar(u'\'')})
+        if (typedAs(group))
+            return group;
+    return deskGroup;
+}
+
+// The whole part split at the group separators, each typed as `group` or
+// alike to it.
 QList<QStringView> groupsOf(QStringView whole, QChar group)
 {
     QList<QStringView> groups;
@@ -214,7 +228,8 @@ std::optional<QString> ungrouped(const QLocale& loc, QStringView number)
     if (!allDigits(fraction))
         return std::nullopt;
     const QString group = loc.groupSeparator();
-    const QList<QStringView> groups = group.size() == 1 ? groupsOf(whole, group.front()) : QList<QStringView>{whole};
+    const QList<QStringView> groups =
+        group.size() == 1 ? groupsOf(whole, typedGroupIn(whole, group.front())) : QList<QStringView>{whole};
     QString digits;
     for (const QStringView part : groups) {
         if (!allDigits(part))

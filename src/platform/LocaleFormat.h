@@ -53,10 +53,10 @@ inline constexpr Currency LargestAmount = Currency::fromUnits(99'999'999'999 * (
 // turns into another amount: the locale's group separator only between
 // thousands of the whole part and never after a leading 0 ("12,34", "1,2,3"
 // and "0,125" are no amounts), digits beyond the fourth decimal rounded
-// half to even. Where the desk groups with a blank or an apostrophe, any
-// blank or apostrophe groups ("1 234,56" typed with a plain blank on a
-// French desk, which shows U+202F; "1'234.50" on a Swiss one, which shows
-// U+2019). Typed as the desk's keyboard types: Latin digits or the desk's
+// half to even. Any blank or apostrophe may group in place of the desk's
+// own separator, which no desk takes for a decimal sign ("1 234,56" typed
+// with a plain blank on a French desk, which shows U+202F; "1'234.50" on a
+// Swiss one, which shows U+2019 or a blank; "1 234.56" on a US one). Typed as the desk's keyboard types: Latin digits or the desk's
 // own, full-width forms ("１，２３４"); the desk's decimal sign, or a point
 // where the desk never groups with one ("1234.56" on an Egyptian desk); the
 // desk's currency sign or code before or after the number, or a usual form

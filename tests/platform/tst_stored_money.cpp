@@ -177,8 +177,7 @@ private slots:
     }
 
     // Typed money in the desk's own form, its groups typed with any blank
-    // or apostrophe where the desk groups with one; grouping as strict as
-    // ever.
+    // or apostrophe on every desk; grouping as strict as ever.
     void typedMoneyOfEachDesk_data()
     {
         QTest::addColumn<QLocale>("desk");
@@ -190,10 +189,12 @@ private slots:
             return QTest::addRow("%s: %s", desk, tag) << QLocale(QString::fromLatin1(desk));
         };
         row("en_US", "groups") << "$1,234.56" << units(12345600);
-        row("en_US", "a blank for a group") << "1 234.56" << none;
+        row("en_US", "a blank for a group") << "1 234.56" << units(12345600);
+        row("en_US", "an apostrophe for a group, groups of two") << "12'34.56" << none;
         row("en_US", "groups of two") << "12,34.00" << none;
         row("de_DE", "groups") << "1.234,56 \u20ac" << units(12345600);
-        row("de_DE", "a blank for a group") << "1 234,56" << none;
+        row("de_DE", "a blank for a group") << "1 234,56" << units(12345600);
+        row("de_DE", "a blank and a point for groups") << "1 234.567,00" << none;
         row("fr_FR", "plain blank") << "1 234,56" << units(12345600);
         row("fr_FR", "narrow no-break blank") << "1\u202f234,56" << units(12345600);
         row("fr_FR", "no-break blank") << "1\u00a0234,56" << units(12345600);
@@ -203,12 +204,13 @@ private slots:
         row("fr_FR", "group of four") << "1 2345,00" << none;
         row("fr_FR", "a group after 0") << "0 125" << none;
         row("fr_FR", "a point for a group") << "1.234,56" << none;
-        row("fr_FR", "an apostrophe for a group") << "1'234,56" << none;
+        row("fr_FR", "an apostrophe for a group") << "1'234,56" << units(12345600);
         row("de_CH", "keyboard apostrophe") << "1'234.50" << units(12345000);
         row("de_CH", "typographic apostrophe") << "1\u2019234.50" << units(12345000);
         row("de_CH", "modifier apostrophe, code after") << "1\u02bc234.50 CHF" << units(12345000);
         row("de_CH", "group of two") << "12'34.50" << none;
-        row("de_CH", "a blank for a group") << "1 234.50" << none;
+        row("de_CH", "a blank for a group") << "1 234.50" << units(12345000);
+        row("fr_CH", "francs, apostrophes and a point") << "Fr. 1'234.50" << units(12345000);
         row("tr_TR", "sign before") << "\u20ba1.234,56" << units(12345600);
         row("tr_TR", "us form") << "1,234.56" << none;
         row("en_IN", "indian groups") << "\u20b91,23,456.78" << units(1234567800);
@@ -216,7 +218,7 @@ private slots:
         row("en_IN", "indian groups, a group of three too many") << "1,23,456,789.00" << none;
         row("en_IN", "groups of two at the end") << "1,23,45.00" << none;
         row("ja_JP", "yen sign") << "\uffe51,234.56" << units(12345600);
-        row("ja_JP", "a blank for a group") << "1 234.56" << none;
+        row("ja_JP", "a blank for a group") << "1 234.56" << units(12345600);
         row("pl_PL", "seven digits as the desk writes them") << "1234 567,50" << units(12345675000);
         row("pl_PL", "seven digits in three groups") << "1 234 567,50" << units(12345675000);
         // As each desk's keyboard types money.
