@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace pagepictures {
 
@@ -93,7 +94,10 @@ void removeAll(const QString& folder)
         const QString path = filePath(folder, page);
         if (!General::FileExists(path))
             continue;
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        // A read-only picture is made removable; a link goes as itself,
+        // what it points to untouched.
+        if (!QFileInfo(path).isSymLink())
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
         QFile::remove(path);
     }
 }

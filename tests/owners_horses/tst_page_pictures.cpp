@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using driving::click;
@@ -235,6 +236,14 @@ private slots:
             QVERIFY(shows(pageBox(farm, row), picture));
         }
         QFile::setPermissions(pageFile(farm, 1), QFile::ReadOwner | QFile::ReadGroup);
+        // A page's file that is a link goes as a link: what it points to
+        // keeps its content and mode.
+        QTemporaryDir elsewhere;
+        const QString linked = QDir(elsewhere.path()).filePath(QStringLiteral("letter.txt"));
+        writeFile(linked, record(QStringLiteral("kept")));
+        QFile::setPermissions(linked, QFile::ReadOwner);
+        QFile::remove(pageFile(farm, 2));
+        QVERIFY(QFile::link(linked, pageFile(farm, 2)));
         const QPointer<Form> oldStart = farm.mainWindow().windows().find(WindowKey::StartPage);
 
         PicturesWindow pictures = openPictures(farm);
@@ -242,6 +251,9 @@ private slots:
 
         for (int row = 0; row < PagePicturesWindow::RowCount; ++row)
             QVERIFY2(!QFile::exists(pageFile(farm, row)), qPrintable(pageFile(farm, row)));
+        const QFile::Permissions ownersAndOthers = ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(QFile::permissions(linked) & ownersAndOthers, QFile::Permissions(QFile::ReadOwner));
+        QCOMPARE(contentOf(linked), record(QStringLiteral("kept")));
         QTRY_VERIFY(oldStart.isNull());
         QCOMPARE(farm.mainWindow().windows().loadedNames(), QStringList{QStringLiteral("frmStart")});
         QVERIFY(shows(pageBox(farm, 0), QStringLiteral(":/pictures/start_page.png")));
