@@ -404,8 +404,9 @@ private slots:
         QTest::addColumn<QString>("typed");     // empty: deleted
         QTest::addColumn<QString>("balance");   // the account's afterwards
         QTest::addColumn<int>("rowsLeft");
-        QTest::newRow("corrected") << desk::typed(QStringLiteral("$250.10")) << "-99.90" << 1;
-        QTest::newRow("deleted") << "" << "-350.00" << 0;
+        QTest::addColumn<QString>("income");    // the month's services afterwards
+        QTest::newRow("corrected") << desk::typed(QStringLiteral("$250.10")) << "-99.90" << 1 << "$250.10";
+        QTest::newRow("deleted") << "" << "-350.00" << 0 << "$0.00";
     }
     void aPaymentThatCannotBeReadIsMendedInItsWindow()
     {
@@ -418,7 +419,9 @@ private slots:
         const PaymentView payment = PaymentView::onAnn(farm);
         const QString unreadable = QStringLiteral(
             "The amount of payment 1 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
+        QVERIFY(farm.dialogs.shown().isEmpty());
         QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), storedmoney::noSumText(unreadable));
+        QCOMPARE(payment.income.text(QStringLiteral("lblGrandTotal")), storedmoney::noSumText(unreadable));
         QVERIFY(linkedlists::isMarkedUnreadable(*payment.income.list(QStringLiteral("lstPaymentAmount")), 0));
 
         farm.dialogs.forgetShown();
@@ -453,6 +456,9 @@ private slots:
         QCOMPARE(books::balance(QStringLiteral("Ann"), Home), *Currency::fromDecimalText(balance));
         QCOMPARE(payment.income.text(QStringLiteral("lblBalance")),
                  localeformat::currencyText(*Currency::fromDecimalText(balance)));
+        QFETCH(QString, income);
+        payment.income.showTab(0);
+        QCOMPARE(payment.income.text(QStringLiteral("lblGrandTotal")), desk::shown(income));
     }
 
     // On a farm that can only be read, a payment recorded or edited is
