@@ -153,6 +153,8 @@ bool RecordPaymentWindow::showsUnreadableAmount() const
 void RecordPaymentWindow::markUnreadableAmount()
 {
     const bool marked = showsUnreadableAmount();
+    // The naming is read from its start.
+    newBalance_->setCursorPosition(0);
     amount_->setStyleSheet(marked ? QStringLiteral("color: red;") : QString());
     amount_->setToolTip(marked ? unreadable_ : QString());
     newBalance_->setToolTip(marked ? newBalance_->text() : QString());
