@@ -171,8 +171,18 @@ QStringList monthTotalsSql()
 MonthTotals monthTotals(qint64 locationId, const QString& period)
 {
     const QList<IncomeTable>& tables = incomeTables();
-    return {sumOf(tables.at(0), locationId, period), sumOf(tables.at(1), locationId, period),
-            sumOf(tables.at(2), locationId, period)};
+    const auto total = [&](int table) {
+        return storedmoney::reading([&] { return sumOf(tables.at(table), locationId, period); });
+    };
+    return {total(0), total(1), total(2)};
+}
+
+storedmoney::Reading MonthTotals::grandTotal() const
+{
+    for (const storedmoney::Reading* total : {&services, &horseSales, &otherIncome})
+        if (!total->readable())
+            return *total;
+    return {*services.amount + *horseSales.amount + *otherIncome.amount, {}};
 }
 
 std::optional<FoundInvoice> findInvoice(qint64 invoiceId, qint64 locationId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Currency.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,15 +20,18 @@ QStringList ownerAccounts(qint64 locationId, const QString& period);
 QString coOwnersSql();
 QString invoicedOwnersSql();
 
+// A total that a payment, sale or other income whose amount is text that
+// is no amount keeps from being made names that record instead, and the
+// others are made all the same.
 struct MonthTotals {
-    Currency services;     // the ledger's AmountPaid
-    Currency horseSales;
-    Currency otherIncome;
+    storedmoney::Reading services{Currency(), {}};   // the ledger's AmountPaid
+    storedmoney::Reading horseSales{Currency(), {}};
+    storedmoney::Reading otherIncome{Currency(), {}};
 
-    Currency grandTotal() const { return services + horseSales + otherIncome; }
+    // The three added, or what names the first record that keeps one from
+    // being made.
+    storedmoney::Reading grandTotal() const;
 };
-// Throws storedmoney::Unreadable naming a payment, sale or other income
-// whose amount is text that is no amount.
 MonthTotals monthTotals(qint64 locationId, const QString& period);
 // What it runs, each statement with the LocationID and period bound: the
 // sum of the numbers and whether an amount is text (storedmoney::Sum).

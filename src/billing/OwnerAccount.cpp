@@ -55,10 +55,8 @@ QList<PaymentEntry> paymentsOf(const QString& owner, qint64 locationId, const QS
         const QDate day = db::fromDbDate(query.value(1));
         const qint64 paymentId = query.value(0).toLongLong();
         // A payment row always holds an amount; the sums take a Null for none.
-        const storedmoney::Reading amount = storedmoney::reading([&] {
-            return storedmoney::read(query.value(2), [paymentId] { return books::paymentRecord(paymentId); })
-                .value_or(Currency());
-        });
+        const storedmoney::Reading amount =
+            storedmoney::reading([&] { return books::paidAmount(query.value(2), paymentId).value_or(Currency()); });
         payments.append({paymentId, day.isValid() ? localeformat::shortDate(day) : query.value(1).toString(), amount,
                          amount.readable() ? QString() : query.value(2).toString()});
     }

@@ -1,9 +1,10 @@
 #include "billing/PaymentEntry.h"
 
+#include "books/Ledger.h"
 #include "common/FieldForm.h"
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QRegularExpression>
 
@@ -97,13 +98,21 @@ Before beforeFromRow(const QVariantMap& row)
 Typed typedFromRow(const QVariantMap& row)
 {
     const auto text = [&row](const char* column) { return row.value(QLatin1String(column)).toString(); };
-    const std::optional<Currency> paid = storedAmount(row, QStringLiteral("AmountPaid"));
-    return {paid ? localeformat::currencyText(*paid) : QString(),
+    return {storedmoney::shownText(row.value(QStringLiteral("AmountPaid"))),
             db::fromDbDate(row.value(QStringLiteral("DatePaid"))),
             text("CheckNum"),
             text("Bank"),
             text("BankRoutingNum"),
             text("AccountName")};
+}
+
+QString unreadableAmount(const QVariantMap& row)
+{
+    return storedmoney::reading([&row] {
+               return books::paidAmount(row.value(QStringLiteral("AmountPaid")),
+                                        row.value(QStringLiteral("PaymentID")).toLongLong());
+           })
+        .unreadable;
 }
 
 } // namespace payment

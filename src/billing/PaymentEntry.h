@@ -59,6 +59,11 @@ std::optional<Currency> newBalance(const QString& amount, const std::optional<Cu
 // nothing.
 std::optional<Currency> storedAmount(const QVariantMap& row, const QString& column);
 Before beforeFromRow(const QVariantMap& row);
+// The payment as stored: an amount in the desk's form, text that is no
+// amount as it is stored (unreadableAmount names it), to be typed over.
 Typed typedFromRow(const QVariantMap& row);
+// The message naming the payment when its amount is text that is no
+// amount; empty when it reads.
+QString unreadableAmount(const QVariantMap& row);
 
 } // namespace payment

@@ -58,8 +58,7 @@ QVariantMap lastPayment(const Request& request)
     if (!payment.next())
         return {{QStringLiteral("LastPaymentDate"), NotAvailable}, {QStringLiteral("LastPaymentAmount"), 0}};
     // Printed as the account lists it: a text that is no amount is named, not printed.
-    const std::optional<Currency> amount =
-        storedmoney::read(payment.value(1), [&payment] { return books::paymentRecord(payment.value(2).toLongLong()); });
+    const std::optional<Currency> amount = books::paidAmount(payment.value(1), payment.value(2).toLongLong());
     return {{QStringLiteral("LastPaymentDate"), dayText(payment.value(0))},
             {QStringLiteral("LastPaymentAmount"), amount ? amount->toDbValue() : QVariant()}};
 }

@@ -21,6 +21,11 @@ QString paymentRecord(qint64 paymentId)
     return QStringLiteral("the amount of payment %1 (tblIncomeBoarding)").arg(paymentId);
 }
 
+std::optional<Currency> paidAmount(const QVariant& stored, qint64 paymentId)
+{
+    return storedmoney::read(stored, [paymentId] { return paymentRecord(paymentId); });
+}
+
 std::optional<QVariantMap> newInvoiceRow(const NewInvoice& invoice)
 {
     if (invoice.total <= Currency())

@@ -32,6 +32,10 @@ QString paymentRowsOnly();
 
 // What names the amount of a payment in a message.
 QString paymentRecord(qint64 paymentId);
+// The amount a payment row's AmountPaid holds; nothing for Null or a blank
+// text. Throws storedmoney::Unreadable naming the payment for text that is
+// no amount.
+std::optional<Currency> paidAmount(const QVariant& stored, qint64 paymentId);
 
 // A new invoice as the invoice editor saves it.
 struct NewInvoice {

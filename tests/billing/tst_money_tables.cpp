@@ -1,7 +1,6 @@
 #include "DeskLocale.h"
 #include "IncomeFarm.h"
 #include "TestMain.h"
-#include "UnreadableAmount.h"
 
 #include "billing/BillingPeriod.h"
 #include "billing/FacilityExpenses.h"
@@ -10,6 +9,7 @@
 #include "books/Balance.h"
 #include "books/InvoiceNumber.h"
 #include "books/Ledger.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QtTest>
 
@@ -174,12 +174,12 @@ private slots:
 
         const income::MonthTotals totals = income::monthTotals(Home, period);
         QFETCH(qint64, services);
-        QCOMPARE(totals.services.units(), services);
+        QCOMPARE(totals.services.amount->units(), services);
         QFETCH(qint64, sales);
-        QCOMPARE(totals.horseSales.units(), sales);
+        QCOMPARE(totals.horseSales.amount->units(), sales);
         QFETCH(qint64, other);
-        QCOMPARE(totals.otherIncome.units(), other);
-        QCOMPARE(totals.grandTotal(), totals.services + totals.horseSales + totals.otherIncome);
+        QCOMPARE(totals.otherIncome.amount->units(), other);
+        QCOMPARE(totals.grandTotal().amount->units(), services + sales + other);
     }
 
     // Text in a money column (a row mended by hand) is read as stored money
@@ -247,21 +247,22 @@ private slots:
             key = insert("tblExpenseMonthly", "DatePaid", "AmountPaid");
         else
             key = insert("tblExpenseMisc", "ExpDate", "Expense");
-        Currency summed;
-        const QString message = messageOfUnreadable([&] {
+        const storedmoney::Reading summed = storedmoney::reading([&] {
             if (sum == QLatin1String("balance"))
-                summed = books::balance(QStringLiteral("Ann"), Home);
-            else if (sum == QLatin1String("invoice"))
-                summed = account::latestInvoiceTotal(QStringLiteral("Ann"), Home).value();
-            else if (sum == QLatin1String("month"))
-                summed = income::monthTotals(Home, December).grandTotal();
-            else
-                summed = expenses::monthTotals(Home, {12, 2026}).grandTotal();
+                return books::balance(QStringLiteral("Ann"), Home);
+            if (sum == QLatin1String("invoice"))
+                return account::latestInvoiceTotal(QStringLiteral("Ann"), Home).value();
+            if (sum == QLatin1String("expenses"))
+                return expenses::monthTotals(Home, {12, 2026}).grandTotal();
+            return Currency();
         });
+        // The month's totals name what keeps them from being made themselves.
+        const storedmoney::Reading outcomeOf =
+            sum == QLatin1String("month") ? income::monthTotals(Home, December).grandTotal() : summed;
         const std::optional<Currency> amount = Currency::fromDecimalText(outcome);
-        QCOMPARE(message, amount ? QString() : desk::shown(outcome.arg(key)));
+        QCOMPARE(outcomeOf.unreadable, amount ? QString() : desk::shown(outcome.arg(key)));
         if (amount)
-            QCOMPARE(summed.units(), amount->units());
+            QCOMPARE(outcomeOf.amount->units(), amount->units());
     }
 
     void ownerAccountsListEachOwnerOnce_data()

@@ -2,6 +2,7 @@
 #include "IncomeFarm.h"
 #include "TestMain.h"
 
+#include "books/Balance.h"
 #include "books/Ledger.h"
 #include "export/ExportRows.h"
 #include "gui/DateBox.h"
@@ -9,6 +10,8 @@
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
+#include "widgets/LinkedLists.h"
 
 #include <QDir>
 #include <QtTest>
@@ -390,6 +393,72 @@ private slots:
             QCOMPARE(payment.income.lines(QStringLiteral("lstPaymentDate")), QStringList{"None"});
             QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$350.00")));
         }
+    }
+
+    // A payment whose amount was stored as text that is no amount keeps the
+    // balance from being made, yet opens from its listed line: shown as
+    // stored and marked, the balance after it naming it, refused as it
+    // stands, and mended by an amount typed in its place or by deleting it.
+    void aPaymentThatCannotBeReadIsMendedInItsWindow_data()
+    {
+        QTest::addColumn<QString>("typed");     // empty: deleted
+        QTest::addColumn<QString>("balance");   // the account's afterwards
+        QTest::addColumn<int>("rowsLeft");
+        QTest::addColumn<QString>("income");    // the month's services afterwards
+        QTest::newRow("corrected") << desk::typed(QStringLiteral("$250.10")) << "-99.90" << 1 << "$250.10";
+        QTest::newRow("deleted") << "" << "-350.00" << 0 << "$0.00";
+    }
+    void aPaymentThatCannotBeReadIsMendedInItsWindow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, balance);
+        QFETCH(int, rowsLeft);
+        FarmFixture farm;
+        annsAccount(farm);
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '1OO' WHERE PaymentID = 1"));
+        const PaymentView payment = PaymentView::onAnn(farm);
+        const QString unreadable = QStringLiteral(
+            "The amount of payment 1 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), storedmoney::noSumText(unreadable));
+        QCOMPARE(payment.income.text(QStringLiteral("lblGrandTotal")), storedmoney::noSumText(unreadable));
+        QVERIFY(linkedlists::isMarkedUnreadable(*payment.income.list(QStringLiteral("lstPaymentAmount")), 0));
+
+        farm.dialogs.forgetShown();
+        payment.editRow(0);
+        QVERIFY(payment.isOpen());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), QStringLiteral("1OO"));
+        QCOMPARE(payment.box(QStringLiteral("txtAmount"))->toolTip(), unreadable);
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), storedmoney::noSumText(unreadable));
+        QCOMPARE(payment.text(QStringLiteral("txtTotalDue")), desk::shown(QStringLiteral("-$350.00")));
+
+        // Saved as it stands, it is no amount: refused, and kept as stored.
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{desk::refusedAmount(QStringLiteral("The payment must be an amount of money."))});
+        QVERIFY(payment.isOpen());
+        QCOMPARE(payment.stored(1, "AmountPaid"), QVariant(QStringLiteral("1OO")));
+
+        if (typed.isEmpty()) {
+            farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+            payment.click(QStringLiteral("cmdClose"));
+        } else {
+            payment.typeAmount(typed);
+            QCOMPARE(payment.box(QStringLiteral("txtAmount"))->toolTip(), QString());
+            QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(QStringLiteral("-$99.90")));
+            payment.click(QStringLiteral("cmdRecordPayment"));
+            QCOMPARE(Currency::fromDbValue(payment.stored(1, "AmountPaid"))->units(), qint64(2501000));
+            QCOMPARE(*Currency::fromDbValue(payment.stored(1, "NewBalance")), *Currency::fromDecimalText("-99.90"));
+        }
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(ledgerRows(), rowsLeft);
+        QCOMPARE(books::balance(QStringLiteral("Ann"), Home), *Currency::fromDecimalText(balance));
+        QCOMPARE(payment.income.text(QStringLiteral("lblBalance")),
+                 localeformat::currencyText(*Currency::fromDecimalText(balance)));
+        QFETCH(QString, income);
+        payment.income.showTab(0);
+        QCOMPARE(payment.income.text(QStringLiteral("lblGrandTotal")), desk::shown(income));
     }
 
     // On a farm that can only be read, a payment recorded or edited is

@@ -7,8 +7,10 @@
 
 #include "billing/IncomeBreakdown.h"
 #include "billing/Statement.h"
+#include "books/InvoiceTotal.h"
 #include "books/Ledger.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 #include "reports/ReportFill.h"
 
 #include <QRadioButton>
@@ -359,26 +361,43 @@ private slots:
         QCOMPARE(income.current(QStringLiteral("dblistOwners")), QStringLiteral("Bob"));
     }
 
-    // A payment of the month that cannot be read keeps the breakdown from
-    // being made, as the window could not come back to the month's account
-    // after it: the message says so and names the payment, and no staged
-    // line is left behind, nor told as stored.
+    // A line of the month that cannot be read keeps the breakdown from
+    // being made: the message names it, and no staged line is left behind,
+    // nor told as stored. A payment that cannot be read, which the breakdown
+    // does not print, keeps nothing from being made: the window comes back
+    // to the account naming it in place of the balance.
+    void aBreakdownThatCannotBeMadeNamesTheRecordAndStagesNothing_data()
+    {
+        QTest::addColumn<bool>("line");   // else a payment
+        QTest::newRow("a line: not made") << true;
+        QTest::newRow("a payment: made") << false;
+    }
     void aBreakdownThatCannotBeMadeNamesTheRecordAndStagesNothing()
     {
+        QFETCH(bool, line);
         FarmFixture farm;
         farm.upgradeOwnership();
         const StatementFarm money;
         addLineOf(money.ann, Barn, "Ann", "Horse Boarding: Star 100%", 350);
-        const qint64 payment = addPayment("December/2026", Barn, "Ann", QStringLiteral("1OO"));
+        const qint64 payment = addPayment("December/2026", Barn, "Ann", line ? QVariant(100) : QVariant("1OO"));
+        if (line)
+            db::run(QStringLiteral("UPDATE tblIncomeFee SET FeeAmount = '1OO' WHERE FeeID = ?"),
+                    {QString::number(money.ann)});
         db::run(QStringLiteral("INSERT INTO rptBilldetails (FeeDesc) VALUES ('Old')"));
         const IncomeView income = IncomeView::open(farm);
         income.showTab(IncomeWindow::BillingSystemTab);
+        income.chooseOwner(QStringLiteral("Ann"));
         farm.dialogs.forgetShown();
         income.click(QStringLiteral("cmdPrint"));
-        const QString unreadable = messageOfUnreadable([payment] {
-            storedmoney::read(QStringLiteral("1OO"), [payment] { return books::paymentRecord(payment); });
-        });
-        QVERIFY(!unreadable.isEmpty());
+        const QString unreadable = storedmoney::unreadableMessage(
+            QStringLiteral("1OO"), line ? books::lineRecord(QStringLiteral("Horse Boarding: Star 100%"), money.ann)
+                                        : books::paymentRecord(payment));
+        if (!line) {
+            QVERIFY(farm.dialogs.messageTexts().isEmpty());
+            QVERIFY(income.window->window()->findChild<QWidget*>(QStringLiteral("reportPreview")));
+            QCOMPARE(income.text(QStringLiteral("lblBalance")), storedmoney::noSumText(unreadable));
+            return;
+        }
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{QStringLiteral("The report \"Incomebreakdown.rpt\" could not be made:\r\n%1\r\n"
                                             "Nothing was changed; the window is kept as it was.")

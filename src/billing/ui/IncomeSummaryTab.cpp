@@ -3,6 +3,7 @@
 #include "billing/ui/MonthBar.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -26,6 +27,9 @@ IncomeSummaryTab::IncomeSummaryTab(QWidget* parent)
     totals->addRow(QStringLiteral(" Total Horse Sales:"), sales_);
     totals->addRow(QStringLiteral("               Total Other Income:"), other_);
     totals->addRow(QStringLiteral("Grand Total:"), grand_);
+    // A total may name a record it cannot read in its place.
+    for (QLabel* total : {services_, sales_, other_, grand_})
+        total->setWordWrap(true);
     QFont font = grand_->font();
     font.setBold(true);
     grand_->setFont(font);
@@ -43,10 +47,15 @@ void IncomeSummaryTab::clearTotals()
         total->clear();
 }
 
+// A total a record keeps from being made names that record.
 void IncomeSummaryTab::showTotals(const income::MonthTotals& totals)
 {
-    services_->setText(localeformat::currencyText(totals.services));
-    sales_->setText(localeformat::currencyText(totals.horseSales));
-    other_->setText(localeformat::currencyText(totals.otherIncome));
-    grand_->setText(localeformat::currencyText(totals.grandTotal()));
+    const auto show = [](QLabel* label, const storedmoney::Reading& total) {
+        label->setText(total.amount ? localeformat::currencyText(*total.amount)
+                                    : storedmoney::noSumText(total.unreadable));
+    };
+    show(services_, totals.services);
+    show(sales_, totals.horseSales);
+    show(other_, totals.otherIncome);
+    show(grand_, totals.grandTotal());
 }

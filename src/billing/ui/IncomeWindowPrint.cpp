@@ -83,9 +83,10 @@ void IncomeWindow::showReturn(const Return& back)
 void IncomeWindow::runReportAndReturn(const QString& templateFile, const QString& period,
                                       const std::function<bool()>& stage)
 {
-    // What the window comes back to is read with the report: one that
-    // cannot be read keeps the report from being made, as the window that
-    // cannot come back to its account would have.
+    // What the window comes back to is read with the report, in its
+    // transaction; a record there that cannot be read is named as the
+    // window names it, and keeps only the figure it is part of from being
+    // made.
     std::optional<Return> back;
     const bool made = reports::RunReport(templateFile, period, services(), window(), [&] {
         if (!stage())

@@ -9,6 +9,7 @@
 #include "gui/NamedWidgets.h"
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -109,6 +110,8 @@ void RecordPaymentWindow::load()
     const IncomeSelection selected = income->selection();
     account_ = {selected.owner, selected.period, state().CurLocationID};
 
+    unreadable_.clear();
+    storedText_.clear();
     if (state().ModeStr != OpenMode::Edit) {
         editedRow_.reset();
         instructions_->setText(CreateInstructions);
@@ -118,16 +121,43 @@ void RecordPaymentWindow::load()
         // No row has key 0: a save or delete then reports the row missing.
         editedRow_ = selected.ledgerRow().value_or(0);
         instructions_->setText(EditInstructions);
-        if (const std::optional<QVariantMap> row = editedRow_ ? books::readLedgerRow(*editedRow_) : std::nullopt) {
-            showBefore(payment::beforeFromRow(*row));
-            showRow(payment::typedFromRow(*row));
-            if (const std::optional<Currency> after = payment::storedAmount(*row, QStringLiteral("NewBalance")))
-                newBalance_->setText(localeformat::currencyText(*after));
-        }
+        if (const std::optional<QVariantMap> row = editedRow_ ? books::readLedgerRow(*editedRow_) : std::nullopt)
+            showStored(*row);
     }
     // The payment is what is typed first, over what the box holds.
     amount_->setFocus();
     amount_->selectAll();
+}
+
+// A payment whose amount cannot be read is shown as stored and marked, the
+// balance after it naming it, until an amount is typed in its place.
+void RecordPaymentWindow::showStored(const QVariantMap& row)
+{
+    showBefore(payment::beforeFromRow(row));
+    const payment::Typed stored = payment::typedFromRow(row);
+    showRow(stored);
+    unreadable_ = payment::unreadableAmount(row);
+    storedText_ = stored.amount;
+    if (!unreadable_.isEmpty())
+        newBalance_->setText(storedmoney::noSumText(unreadable_));
+    else if (const std::optional<Currency> after = payment::storedAmount(row, QStringLiteral("NewBalance")))
+        newBalance_->setText(localeformat::currencyText(*after));
+    markUnreadableAmount();
+}
+
+bool RecordPaymentWindow::showsUnreadableAmount() const
+{
+    return !unreadable_.isEmpty() && amount_->text() == storedText_;
+}
+
+void RecordPaymentWindow::markUnreadableAmount()
+{
+    const bool marked = showsUnreadableAmount();
+    // The naming is read from its start.
+    newBalance_->setCursorPosition(0);
+    amount_->setStyleSheet(marked ? QStringLiteral("color: red;") : QString());
+    amount_->setToolTip(marked ? unreadable_ : QString());
+    newBalance_->setToolTip(marked ? newBalance_->text() : QString());
 }
 
 void RecordPaymentWindow::showBefore(const payment::Before& before)
@@ -164,6 +194,11 @@ void RecordPaymentWindow::amountLeft()
     FieldBinder::showAmountAsCurrency(*amount_);
     if (after)
         newBalance_->setText(localeformat::currencyText(*after));
+    else if (showsUnreadableAmount())
+        newBalance_->setText(storedmoney::noSumText(unreadable_));
+    else if (!unreadable_.isEmpty())
+        newBalance_->clear();   // a typed amount, but no balance before it is known
+    markUnreadableAmount();
 }
 
 void RecordPaymentWindow::save()

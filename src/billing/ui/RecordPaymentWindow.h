@@ -25,6 +25,9 @@ private:
     QLineEdit* box(const QString& name);
     QWidget* buildAmounts();
     QWidget* buildCheckFrame();
+    void showStored(const QVariantMap& row);
+    bool showsUnreadableAmount() const;
+    void markUnreadableAmount();
     void showBefore(const payment::Before& before);
     void showRow(const payment::Typed& shown);
     payment::Typed typed() const;
@@ -49,4 +52,8 @@ private:
     payment::Before before_;
     // The ledger row being edited; none when recording a new payment.
     std::optional<qint64> editedRow_;
+    // The message naming the edited payment's amount when it cannot be
+    // read, and its text as stored; empty otherwise.
+    QString unreadable_;
+    QString storedText_;
 };
