@@ -485,16 +485,16 @@ private slots:
     {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("read");
-        QTest::newRow("plain") << "<top>/farm" << "<top>/farm";
-        QTest::newRow("a trailing slash") << "<top>/farm/" << "<top>/farm";
-        QTest::newRow("a doubled slash") << "<top>//farm" << "<top>/farm";
-        QTest::newRow("a dot") << "<top>/./farm/." << "<top>/farm";
-        QTest::newRow("two dots") << "<top>/old/../farm" << "<top>/farm";
-        QTest::newRow("two dots at the root") << "/..<top>/farm" << "<top>/farm";
-        QTest::newRow("two dots past the top") << "<top>/../farm" << "<up>/farm";
-        QTest::newRow("relative") << "farm/" << QDir::currentPath() + "/farm";
-        QTest::newRow("two dots after a link") << "<top>/link/../farm" << "<top>/far/away/../farm";
-        QTest::newRow("two dots after a link, relative") << "<rel>/link/../farm" << "<top>/far/away/../farm";
+        QTest::newRow("plain") << "<top>/herd" << "<top>/herd";
+        QTest::newRow("a trailing slash") << "<top>/herd/" << "<top>/herd";
+        QTest::newRow("a doubled slash") << "<top>//herd" << "<top>/herd";
+        QTest::newRow("a dot") << "<top>/./herd/." << "<top>/herd";
+        QTest::newRow("two dots") << "<top>/old/../herd" << "<top>/herd";
+        QTest::newRow("two dots at the root") << "/..<top>/herd" << "<top>/herd";
+        QTest::newRow("two dots past the top") << "<top>/../herd" << "<up>/herd";
+        QTest::newRow("relative") << "herd/" << QDir::currentPath() + "/herd";
+        QTest::newRow("two dots after a link") << "<top>/link/../herd" << "<top>/far/away/../herd";
+        QTest::newRow("two dots after a link, relative") << "<rel>/link/../herd" << "<top>/far/away/../herd";
     }
     void aFoldersPathIsReadAsTheSystemReadsIt()
     {
@@ -522,8 +522,8 @@ private slots:
         // ".." after a link takes the folder above the one the link leads to.
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("far/away")));
         QVERIFY(QFile::link(QDir(dir.path()).filePath(QStringLiteral("far/away")), folder + QStringLiteral("-link")));
-        home.set("BRINDLEWICK_HOME", QFile::encodeName(folder + QStringLiteral("-link/../farm/")));
-        QCOMPARE(appfolder::defaultPath(), QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/far/farm"));
+        home.set("BRINDLEWICK_HOME", QFile::encodeName(folder + QStringLiteral("-link/../herd/")));
+        QCOMPARE(appfolder::defaultPath(), QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/far/herd"));
         home.set("BRINDLEWICK_HOME", QFile::encodeName(folder));
         QVERIFY(appfolder::ensure(folder + QStringLiteral("/")).ready());
         QCOMPARE(int(modeOf(folder)), 0700);
