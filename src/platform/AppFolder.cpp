@@ -106,6 +106,14 @@ bool fill(const QString& staging, const DatabaseStep& complete, QString* error)
     return createDatabase(databasePath(staging), error, complete) && copyDeliveredFiles(staging, error);
 }
 
+// A farm's folder is made by the keystone of its data base, the last in.
+programfolder::Plan farmPlan(const DatabaseStep& complete)
+{
+    return {DatabaseFileName, [complete](const QString& staging, const QString&, QString* why) {
+                return fill(staging, complete, why);
+            }};
+}
+
 } // namespace
 
 QString defaultPath()
@@ -187,11 +195,13 @@ bool holdsFarm(const QSqlDatabase& connection)
 
 programfolder::Made ensure(const QString& folder, const DatabaseStep& complete, const programfolder::Options& options)
 {
-    const programfolder::Plan farm{DatabaseFileName,
-                                   [&complete](const QString& staging, const QString&, QString* why) {
-                                       return fill(staging, complete, why);
-                                   }};
-    return programfolder::ensure(folder, farm, options);
+    return programfolder::ensure(folder, farmPlan(complete), options);
+}
+
+programfolder::Made claim(const QString& folder, SingleCopyLock& lock, const DatabaseStep& complete,
+                          const programfolder::Options& options, const std::function<void()>& locked)
+{
+    return programfolder::claim(folder, lock, farmPlan(complete), options, locked);
 }
 
 } // namespace appfolder

@@ -32,6 +32,10 @@ using DatabaseStep = std::function<void(const QSqlDatabase&)>;
 // anything else is left as it is, even when files are missing from it.
 programfolder::Made ensure(const QString& folder, const DatabaseStep& complete = {},
                            const programfolder::Options& options = {});
+// The same for the main program, which holds `lock` on the farm from before
+// the farm is made to its end (programfolder::claim).
+programfolder::Made claim(const QString& folder, SingleCopyLock& lock, const DatabaseStep& complete = {},
+                          const programfolder::Options& options = {}, const std::function<void()>& locked = {});
 
 // Writes a new farm data base with every table and the delivered rows.
 // Exposed for the folder's creation and for tests; *error as ensure's.

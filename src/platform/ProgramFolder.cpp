@@ -2,8 +2,8 @@
 
 #include "platform/ProgramNames.h"
 #include "platform/RemoveTree.h"
+#include "platform/FileLock.h"
 #include "platform/SingleCopyLock.h"
-#include "platform/StartGuard.h"
 #include "platform/WriteProblem.h"
 
 #include <QDir>
@@ -31,10 +31,11 @@ const QString VolumeInformation = QStringLiteral("System Volume Information");
 const QRegularExpression WasteBasket(QStringLiteral("^\\.Trash-\\d+$"));
 // Where a fill writes the delivered files before it moves them up.
 const QString StagingName = QStringLiteral(".brindlewick-new");
-// There from before the first file is moved up until the keystone is in.
+// There from before the staging folder is made until the keystone is in and
+// the staging folder gone: it proves the staging folder a start's.
 const QString MarkerName = QStringLiteral(".brindlewick-unfinished");
 // The fill's guard, a lock file like a program's.
-const QString FillLockName = QStringLiteral(".brindlewick-fill");
+const QString FillGuardName = QStringLiteral(".brindlewick-fill.lock");
 
 constexpr QFileDevice::Permissions OwnerOnlyFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -79,70 +80,65 @@ QString whyNoFolder(const QString& folder)
     return refused.isEmpty() ? QStringLiteral("%1 could not be made").arg(shown(folder)) : refused;
 }
 
-// Why the folder's entries cannot be listed; empty when they can.
-QString whyNotListed(const QString& folder)
+// Why the folder's entries cannot be listed: the system's error number, 0
+// when they can.
+int whyNotListed(const QString& folder)
 {
     DIR* listing = ::opendir(QFile::encodeName(folder).constData());
-    if (!listing) {
-        const int error = errno;
-        return QStringLiteral("its entries cannot be listed: %1").arg(writeproblem::reasonOf(error));
-    }
+    if (!listing)
+        return errno;
     ::closedir(listing);
-    return {};
+    return 0;
 }
 
-bool countsAsNothing(const QString& name)
+QString markerIn(const QString& folder)
+{
+    return QDir(folder).filePath(MarkerName);
+}
+
+QString stagingIn(const QString& folder)
+{
+    return QDir(folder).filePath(StagingName);
+}
+
+// Staging counts only where the mark proves a start made it.
+bool countsAsNothing(const QString& name, bool marked)
 {
     if (name == LostAndFound || name == VolumeInformation || WasteBasket.match(name).hasMatch()
-        || name == MarkerName || name == StagingName || name.startsWith(writeproblem::ProbePrefix)
-        || SingleCopyLock::isLockFileOf(name, FillLockName))
+        || name == MarkerName || (marked && name == StagingName) || name.startsWith(writeproblem::ProbePrefix)
+        || name == FillGuardName)
         return true;
     return std::any_of(programnames::All.cbegin(), programnames::All.cend(),
                        [&name](const QString& program) { return SingleCopyLock::isLockFileOf(name, program); });
 }
 
-// What is found where a fill stages its files.
-enum class Staging {
-    None,
-    Left,       // a folder of this user's, left by a stopped start, or a link: removed as itself
-    NotAFills,  // a file, or another user's folder: not for a start to remove
-};
-
-Staging stagingFound(const QString& folder)
-{
-    struct stat found {};
-    if (::lstat(QFile::encodeName(QDir(folder).filePath(StagingName)).constData(), &found) != 0)
-        return Staging::None;
-    if (S_ISLNK(found.st_mode) || (S_ISDIR(found.st_mode) && found.st_uid == ::geteuid()))
-        return Staging::Left;
-    return Staging::NotAFills;
-}
-
-// Whether a start has anything to do in the folder: fill it, finish a fill
-// a stopped start left, or clear what that left behind. A folder made, and
-// one that holds what is not a fill's, is left to what uses it.
+// Whether a start has anything to do in the folder: fill it, or finish or
+// clear what a stopped start's fill left. A folder made, and one that holds
+// what is not a fill's, is left to what uses it.
 bool needsFill(const QString& folder, const Plan& plan)
 {
-    const QDir dir(folder);
-    if (isThere(dir.filePath(MarkerName)) || stagingFound(folder) == Staging::Left)
-        return true;
-    return !QFileInfo::exists(dir.filePath(plan.keystone)) && holdsNothing(folder);
+    return isThere(markerIn(folder)) || (!QFileInfo::exists(QDir(folder).filePath(plan.keystone)) && holdsNothing(folder));
 }
 
-// Removes what a stopped start's fill left, which no start uses while this
-// one holds the guard; a link there goes as a link, what it points to is
-// kept. Says why what is there is in the way, else nothing.
-QString clearStaging(const QString& folder)
+QString stagingInTheWay(const QString& staging)
 {
-    const QString staging = QDir(folder).filePath(StagingName);
-    switch (stagingFound(folder)) {
-    case Staging::None: return {};
-    case Staging::Left:
-        return removetree::remove(staging) ? QString() : QStringLiteral("%1 could not be removed").arg(shown(staging));
-    case Staging::NotAFills: break;
-    }
     return QStringLiteral("%1 is in the way: no start made it, so it is left as it is; move it elsewhere, then "
                           "start again").arg(shown(staging));
+}
+
+// Removes the staging folder a stopped start made, which the mark proves
+// its and no start uses while this one holds the guard; anything else in
+// its place is not a start's. Says why what is there is in the way, else
+// nothing.
+QString clearStaging(const QString& folder)
+{
+    const QString staging = stagingIn(folder);
+    struct stat found {};
+    if (::lstat(QFile::encodeName(staging).constData(), &found) != 0)
+        return {};
+    if (!S_ISDIR(found.st_mode) || found.st_uid != ::geteuid())
+        return stagingInTheWay(staging);
+    return removetree::remove(staging) ? QString() : QStringLiteral("%1 could not be removed").arg(shown(staging));
 }
 
 // Before anything is moved where others may look.
@@ -155,15 +151,16 @@ void makeOwnerOnly(const QString& staging)
     }
 }
 
-// Puts every staged entry on the disk before it is moved up, so that no
-// power cut leaves an entry moved up but empty: 0, else the system's error.
+// Puts every staged entry, and the staging folder, on the disk before
+// anything is moved up, so that no power cut leaves an entry moved up but
+// empty: 0, else the system's error.
 int syncStaged(const QString& staging, const Options& options)
 {
     QDirIterator entries(staging, StagedEntries, QDirIterator::Subdirectories);
     while (entries.hasNext())
         if (const int error = options.sync(entries.next()))
             return error;
-    return 0;
+    return options.sync(staging);
 }
 
 // Writes the delivered files into the staging folder, its user's alone and
@@ -179,14 +176,26 @@ Made stage(const QString& staging, const QString& folder, const Plan& plan, cons
     return {};
 }
 
-// Marks the folder unfinished, the mark on the disk before the first move.
+// Marks the folder unfinished, the mark on the disk before the staging
+// folder it proves a start's is made.
 int mark(const QString& folder, const Options& options)
 {
-    const QString marker = QDir(folder).filePath(MarkerName);
+    const QString marker = markerIn(folder);
     int error = writeproblem::writeNewFile(marker, {});
     if (error == 0 && (error = options.sync(folder)) != 0)
         QFile::remove(marker);
     return error;
+}
+
+// Takes the mark away once nothing it proves is left, each on the disk in
+// turn: a staging folder left without its mark would be no start's. What
+// cannot go now is left to the next start.
+void unmark(const QString& folder, const Options& options)
+{
+    if (!removetree::remove(stagingIn(folder)) || options.sync(folder) != 0)
+        return;
+    QFile::remove(markerIn(folder));
+    options.sync(folder);
 }
 
 struct Moved {
@@ -228,57 +237,108 @@ bool takeBack(const QStringList& moved)
     return all;
 }
 
-Made fillUnderGuard(const QString& folder, const Plan& plan, const Options& options)
+// Leaves the folder as this start found it after a failed fill: the
+// staging folder it made gone, and its mark where the fill was not found
+// unfinished and all it moved up could be taken back.
+Made failedFill(const QString& folder, bool unfinished, bool takenBack, const QString& why)
 {
-    const QDir dir(folder);
-    const QString marker = dir.filePath(MarkerName);
-    const bool unfinished = isThere(marker);
-    const bool made = QFileInfo::exists(dir.filePath(plan.keystone));
-    if (made || (!unfinished && !holdsNothing(folder))) {
-        // Made, or holding what no fill made: only what a stopped start
-        // left goes. The keystone goes in last: a fill stopped after it had
-        // moved everything up.
-        clearStaging(folder);
-        if (made)
-            QFile::remove(marker);
+    removetree::remove(stagingIn(folder));
+    if (!unfinished && takenBack)
+        QFile::remove(markerIn(folder));
+    return failed(why);
+}
+
+// `folder` is the folder's own path, no link on it; `named` the path the
+// user gave it, by which the delivered files name each other.
+Made fillUnderGuard(const QString& folder, const QString& named, const Plan& plan, const Options& options)
+{
+    const bool unfinished = isThere(markerIn(folder));
+    if (QFileInfo::exists(QDir(folder).filePath(plan.keystone))) {
+        // Made: the keystone goes in last. What a fill stopped after it left
+        // goes, where it is a start's.
+        if (unfinished && clearStaging(folder).isEmpty())
+            unmark(folder, options);
         return {};
     }
-    if (const QString inTheWay = clearStaging(folder); !inTheWay.isEmpty())
-        return failed(inTheWay);
-
-    const QString staging = dir.filePath(StagingName);
-    if (!QDir().mkdir(staging, OwnerOnlyFolder))
-        return failed(whyNoFolder(folder));
-    if (const Made staged = stage(staging, folder, plan, options); !staged.ready()) {
-        removetree::remove(staging);
-        return staged;
-    }
-    step(options, Step::Staged);
-    if (const int error = unfinished ? 0 : mark(folder, options)) {
-        removetree::remove(staging);
-        return failed(writeproblem::reasonOf(error));
+    if (!unfinished && !holdsNothing(folder))
+        return {};
+    const QString staging = stagingIn(folder);
+    if (unfinished) {
+        if (const QString inTheWay = clearStaging(folder); !inTheWay.isEmpty())
+            return failed(inTheWay);
+    } else {
+        // The mark proves the staging folder a start's only where nothing was
+        // there before it.
+        if (isThere(staging))
+            return failed(stagingInTheWay(staging));
+        if (const int error = mark(folder, options))
+            return failed(writeproblem::reasonOf(error));
     }
     step(options, Step::Marked);
-    const Moved moved = moveUp(staging, folder, plan, options);
-    if (moved.error != 0) {
-        // As it was found: a fill found unfinished stays marked for the
-        // next start, as does one whose files could not all be taken back.
-        if (takeBack(moved.targets) && !unfinished)
-            QFile::remove(marker);
-        removetree::remove(staging);
-        return failed(writeproblem::reasonOf(moved.error));
+    if (!QDir().mkdir(staging, OwnerOnlyFolder)) {
+        // Not made here: whatever came into its place is not this start's.
+        if (!unfinished)
+            QFile::remove(markerIn(folder));
+        return failed(whyNoFolder(staging));
     }
-    QFile::remove(marker);
-    // Should the mark's going not reach the disk, the next start sees the
-    // keystone and only takes the mark away.
-    options.sync(folder);
+    if (const Made staged = stage(staging, named, plan, options); !staged.ready())
+        return failedFill(folder, unfinished, true, staged.why);
+    step(options, Step::Staged);
+    const Moved moved = moveUp(staging, folder, plan, options);
+    // A fill found unfinished stays marked for the next start, as does one
+    // whose files could not all be taken back.
+    if (moved.error != 0)
+        return failedFill(folder, unfinished, takeBack(moved.targets), writeproblem::reasonOf(moved.error));
+    // Made from here on: should the rest not reach the disk, the next start
+    // sees the keystone and only clears what is left.
+    unmark(folder, options);
     step(options, Step::Unmarked);
-    removetree::remove(staging);
-    step(options, Step::Done);
     return {};
 }
 
+struct Reached {
+    Made made;
+    bool madeHere = false;
+};
+
+// The folder as this start finds it, made where it is missing.
+Reached reach(const QString& folder, const Plan& plan, const Options& options)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return {failed(QStringLiteral("it is a file, not a folder"))};
+    if (info.isDir()) {
+        // A folder whose entries cannot be read cannot be told empty.
+        if (!QFileInfo::exists(QDir(folder).filePath(plan.keystone)))
+            if (const int error = whyNotListed(folder))
+                return {{Outcome::Unreadable, writeproblem::reasonOf(error)}};
+        return {};
+    }
+    if (!QDir().mkpath(info.absolutePath()))
+        return {failed(whyNoFolder(info.absolutePath()))};
+    const bool madeHere = QDir().mkdir(folder, OwnerOnlyFolder);
+    if (!madeHere && !QFileInfo(folder).isDir())
+        return {failed(whyNoFolder(folder))};
+    if (madeHere)
+        step(options, Step::FolderMade);
+    return {{}, madeHere};
+}
+
 } // namespace
+
+QString failureText(const Made& made, const QString& lead)
+{
+    switch (made.outcome) {
+    case Outcome::Ready:
+    case Outcome::Busy:
+    case Outcome::InUse: return {};
+    case Outcome::Blocked: return made.why;
+    case Outcome::Failed: return QStringLiteral("%1 could not be made: %2.").arg(lead, made.why);
+    case Outcome::Unreadable: return QStringLiteral("%1 cannot be read: %2.").arg(lead, made.why);
+    case Outcome::Unwritable: return QStringLiteral("%1 cannot be written: %2.").arg(lead, made.why);
+    }
+    return {};
+}
 
 Made ensure(const QString& path, const Plan& plan, const Options& options)
 {
@@ -286,54 +346,66 @@ Made ensure(const QString& path, const Plan& plan, const Options& options)
     // A start that waited while another's fill failed may find the folder
     // that one made taken away again: it starts over.
     for (int attempt = 1;; ++attempt) {
-        const QFileInfo info(folder);
-        if (info.exists() && !info.isDir())
-            return failed(QStringLiteral("it is a file, not a folder"));
-        if (info.isDir()) {
-            // A folder whose entries cannot be read cannot be told empty.
-            if (!QFileInfo::exists(QDir(folder).filePath(plan.keystone)))
-                if (const QString hidden = whyNotListed(folder); !hidden.isEmpty())
-                    return failed(hidden);
-            if (!needsFill(folder, plan))
-                return {};
-        }
-        bool madeHere = false;
-        if (!info.exists()) {
-            if (!QDir().mkpath(info.absolutePath()))
-                return failed(whyNoFolder(info.absolutePath()));
-            madeHere = QDir().mkdir(folder, OwnerOnlyFolder);
-            if (!madeHere && !QFileInfo(folder).isDir())
-                return failed(whyNoFolder(folder));
-            if (madeHere)
-                step(options, Step::FolderMade);
-        }
-        StartGuard guard(QDir(folder).filePath(FillLockName + QStringLiteral(".lock")));
+        const Reached reached = reach(folder, plan, options);
+        if (!reached.made.ready())
+            return reached.made;
+        if (!needsFill(folder, plan))
+            return {};
+        FileLock guard(QDir(folder).filePath(FillGuardName));
         switch (guard.take(options.wait, [&options] { step(options, Step::Waiting); })) {
-        case StartGuard::Outcome::Taken: break;
-        case StartGuard::Outcome::Held: return {Outcome::Busy, {}};
-        case StartGuard::Outcome::Blocked: return {Outcome::Blocked, guard.blockedText()};
-        case StartGuard::Outcome::NotWritten: {
+        case FileLock::State::Held: break;
+        case FileLock::State::HeldByAnother: return {Outcome::Busy, {}};
+        case FileLock::State::InTheWay: return {Outcome::Blocked, guard.inTheWayText()};
+        case FileLock::State::NotMade:
             if (!QFileInfo(folder).isDir() && attempt < 3)
                 continue;
             // What a stopped start left beside a farm waits for a start
             // that can write.
             if (QFileInfo::exists(QDir(folder).filePath(plan.keystone)))
                 return {};
-            const QString why = whyNoFolder(folder);
-            if (madeHere)
+            if (reached.madeHere)
                 QDir().rmdir(folder);
-            return failed(why);
-        }
+            return failed(guard.why());
         }
         step(options, Step::GuardTaken);
-        const Made made = fillUnderGuard(folder, plan, options);
+        // Inside, no link is followed: the folder is named by its own path.
+        const Made made = fillUnderGuard(QFileInfo(folder).canonicalFilePath(), folder, plan, options);
         guard.release();
         // A folder made for a fill that failed goes again, unless another
         // start has come into it meanwhile.
-        if (made.outcome == Outcome::Failed && madeHere)
+        if (made.outcome == Outcome::Failed && reached.madeHere)
             QDir().rmdir(folder);
         return made;
     }
+}
+
+Made claim(const QString& path, SingleCopyLock& lock, const Plan& plan, const Options& options,
+           const std::function<void()>& locked)
+{
+    const QString folder = pathOf(path);
+    const Reached reached = reach(folder, plan, options);
+    if (!reached.made.ready())
+        return reached.made;
+    Made made;
+    switch (lock.acquire()) {
+    case SingleCopyLock::State::Held:
+        step(options, Step::Locked);
+        if (locked)
+            locked();
+        made = ensure(folder, plan, options);
+        break;
+    case SingleCopyLock::State::HeldByAnother: made = {Outcome::InUse, {}}; break;
+    case SingleCopyLock::State::InTheWay: made = {Outcome::Blocked, lock.failure()}; break;
+    case SingleCopyLock::State::NotMade:
+        made = {reached.madeHere ? Outcome::Failed : Outcome::Unwritable, lock.failure()};
+        break;
+    }
+    if (made.ready())
+        return made;
+    lock.release();
+    if (reached.madeHere)
+        QDir().rmdir(folder);
+    return made;
 }
 
 bool holdsNothing(const QString& folder)
@@ -341,10 +413,11 @@ bool holdsNothing(const QString& folder)
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable())
         return false;
+    const bool marked = isThere(markerIn(folder));
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        if (!countsAsNothing(entries.fileName()))
+        if (!countsAsNothing(entries.fileName(), marked))
             return false;
     }
     return true;

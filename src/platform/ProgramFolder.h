@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MoveIn.h"
+#include "platform/SingleCopyLock.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,10 +16,12 @@
 // by one, its keystone last, under a guard that lets one start fill it at a
 // time. A start that meets a fill waits for it and uses what it made. A
 // start stopped at any step, or a power cut, leaves a folder the next start
-// finishes: an unfinished fill is marked until its keystone is in and the
-// folder is on the disk, and the staging folder left behind is cleared by
-// the next start that holds the guard. Nothing already in the folder is ever
-// replaced, and nothing a start did not make is removed; no link is
+// finishes: the folder is marked unfinished before its staging folder is
+// made and until its keystone is in and the staging folder gone, and the
+// staging folder a mark proves a start's is cleared by the next start that
+// holds the guard. Nothing already in the folder is ever replaced, and
+// nothing a start did not make is removed. The folder is reached as the
+// system reaches it, through any link on its path; no link inside it is
 // followed. A folder made here is its user's alone; one the user made keeps
 // its mode. Every file the fill writes is its user's alone, whatever the
 // folder's mode.
@@ -42,13 +45,13 @@ struct Plan {
 // The steps of a start that fills a folder, in their order.
 enum class Step {
     FolderMade,  // the missing folder is made
+    Locked,      // the program's lock is held (a claim)
     Waiting,     // another start fills it: this one begins to wait
     GuardTaken,
+    Marked,      // the folder is marked unfinished, on the disk, before its staging folder is made
     Staged,      // the delivered files are written and on the disk
-    Marked,      // the folder is marked unfinished
     Moved,       // a staged entry is moved up (or was there already)
-    Unmarked,    // the folder is on the disk and no longer marked
-    Done,
+    Unmarked,    // the staging folder and then the mark are gone, on the disk
 };
 
 // What a test watches and changes of a fill; the program uses the defaults.
@@ -69,9 +72,12 @@ enum class Outcome {
     // There to be used: made now or before, or holding what a start does
     // not fill (what uses the folder names what is missing from it).
     Ready,
-    Failed,   // could not be made: `why` follows "could not be made: "; the folder is as it was found
-    Blocked,  // the fill's guard is in the way and no start holds it: `why` is the whole text for the user
-    Busy,     // another start was still filling it when the wait ended
+    Failed,      // could not be made: `why` follows "could not be made: "; the folder is as it was found
+    Unreadable,  // there, but its entries cannot be listed: `why` follows "cannot be read: "
+    Unwritable,  // there, but no lock file can be written in it: `why` follows "cannot be written: "
+    Blocked,     // a lock file is in the way: `why` is the whole text for the user
+    Busy,        // another start was still filling it when the wait ended
+    InUse,       // another copy of the program holds its lock there (a claim)
 };
 
 struct Made {
@@ -80,13 +86,29 @@ struct Made {
     bool ready() const { return outcome == Outcome::Ready; }
 };
 
+// What the user is told of a folder that could not be used, after `lead`
+// ("The farm folder /home/ann/farm"); empty for Ready, Busy and InUse, which
+// each program says in its own words.
+QString failureText(const Made& made, const QString& lead);
+
+// Makes the folder whole where it is missing or holds nothing, under the
+// fill's guard alone: for a start that holds no lock of its program there.
 Made ensure(const QString& folder, const Plan& plan, const Options& options = {});
+
+// Claims the folder for the one copy of a program that runs on it: makes
+// the folder where it is missing, takes the program's lock there (held to
+// the program's end; `locked` is told as soon as it is held), then makes the
+// folder whole (ensure). A claim that fails lets go of the lock again, and
+// takes away the folder it made.
+Made claim(const QString& folder, SingleCopyLock& lock, const Plan& plan, const Options& options = {},
+           const std::function<void()>& locked = {});
 
 // Whether the folder is there and holds nothing but what a disk or a desktop
 // leaves on it (lost+found, a waste basket .Trash-<user>, System Volume
-// Information), the programs' lock files and guards (programnames::All),
-// and what a stopped start of its fill left. Looks no further than the
-// first other entry.
+// Information), the programs' lock files (programnames::All) and the fill's
+// guard, and what a stopped start of its fill left (its mark, and the
+// staging folder where the mark is there). Looks no further than the first
+// other entry.
 bool holdsNothing(const QString& folder);
 
 // The folder's path as the system reads it: absolute, without "." or a

@@ -1,24 +1,18 @@
 #include "platform/RunningCopy.h"
 
 #include <QCryptographicHash>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
-#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
 
 const QByteArray ComeForward = "come forward\n";
 const QByteArray Taken = "ok\n";
-
-// How often a second start tries again to reach a copy that holds its lock
-// but does not listen yet.
-constexpr std::chrono::milliseconds TryAgain{20};
 
 // The folder as the system knows it, whatever path leads to it (a link, a
 // second mount): its device and file number; its path where it is not there.
@@ -89,20 +83,14 @@ bool RunningCopy::listen()
     return listening_;
 }
 
-bool RunningCopy::askToComeForward(std::chrono::milliseconds wait) const
+RunningCopy::Answer RunningCopy::ask(const QDeadlineTimer& deadline) const
 {
-    const QDeadlineTimer deadline(wait);
-    // The copy that holds the lock may not listen yet: it is asked again.
-    forever {
-        QLocalSocket socket;
-        socket.connectToServer(name_);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(ComeForward);
-            return socket.waitForBytesWritten(int(deadline.remainingTime()))
-                && socket.waitForReadyRead(int(deadline.remainingTime())) && socket.readLine() == Taken;
-        }
-        if (deadline.hasExpired())
-            return false;
-        QThread::msleep(std::min<qint64>(deadline.remainingTime(), TryAgain.count()));
-    }
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return Answer::NotListening;
+    socket.write(ComeForward);
+    const bool taken = socket.waitForBytesWritten(int(deadline.remainingTime()))
+                    && socket.waitForReadyRead(int(deadline.remainingTime())) && socket.readLine() == Taken;
+    return taken ? Answer::CameForward : Answer::NoAnswer;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -17,8 +18,8 @@ class RunningCopy : public QObject {
     Q_OBJECT
 public:
     // How long a second start waits for the running copy to answer: a
-    // copy that holds its lock begins to answer within moments, so one
-    // that has not answered by then does not answer at all.
+    // copy that holds its lock begins to listen within moments, and answers
+    // at once, so one that has not answered by then does not answer at all.
     static constexpr std::chrono::milliseconds AnswerWait{30000};
 
     RunningCopy(const QString& programName, const QString& farmFolder, QObject* parent = nullptr);
@@ -27,9 +28,14 @@ public:
     // The running copy listens; false when it could not.
     bool listen();
 
-    // From a second copy: true when the running copy took the message
-    // within `wait`.
-    bool askToComeForward(std::chrono::milliseconds wait = AnswerWait) const;
+    enum class Answer {
+        CameForward,   // it took the message
+        NotListening,  // nothing listens on its channel (yet, or any more)
+        NoAnswer,      // it listens, and gave no answer before the deadline
+    };
+    // From a second copy: asks once; where the running copy listens, waits
+    // for its answer until `deadline`.
+    Answer ask(const QDeadlineTimer& deadline) const;
 
     QString channelName() const { return name_; }
 

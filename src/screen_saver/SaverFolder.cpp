@@ -32,6 +32,12 @@ bool fill(const QString& staging, const QString& folder, QString* error)
     return true;
 }
 
+// The settings file is the keystone: the picture it names goes in first.
+programfolder::Plan plan()
+{
+    return {saversettings::FileName, &fill};
+}
+
 } // namespace
 
 QString defaultPath()
@@ -50,8 +56,12 @@ QString deliveredPicturePath(const QString& folder)
 
 programfolder::Made ensure(const QString& folder, const programfolder::Options& options)
 {
-    const programfolder::Plan saver{saversettings::FileName, &fill};
-    return programfolder::ensure(folder, saver, options);
+    return programfolder::ensure(folder, plan(), options);
+}
+
+programfolder::Made claim(const QString& folder, SingleCopyLock& lock, const programfolder::Options& options)
+{
+    return programfolder::claim(folder, lock, plan(), options);
 }
 
 } // namespace saverfolder

@@ -24,5 +24,8 @@ QString deliveredPicturePath(const QString& folder);
 // (programfolder::ensure, whose outcome it returns); a folder that holds
 // anything else is left as it is.
 programfolder::Made ensure(const QString& folder, const programfolder::Options& options = {});
+// The same for a copy that holds the screen saver's `lock` there from
+// before the folder is made to its end (programfolder::claim).
+programfolder::Made claim(const QString& folder, SingleCopyLock& lock, const programfolder::Options& options = {});
 
 } // namespace saverfolder

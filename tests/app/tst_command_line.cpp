@@ -3,7 +3,6 @@
 // asked only for its usage or version, or refused, touches no farm, and
 // needs no display for it.
 #include "BrokenPage.h"
-#include "DeadCopyLock.h"
 #include "FarmBuilder.h"
 #include "FileBytes.h"
 #include "TestMain.h"
@@ -20,6 +19,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -57,20 +58,8 @@ private:
     Run run(const QString& program, const QStringList& arguments, Screen screen = Screen::Inherited,
             const QString& farmFolder = {})
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"BRINDLEWICK_HOME", "BRINDLEWICK_SCREENSAVER_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                                 "XSCREENSAVER_WINDOW"})
-            environment.remove(QString::fromLatin1(name));
-        if (!farmFolder.isEmpty())
-            environment.insert(QStringLiteral("BRINDLEWICK_HOME"), farmFolder);
-        if (screen == Screen::None)
-            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-                environment.remove(QString::fromLatin1(name));
-        environment.insert(QStringLiteral("HOME"), home());
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), temp_.filePath(QStringLiteral("cache")));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_.filePath(QStringLiteral("runtime")));
         QProcess process;
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(environment(screen, farmFolder));
         process.setWorkingDirectory(home());
         process.start(program, arguments);
         if (!process.waitForFinished(60000)) {
@@ -83,6 +72,23 @@ private:
             testmain::endTest(QStringLiteral("%1 crashed").arg(QFileInfo(program).fileName()));
         return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
                 QString::fromLocal8Bit(process.readAllStandardError())};
+    }
+
+    QProcessEnvironment environment(Screen screen, const QString& farmFolder) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"BRINDLEWICK_HOME", "BRINDLEWICK_SCREENSAVER_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                 "XSCREENSAVER_WINDOW"})
+            environment.remove(QString::fromLatin1(name));
+        if (!farmFolder.isEmpty())
+            environment.insert(QStringLiteral("BRINDLEWICK_HOME"), farmFolder);
+        if (screen == Screen::None)
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), temp_.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp_.filePath(QStringLiteral("runtime")));
+        return environment;
     }
 
 private slots:
@@ -412,11 +418,10 @@ private slots:
         QTest::addColumn<QString>("said");  // <database> and <lock> stand for the farm's files
         QTest::newRow("a damaged farm")
             << "damaged" << QString::fromUtf8(MainStartUp::DamagedText).arg(QStringLiteral("<database>"));
-        QTest::newRow("a copy on another computer")
-            << "elsewhere"
-            << QString::fromUtf8(MainStartUp::CopyElsewhereText)
-                   .arg(QStringLiteral("<folder>"), QStringLiteral("4242"), QStringLiteral("stable-office"),
-                        QStringLiteral("<lock>"));
+        QTest::newRow("a pipe where the lock file goes")
+            << "pipe"
+            << QStringLiteral("The file <lock> is in the way of every start: it is a pipe, not a file.\r\n"
+                              "Remove that file, then start again.");
     }
     void aStartThatFailsSaysWhyAndEndsWithOne()
     {
@@ -429,7 +434,7 @@ private slots:
         if (fault == QLatin1String("damaged"))
             writeBytes(database, QByteArray(4096, 'x'));
         else
-            QVERIFY(leaveLock(farm, QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
 
         const Run ran = run(MainProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
                             Screen::Inherited, farm);
@@ -465,6 +470,39 @@ private slots:
         const QString said = QStringLiteral("The farm folder %1 cannot be written: the disk can only be read.\n")
                                  .arg(QDir::toNativeSeparators(farm));
         QVERIFY2(ran.err.contains(said), qPrintable(ran.err));
+    }
+
+    // Whatever the umask the program is started with, what it makes is not
+    // writable by other users, and the farm's files and the login entry are
+    // its user's alone: the login entry says what runs at login, and the
+    // lock which copy runs.
+    void whatTheProgramMakesOthersCannotWrite()
+    {
+        const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
+        QProcessEnvironment settings = environment(Screen::Inherited, farm);
+        const QString config = QDir(home()).filePath(QStringLiteral("config"));
+        settings.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        QProcess program;
+        program.setProcessEnvironment(settings);
+        program.setWorkingDirectory(home());
+        program.setChildProcessModifier([] { ::umask(0); });
+        program.start(MainProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        // A first start writes the login entry last.
+        const QString entry = config + QStringLiteral("/autostart/wicktray.desktop");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entry), 120000);
+        const QStringList ownersOnly{farm, QDir(farm).filePath(QStringLiteral("brindlewick.lock")),
+                                     appfolder::databasePath(farm), entry};
+        const QStringList made = ownersOnly + QStringList{config, config + QStringLiteral("/autostart")};
+        QStringList open;
+        for (const QString& path : made) {
+            struct stat file {};
+            const mode_t others = ownersOnly.contains(path) ? mode_t(077) : mode_t(S_IWGRP | S_IWOTH);
+            if (::stat(QFile::encodeName(path).constData(), &file) != 0 || (file.st_mode & others) != 0)
+                open << path;
+        }
+        program.kill();
+        program.waitForFinished();
+        QCOMPARE(open, QStringList());
     }
 
     // "/p" is the screen saver's own switch, never an unknown argument: it

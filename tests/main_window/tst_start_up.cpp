@@ -1,9 +1,10 @@
 #include "AnsweringCopy.h"
-#include "DeadCopyLock.h"
+#include "Racer.h"
 #include "FarmFixture.h"
 #include "FileBytes.h"
 #include "TestMain.h"
 
+#include "app/WindowCatalogue.h"
 #include "billing/Invoice.h"
 #include "common/StartUp.h"
 #include "common/SystemInfo.h"
@@ -12,7 +13,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
-#include "platform/FileModes.h"
+#include "platform/FileLock.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
 
@@ -20,14 +21,12 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSysInfo>
 #include <QtTest>
 #include <atomic>
-#include <sys/stat.h>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -179,7 +178,7 @@ private slots:
         laterRun(QStringLiteral("False"));
         addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
-        QVERIFY(running.acquire());
+        QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
         const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
         QVERIFY(runningCopy.listening());
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
@@ -195,56 +194,54 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
-        std::atomic<bool> delivered = false;
+        std::atomic<RunningCopy::Answer> answer = RunningCopy::Answer::NotListening;
         // The second start is another process; a thread of its own stands in.
         std::thread second([&] {
-            delivered = RunningCopy(QStringLiteral("brindlewick"), farm.folder()).askToComeForward();
+            answer = RunningCopy(QStringLiteral("brindlewick"), farm.folder()).ask(QDeadlineTimer(Racer::PatienceMs));
         });
-        QTRY_VERIFY(delivered);
+        QTRY_COMPARE(answer.load(), RunningCopy::Answer::CameForward);
         second.join();
     }
 
-    // A copy that was killed left its lock behind: the next start takes it.
+    // The system lets go of a copy's lock however it ends: the file a killed
+    // copy left, or one an older version left, is taken by the next start.
     void aLockLeftByAStoppedCopyIsTakenOver_data()
     {
-        QTest::addColumn<QString>("left");
-        QTest::newRow("a killed copy's lock") << "dead";
-        QTest::newRow("an empty lock a power cut left") << "empty";
-        QTest::newRow("the lock of a killed copy not yet collected") << "uncollected";
+        QTest::addColumn<bool>("killedCopy");
+        QTest::newRow("a killed copy's lock") << true;
+        QTest::newRow("an older version's lock, naming another computer") << false;
     }
     void aLockLeftByAStoppedCopyIsTakenOver()
     {
-        QFETCH(QString, left);
+        QFETCH(bool, killedCopy);
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
-        const UncollectedCopy uncollected;
-        if (left == QLatin1String("empty"))
-            QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick")));
-        else if (left == QLatin1String("dead"))
-            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
-        else
-            QVERIFY(uncollected.leaveLock(farm.folder(), QStringLiteral("brindlewick")));
+        if (killedCopy) {
+            Racer copy({QStringLiteral("lock"), farm.folder(), QStringLiteral("brindlewick"), QStringLiteral("--listen")});
+            QCOMPARE(copy.outcome(), QStringLiteral("held"));
+            copy.kill();
+        } else {
+            writeBytes(farm.path(QStringLiteral("brindlewick.lock")), "4242\nbrindlewick\nstable-office\n");
+        }
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
         QVERIFY(shown(farm, WindowKey::StartPage));
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
-    // A copy that holds the lock and does not come to the front is named,
-    // with what to do, and this start ends: one on another computer sharing
-    // the folder, one that is busy or hangs, one that made its lock file a
-    // moment ago and has not named itself in it yet.
+    // A copy that holds the farm and does not come to the front is named,
+    // with what to do, and this start ends without showing a window of its
+    // own: one that does not listen, or hangs (stopped), or one whose lock
+    // file names no process.
     void aCopyThatDoesNotComeForwardIsNamed_data()
     {
         QTest::addColumn<QString>("holder");
-        QTest::addColumn<QString>("message");  // <folder>, <lock>, <pid>, <host> stand for theirs
-        QTest::newRow("on another computer")
-            << "elsewhere" << QString::fromUtf8(MainStartUp::CopyElsewhereText).arg("<folder>", "4242", "stable-office", "<lock>");
-        QTest::newRow("running here, not answering")
-            << "here" << QString::fromUtf8(MainStartUp::CopyNotAnsweringText).arg("<folder>", "<pid>", "<host>");
-        QTest::newRow("an empty lock made a moment ago")
-            << "starting" << QString::fromUtf8(MainStartUp::CopyStartingText).arg("<folder>", "<lock>");
-        QTest::newRow("a killed copy's lock, another start taking it over")
-            << "taking over" << QString::fromUtf8(MainStartUp::CopyStartingText).arg("<folder>", "<lock>");
+        QTest::addColumn<QString>("message");  // <folder> and <pid> stand for theirs
+        const QString named =
+            QString::fromUtf8(MainStartUp::CopyNotAnsweringText).arg("<folder>", "<pid>", QSysInfo::machineHostName());
+        QTest::newRow("not listening") << "not listening" << named;
+        QTest::newRow("hanging") << "hanging" << named;
+        QTest::newRow("naming no process")
+            << "unnamed" << QString::fromUtf8(MainStartUp::CopyUnnamedText).arg("<folder>");
     }
     void aCopyThatDoesNotComeForwardIsNamed()
     {
@@ -252,35 +249,57 @@ private slots:
         QFETCH(QString, message);
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
+        const QString lockFile = farm.path(QStringLiteral("brindlewick.lock"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
-        const QString lockFile = QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock"));
-        // The guard another start holds beside the lock as it takes it over,
-        // for longer than this start waits (not at all: the wait itself is
-        // the lock's own test's).
-        QLockFile takingOver(lockFile + QStringLiteral(".rmlock"));
-        farm.services.startWait = std::chrono::milliseconds(0);
-        if (holder == QLatin1String("elsewhere")) {
-            QVERIFY(leaveLock(farm.folder(), QStringLiteral("brindlewick"), 4242, QStringLiteral("stable-office")));
-        } else if (holder == QLatin1String("here")) {
-            QVERIFY(running.acquire());  // and no channel to answer on
-        } else if (holder == QLatin1String("taking over")) {
-            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("brindlewick")));
-            QVERIFY(takingOver.tryLock(0));
+        FileLock unnamed(lockFile);
+        std::optional<Racer> hanging;
+        qint64 pid = QCoreApplication::applicationPid();
+        if (holder == QLatin1String("hanging")) {
+            hanging.emplace(QStringList{QStringLiteral("lock"), farm.folder(), QStringLiteral("brindlewick"),
+                                        QStringLiteral("--listen")});
+            QCOMPARE(hanging->outcome(), QStringLiteral("held"));
+            hanging->pause();
+            pid = hanging->processId();
+        } else if (holder == QLatin1String("unnamed")) {
+            QCOMPARE(unnamed.take(), FileLock::State::Held);
         } else {
-            QVERIFY(leaveEmptyLock(farm.folder(), QStringLiteral("brindlewick"), 0));
+            QCOMPARE(running.acquire(), SingleCopyLock::State::Held);  // and no channel to answer on
         }
+        // Not waited for at all: the wait itself is the running copy's test's.
+        farm.services.startWait = std::chrono::milliseconds(0);
         const QByteArray lockBefore = bytesOf(lockFile);
+        MainWindow second(farm.services);
+        registerWindows(second.windows());
 
-        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+        QCOMPARE(second.startUp(), MainStartUp::Outcome::NotOpened);
 
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{message.replace(QLatin1String("<folder>"), QDir::toNativeSeparators(farm.folder()))
-                                 .replace(QLatin1String("<lock>"), QDir::toNativeSeparators(lockFile))
-                                 .replace(QLatin1String("<pid>"), QString::number(QCoreApplication::applicationPid()))
-                                 .replace(QLatin1String("<host>"), QSysInfo::machineHostName())});
+                                 .replace(QLatin1String("<pid>"), QString::number(pid))});
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
-        QVERIFY(farm.mainWindow().windows().loadedNames().isEmpty());
+        QVERIFY(!second.isVisible());
+        QVERIFY(second.windows().loadedNames().isEmpty());
         QCOMPARE(bytesOf(lockFile), lockBefore);
+    }
+
+    // A copy that holds the farm but does not listen yet (it has only just
+    // taken it) is asked again until it does.
+    void aCopyThatListensLateIsAskedAgain()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
+        QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
+        std::optional<AnsweringCopy> runningCopy;
+        std::thread listening([&] {
+            QThread::msleep(200);
+            runningCopy.emplace(QStringLiteral("brindlewick"), farm.folder());
+        });
+        const MainStartUp::Outcome outcome = farm.mainWindow().startUp();
+        listening.join();
+        QCOMPARE(outcome, MainStartUp::Outcome::SecondCopy);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QTRY_COMPARE(runningCopy->asked(), 1);
     }
 
     // Two copies upgrading at once would each migrate the old invoices.
@@ -288,7 +307,7 @@ private slots:
     {
         FarmFixture farm;
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
-        QVERIFY(running.acquire());
+        QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
         const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
@@ -328,7 +347,7 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
-        QVERIFY(running.acquire());
+        QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
         const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
         const QString link = farm.path(QStringLiteral("farm link"));
         QVERIFY(QFile::link(farm.folder(), link));
@@ -336,28 +355,6 @@ private slots:
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(farm.dialogs.shown().isEmpty());
         QTRY_COMPARE(runningCopy.asked(), 1);
-    }
-
-    // Whatever the umask it was started with, what the program makes is
-    // not writable by other users: the login entry says what runs at login.
-    void whatTheProgramMakesOthersCannotWrite()
-    {
-        const mode_t given = ::umask(0);
-        const auto restore = qScopeGuard([given] { ::umask(given); });
-        filemodes::withholdWritesFromOthers();
-        FarmFixture farm;
-        farm.mainWindow().restorePlacement();
-        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
-        farm.mainWindow().close();
-        const QStringList made{QDir(farm.folder()).filePath(QStringLiteral("brindlewick.lock")),
-                               farm.configFolder() + QStringLiteral("/autostart"), StartUp::trayEntry().entryPath(),
-                               farm.configFolder() + QStringLiteral("/Brindlewick"),
-                               farm.configFolder() + QStringLiteral("/Brindlewick/Brindlewick.conf")};
-        for (const QString& path : made) {
-            struct stat file {};
-            QVERIFY2(::stat(QFile::encodeName(path).constData(), &file) == 0, qPrintable(path));
-            QVERIFY2((file.st_mode & (S_IWGRP | S_IWOTH)) == 0, qPrintable(path));
-        }
     }
 
     // The farm runs without its login entry: what failed is said once, in

@@ -1,5 +1,4 @@
 #include "BrokenPage.h"
-#include "DeadCopyLock.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "FileBytes.h"
@@ -15,23 +14,24 @@
 #include "main_window/ui/MainWindow.h"
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
+#include "platform/FileLock.h"
 #include "platform/Database.h"
 #include "platform/Indexes.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
 using systeminfo::Switch;
 
 enum class FolderFault {
-    ParentIsAFile, FolderIsAFile, LockTakenByAFolder, NewFolderOnAFullDisk, LockOnAFullDisk, DeadCopysLockOnAFullDisk,
-    UncollectedCopysLockOnAFullDisk, GuardTakenByAFolder, BeingMadeByAnotherStart
+    ParentIsAFile, FolderIsAFile, LockTakenByAFolder, LockTakenByAPipe, NewFolderOnAFullDisk, LockOnAFullDisk,
+    GuardTakenByAFolder, BeingMadeByAnotherStart
 };
 enum class BrokenAt { AnEventReadByTheReminders, AnEventReadByANewIndex, TheFirstPageOfATable };
 enum class FileFault { Missing, RandomBytes, Truncated, Empty, AnotherProgramsDataBase };
@@ -127,21 +127,17 @@ private slots:
             << FolderFault::ParentIsAFile << notMade.arg(QStringLiteral("<notes> is a file, not a folder"));
         QTest::newRow("it is a file") << FolderFault::FolderIsAFile
                                       << notMade.arg(QStringLiteral("it is a file, not a folder"));
+        const QString inTheWay =
+            QStringLiteral("The file <folder>/%1 is in the way of every start: %2.\r\nRemove that file, then start again.");
         QTest::newRow("a folder where the lock file goes")
-            << FolderFault::LockTakenByAFolder << cannotBeWritten.arg(QStringLiteral("the lock file could not be written"));
+            << FolderFault::LockTakenByAFolder << inTheWay.arg("brindlewick.lock", "it is a folder, not a file");
+        QTest::newRow("a pipe where the lock file goes")
+            << FolderFault::LockTakenByAPipe << inTheWay.arg("brindlewick.lock", "it is a pipe, not a file");
         QTest::newRow("a new folder on a full disk") << FolderFault::NewFolderOnAFullDisk << notMade.arg(tooLarge);
         QTest::newRow("the lock file on a full disk") << FolderFault::LockOnAFullDisk << cannotBeWritten.arg(tooLarge);
-        // Taking a killed copy's lock over takes a file of its own.
-        QTest::newRow("a killed copy's lock on a full disk")
-            << FolderFault::DeadCopysLockOnAFullDisk << cannotBeWritten.arg(tooLarge);
-        // Its process has ended; only its parent has not collected it yet.
-        QTest::newRow("an uncollected copy's lock on a full disk")
-            << FolderFault::UncollectedCopysLockOnAFullDisk << cannotBeWritten.arg(tooLarge);
         // An empty folder's fill takes a guard; here no start can take it.
         QTest::newRow("a folder where the fill's guard goes")
-            << FolderFault::GuardTakenByAFolder
-            << "The file <folder>/.brindlewick-fill.lock is in the way of every start: it is a folder, not a file, "
-               "and no start that runs holds it.\r\nRemove that file, then start again.";
+            << FolderFault::GuardTakenByAFolder << inTheWay.arg(".brindlewick-fill.lock", "it is a folder, not a file");
         QTest::newRow("another start making the farm") << FolderFault::BeingMadeByAnotherStart
                                                        << QString::fromUtf8(MainStartUp::FolderBeingMadeText).arg(QStringLiteral("<folder>"));
     }
@@ -152,16 +148,13 @@ private slots:
         FarmFixture farm;
         QVERIFY(farm.ok());
         QString folder = farm.folder();
-        const UncollectedCopy uncollected;
-        QLockFile anotherStartFilling(farm.path(QStringLiteral("new farm/.brindlewick-fill.lock")));
-        if (fault == FolderFault::UncollectedCopysLockOnAFullDisk) {
-            QVERIFY(uncollected.leaveLock(folder, QStringLiteral("brindlewick")));
-        } else if (fault == FolderFault::LockTakenByAFolder) {
+        FileLock anotherStartFilling(farm.path(QStringLiteral("new farm/.brindlewick-fill.lock")));
+        if (fault == FolderFault::LockTakenByAFolder) {
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("brindlewick.lock"))));
+        } else if (fault == FolderFault::LockTakenByAPipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(farm.path(QStringLiteral("brindlewick.lock"))).constData(), 0600), 0);
         } else if (fault == FolderFault::NewFolderOnAFullDisk) {
             folder = farm.path(QStringLiteral("new farm"));
-        } else if (fault == FolderFault::DeadCopysLockOnAFullDisk) {
-            QVERIFY(leaveLockOfADeadCopy(folder, QStringLiteral("brindlewick")));
         } else if (fault == FolderFault::GuardTakenByAFolder || fault == FolderFault::BeingMadeByAnotherStart) {
             folder = farm.path(QStringLiteral("new farm"));
             QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
@@ -169,7 +162,7 @@ private slots:
                 // Taken as another start takes it, and held for longer than
                 // this start waits (not at all here).
                 QVERIFY(QDir().rmdir(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
-                QVERIFY(anotherStartFilling.tryLock(0));
+                QCOMPARE(anotherStartFilling.take(), FileLock::State::Held);
                 farm.services.startWait = std::chrono::milliseconds(0);
             }
         } else if (fault != FolderFault::LockOnAFullDisk) {
@@ -181,8 +174,7 @@ private slots:
         const QStringList filesBefore = QDir(farm.folder()).entryList(QDir::AllEntries | QDir::Hidden);
 
         std::optional<FileSizeLimit> fullDisk;
-        if (fault == FolderFault::NewFolderOnAFullDisk || fault == FolderFault::LockOnAFullDisk
-            || fault == FolderFault::DeadCopysLockOnAFullDisk || fault == FolderFault::UncollectedCopysLockOnAFullDisk) {
+        if (fault == FolderFault::NewFolderOnAFullDisk || fault == FolderFault::LockOnAFullDisk) {
             fullDisk.emplace(0);
             QVERIFY(fullDisk->ok());
         }
@@ -229,8 +221,8 @@ private slots:
             QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
         }
         QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{QString::fromUtf8(MainStartUp::FolderNotMadeText)
-                                 .arg(QDir::toNativeSeparators(folder), QStringLiteral("the disk could not be read or written"))});
+                 QStringList{QStringLiteral("The farm folder %1 could not be made: the disk could not be read or written.")
+                                 .arg(QDir::toNativeSeparators(folder))});
         QCOMPARE(entriesBelow(farm.folder()), before);
 
         MainWindow again(farm.services);

@@ -125,24 +125,20 @@ private slots:
         QCOMPARE(entriesBelow(temp.path()), before);
     }
 
-    // The lock file of a running copy says what the system refused, not
-    // only that it could not be written.
+    // A running copy names itself in its lock file: where it cannot, it
+    // does not run, says what the system refused, and leaves no lock file.
     void aLockOnADiskThatTakesNoMoreSaysWhy()
     {
         QTemporaryDir folder;
         SingleCopyLock lock(folder.path(), QStringLiteral("brindlewick"));
-        QString failure;
         {
             FileSizeLimit limit(0);
             QVERIFY(limit.ok());
-            QVERIFY(!lock.acquire());
-            failure = lock.failure();
+            QCOMPARE(lock.acquire(), SingleCopyLock::State::NotMade);
         }
-        QCOMPARE(failure, QStringLiteral("The farm folder %1 cannot be written: "
-                                         "the file would be larger than the system allows.")
-                              .arg(QDir::toNativeSeparators(folder.path())));
+        QCOMPARE(lock.failure(), QStringLiteral("the file would be larger than the system allows"));
         QCOMPARE(entriesBelow(folder.path()), QStringList());
-        QVERIFY(lock.acquire());
+        QCOMPARE(lock.acquire(), SingleCopyLock::State::Held);
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -57,7 +58,7 @@ bool isThere(const QString& path)
 ino_t inodeOf(const QString& path)
 {
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 // A whole farm: its data base reads as one, nothing of a fill is left.
@@ -65,6 +66,7 @@ bool holdsWholeFarm(const QString& folder)
 {
     if (!QFile::exists(QDir(folder).filePath(QStringLiteral("BoardingContract.rtf"))))
         return false;
+    // The fill's guard stays where a start was killed holding it.
     const QStringList left = entriesOf(folder).filter(QStringLiteral(".brindlewick-"));
     if (!left.isEmpty() && left != QStringList{QStringLiteral(".brindlewick-fill.lock")})
         return false;
@@ -118,14 +120,14 @@ private slots:
         QTest::newRow("what desktops and systems leave on a disk")
             << QStringList{"lost+found/", ".Trash-1000/", ".Trash-0/a", "System Volume Information/"} << true
             << QStringList{".Trash-0", ".Trash-1000", "System Volume Information", "lost+found"};
-        QTest::newRow("what a stopped start left") << QStringList{".brindlewick-new/Arival.rtf"} << true
-                                                   << QStringList{};
+        QTest::newRow("what a stopped start left")
+            << QStringList{".brindlewick-unfinished", ".brindlewick-new/Arival.rtf"} << true << QStringList{};
         QTest::newRow("the programs' locks")
-            << QStringList{"brindlewick.lock", "wicktray.lock", "brindlewick-screensaver.lock",
-                           "brindlewick.lock.rmlock", ".brindlewick-fill.lock"}
-            << true << QStringList{"brindlewick-screensaver.lock", "brindlewick.lock", "brindlewick.lock.rmlock",
-                                   "wicktray.lock"};
+            << QStringList{"brindlewick.lock", "wicktray.lock", "brindlewick-screensaver.lock", ".brindlewick-fill.lock"}
+            << true << QStringList{"brindlewick-screensaver.lock", "brindlewick.lock", "wicktray.lock"};
         QTest::newRow("another program's lock") << QStringList{"other.lock"} << false << QStringList{"other.lock"};
+        QTest::newRow("an older version's guard") << QStringList{"brindlewick.lock.rmlock"} << false
+                                                  << QStringList{"brindlewick.lock.rmlock"};
         QTest::newRow("a document") << QStringList{"Notes.txt"} << false << QStringList{"Notes.txt"};
         QTest::newRow("a hidden file") << QStringList{".keep"} << false << QStringList{".keep"};
         QTest::newRow("a folder") << QStringList{"Pictures/"} << false << QStringList{"Pictures"};
@@ -133,8 +135,13 @@ private slots:
                                                         << QStringList{".Trash-x"};
         QTest::newRow("a user's folder named like staging")
             << QStringList{".brindlewick-newsletter/May.txt"} << false << QStringList{".brindlewick-newsletter"};
+        // Only a start's mark, set before it made its staging folder, proves
+        // that folder a start's.
+        QTest::newRow("a user's folder named as staging")
+            << QStringList{".brindlewick-new/May.txt"} << false << QStringList{".brindlewick-new"};
         QTest::newRow("a document beside what a stopped start left")
-            << QStringList{".brindlewick-new/Arival.rtf", "Notes.txt"} << false << QStringList{"Notes.txt"};
+            << QStringList{".brindlewick-unfinished", ".brindlewick-new/Arival.rtf", "Notes.txt"} << true
+            << QStringList{"Notes.txt"};
     }
     void aFolderIsFilledOnlyWhenItHoldsNothing()
     {
@@ -146,7 +153,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         for (const QString& entry : held)
             QVERIFY(QDir().mkpath(QFileInfo(QDir(folder).filePath(entry)).path()) && put(folder, {entry}));
-        QCOMPARE(programfolder::holdsNothing(folder), filled);
+        QCOMPARE(programfolder::holdsNothing(folder), filled && !held.contains(QStringLiteral("Notes.txt")));
         const programfolder::Made made = appfolder::ensure(folder);
         QVERIFY2(made.ready(), qPrintable(made.why));
         QCOMPARE(QFile::exists(appfolder::databasePath(folder)), filled);
@@ -156,48 +163,144 @@ private slots:
                 QVERIFY2(isThere(QDir(folder).filePath(entry)), qPrintable(entry));
         } else {
             QCOMPARE(entriesOf(folder), kept);
+            for (const QString& entry : held)
+                QVERIFY2(isThere(QDir(folder).filePath(entry)), qPrintable(entry));
         }
     }
 
-    // A link where a fill stages its files is taken away as a link; what it
-    // points to is never followed, whatever state the folder is in.
-    void aLinkNamedLikeStagingIsNeverFollowed_data()
+    // What stands where a fill stages its files, and no start's mark proves
+    // a start's, is the user's: left as it is, a link never followed. Where
+    // a stopped start's mark is there, what no start makes there (a link, a
+    // file) is named as in the way.
+    void whatStandsWhereStagingGoesIsKept_data()
     {
-        QTest::addColumn<bool>("farmInUse");
-        QTest::newRow("an empty folder") << false;
-        QTest::newRow("a farm in use") << true;
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("folder");
+        for (const char* thing : {"a link", "a link to nowhere", "a folder", "a file"})
+            for (const char* folder : {"empty", "a farm in use", "marked"})
+                if (QByteArray(folder) != "marked" || QByteArray(thing) != "a folder")
+                    QTest::addRow("%s, %s", thing, folder) << thing << folder;
+        if (::geteuid() == 0)  // only the administrator gives a folder to another user
+            QTest::newRow("another user's folder, marked") << "another user's folder" << "marked";
     }
-    void aLinkNamedLikeStagingIsNeverFollowed()
+    void whatStandsWhereStagingGoesIsKept()
     {
-        QFETCH(bool, farmInUse);
+        QFETCH(QString, thing);
+        QFETCH(QString, folder);
         QTemporaryDir dir;
-        const QString folder = prepared(dir, Found::Empty);
+        const QString farm = prepared(dir, Found::Empty);
         const QString documents = QDir(dir.path()).filePath(QStringLiteral("Documents"));
         QVERIFY(QDir().mkpath(documents) && put(documents, {QStringLiteral("letter.txt"), QStringLiteral("Old/")}));
-        if (farmInUse)
-            QVERIFY(appfolder::ensure(folder).ready());
-        const QString link = QDir(folder).filePath(QStringLiteral(".brindlewick-new"));
-        QVERIFY(QFile::link(documents, link));
-        const programfolder::Made made = appfolder::ensure(folder);
-        QVERIFY2(made.ready(), qPrintable(made.why));
-        QVERIFY(holdsWholeFarm(folder));
-        QVERIFY(!isThere(link));
+        if (folder == QLatin1String("a farm in use"))
+            QVERIFY(appfolder::ensure(farm).ready());
+        else if (folder == QLatin1String("marked"))
+            QVERIFY(put(farm, {QStringLiteral(".brindlewick-unfinished")}));
+        const QString staging = QDir(farm).filePath(QStringLiteral(".brindlewick-new"));
+        if (thing == QLatin1String("a link"))
+            QVERIFY(QFile::link(documents, staging));
+        else if (thing == QLatin1String("a link to nowhere"))
+            QVERIFY(QFile::link(QDir(dir.path()).filePath(QStringLiteral("gone")), staging));
+        else if (thing == QLatin1String("another user's folder"))
+            QVERIFY(QDir(farm).mkdir(QStringLiteral(".brindlewick-new")) && put(farm, {".brindlewick-new/May.txt"})
+                    && ::chown(QFile::encodeName(staging).constData(), 65534, 65534) == 0);
+        else if (thing == QLatin1String("a folder"))
+            QVERIFY(QDir(farm).mkdir(QStringLiteral(".brindlewick-new"))
+                    && put(farm, {QStringLiteral(".brindlewick-new/May.txt")}));
+        else
+            QVERIFY(put(farm, {QStringLiteral(".brindlewick-new")}));
+        const ino_t before = inodeOf(staging);
+
+        const programfolder::Made made = appfolder::ensure(farm);
+
+        if (folder == QLatin1String("marked")) {
+            QCOMPARE(made.outcome, Outcome::Failed);
+            QCOMPARE(made.why, QStringLiteral("%1 is in the way: no start made it, so it is left as it is; move it "
+                                              "elsewhere, then start again").arg(QDir::toNativeSeparators(staging)));
+        } else {
+            QVERIFY2(made.ready(), qPrintable(made.why));
+        }
+        QCOMPARE(QFile::exists(appfolder::databasePath(farm)), folder == QLatin1String("a farm in use"));
+        QVERIFY(isThere(staging));
+        QCOMPARE(inodeOf(staging), before);
+        if (thing.endsWith(QLatin1String("folder")))
+            QVERIFY(isThere(QDir(staging).filePath(QStringLiteral("May.txt"))));
         QCOMPARE(entriesOf(documents), (QStringList{QStringLiteral("Old"), QStringLiteral("letter.txt")}));
     }
 
-    // Where a fill stages its files stands what no start made: it is named
-    // and kept.
-    void aFileNamedLikeStagingIsKeptAndNamed()
+    // A folder the user reached through a link (to keep the farm on another
+    // disk), or below one, is made whole where the link leads, synced as any
+    // other.
+    void aFolderReachedThroughALinkIsMadeWhole_data()
+    {
+        QTest::addColumn<QString>("given");  // <link> leads to <disk>, an empty folder
+        QTest::addColumn<QString>("made");
+        QTest::newRow("the folder is a link") << "<link>" << "<disk>";
+        QTest::newRow("a link above it") << "<link>/farm" << "<disk>/farm";
+    }
+    void aFolderReachedThroughALinkIsMadeWhole()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, made);
+        QTemporaryDir dir;
+        const QString disk = QDir(dir.path()).filePath(QStringLiteral("disk"));
+        const QString link = QDir(dir.path()).filePath(QStringLiteral("farm link"));
+        QVERIFY(QDir().mkdir(disk) && QFile::link(disk, link));
+        given.replace(QLatin1String("<link>"), link);
+        made.replace(QLatin1String("<disk>"), disk);
+        SingleCopyLock lock(given, QStringLiteral("brindlewick"));
+        const programfolder::Made claimed = appfolder::claim(given, lock);
+        QVERIFY2(claimed.ready(), qPrintable(claimed.why));
+        QVERIFY(holdsWholeFarm(made));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(isThere(QDir(made).filePath(QStringLiteral("brindlewick.lock"))));
+    }
+
+    // The copy that makes a farm holds its program's lock from before the
+    // fill: no second copy can come to run on the farm meanwhile.
+    void aClaimHoldsTheLockFromBeforeTheFill()
     {
         QTemporaryDir dir;
-        const QString folder = prepared(dir, Found::Empty);
-        QVERIFY(put(folder, {QStringLiteral(".brindlewick-new")}));
-        const programfolder::Made made = appfolder::ensure(folder);
-        QCOMPARE(made.outcome, Outcome::Failed);
-        const QString staging = QDir::toNativeSeparators(QDir(folder).filePath(QStringLiteral(".brindlewick-new")));
-        QCOMPARE(made.why, QStringLiteral("%1 is in the way: no start made it, so it is left as it is; move it "
-                                          "elsewhere, then start again").arg(staging));
-        QCOMPARE(entriesOf(folder), QStringList{QStringLiteral(".brindlewick-new")});
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("farm"));
+        Racer first({QStringLiteral("farm"), folder, QStringLiteral("--claim"), QStringLiteral("--hold-at"),
+                     QStringLiteral("marked")});
+        QCOMPARE(first.nextSaid(), QStringLiteral("at marked"));
+        SingleCopyLock second(folder, QStringLiteral("brindlewick"));
+        QCOMPARE(second.acquire(), SingleCopyLock::State::HeldByAnother);
+        first.letGo();
+        QCOMPARE(first.outcome(), QStringLiteral("ready"));
+        QCOMPARE(second.acquire(), SingleCopyLock::State::HeldByAnother);
+        first.end();
+        QCOMPARE(second.acquire(), SingleCopyLock::State::Held);
+        QVERIFY(holdsWholeFarm(folder));
+    }
+
+    // A claim that fails lets go of its lock and takes away the folder it
+    // made; one whose lock another copy holds changes nothing.
+    void aClaimThatFailsLeavesTheFolderAsFound_data()
+    {
+        QTest::addColumn<Found>("found");
+        QTest::addColumn<bool>("heldByAnother");
+        QTest::newRow("missing, the fill failing") << Found::Missing << false;
+        QTest::newRow("empty, the fill failing") << Found::Empty << false;
+        QTest::newRow("empty, another copy holding it") << Found::Empty << true;
+    }
+    void aClaimThatFailsLeavesTheFolderAsFound()
+    {
+        QFETCH(Found, found);
+        QFETCH(bool, heldByAnother);
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, found);
+        SingleCopyLock running(folder, QStringLiteral("brindlewick"));
+        if (heldByAnother)
+            QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
+        const QStringList before = entriesOf(folder);
+        SingleCopyLock lock(folder, QStringLiteral("brindlewick"));
+        const auto failing = [](const QSqlDatabase&) { throw db::DbError("no room"); };
+        const programfolder::Made made = appfolder::claim(folder, lock, failing);
+        QCOMPARE(made.outcome, heldByAnother ? Outcome::InUse : Outcome::Failed);
+        QVERIFY(!lock.held());
+        QCOMPARE(QFileInfo::exists(folder), found != Found::Missing);
+        QCOMPARE(entriesOf(folder), before);
     }
 
     void aFileInTheFoldersPlaceIsNoFolder()
@@ -223,19 +326,23 @@ private slots:
         QVERIFY(!isThere(nowhere));
     }
 
-    // A folder whose entries this user may not list cannot be told empty:
-    // it is said so, and nothing is written in it.
+    // A folder whose entries its user may not list cannot be told empty:
+    // it is said so, and nothing is written in it. The administrator lists
+    // every folder, so the start runs as another user where the test can
+    // start one.
     void aFolderThatCannotBeListedIsNamed()
     {
-        if (::geteuid() == 0)
-            QSKIP("the system lets its administrator list every folder");
         QTemporaryDir dir;
         const QString folder = prepared(dir, Found::Empty);
+        const bool asAnother = Racer::canSwitchUser();
+        if (asAnother)
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0
+                    && ::chmod(QFile::encodeName(dir.path()).constData(), 0711) == 0);
         QVERIFY(QFile::setPermissions(folder, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-        const programfolder::Made made = appfolder::ensure(folder);
+        Racer start({QStringLiteral("farm"), folder, QStringLiteral("--claim")},
+                    asAnother ? Racer::As::AnotherUser : Racer::As::ThisUser);
+        QCOMPARE(start.outcome(), QStringLiteral("unreadable permission denied"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QCOMPARE(made.outcome, Outcome::Failed);
-        QCOMPARE(made.why, QStringLiteral("its entries cannot be listed: permission denied"));
         QCOMPARE(entriesOf(folder), QStringList());
     }
 
@@ -317,7 +424,11 @@ private slots:
             const QStringList before = entriesOf(folder);
             const mode_t modeBefore = modeOf(folder);
             programfolder::Options options;
-            auto fails = [calls = 0, failingCall]() mutable { return calls++ == failingCall; };
+            bool failed = false;
+            auto fails = [calls = 0, failingCall, &failed]() mutable {
+                failed = failed || calls == failingCall;
+                return calls++ == failingCall;
+            };
             if (failing == Failing::Move)
                 options.move = [fails, error](const QString& from, const QString& to) mutable {
                     return fails() ? error : movein::withoutReplacing(from, to);
@@ -327,10 +438,14 @@ private slots:
                     return fails() ? error : movein::syncToDisk(path);
                 };
             const programfolder::Made made = appfolder::ensure(folder, {}, options);
-            if (made.ready()) {  // past the last move, or the sync after the mark is gone
+            if (made.ready()) {
+                // Past the last move the farm is made: what its fill could
+                // not take away yet goes with the next start.
                 QVERIFY(failingCall > 5);
-                QVERIFY(holdsWholeFarm(folder));
-                break;
+                QVERIFY(appfolder::ensure(folder).ready() && holdsWholeFarm(folder));
+                if (!failed)
+                    break;
+                continue;
             }
             const QByteArray at = "failing call " + QByteArray::number(failingCall);
             QVERIFY2(made.outcome == Outcome::Failed, at);
@@ -342,43 +457,56 @@ private slots:
         }
     }
 
-    // A power cut leaves no file moved up but empty, nor a folder counted
-    // as made whose moves are not on the disk: each staged file is synced
-    // before the mark is set, the mark and then the moves before the mark
-    // goes, and the folder once more after.
+    // A power cut leaves no file moved up but empty, nor a staging folder
+    // without the mark that proves it a start's, nor a folder counted as
+    // made whose moves are not on the disk: the mark is on the disk before
+    // the staging folder is made, each staged file and the staging folder
+    // before anything is moved up, the moves before the staging folder goes,
+    // and that before the mark goes.
     void aFillIsOnTheDiskBeforeItCountsAsMade()
     {
         QTemporaryDir dir;
         const QString folder = prepared(dir, Found::Empty);
-        const QString marker = QDir(folder).filePath(QStringLiteral(".brindlewick-unfinished"));
+        const QString staging = QDir(folder).filePath(QStringLiteral(".brindlewick-new"));
         QStringList order;
-        QStringList synced;
+        QStringList staged;
         programfolder::Options options;
         options.atStep = [&order](Step step, const QString& entry) {
-            if (step == Step::Staged || step == Step::Marked || step == Step::Moved || step == Step::Unmarked)
-                order << (step == Step::Moved ? QStringLiteral("moved ") + entry
-                                              : QString::fromLatin1(step == Step::Staged ? "staged"
-                                                                    : step == Step::Marked ? "marked" : "unmarked"));
+            if (step == Step::Marked)
+                order << QStringLiteral("marked");
+            else if (step == Step::Staged)
+                order << QStringLiteral("staged");
+            else if (step == Step::Moved)
+                order << QStringLiteral("moved ") + entry;
+            else if (step == Step::Unmarked)
+                order << QStringLiteral("unmarked");
         };
         options.sync = [&](const QString& path) {
-            if (path == folder)
-                order << (isThere(marker) ? QStringLiteral("sync, marked") : QStringLiteral("sync"));
-            else if (order.isEmpty())
-                synced << QFileInfo(path).fileName();
-            else
-                order << QStringLiteral("late sync ") + path;
+            if (path == folder) {
+                QStringList there = entriesOf(folder).filter(QRegularExpression(QStringLiteral("^\\.brindlewick-(new|unfinished)$")));
+                order << QStringLiteral("sync folder: ") + there.join(QLatin1Char(' '));
+            } else if (path == staging) {
+                order << QStringLiteral("sync staging");
+            } else {
+                staged << QFileInfo(path).fileName();
+                if (!order.endsWith(QStringLiteral("sync staged files")))
+                    order << QStringLiteral("sync staged files");
+            }
             return movein::syncToDisk(path);
         };
         QVERIFY(appfolder::ensure(folder, {}, options).ready());
         QStringList made = entriesOf(folder);
-        made.removeOne(QStringLiteral(".brindlewick-fill.lock"));
-        synced.sort();
-        QCOMPARE(synced, made);
-        QStringList expected{QStringLiteral("staged"), QStringLiteral("sync, marked"), QStringLiteral("marked")};
+        staged.sort();
+        QCOMPARE(staged, made);
         made.removeOne(appfolder::DatabaseFileName);
+        QStringList expected{QStringLiteral("sync folder: .brindlewick-unfinished"), QStringLiteral("marked"),
+                             QStringLiteral("sync staged files"), QStringLiteral("sync staging"),
+                             QStringLiteral("staged")};
         for (const QString& entry : made + QStringList{appfolder::DatabaseFileName})
             expected << QStringLiteral("moved ") + entry;
-        expected << QStringLiteral("sync, marked") << QStringLiteral("sync") << QStringLiteral("unmarked");
+        expected << QStringLiteral("sync folder: .brindlewick-new .brindlewick-unfinished")
+                 << QStringLiteral("sync folder: .brindlewick-unfinished") << QStringLiteral("sync folder: ")
+                 << QStringLiteral("unmarked");
         QCOMPARE(order, expected);
     }
 
@@ -472,8 +600,8 @@ private slots:
         options.wait = std::chrono::hours(1);
         const programfolder::Made made = appfolder::ensure(folder, {}, options);
         QCOMPARE(made.outcome, Outcome::Blocked);
-        QCOMPARE(made.why, QStringLiteral("The file %1 is in the way of every start: it is a folder, not a file, and "
-                                          "no start that runs holds it.\r\nRemove that file, then start again.")
+        QCOMPARE(made.why, QStringLiteral("The file %1 is in the way of every start: it is a folder, not a file.\r\n"
+                                          "Remove that file, then start again.")
                                .arg(QDir::toNativeSeparators(guard)));
         QVERIFY(QDir().rmdir(guard));
         QVERIFY(appfolder::ensure(folder).ready() && holdsWholeFarm(folder));
@@ -528,6 +656,20 @@ private slots:
         QVERIFY(appfolder::ensure(folder + QStringLiteral("/")).ready());
         QCOMPARE(int(modeOf(folder)), 0700);
         QVERIFY(holdsWholeFarm(folder));
+    }
+
+    // A sync says what the system refused: the fill fails on it rather than
+    // count unsynced files as made. A link is not followed.
+    void aSyncSaysWhatTheSystemRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(put(dir.path(), {QStringLiteral("file"), QStringLiteral("folder/")}));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("file")), dir.filePath(QStringLiteral("link"))));
+        QCOMPARE(movein::syncToDisk(dir.filePath(QStringLiteral("file"))), 0);
+        QCOMPARE(movein::syncToDisk(dir.filePath(QStringLiteral("folder"))), 0);
+        QCOMPARE(movein::syncToDisk(dir.filePath(QStringLiteral("link"))), ELOOP);
+        QCOMPARE(movein::syncToDisk(dir.filePath(QStringLiteral("gone"))), ENOENT);
+        QCOMPARE(movein::syncToDisk(QStringLiteral("/dev/null")), EINVAL);  // what cannot be synced
     }
 
     // A file is moved in only where nothing is, whatever the file system

@@ -1,3 +1,4 @@
+#include "Racer.h"
 #include "TestMain.h"
 
 #include "platform/RunningCopy.h"
@@ -9,6 +10,13 @@
 #include <atomic>
 #include <thread>
 
+namespace {
+
+// Far longer than an answer takes: past it, the copy does not answer.
+constexpr int PatienceMs = Racer::PatienceMs;
+
+} // namespace
+
 class RunningCopyTest : public QObject {
     Q_OBJECT
 
@@ -19,14 +27,14 @@ private slots:
         RunningCopy running(QStringLiteral("brindlewick"), farm.path());
         QVERIFY(running.listen());
         QSignalSpy asked(&running, &RunningCopy::comeForwardAsked);
-        std::atomic<bool> delivered = false;
+        std::atomic<RunningCopy::Answer> answer = RunningCopy::Answer::NotListening;
         // The second copy is another process; a thread of its own stands in.
         std::thread second([&] {
-            delivered = RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward();
+            answer = RunningCopy(QStringLiteral("brindlewick"), farm.path()).ask(QDeadlineTimer(PatienceMs));
         });
         QTRY_VERIFY(asked.count() == 1);
         second.join();
-        QVERIFY(delivered);
+        QCOMPARE(answer.load(), RunningCopy::Answer::CameForward);
     }
 
     // A copy busy with its own start (no events handled: it makes and opens
@@ -38,12 +46,12 @@ private slots:
         QVERIFY(running.listen());
         int asked = 0;
         connect(&running, &RunningCopy::comeForwardAsked, this, [&asked] { ++asked; });
-        std::atomic<bool> delivered = false;
+        std::atomic<RunningCopy::Answer> answer = RunningCopy::Answer::NotListening;
         std::thread second([&] {
-            delivered = RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward();
+            answer = RunningCopy(QStringLiteral("brindlewick"), farm.path()).ask(QDeadlineTimer(PatienceMs));
         });
         second.join();  // this thread handles nothing meanwhile
-        QVERIFY(delivered);
+        QCOMPARE(answer.load(), RunningCopy::Answer::CameForward);
         QCOMPARE(asked, 0);
         QTRY_COMPARE(asked, 1);
     }
@@ -51,7 +59,23 @@ private slots:
     void withNoRunningCopyNobodyTakesTheMessage()
     {
         QTemporaryDir farm;
-        QVERIFY(!RunningCopy(QStringLiteral("brindlewick"), farm.path()).askToComeForward(std::chrono::milliseconds(0)));
+        QCOMPARE(RunningCopy(QStringLiteral("brindlewick"), farm.path()).ask(QDeadlineTimer(PatienceMs)),
+                 RunningCopy::Answer::NotListening);
+    }
+
+    // A copy that hangs (stopped) still has its channel, and gives no
+    // answer: the asker says so once its wait is over.
+    void aCopyThatHangsGivesNoAnswer()
+    {
+        QTemporaryDir farm;
+        Racer copy({QStringLiteral("lock"), farm.path(), QStringLiteral("brindlewick"), QStringLiteral("--listen")});
+        QCOMPARE(copy.outcome(), QStringLiteral("held"));
+        copy.pause();
+        QCOMPARE(RunningCopy(QStringLiteral("brindlewick"), farm.path()).ask(QDeadlineTimer(200)),
+                 RunningCopy::Answer::NoAnswer);
+        copy.resume();
+        QCOMPARE(RunningCopy(QStringLiteral("brindlewick"), farm.path()).ask(QDeadlineTimer(PatienceMs)),
+                 RunningCopy::Answer::CameForward);
     }
 
     void eachProgramAndFarmHasItsOwnChannel()

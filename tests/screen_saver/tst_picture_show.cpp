@@ -1,6 +1,6 @@
-#include "DeadCopyLock.h"
 #include "FarmFixture.h"
 #include "FileSizeLimit.h"
+#include "Racer.h"
 #include "TestMain.h"
 
 #include "screen_saver/CommandLine.h"
@@ -15,12 +15,14 @@
 #include "platform/SingleCopyLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QQueue>
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using commandline::Mode;
 using saversettings::Picture;
@@ -346,30 +348,62 @@ private slots:
         QCOMPARE(show->pictureShow().secondsPerPicture(), 10);
     }
 
-    // A guard in the way of every start that no start holds is named, with
-    // status 1; under a host, where no box may show, the pictures still do.
-    void aGuardInTheWayIsNamedUnlessAHostShows_data()
+    // A folder whose lock or fill's guard is in the way, or that could not
+    // be made, is named with status 1: the settings never open on a folder
+    // left unfilled, nor without the lock. Under a host, where no box may
+    // show, the pictures still do.
+    void aFolderThatCannotBeUsedIsNamedUnlessAHostShows_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("named");
-        QTest::newRow("settings") << int(Mode::Settings) << true;
-        QTest::newRow("show") << int(Mode::Show) << true;
-        QTest::newRow("under a host") << int(Mode::Host) << false;
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("named");  // <folder> stands for the saver's folder
+        const QString inTheWay =
+            QStringLiteral("The file <folder>/%1 is in the way of every start: %2.\r\nRemove that file, then start again.");
+        const QString pipe = inTheWay.arg("brindlewick-screensaver.lock", "it is a pipe, not a file");
+        const QString guard = inTheWay.arg(".brindlewick-fill.lock", "it is a folder, not a file");
+        const QString notMade = QStringLiteral("The screen saver's folder <folder> cannot be written: "
+                                               "the file would be larger than the system allows.");
+        const std::pair<const char*, QString> faults[] = {
+            {"a pipe where the lock goes", pipe}, {"a folder where the fill's guard goes", guard},
+            {"a full disk", notMade}};
+        for (const auto& [fault, said] : faults) {
+            QTest::addRow("settings, %s", fault) << int(Mode::Settings) << fault << said;
+            QTest::addRow("show, %s", fault) << int(Mode::Show) << fault << said;
+        }
+        QTest::addRow("under a host, a folder where the fill's guard goes")
+            << int(Mode::Host) << "a folder where the fill's guard goes" << QString();
     }
-    void aGuardInTheWayIsNamedUnlessAHostShows()
+    void aFolderThatCannotBeUsedIsNamedUnlessAHostShows()
     {
         QFETCH(int, mode);
-        QFETCH(bool, named);
+        QFETCH(QString, fault);
+        QFETCH(QString, named);
         FarmFixture farm;
         const QString folder = farm.path(QStringLiteral("saver"));
-        QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
+        QVERIFY(QDir().mkpath(folder));
+        if (fault.startsWith(QLatin1String("a pipe")))
+            QCOMPARE(::mkfifo(QFile::encodeName(QDir(folder).filePath("brindlewick-screensaver.lock")).constData(), 0600),
+                     0);
+        else if (fault.startsWith(QLatin1String("a folder")))
+            QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
         SaverProgram program(farm.dialogs, folder);
-        QCOMPARE(program.start({Mode(mode)}), named ? SaverProgram::Outcome::Failed : SaverProgram::Outcome::Running);
-        QCOMPARE(farm.dialogs.shown().size(), named ? 1 : 0);
-        if (named)
-            QVERIFY(farm.dialogs.shown().first().text.contains(QStringLiteral(".brindlewick-fill.lock is in the way")));
-        else
+        std::optional<SaverProgram::Outcome> outcome;
+        {
+            std::optional<FileSizeLimit> fullDisk;
+            if (fault == QLatin1String("a full disk"))
+                fullDisk.emplace(0);
+            outcome = program.start({Mode(mode)});
+        }
+        if (named.isEmpty()) {
+            QCOMPARE(outcome, SaverProgram::Outcome::Running);
+            QVERIFY(farm.dialogs.shown().isEmpty());
             QVERIFY(program.showWindow());
+            return;
+        }
+        QCOMPARE(outcome, SaverProgram::Outcome::Failed);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{named.replace(QLatin1String("<folder>"), QDir::toNativeSeparators(folder))});
+        QVERIFY(!program.settingsWindow() && !program.showWindow());
     }
 
     void aSecondCopyEndsAtOnce_data()
@@ -385,7 +419,7 @@ private slots:
         const QString folder = farm.path(QStringLiteral("saver"));
         QVERIFY(saverfolder::ensure(folder).ready());
         SingleCopyLock running(folder, QStringLiteral("brindlewick-screensaver"));
-        QVERIFY(running.acquire());
+        QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
 
         SaverProgram program(farm.dialogs, folder);
         QCOMPARE(program.start({Mode(mode)}), SaverProgram::Outcome::Ended);
@@ -393,24 +427,40 @@ private slots:
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
-    // A killed copy's lock that cannot be taken over, for want of room for
-    // the file that takes it, stops the saver no more than a folder that
-    // takes no lock file.
-    void aKilledCopysLockDoesNotStopTheSaver()
+    // The lock a killed copy left is taken at once, and the settings open
+    // holding it.
+    void aKilledCopysLockIsTaken()
     {
         FarmFixture farm;
         const QString folder = farm.path(QStringLiteral("saver"));
         QVERIFY(saverfolder::ensure(folder).ready());
-        QVERIFY(leaveLockOfADeadCopy(folder, QStringLiteral("brindlewick-screensaver")));
-        SaverProgram program(farm.dialogs, folder);
-        std::optional<SaverProgram::Outcome> outcome;
         {
-            FileSizeLimit fullDisk(0);
-            QVERIFY(fullDisk.ok());
-            outcome = program.start({Mode::Settings});
+            Racer copy({QStringLiteral("lock"), folder, QStringLiteral("brindlewick-screensaver")});
+            QCOMPARE(copy.outcome(), QStringLiteral("held"));
+            copy.kill();
         }
-        QCOMPARE(outcome, SaverProgram::Outcome::Running);
+        SaverProgram program(farm.dialogs, folder);
+        QCOMPARE(program.start({Mode::Settings}), SaverProgram::Outcome::Running);
         QVERIFY(program.settingsWindow());
+        SingleCopyLock second(folder, QStringLiteral("brindlewick-screensaver"));
+        QCOMPARE(second.acquire(), SingleCopyLock::State::HeldByAnother);
+    }
+
+    // A folder reached through a link the user chose (to keep the pictures
+    // on another disk) is made whole where the link leads.
+    void aFolderReachedThroughALinkIsMadeWhole()
+    {
+        FarmFixture farm;
+        const QString disk = farm.path(QStringLiteral("disk"));
+        const QString link = farm.path(QStringLiteral("saver link"));
+        QVERIFY(QDir().mkpath(disk) && QFile::link(disk, link));
+        SaverProgram program(farm.dialogs, link);
+        QCOMPARE(program.start({Mode::Settings}), SaverProgram::Outcome::Running);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        const QString picture = saverfolder::deliveredPicturePath(link);
+        QCOMPARE(saversettings::read(link).pictures.value(0).path, picture);
+        QVERIFY(QImage(picture).width() > 100);
+        QVERIFY(QFile::exists(saversettings::filePath(disk)));
     }
 
     void anEmptyListShowsTheDeliveredPicture()

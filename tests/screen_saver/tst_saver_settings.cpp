@@ -186,9 +186,10 @@ private slots:
         }
     }
 
-    // The folder is written, then put on the disk, as the farm's is: each
-    // staged file before the moves, the folder after them and after its
-    // mark goes.
+    // The folder is written, then put on the disk, as the farm's is: its
+    // mark before the staging, each staged file and the staging folder
+    // before the moves, the folder after them, after the staging goes and
+    // after the mark goes.
     void theFolderIsOnTheDiskBeforeItCountsAsMade()
     {
         QTemporaryDir dir;
@@ -200,11 +201,12 @@ private slots:
             return movein::syncToDisk(path);
         };
         QVERIFY(saverfolder::ensure(folder, options).ready());
-        QStringList staged = synced.mid(0, 2);
+        QCOMPARE(synced.value(0), QStringLiteral("the folder"));
+        QStringList staged = synced.mid(1, 2);
         staged.sort();
         QCOMPARE(staged, (QStringList{QStringLiteral(".brindlewick-new/") + saverfolder::DeliveredPictureName,
                                       QStringLiteral(".brindlewick-new/") + saversettings::FileName}));
-        QCOMPARE(synced.mid(2), QStringList(3, QStringLiteral("the folder")));
+        QCOMPARE(synced.mid(3), QStringList{QStringLiteral(".brindlewick-new")} + QStringList(3, QStringLiteral("the folder")));
     }
 
     // The folder's path is read as the system reads it, as the farm's is:

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <csignal>
 #include <unistd.h>
 
 // A start run as a process of its own (the start-racer program), read line
@@ -74,9 +75,21 @@ public:
         }
     }
     void letGo() { process_.write("go\n"); }
+    qint64 processId() const { return process_.processId(); }
+    // Stops it where it is, as a copy that hangs; it goes on when told to.
+    void pause() { ::kill(pid_t(process_.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(process_.processId()), SIGCONT); }
+    // Kills it at once, as a crash or a power cut would end it.
+    void kill()
+    {
+        process_.kill();
+        process_.waitForFinished(PatienceMs);
+    }
     // Ends its input, and with it what it holds; waits for its end.
     void end()
     {
+        if (process_.state() != QProcess::NotRunning)
+            resume();
         process_.closeWriteChannel();
         if (!process_.waitForFinished(PatienceMs))
             process_.kill();

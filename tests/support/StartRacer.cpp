@@ -3,17 +3,22 @@
 // program's lock, says on its output each step it reaches and how it ended,
 // and can stop dead or be held at a step.
 //
-//   start-racer farm|saver <folder> [--stop-at N] [--hold-at STEP] [--plain-rename] [--wait-ms N]
-//   start-racer lock <folder> <program> [--wait-ms N] [--on-go]
+//   start-racer farm|saver <folder> [--claim] [--stop-at N] [--hold-at STEP] [--plain-rename] [--wait-ms N]
+//   start-racer lock <folder> <program> [--on-go] [--listen]
 //
-// A fill ends with "ready", "failed <why>", "blocked <why>" or "busy"; a
-// lock with "held", "refused" (another copy holds it), "starting" (another
-// start still held its guard) or "blocked <text>", and then holds what it
-// took until its input ends; "--on-go" says "at go" and waits for a line
-// before it takes it, so that several start at one moment. "--stop-at N" kills the start at its Nth step
-// (from 0); "--hold-at STEP" says "at STEP" there and waits for a line.
+// A fill ends with "ready", "failed <why>", "unreadable <why>", "unwritable
+// <why>", "blocked <why>", "busy" or, with --claim (the program's lock held
+// as the program holds it), "in use"; a lock with "held", "refused" (another
+// copy holds it), "blocked <text>" or "failed <why>". A claim or a lock then
+// holds what it took until its input ends; "--listen" has the lock's holder
+// answer a second start as the program does; "--on-go" says "at go" and
+// waits for a line before it takes it, so that several start at one moment.
+// "--stop-at N" kills the start at its Nth step (from 0); "--hold-at STEP"
+// says "at STEP" there and waits for a line.
 
 #include "platform/AppFolder.h"
+#include "platform/ProgramNames.h"
+#include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
 #include "screen_saver/SaverFolder.h"
 
@@ -47,13 +52,13 @@ QString nameOf(programfolder::Step step, const QString& entry)
     using programfolder::Step;
     switch (step) {
     case Step::FolderMade: return QStringLiteral("folder made");
+    case Step::Locked: return QStringLiteral("locked");
     case Step::Waiting: return QStringLiteral("waiting");
     case Step::GuardTaken: return QStringLiteral("guard taken");
     case Step::Staged: return QStringLiteral("staged");
     case Step::Marked: return QStringLiteral("marked");
     case Step::Moved: return QStringLiteral("moved ") + entry;
     case Step::Unmarked: return QStringLiteral("unmarked");
-    case Step::Done: return QStringLiteral("done");
     }
     return {};
 }
@@ -85,37 +90,46 @@ programfolder::Options fillOptions(const QCommandLineParser& arguments)
 int fill(const QString& what, const QString& folder, const QCommandLineParser& arguments)
 {
     const programfolder::Options options = fillOptions(arguments);
-    const programfolder::Made made =
-        what == QLatin1String("farm") ? appfolder::ensure(folder, {}, options) : saverfolder::ensure(folder, options);
+    const bool farm = what == QLatin1String("farm");
+    SingleCopyLock lock(folder, farm ? programnames::Main : programnames::Saver);
+    programfolder::Made made;
+    if (arguments.isSet(QStringLiteral("claim")))
+        made = farm ? appfolder::claim(folder, lock, {}, options) : saverfolder::claim(folder, lock, options);
+    else
+        made = farm ? appfolder::ensure(folder, {}, options) : saverfolder::ensure(folder, options);
+    using programfolder::Outcome;
     switch (made.outcome) {
-    case programfolder::Outcome::Ready: say(QStringLiteral("ready")); return 0;
-    case programfolder::Outcome::Failed: say(QStringLiteral("failed ") + made.why); return 1;
-    case programfolder::Outcome::Blocked: say(QStringLiteral("blocked ") + made.why); return 1;
-    case programfolder::Outcome::Busy: say(QStringLiteral("busy")); return 1;
+    case Outcome::Ready: say(QStringLiteral("ready")); break;
+    case Outcome::Failed: say(QStringLiteral("failed ") + made.why); break;
+    case Outcome::Unreadable: say(QStringLiteral("unreadable ") + made.why); break;
+    case Outcome::Unwritable: say(QStringLiteral("unwritable ") + made.why); break;
+    case Outcome::Blocked: say(QStringLiteral("blocked ") + made.why); break;
+    case Outcome::Busy: say(QStringLiteral("busy")); break;
+    case Outcome::InUse: say(QStringLiteral("in use")); break;
     }
-    return 1;
+    if (lock.held())
+        waitForALine();
+    return made.ready() ? 0 : 1;
 }
 
 int lock(const QString& folder, const QString& program, const QCommandLineParser& arguments)
 {
-    const auto wait = arguments.isSet(QStringLiteral("wait-ms"))
-                        ? std::chrono::milliseconds(arguments.value(QStringLiteral("wait-ms")).toInt())
-                        : SingleCopyLock::GuardWait;
-    SingleCopyLock lock(folder, program, wait);
+    SingleCopyLock lock(folder, program);
     if (arguments.isSet(QStringLiteral("on-go"))) {
         say(QStringLiteral("at go"));
         waitForALine();
     }
-    if (lock.acquire([] { say(QStringLiteral("step waiting")); }))
+    RunningCopy channel(program, folder);
+    switch (lock.acquire()) {
+    case SingleCopyLock::State::Held:
+        if (arguments.isSet(QStringLiteral("listen")) && !channel.listen())
+            say(QStringLiteral("not listening"));
         say(QStringLiteral("held"));
-    else if (lock.blocked())
-        say(QStringLiteral("blocked ") + lock.failure());
-    else if (lock.anotherCopyStarting())
-        say(QStringLiteral("starting"));
-    else if (lock.failure().isEmpty())
-        say(QStringLiteral("refused"));
-    else
-        say(QStringLiteral("failed ") + lock.failure());
+        break;
+    case SingleCopyLock::State::HeldByAnother: say(QStringLiteral("refused")); break;
+    case SingleCopyLock::State::InTheWay: say(QStringLiteral("blocked ") + lock.failure()); break;
+    case SingleCopyLock::State::NotMade: say(QStringLiteral("failed ") + lock.failure()); break;
+    }
     waitForALine();
     return 0;
 }
@@ -131,7 +145,9 @@ int main(int argc, char* argv[])
                           {QStringLiteral("hold-at"), QStringLiteral("Step to wait at."), QStringLiteral("step")},
                           {QStringLiteral("plain-rename"), QStringLiteral("Move as a share without safe renames.")},
                           {QStringLiteral("wait-ms"), QStringLiteral("Wait for another start."), QStringLiteral("ms")},
-                          {QStringLiteral("on-go"), QStringLiteral("Take the lock once told to.")}});
+                          {QStringLiteral("on-go"), QStringLiteral("Take the lock once told to.")},
+                          {QStringLiteral("claim"), QStringLiteral("Hold the program's lock as its fill runs.")},
+                          {QStringLiteral("listen"), QStringLiteral("Answer a second start once holding.")}});
     arguments.process(app);
     const QStringList given = arguments.positionalArguments();
     if (given.size() >= 2 && given.first() != QLatin1String("lock"))

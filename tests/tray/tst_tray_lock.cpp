@@ -1,6 +1,6 @@
-#include "DeadCopyLock.h"
 #include "FarmFixture.h"
 #include "FileSizeLimit.h"
+#include "Racer.h"
 #include "TestMain.h"
 
 #include "platform/Database.h"
@@ -8,19 +8,15 @@
 #include "tray/ui/TrayProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
-enum class LockBlocker {
-    RunningCopy,
-    FolderInItsPlace,
-    KilledCopyOnAFullDisk,
-    UncollectedCopyOnAFullDisk,
-    GuardInTheWay
-};
+enum class LockBlocker { RunningCopy, KilledCopy, FolderInItsPlace, PipeInItsPlace, FullDisk };
 
 } // namespace
 
@@ -37,24 +33,18 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<TrayProgram::Outcome>("outcome");
         QTest::newRow("another copy running") << LockBlocker::RunningCopy << QString() << TrayProgram::Outcome::Ended;
+        QTest::newRow("a killed copy's lock") << LockBlocker::KilledCopy << QString() << TrayProgram::Outcome::Running;
+        const QString inTheWay =
+            QStringLiteral("The file %1/wicktray.lock is in the way of every start: %2.\r\nRemove that file, then start again.");
         QTest::newRow("a folder where the lock file goes")
-            << LockBlocker::FolderInItsPlace << "The farm folder %1 cannot be written: the lock file could not be written."
+            << LockBlocker::FolderInItsPlace << inTheWay.arg("%1", "it is a folder, not a file")
             << TrayProgram::Outcome::Failed;
-        // Taking a killed copy's lock over takes a file of its own.
-        QTest::newRow("a killed copy's lock on a full disk")
-            << LockBlocker::KilledCopyOnAFullDisk
+        QTest::newRow("a pipe where the lock file goes")
+            << LockBlocker::PipeInItsPlace << inTheWay.arg("%1", "it is a pipe, not a file")
+            << TrayProgram::Outcome::Failed;
+        QTest::newRow("a full disk")
+            << LockBlocker::FullDisk
             << "The farm folder %1 cannot be written: the file would be larger than the system allows."
-            << TrayProgram::Outcome::Failed;
-        // Its process has ended; only its parent has not collected it yet.
-        QTest::newRow("an uncollected copy's lock on a full disk")
-            << LockBlocker::UncollectedCopyOnAFullDisk
-            << "The farm folder %1 cannot be written: the file would be larger than the system allows."
-            << TrayProgram::Outcome::Failed;
-        // No start can take the guard beside a killed copy's lock.
-        QTest::newRow("a folder where the guard of a killed copy's lock goes")
-            << LockBlocker::GuardInTheWay
-            << "The file %1/wicktray.lock.rmlock is in the way of every start: it is a folder, not a file, and no "
-               "start that runs holds it.\r\nRemove that file, then start again."
             << TrayProgram::Outcome::Failed;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
@@ -67,28 +57,33 @@ private slots:
         db::run(QStringLiteral("INSERT INTO tblEvent (EventText, EventDate, RemindDate) VALUES ('Farrier', ?, ?)"),
                 {QStringLiteral("2026-12-20"), db::toDbDate(FarmFixture::today())});
         SingleCopyLock running(farm.folder(), QStringLiteral("wicktray"));
-        const UncollectedCopy uncollected;
-        if (blocker == LockBlocker::RunningCopy)
-            QVERIFY(running.acquire());
-        else if (blocker == LockBlocker::FolderInItsPlace)
+        if (blocker == LockBlocker::RunningCopy) {
+            QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
+        } else if (blocker == LockBlocker::KilledCopy) {
+            Racer copy({QStringLiteral("lock"), farm.folder(), QStringLiteral("wicktray")});
+            QCOMPARE(copy.outcome(), QStringLiteral("held"));
+            copy.kill();
+        } else if (blocker == LockBlocker::FolderInItsPlace) {
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
-        else if (blocker == LockBlocker::KilledCopyOnAFullDisk)
-            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("wicktray")));
-        else if (blocker == LockBlocker::UncollectedCopyOnAFullDisk)
-            QVERIFY(uncollected.leaveLock(farm.folder(), QStringLiteral("wicktray")));
-        else
-            QVERIFY(leaveLockOfADeadCopy(farm.folder(), QStringLiteral("wicktray"))
-                    && QDir().mkpath(farm.path(QStringLiteral("wicktray.lock.rmlock"))));
+        } else if (blocker == LockBlocker::PipeInItsPlace) {
+            QCOMPARE(::mkfifo(QFile::encodeName(farm.path(QStringLiteral("wicktray.lock"))).constData(), 0600), 0);
+        }
 
         TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
         std::optional<FileSizeLimit> fullDisk;
-        if (blocker == LockBlocker::KilledCopyOnAFullDisk || blocker == LockBlocker::UncollectedCopyOnAFullDisk) {
+        if (blocker == LockBlocker::FullDisk) {
             fullDisk.emplace(0);
             QVERIFY(fullDisk->ok());
         }
         QCOMPARE(tray.start(true), outcome);
         fullDisk.reset();
 
+        if (outcome == TrayProgram::Outcome::Running) {
+            // It runs: the reminder is shown and cleared.
+            QVERIFY(tray.icon());
+            QVERIFY(db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")).isNull());
+            return;
+        }
         QVERIFY(!tray.icon());
         if (message.isEmpty()) {
             QVERIFY(farm.dialogs.shown().isEmpty());

@@ -13,10 +13,12 @@
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/Indexes.h"
-#include "platform/SingleCopyLock.h"
+#include "platform/RunningCopy.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
+#include <QSysInfo>
+#include <QThread>
 #include <stdexcept>
 
 namespace {
@@ -27,6 +29,9 @@ public:
 };
 
 using systeminfo::Switch;
+
+// How often a second start looks again for the copy that holds the farm.
+constexpr std::chrono::milliseconds LookAgain{20};
 
 } // namespace
 
@@ -44,8 +49,6 @@ const char* const MainStartUp::ReadOnlyUpgradeText =
     "The farm data base %1 can only be read, and it must be brought up to version 2.1 "
     "before Brindlewick can use it.\r\n"
     "Make the file writable, then start Brindlewick again.";
-
-const char* const MainStartUp::FolderNotMadeText = "The farm folder %1 could not be made: %2.";
 
 const char* const MainStartUp::FolderBeingMadeText =
     "Another copy of Brindlewick is making the farm folder %1.\r\n"
@@ -70,14 +73,10 @@ const char* const MainStartUp::CopyNotAnsweringText =
     "Switch to it, or wait until it has done what it is busy with. Should it not answer at all, end it "
     "(kill %2), then start Brindlewick again.";
 
-const char* const MainStartUp::CopyElsewhereText =
-    "Brindlewick already runs on the farm folder %1, as process %2 on the computer %3.\r\n"
-    "Close it on that computer, then start Brindlewick again. Should it no longer run there, delete "
-    "the lock file %4 first.";
-
-const char* const MainStartUp::CopyStartingText =
-    "Another copy of Brindlewick is starting on the farm folder %1: its lock file %2 does not name it yet.\r\n"
-    "Wait a few seconds, then start Brindlewick again.";
+const char* const MainStartUp::CopyUnnamedText =
+    "Brindlewick already runs on the farm folder %1 and did not come to the front.\r\n"
+    "Switch to it, or wait until it has done what it is busy with. Should it not answer at all, end it, "
+    "then start Brindlewick again.";
 
 const char* const MainStartUp::DamagedText =
     "The farm data base %1 is not a Brindlewick data base or is damaged.\r\n"
@@ -117,13 +116,12 @@ std::optional<int> MainStartUp::endingStatus(Outcome outcome)
 MainStartUp::Outcome MainStartUp::steps()
 {
     Services& services = main_.services();
-    if (const std::optional<Outcome> refused = makeFarmFolder())
+    // Before the data base is touched, and before this copy shows a window:
+    // two copies upgrading at once would each migrate the old invoices.
+    if (const std::optional<Outcome> refused = claimFarm())
         return *refused;
+    main_.show();
     services.state.ConnStr = appfolder::databasePath(services.appFolder);
-    // Before the data base is touched: two copies upgrading at once would
-    // each migrate the old invoices.
-    if (const std::optional<Outcome> refused = takeSingleCopyLock())
-        return *refused;
     if (openFarm())
         services.dialogs.message(upgrade::CompleteText, dialogs::Buttons::Ok, dialogs::Icon::None,
                                  upgrade::CompleteTitle);
@@ -163,70 +161,58 @@ MainStartUp::Outcome MainStartUp::steps()
     return Outcome::Started;
 }
 
-std::optional<MainStartUp::Outcome> MainStartUp::makeFarmFolder()
+std::optional<MainStartUp::Outcome> MainStartUp::claimFarm()
 {
-    const QString folder = main_.services().appFolder;
-    // A new farm is made whole, upgraded too, or not at all. The start that
-    // makes it is the copy that runs on it and says so: it takes the lock
-    // before another start can find the farm made.
+    Services& services = main_.services();
+    // A new farm is made whole, upgraded too, or not at all, by the copy
+    // that then runs on it.
     const auto upgradeNewFarm = [this](const QSqlDatabase& made) {
         seededAsMade_ = upgrade::run(made).catalogueSeeded;
-        main_.holdSingleCopyLock();
     };
-    // A folder that is there but cannot be used is reported by the lock
-    // that follows.
     programfolder::Options options;
-    options.wait = main_.services().startWait.value_or(programfolder::FillWait);
-    const bool wasThere = QFileInfo::exists(folder);
-    const programfolder::Made made = appfolder::ensure(folder, upgradeNewFarm, options);
-    if (made.outcome == programfolder::Outcome::Ready)
-        return std::nullopt;
-    // A farm that could not be made leaves no lock behind, nor the folder
-    // made for it, which the lock's file kept from going.
-    if (main_.releaseSingleCopyLock() && !wasThere)
-        QDir().rmdir(folder);
-    const QString shownFolder = QDir::toNativeSeparators(folder);
-    QString text;
-    switch (made.outcome) {
-    case programfolder::Outcome::Ready: return std::nullopt;
-    case programfolder::Outcome::Failed: text = QString::fromUtf8(FolderNotMadeText).arg(shownFolder, made.why); break;
-    case programfolder::Outcome::Blocked: text = made.why; break;
-    case programfolder::Outcome::Busy: text = QString::fromUtf8(FolderBeingMadeText).arg(shownFolder); break;
+    options.wait = services.startWait.value_or(programfolder::FillWait);
+    const QDeadlineTimer deadline(services.startWait.value_or(RunningCopy::AnswerWait));
+    forever {
+        const programfolder::Made made = main_.claimFarm(upgradeNewFarm, options);
+        if (made.ready())
+            return std::nullopt;
+        if (made.outcome != programfolder::Outcome::InUse)
+            return refuse(folderFailureText(made));
+        // The user asked for the program: the copy that runs comes forward.
+        // One that has just taken the farm may not listen yet, and one
+        // that has just ended leaves the farm to this start.
+        switch (main_.askRunningCopy(deadline)) {
+        case RunningCopy::Answer::CameForward: return Outcome::SecondCopy;
+        case RunningCopy::Answer::NoAnswer: return refuse(unansweredCopyText());
+        case RunningCopy::Answer::NotListening: break;
+        }
+        if (deadline.hasExpired())
+            return refuse(unansweredCopyText());
+        QThread::msleep(LookAgain.count());
     }
+}
+
+MainStartUp::Outcome MainStartUp::refuse(const QString& text)
+{
     main_.services().dialogs.message(text, dialogs::Buttons::Ok, dialogs::Icon::Critical);
     return Outcome::NotOpened;
 }
 
-std::optional<MainStartUp::Outcome> MainStartUp::takeSingleCopyLock()
+QString MainStartUp::folderFailureText(const programfolder::Made& made) const
 {
-    if (main_.holdSingleCopyLock())
-        return std::nullopt;
-    const SingleCopyLock& lock = main_.singleCopyLock();
-    QString refused = lock.failure();
-    if (refused.isEmpty()) {
-        // The user asked for the program: the running copy comes forward.
-        // One on another computer cannot be reached from here.
-        const std::optional<SingleCopyLock::Holder> copy = lock.holder();
-        const bool elsewhere = copy && !copy->onThisMachine && !lock.anotherCopyStarting();
-        if (!elsewhere && main_.askRunningCopyToComeForward())
-            return Outcome::SecondCopy;
-        refused = unansweredCopyText();
-    }
-    main_.services().dialogs.message(refused, dialogs::Buttons::Ok, dialogs::Icon::Critical);
-    return Outcome::NotOpened;
+    const QString folder = QDir::toNativeSeparators(main_.services().appFolder);
+    if (made.outcome == programfolder::Outcome::Busy)
+        return QString::fromUtf8(FolderBeingMadeText).arg(folder);
+    return programfolder::failureText(made, QStringLiteral("The farm folder %1").arg(folder));
 }
 
 QString MainStartUp::unansweredCopyText() const
 {
-    const SingleCopyLock& lock = main_.singleCopyLock();
     const QString folder = QDir::toNativeSeparators(main_.services().appFolder);
-    const std::optional<SingleCopyLock::Holder> copy = lock.holder();
-    if (!copy || lock.anotherCopyStarting())
-        return QString::fromUtf8(CopyStartingText).arg(folder, QDir::toNativeSeparators(lock.fileName()));
-    if (!copy->onThisMachine)
-        return QString::fromUtf8(CopyElsewhereText)
-            .arg(folder, QString::number(copy->processId), copy->machine, QDir::toNativeSeparators(lock.fileName()));
-    return QString::fromUtf8(CopyNotAnsweringText).arg(folder, QString::number(copy->processId), copy->machine);
+    const qint64 process = main_.runningCopyProcess();
+    if (process == 0)
+        return QString::fromUtf8(CopyUnnamedText).arg(folder);
+    return QString::fromUtf8(CopyNotAnsweringText).arg(folder, QString::number(process), QSysInfo::machineHostName());
 }
 
 bool MainStartUp::openFarm()

@@ -5,6 +5,7 @@
 
 class MainWindow;
 namespace db { class DbError; }
+namespace programfolder { struct Made; }
 
 // The main program's start-up, run once as the main window loads: one
 // running copy, the data base and its upgrade, the switches, the tray
@@ -31,8 +32,6 @@ public:
     static const char* const ReadOnlyText;
     // %1 is the data base file; an old data base that cannot be upgraded.
     static const char* const ReadOnlyUpgradeText;
-    // %1 is the farm folder that did not exist, %2 why it could not be made.
-    static const char* const FolderNotMadeText;
     // %1 is the farm folder another start was still making as the wait for
     // it ended.
     static const char* const FolderBeingMadeText;
@@ -46,18 +45,20 @@ public:
     // program runs on after it.
     static const char* const RemindersNotShownText;
     // Another copy holds the farm and did not come forward. %1 is the farm
-    // folder, %2 the copy's process number, %3 its computer.
+    // folder, %2 the copy's process number, %3 this computer.
     static const char* const CopyNotAnsweringText;
-    // The same, %4 being the lock file, on another computer.
-    static const char* const CopyElsewhereText;
-    // %1 is the farm folder, %2 its lock file, which names no copy yet.
-    static const char* const CopyStartingText;
+    // The same, where the copy's lock file names no process: %1 is the farm
+    // folder.
+    static const char* const CopyUnnamedText;
 
 private:
     Outcome steps();
-    // How the start-up ends when this copy may not run; nothing when it may.
-    std::optional<Outcome> makeFarmFolder();
-    std::optional<Outcome> takeSingleCopyLock();
+    // Claims the farm folder for this copy, or brings forward the copy that
+    // holds it: how the start-up ends when this copy may not run, nothing
+    // when it may.
+    std::optional<Outcome> claimFarm();
+    Outcome refuse(const QString& text);
+    QString folderFailureText(const programfolder::Made& made) const;
     QString unansweredCopyText() const;
     void openDatabase();
     // Opens the farm and brings it up to date; true when a new catalogue

@@ -65,39 +65,31 @@ MainStartUp::Outcome MainWindow::startUp()
     return MainStartUp(*this).run();
 }
 
-bool MainWindow::holdSingleCopyLock()
+programfolder::Made MainWindow::claimFarm(const appfolder::DatabaseStep& complete,
+                                         const programfolder::Options& options)
 {
     if (!lock_)
-        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, programnames::Main,
-                                                 services_.startWait.value_or(SingleCopyLock::GuardWait));
-    if (!lock_->acquire())
-        return false;
-    // The holder answers a second start by coming to the front.
-    if (!runningCopy_) {
+        lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, programnames::Main);
+    const programfolder::Made made = appfolder::claim(services_.appFolder, *lock_, complete, options, [this] {
+        // The holder answers a second start by coming to the front.
         runningCopy_ = std::make_unique<RunningCopy>(programnames::Main, services_.appFolder);
         connect(runningCopy_.get(), &RunningCopy::comeForwardAsked, this, &MainWindow::comeForward);
         runningCopy_->listen();
-    }
-    return true;
+    });
+    // A claim that failed holds the farm no longer.
+    if (!made.ready())
+        runningCopy_.reset();
+    return made;
 }
 
-bool MainWindow::releaseSingleCopyLock()
+RunningCopy::Answer MainWindow::askRunningCopy(const QDeadlineTimer& deadline) const
 {
-    const bool held = lock_ && lock_->held();
-    runningCopy_.reset();
-    lock_.reset();
-    return held;
+    return RunningCopy(programnames::Main, services_.appFolder).ask(deadline);
 }
 
-const SingleCopyLock& MainWindow::singleCopyLock() const
+qint64 MainWindow::runningCopyProcess() const
 {
-    return *lock_;
-}
-
-bool MainWindow::askRunningCopyToComeForward() const
-{
-    return RunningCopy(programnames::Main, services_.appFolder)
-        .askToComeForward(services_.startWait.value_or(RunningCopy::AnswerWait));
+    return lock_ ? lock_->holderProcess() : 0;
 }
 
 void MainWindow::comeForward()

@@ -3,6 +3,8 @@
 #include "main_window/ProgramSwitches.h"
 #include "main_window/ui/MainStartUp.h"
 #include "gui/WindowRegistry.h"
+#include "platform/AppFolder.h"
+#include "platform/RunningCopy.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -11,8 +13,6 @@
 class MainActions;
 class QAction;
 class QMdiArea;
-class RunningCopy;
-class SingleCopyLock;
 struct Services;
 
 // The main window: the area that holds the program's child windows, the
@@ -34,19 +34,16 @@ public:
     // filling the screen; from then on the placement is kept on closing.
     void restorePlacement();
 
-    // One running copy of the main program per farm folder. False when
-    // another copy holds the lock, or when it cannot be made: then
-    // singleCopyLock() says why, or names the copy.
-    bool holdSingleCopyLock();
-    // Lets the lock go, its file with it, and answers no second start; true
-    // when it was held.
-    bool releaseSingleCopyLock();
-    // After holdSingleCopyLock().
-    const SingleCopyLock& singleCopyLock() const;
-    // From a second copy: asks the running one to come to the front,
-    // waiting for its answer as long as a start waits; false when none
-    // took the message.
-    bool askRunningCopyToComeForward() const;
+    // One running copy of the main program per farm folder: claims the
+    // farm folder for this copy (appfolder::claim). From the moment its lock
+    // is held to the program's end, a second start is answered.
+    programfolder::Made claimFarm(const appfolder::DatabaseStep& complete, const programfolder::Options& options);
+    // After a claim that found another copy holding the farm: asks it once
+    // to come to the front.
+    RunningCopy::Answer askRunningCopy(const QDeadlineTimer& deadline) const;
+    // The process the copy that holds the farm names in its lock file; 0
+    // where it names none.
+    qint64 runningCopyProcess() const;
     // Brings the window to the front, out of the task bar when minimised.
     void comeForward();
 

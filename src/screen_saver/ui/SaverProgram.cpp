@@ -10,6 +10,7 @@
 #include "screen_saver/ui/ShowWindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
@@ -40,19 +41,14 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
 {
     if (how.mode == commandline::Mode::End)
         return Outcome::Ended;
-    // Without its folder the screen saver still runs, on the delivered
-    // settings; a file in the way of every start is named.
-    const programfolder::Made made = saverfolder::ensure(folder_);
-    if (made.outcome == programfolder::Outcome::Blocked && refuse(how, made.why))
+    // A host may run a copy on each of its screens: only a copy the user
+    // started holds the lock, and one runs at a time.
+    const bool hosted = how.mode == commandline::Mode::Host;
+    const programfolder::Made made = hosted ? saverfolder::ensure(folder_) : saverfolder::claim(folder_, lock_);
+    if (made.outcome == programfolder::Outcome::InUse)
+        return Outcome::Ended;
+    if (!made.ready() && refuse(how, failureText(made)))
         return Outcome::Failed;
-    // A host may run a copy on each of its screens; otherwise only a running
-    // copy stops this one: a folder that takes no lock file does not.
-    if (how.mode != commandline::Mode::Host && !lock_.acquire()) {
-        if (lock_.blocked() && refuse(how, lock_.failure()))
-            return Outcome::Failed;
-        if (lock_.failure().isEmpty())
-            return Outcome::Ended;
-    }
     if (how.mode == commandline::Mode::Settings)
         openSettings();
     else
@@ -60,10 +56,20 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
     return Outcome::Running;
 }
 
+QString SaverProgram::failureText(const programfolder::Made& made) const
+{
+    const QString folder = QDir::toNativeSeparators(folder_);
+    if (made.outcome == programfolder::Outcome::Busy)
+        return QStringLiteral("Another copy of the screen saver is making its folder %1.\r\n"
+                              "Wait a few seconds, then start it again.").arg(folder);
+    return programfolder::failureText(made, QStringLiteral("The screen saver's folder %1").arg(folder));
+}
+
 bool SaverProgram::refuse(const commandline::Start& how, const QString& why)
 {
     // Under a host the screen may be locked: no box waits there for an
-    // answer, and the pictures still show.
+    // answer, and the pictures still show, on the delivered settings where
+    // the folder has none.
     if (how.mode == commandline::Mode::Host) {
         std::fputs(qPrintable(dialogs::unseenText(QCoreApplication::applicationName(), why)), stderr);
         return false;

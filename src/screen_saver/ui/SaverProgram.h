@@ -2,6 +2,7 @@
 
 #include "screen_saver/CommandLine.h"
 #include "screen_saver/PictureShow.h"
+#include "platform/ProgramFolder.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QObject>
@@ -34,8 +35,10 @@ signals:
     void ended();
 
 private:
+    // Why the folder cannot be used, in words for the user.
+    QString failureText(const programfolder::Made& made) const;
     // Tells why the program cannot start; false where it runs on all the
-    // same.
+    // same (under a host).
     bool refuse(const commandline::Start& how, const QString& why);
     void openSettings();
     void runShow(const commandline::Start& how);

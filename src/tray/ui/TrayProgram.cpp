@@ -62,12 +62,14 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
         reportFailure(noFarmText(QStringLiteral("holds no farm yet")));
         return Outcome::Failed;
     }
-    if (!lock_.acquire()) {
-        // Only a running copy ends this one without a word.
-        const QString failure = lock_.failure();
-        if (failure.isEmpty())
-            return Outcome::Ended;
-        tell(failure);
+    switch (lock_.acquire()) {
+    case SingleCopyLock::State::Held: break;
+    // Only a running copy ends this one without a word.
+    case SingleCopyLock::State::HeldByAnother: return Outcome::Ended;
+    case SingleCopyLock::State::InTheWay: tell(lock_.failure()); return Outcome::Failed;
+    case SingleCopyLock::State::NotMade:
+        tell(programfolder::failureText({programfolder::Outcome::Unwritable, lock_.failure()},
+                                        QStringLiteral("The farm folder %1").arg(QDir::toNativeSeparators(farmFolder_))));
         return Outcome::Failed;
     }
     if (trayAvailable)

@@ -1,0 +1,225 @@
+#include "platform/FileLock.h"
+
+#include "platform/WriteProblem.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <algorithm>
+#include <optional>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How often a start looks again at a lock another program holds.
+constexpr std::chrono::milliseconds LookAgain{20};
+
+// A file removed and made anew between each open and lock this often is
+// taken for held: its holders come and go faster than this start looks.
+constexpr int Looks = 100;
+
+// What is in the lock's place where a file should be, for the user.
+QString whatItIs(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISLNK(mode))
+        return QStringLiteral("it is a link, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a pipe, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    return QStringLiteral("it is not a file");
+}
+
+const QString AnotherUsers = QStringLiteral("it belongs to another user");
+
+// Why what was found there is no lock file of this user's; empty when it is.
+QString whyNotOurs(const struct stat& found)
+{
+    if (!S_ISREG(found.st_mode))
+        return whatItIs(found.st_mode);
+    if (found.st_uid != ::geteuid())
+        return AnotherUsers;
+    return {};
+}
+
+// Whether the path still names the file open as `file`.
+bool stillThere(int file, const QByteArray& path)
+{
+    struct stat opened {}, there {};
+    return ::fstat(file, &opened) == 0 && ::lstat(path.constData(), &there) == 0 && opened.st_dev == there.st_dev
+        && opened.st_ino == there.st_ino;
+}
+
+} // namespace
+
+FileLock::FileLock(QString path) : path_(std::move(path)) {}
+
+FileLock::~FileLock()
+{
+    release();
+}
+
+FileLock::State FileLock::take()
+{
+    if (held())
+        return State::Held;
+    const QByteArray name = QFile::encodeName(path_);
+    for (int look = 0; look < Looks; ++look) {
+        std::optional<State> refused;
+        const int file = open(&refused);
+        if (refused)
+            return *refused;
+        if (file < 0)
+            continue;
+        if (between_)
+            between_(Moment::BeforeLock);
+        if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(file);
+            return error == EWOULDBLOCK ? State::HeldByAnother : notMade(error);
+        }
+        // Its holder removed it as it let go: the file now there, if any, is
+        // the one to lock.
+        if (stillThere(file, name)) {
+            file_ = file;
+            return State::Held;
+        }
+        ::close(file);
+    }
+    return State::HeldByAnother;
+}
+
+FileLock::State FileLock::take(std::chrono::milliseconds wait, const std::function<void()>& waiting)
+{
+    const QDeadlineTimer deadline(wait);
+    bool told = false;
+    forever {
+        const State state = take();
+        if (state != State::HeldByAnother || deadline.hasExpired())
+            return state;
+        if (waiting && !std::exchange(told, true))
+            waiting();
+        QThread::msleep(std::clamp<qint64>(deadline.remainingTime(), 1, LookAgain.count()));
+    }
+}
+
+// The file is looked at once where it stands, a link not followed, and
+// opened only where it is this user's file, without waiting: something put
+// in its place between the two (a pipe) is found by a look at what was
+// opened.
+int FileLock::open(std::optional<State>* refused)
+{
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0) {
+        if (errno != ENOENT) {
+            *refused = notMade(errno);
+            return -1;
+        }
+        const int made = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (made < 0 && errno != EEXIST)
+            *refused = notMade(errno);
+        return made;
+    }
+    if (const QString why = whyNotOurs(found); !why.isEmpty()) {
+        *refused = inTheWay(why);
+        return -1;
+    }
+    if (between_)
+        between_(Moment::BeforeOpen);
+    const int file = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) {
+        const int error = errno;
+        if (error == ELOOP)
+            *refused = inTheWay(whatItIs(S_IFLNK));
+        else if (error != ENOENT)
+            *refused = inTheWay(QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(error)));
+        return -1;
+    }
+    struct stat opened {};
+    if (::fstat(file, &opened) != 0 || !whyNotOurs(opened).isEmpty()) {
+        *refused = inTheWay(whyNotOurs(opened));
+        ::close(file);
+        return -1;
+    }
+    return file;
+}
+
+void FileLock::release()
+{
+    if (!held())
+        return;
+    // Removed while still held, so that no start locks it in between.
+    const QByteArray name = QFile::encodeName(path_);
+    if (stillThere(file_, name))
+        ::unlink(name.constData());
+    ::close(file_);
+    file_ = -1;
+}
+
+int FileLock::writeNote(const QByteArray& note) const
+{
+    if (!held())
+        return EBADF;
+    if (::ftruncate(file_, 0) != 0)
+        return errno;
+    for (qsizetype written = 0; written < note.size();) {
+        const ssize_t step = ::pwrite(file_, note.constData() + written, size_t(note.size() - written), written);
+        if (step > 0)
+            written += step;
+        else if (step == 0)
+            return ENOSPC;
+        else if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+QByteArray FileLock::noteIn(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat found {};
+    if (::lstat(name.constData(), &found) != 0 || !whyNotOurs(found).isEmpty())
+        return {};
+    const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return {};
+    QByteArray note;
+    struct stat opened {};
+    if (::fstat(file, &opened) == 0 && whyNotOurs(opened).isEmpty()) {
+        char text[64];
+        const ssize_t read = ::pread(file, text, sizeof text, 0);
+        if (read > 0)
+            note = QByteArray(text, qsizetype(read));
+    }
+    ::close(file);
+    return note;
+}
+
+QString FileLock::inTheWayText() const
+{
+    return QStringLiteral("The file %1 is in the way of every start: %2.\r\nRemove that file, then start again.")
+        .arg(QDir::toNativeSeparators(path_), why_);
+}
+
+FileLock::State FileLock::inTheWay(const QString& why)
+{
+    why_ = why;
+    return State::InTheWay;
+}
+
+FileLock::State FileLock::notMade(int systemError)
+{
+    why_ = writeproblem::reasonOf(systemError);
+    return State::NotMade;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+// A lock the system keeps: an flock on a file in a program's folder, which
+// the system lets go of when its holder ends, however it ends. Its file is
+// opened without following a link and without waiting on what is not a file
+// (a pipe), and only where it is this user's own file; anything else in its
+// place is named. The holder removes the file as it lets go; a start that
+// locked a file removed meanwhile takes the one now in its place instead.
+class FileLock {
+public:
+    enum class State {
+        Held,           // this start holds it
+        HeldByAnother,  // a program that runs holds it
+        InTheWay,       // what stands in its place cannot be locked: why()
+        NotMade,        // its file could not be made (the folder cannot be written): why()
+    };
+
+    explicit FileLock(QString path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // One try, without waiting.
+    State take();
+    // Tries again while a program that runs holds it, until `wait` has
+    // passed; `waiting` is told once, as the wait begins.
+    State take(std::chrono::milliseconds wait, const std::function<void()>& waiting = {});
+    // Removes the file and lets go; nothing where it is not held.
+    void release();
+    bool held() const { return file_ >= 0; }
+
+    // While held: puts `note` in the file in place of what it held (who
+    // holds it); 0, else the system's error number.
+    int writeNote(const QByteArray& note) const;
+    // What the file at `path` holds (a holder's note), read without waiting
+    // and without following a link; empty where it holds nothing or is no
+    // file of this user's.
+    static QByteArray noteIn(const QString& path);
+
+    QString path() const { return path_; }
+    // After InTheWay: what stands there, in words that follow the file's
+    // name ("it is a folder, not a file"); after NotMade: the system's reason
+    // ("the disk is full").
+    QString why() const { return why_; }
+    // After InTheWay: what the user is told, naming the file and what to do.
+    QString inTheWayText() const;
+
+    // Where a test changes the file as another start would: between the
+    // look at its kind and its opening, and between its opening and its lock.
+    enum class Moment { BeforeOpen, BeforeLock };
+    void setBetween(std::function<void(Moment)> hook) { between_ = std::move(hook); }
+
+private:
+    State inTheWay(const QString& why);
+    State notMade(int systemError);
+    // Opens the file found at the path, or makes it: -1 with what to tell in
+    // *refused, or with nothing there where it went meanwhile.
+    int open(std::optional<State>* refused);
+
+    QString path_;
+    int file_ = -1;
+    QString why_;
+    std::function<void(Moment)> between_;
+};
