@@ -374,7 +374,8 @@ private slots:
         QCOMPARE(ran.exitCode, damage.isEmpty() ? 0 : 1);
         const QString said = QStringLiteral("Brindlewick could not check for reminders.\nThe farm data base %1 is damaged.\n")
                                  .arg(QDir::toNativeSeparators(database));
-        QVERIFY2(damage.isEmpty() ? !ran.err.contains(QLatin1String("could not")) : ran.err.contains(said),
+        // Said once, where no one sees its box.
+        QVERIFY2(damage.isEmpty() ? !ran.err.contains(QLatin1String("could not")) : ran.err.count(said) == 1,
                  qPrintable(ran.err));
     }
 

@@ -361,8 +361,6 @@ private slots:
         }
 
         const auto tray = newTray(folder);
-        // The failure is printed too.
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Brindlewick could not check for reminders.\n")));
         QCOMPARE(tray->start(true), outcome);
         if (damage == FarmDamage::FilesCannotGrow) {
             addDueToday(QStringLiteral("Farrier"));
@@ -415,7 +413,6 @@ private slots:
             const ScopedEnvironment home("BRINDLEWICK_HOME", empty.toLocal8Bit());
             StartUp::AddToRunKey();
         }
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("holds no farm yet\\.\nStart Brindlewick once")));
         QCOMPARE(newTray(empty)->start(true), TrayProgram::Outcome::Failed);
         QCOMPARE(farm->dialogs.lastMessage()->text,
                  QStringLiteral("Brindlewick could not check for reminders.\r\nThe farm folder \"%1\" holds no farm yet."

@@ -3,7 +3,6 @@
 #include "common/Reminders.h"
 #include "common/StartUp.h"
 #include "gui/ErrorBoundary.h"
-#include "gui/QtDialogService.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -67,7 +66,7 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
         const QString failure = lock_.failure();
         if (failure.isEmpty())
             return Outcome::Ended;
-        tell(failure);
+        dialogs_.failure(failure, {});
         return Outcome::Failed;
     }
     if (trayAvailable)
@@ -162,14 +161,8 @@ void TrayProgram::close()
     emit closeRequested();
 }
 
-void TrayProgram::tell(const QString& text, const QString& details)
-{
-    qCritical("%s", qPrintable(dialogs::terminalText(text)));
-    dialogs_.failure(text, details);
-}
-
 void TrayProgram::reportFailure(const QString& reason, const QString& details)
 {
     checkFailed_ = true;
-    tell(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason, details);
+    dialogs_.failure(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason, details);
 }
