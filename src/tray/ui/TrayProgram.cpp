@@ -97,11 +97,12 @@ void TrayProgram::checkReminders()
     try {
         // Opened anew for each check, so a data base restored meanwhile is the one read.
         const db::SideConnection farm(path, db::SideConnection::Mode::ReadWrite, db::BackgroundBusyTimeoutMs);
-        if (!farm.isOpen() && !QFileInfo(path).isFile())
+        if (!farm.isOpen() && appfolder::holdsNoFarm(farmFolder_))
+            return reportFailure(appfolder::noFarmText(farmFolder_), farm.error());
+        if (!farm.isOpen() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             return reportFailure(farm.error());
         if (!farm.isOpen())
-            return reportFailure(QStringLiteral("The farm data base %1 could not be opened.")
-                                     .arg(QDir::toNativeSeparators(path)), farm.error());
+            return reportFailure(appfolder::databaseNotOpenedText(path), farm.error());
         reminders::showTodays(dialogs_, clock_.today(), farm.connection());
     } catch (const db::DbError& e) {
         reportFailure(whyNotChecked(e), errorboundary::reasonOf(e));
