@@ -15,6 +15,9 @@
 #include <QSqlDatabase>
 #include <QUuid>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace {
 
 const QString BackupPrompt = QStringLiteral(
@@ -78,7 +81,16 @@ DatabaseBackup::Why DatabaseBackup::whyNotRead(const QString& farm)
 
 DatabaseBackup::Why DatabaseBackup::whyNotCopied(const db::DbError& error, const QString& path)
 {
-    return {writeproblem::reasonOf(error, QFileInfo(path).absolutePath()), QString::fromUtf8(error.what())};
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString details = QString::fromUtf8(error.what());
+    // The file is written new beside the one it replaces: a folder its user
+    // may not write to is named, though the old file itself may be writable.
+    const int refused = ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+    if (error.isAccessProblem() && (refused == EACCES || refused == EPERM || refused == EROFS))
+        return {QStringLiteral("the folder %1 cannot be written: %2")
+                    .arg(QDir::toNativeSeparators(folder), writeproblem::reasonOf(refused)),
+                details};
+    return {writeproblem::reasonOf(error, folder), details};
 }
 
 const QString DatabaseBackup::Filter = QStringLiteral("SQLite DB (*.db)");
