@@ -113,10 +113,10 @@ QString dialogs::terminalText(QString text)
 
 Answer QtDialogService::showMessage(const Message& message)
 {
-    if (unseen()) {
+    if (unseen() || (failures_ == Failures::AlsoPrinted && message.icon == Icon::Critical))
         printUnseen(message.title, message.text, message.details);
+    if (unseen())
         return closingAnswer(message.buttons);
-    }
     QMessageBox box(messageIcon(message.icon), message.title, message.text,
                     standardButtons(message.buttons), dialogParent());
     // Closing a box that offers Cancel answers Cancel, as the old boxes did.

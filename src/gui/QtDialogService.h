@@ -18,10 +18,19 @@ QString terminalText(QString text);
 // The dialog service on screen: Qt's message, input and file dialogs.
 class QtDialogService : public dialogs::DialogService {
 public:
+    // Whether a failure's box is also written to the error output while it
+    // shows, for a program that starts at login, with no one there yet to
+    // read it. A box no one can see is written there in any case, once.
+    enum class Failures { Shown, AlsoPrinted };
+    explicit QtDialogService(Failures failures = Failures::Shown) : failures_(failures) {}
+
     QString openFile(const dialogs::FileChoice& choice) override;
     QString saveFile(const dialogs::FileChoice& choice) override;
 
 protected:
     dialogs::Answer showMessage(const dialogs::Message& message) override;
     QString showInput(const dialogs::Input& input) override;
+
+private:
+    Failures failures_;
 };

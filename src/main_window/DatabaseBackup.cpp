@@ -4,6 +4,7 @@
 #include "platform/AppFolder.h"
 #include "platform/DamageWatch.h"
 #include "platform/Database.h"
+#include "platform/FileKind.h"
 #include "platform/SaveFile.h"
 #include "platform/WriteProblem.h"
 #include "common/Services.h"
@@ -13,6 +14,9 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QUuid>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -60,11 +64,8 @@ DatabaseBackup::Why DatabaseBackup::reopen(const QString& farm)
     QString error;
     if (db::open(farm, &error))
         return whyNotRead(farm);
-    const QFileInfo file(farm);
-    if (!file.exists())
-        return {QStringLiteral("it is missing"), error};
-    return {file.isFile() ? QStringLiteral("the file could not be opened") : QStringLiteral("a folder is in its place"),
-            error};
+    const QString why = filekind::whyNotReadable(farm);
+    return {why.isEmpty() ? QStringLiteral("the file could not be opened") : why, error};
 }
 
 // Reads the farm data base once: a file SQLite cannot read is found now.
@@ -80,7 +81,16 @@ DatabaseBackup::Why DatabaseBackup::whyNotRead(const QString& farm)
 
 DatabaseBackup::Why DatabaseBackup::whyNotCopied(const db::DbError& error, const QString& path)
 {
-    return {writeproblem::reasonOf(error, QFileInfo(path).absolutePath()), QString::fromUtf8(error.what())};
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString details = QString::fromUtf8(error.what());
+    // The file is written new beside the one it replaces: a folder its user
+    // may not write to is named, though the old file itself may be writable.
+    const int refused = ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+    if (error.isAccessProblem() && (refused == EACCES || refused == EPERM || refused == EROFS))
+        return {QStringLiteral("the folder %1 cannot be written: %2")
+                    .arg(QDir::toNativeSeparators(folder), writeproblem::reasonOf(refused)),
+                details};
+    return {writeproblem::reasonOf(error, folder), details};
 }
 
 const QString DatabaseBackup::Filter = QStringLiteral("SQLite DB (*.db)");
@@ -91,11 +101,28 @@ void DatabaseBackup::backup()
     const QString target = chooseFile(true);
     if (target.isEmpty())
         return;
-    const Why failed = writeBackup(target);
-    if (failed.failed()) {
+    // A backup onto a link goes where the link leads, as a copy onto it
+    // would; one that leads to no file is refused before anything is written.
+    const QString file = filekind::endOfLinks(target);
+    Why refused{filekind::whyNotAFile(target), {}};
+    if (!refused.failed() && sameFile(file, services_.state.ConnStr))
+        refused.words = QStringLiteral("that is the farm's own data base file");
+    if (refused.failed()) {
         services_.dialogs.failure(QStringLiteral("The backup could not be written to %1: %2.")
-                                      .arg(QDir::toNativeSeparators(target), failed.words),
-                                  failed.details, QStringLiteral("Backup Database"));
+                                      .arg(QDir::toNativeSeparators(target), refused.words),
+                                  {}, QStringLiteral("Backup Database"));
+        return;
+    }
+    const bool wasThere = QFileInfo(file).isFile();
+    const Why failed = writeBackup(file);
+    if (failed.failed()) {
+        QString where = QDir::toNativeSeparators(target);
+        if (file != QFileInfo(target).absoluteFilePath())
+            where += QStringLiteral(", a link to ") + QDir::toNativeSeparators(file);
+        QString text = QStringLiteral("The backup could not be written to %1: %2.").arg(where, failed.words);
+        if (wasThere)
+            text += QStringLiteral("\r\nThe file already there was left as it was.");
+        services_.dialogs.failure(text, failed.details, QStringLiteral("Backup Database"));
         return;
     }
     services_.dialogs.message(BackupDone, dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("IMPORTANT"));
@@ -108,8 +135,12 @@ DatabaseBackup::Restore DatabaseBackup::restore()
     if (source.isEmpty())
         return Restore::Cancelled;
     if (!isFarmDatabase(source)) {
-        services_.dialogs.message(QStringLiteral("Invalid Database File"), dialogs::Buttons::Ok,
-                                  dialogs::Icon::Critical, DatabaseFileTitle);
+        QString text = QStringLiteral("Invalid Database File");
+        // A link that leads nowhere, or a folder, is named for what it is.
+        const QString notAFile = filekind::whyNotAFile(source);
+        if (!notAFile.isEmpty())
+            text += QStringLiteral("\r\n%1 cannot be read: %2.").arg(QDir::toNativeSeparators(source), notAFile);
+        services_.dialogs.message(text, dialogs::Buttons::Ok, dialogs::Icon::Critical, DatabaseFileTitle);
         return Restore::Refused;
     }
     const Steps steps = replaceFarmDatabase(source);
@@ -152,19 +183,19 @@ QString DatabaseBackup::chooseFile(bool forSaving)
     return chosen;
 }
 
-DatabaseBackup::Why DatabaseBackup::writeBackup(const QString& target)
+// Written beside the file it replaces, in that file's own folder, and moved
+// over it once whole: a failure leaves the old file as it was.
+DatabaseBackup::Why DatabaseBackup::writeBackup(const QString& file)
 {
-    if (sameFile(target, services_.state.ConnStr))
-        return {QStringLiteral("that is the farm's own data base file"), {}};
-    const QString scratch = scratchBeside(target);
+    const QString scratch = scratchBeside(file);
     try {
         vacuumInto(QSqlDatabase::database(), scratch);
     } catch (const db::DbError& e) {
         QFile::remove(scratch);
-        return whyNotCopied(e, target);
+        return whyNotCopied(e, file);
     }
     Why moved;
-    if (!savefile::moveOver(scratch, target, &moved.words))
+    if (!savefile::moveOver(scratch, file, &moved.words))
         QFile::remove(scratch);
     return moved;
 }
@@ -200,7 +231,9 @@ QString DatabaseBackup::failureText(const Steps& steps, const QString& farm)
 DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
 {
     Steps steps;
-    const QString farm = services_.state.ConnStr;
+    // A farm data base kept elsewhere through a link is replaced where it
+    // is kept; the link stays.
+    const QString farm = filekind::endOfLinks(services_.state.ConnStr);
     const QString scratch = scratchBeside(farm);
     try {
         const db::ForeignFileReads foreign;
@@ -228,6 +261,6 @@ DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
         if (steps.replace.words.isEmpty())
             steps.replace.words = QStringLiteral("the file could not be moved");
     }
-    steps.reopen = reopen(farm);
+    steps.reopen = reopen(services_.state.ConnStr);
     return steps;
 }

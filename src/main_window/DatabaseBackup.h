@@ -58,7 +58,8 @@ private:
     static Why whyNotRead(const QString& farm);
 
     QString chooseFile(bool forSaving);
-    Why writeBackup(const QString& target);
+    // Writes a backup of the farm to `file`, a file or where none is yet.
+    Why writeBackup(const QString& file);
     Steps replaceFarmDatabase(const QString& source);
 
     Services& services_;

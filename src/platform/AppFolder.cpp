@@ -1,6 +1,7 @@
 #include "platform/AppFolder.h"
 
 #include "platform/Database.h"
+#include "platform/FileKind.h"
 #include "platform/Indexes.h"
 #include "platform/Sql.h"
 #include "platform/WriteProblem.h"
@@ -202,6 +203,37 @@ programfolder::Made claim(const QString& folder, SingleCopyLock& lock, const Dat
                           const programfolder::Options& options, const std::function<void()>& locked)
 {
     return programfolder::claim(folder, lock, farmPlan(complete), options, locked);
+}
+
+QString databaseNotOpenedText(const QString& path)
+{
+    QString why = filekind::whyNotReadable(path);
+    if (why.isEmpty())
+        why = writeproblem::reasonOf(db::DbError("could not be opened", db::DbError::Kind::CannotOpen),
+                                     QFileInfo(path).absolutePath());
+    return QStringLiteral("The farm data base %1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), why);
+}
+
+bool holdsNoFarm(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir() || QFileInfo(databasePath(folder)).isSymLink()
+        || QFileInfo::exists(databasePath(folder)))
+        return false;
+    for (QDirIterator delivered(DeliveredFiles, QDir::Files); delivered.hasNext();) {
+        delivered.next();
+        const QFileInfo there(QDir(folder).filePath(delivered.fileName()));
+        if (there.exists() || there.isSymLink())
+            return false;
+    }
+    return true;
+}
+
+QString noFarmText(const QString& folder)
+{
+    return QStringLiteral("The farm folder %1 holds files, but no farm data base (%2).\r\n"
+                          "Set BRINDLEWICK_HOME to the folder of your farm, or to a new or empty folder "
+                          "for a new farm, then start Brindlewick again.")
+        .arg(QDir::toNativeSeparators(folder), DatabaseFileName);
 }
 
 } // namespace appfolder

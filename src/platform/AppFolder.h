@@ -54,4 +54,16 @@ const QMap<QString, QStringList>& deliveredTables();
 // data base, one cut short, or one broken where this reads.
 bool holdsFarm(const QSqlDatabase& connection);
 
+// The farm data base at `path` could not be opened, as one sentence with
+// the reason: what is in its place ("it is a folder, not a file"), what the
+// system refuses ("permission denied"), else what its folder refuses. The
+// same words in every program.
+QString databaseNotOpenedText(const QString& path);
+
+// Whether the folder is there and holds neither a farm data base nor any
+// of the files a farm is delivered with: what it holds is someone else's.
+bool holdsNoFarm(const QString& folder);
+// Says so of the folder, with what to do.
+QString noFarmText(const QString& folder);
+
 } // namespace appfolder

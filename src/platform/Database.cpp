@@ -1,5 +1,6 @@
 #include "platform/Database.h"
 #include "platform/DamageWatch.h"
+#include "platform/FileKind.h"
 #include "platform/StagingWrites.h"
 #include "platform/StoredMoneySql.h"
 
@@ -48,6 +49,15 @@ void throwResult(const std::string& what, int code, const QString& file)
 }
 
 namespace {
+
+// Why SQLite is not asked to open `path`, which is no file: it would make
+// an empty data base where nothing is, and could wait on a pipe.
+QString notAFile(const QString& path)
+{
+    const QString why = filekind::whyNotAFile(path);
+    return why.isEmpty() ? QStringLiteral("The data base file \"%1\" is missing.").arg(path)
+                         : QStringLiteral("The data base file \"%1\" cannot be opened: %2.").arg(path, why);
+}
 
 QString describe(const QSqlError& error, const QString& sql)
 {
@@ -176,7 +186,7 @@ bool open(const QString& path, QString* error)
         return false;
     };
     if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("The data base file %1 does not exist.").arg(path));
+        return fail(notAFile(path));
     if (isOpen() && QFileInfo(QSqlDatabase::database().databaseName()) == QFileInfo(path))
         return true;
     close();
@@ -325,7 +335,7 @@ SideConnection::SideConnection(const QString& path, Mode mode, int busyTimeoutMs
     connection.setConnectOptions(connectOptions(mode == Mode::ReadOnly, busyTimeoutMs));
     connection.setDatabaseName(path);
     if (mode != Mode::Create && !QFileInfo(path).isFile())
-        error_ = QStringLiteral("The data base file \"%1\" is missing.").arg(path);
+        error_ = notAFile(path);
     else if (!connection.open())
         error_ = connection.lastError().text();
     else

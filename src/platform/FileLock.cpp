@@ -1,5 +1,6 @@
 #include "platform/FileLock.h"
 
+#include "platform/FileKind.h"
 #include "platform/WriteProblem.h"
 
 #include <QDeadlineTimer>
@@ -27,17 +28,7 @@ constexpr int Looks = 100;
 // What is in the lock's place where a file should be, for the user.
 QString whatItIs(mode_t mode)
 {
-    if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
-    if (S_ISLNK(mode))
-        return QStringLiteral("it is a link, not a file");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("it is a pipe, not a file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
-    return QStringLiteral("it is not a file");
+    return QStringLiteral("it is ") + filekind::kindOf(mode);
 }
 
 const QString AnotherUsers = QStringLiteral("it belongs to another user");

@@ -24,7 +24,8 @@ int main(int argc, char* argv[])
     // The reminder box is the only window; closing it must not end the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QtDialogService dialogs;
+    // Started at login, its failures are printed as well as shown.
+    QtDialogService dialogs(QtDialogService::Failures::AlsoPrinted);
     DesktopShell shell;
     SystemClock clock;
     errorboundary::setFallbackDialogs(&dialogs);

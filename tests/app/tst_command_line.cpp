@@ -21,6 +21,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +43,11 @@ struct Run {
 // none at all (no X11 or Wayland display, no platform named).
 enum class Screen { Inherited, None };
 
+// Who runs the program: this user, or another (nobody), where this one is
+// root and may switch to them.
+enum class As { ThisUser, AnotherUser };
+constexpr uid_t Nobody = 65534;
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -56,12 +62,18 @@ private:
     // inside the home (where an autostart entry would show), Qt's caches
     // and run-time files outside it.
     Run run(const QString& program, const QStringList& arguments, Screen screen = Screen::Inherited,
-            const QString& farmFolder = {})
+            const QString& farmFolder = {}, As as = As::ThisUser)
     {
         QProcess process;
         process.setProcessEnvironment(environment(screen, farmFolder));
         process.setWorkingDirectory(home());
-        process.start(program, arguments);
+        if (as == As::AnotherUser)
+            process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(Nobody),
+                                                                 QStringLiteral("--regid=%1").arg(Nobody),
+                                                                 QStringLiteral("--clear-groups"), program}
+                                                         + arguments);
+        else
+            process.start(program, arguments);
         if (!process.waitForFinished(60000)) {
             process.kill();
             process.waitForFinished();
@@ -380,8 +392,52 @@ private slots:
         QCOMPARE(ran.exitCode, damage.isEmpty() ? 0 : 1);
         const QString said = QStringLiteral("Brindlewick could not check for reminders.\nThe farm data base %1 is damaged.\n")
                                  .arg(QDir::toNativeSeparators(database));
-        QVERIFY2(damage.isEmpty() ? !ran.err.contains(QLatin1String("could not")) : ran.err.contains(said),
+        // Said once, where no one sees its box.
+        QVERIFY2(damage.isEmpty() ? !ran.err.contains(QLatin1String("could not")) : ran.err.count(said) == 1,
                  qPrintable(ran.err));
+    }
+
+    // A data base its user may not read (mode 000) is named so by either
+    // program, run as a user the system holds to the file's mode: this one,
+    // or nobody where this one is root, with the farm made theirs.
+    void aDataBaseThatMayNotBeReadIsNamed_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("said");  // %1: the data base
+        const QString notOpened = QStringLiteral("The farm data base %1 could not be opened: permission denied.");
+        QTest::newRow("brindlewick")
+            << MainProgram << QString::fromUtf8(MainStartUp::NotOpenedText).arg(notOpened).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        QTest::newRow("wicktray") << TrayProgram
+                                  << QStringLiteral("Brindlewick could not check for reminders.\n") + notOpened;
+    }
+    void aDataBaseThatMayNotBeReadIsNamed()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, said);
+        // Where the other user can reach it, unlike this test's home.
+        QTemporaryDir reachable;
+        QVERIFY(reachable.isValid());
+        QVERIFY(QFile::setPermissions(reachable.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                            | QFileDevice::ExeOther));
+        const QString farm = QDir(reachable.path()).filePath(QStringLiteral("farm"));
+        QVERIFY(appfolder::ensure(farm).ready());
+        const QString database = appfolder::databasePath(farm);
+        const QByteArray before = bytesOf(database);
+        QVERIFY(QFile::setPermissions(database, {}));
+        const As as = ::geteuid() == 0 ? As::AnotherUser : As::ThisUser;
+        if (as == As::AnotherUser)
+            for (const QString& entry : QDir(farm).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotDot))
+                QCOMPARE(::lchown(QFile::encodeName(QDir(farm).filePath(entry)).constData(), Nobody, Nobody), 0);
+
+        const Run ran = run(program, {QStringLiteral("-platform"), QStringLiteral("offscreen")}, Screen::Inherited,
+                            farm, as);
+
+        QCOMPARE(ran.exitCode, 1);
+        QVERIFY2(ran.err.count(said.arg(QDir::toNativeSeparators(database)) + QLatin1Char('\n')) == 1,
+                 qPrintable(ran.err));
+        QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(bytesOf(database), before);
     }
 
     // Where the window system cannot start, Qt's own words are printed, and

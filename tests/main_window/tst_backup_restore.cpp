@@ -211,15 +211,108 @@ private slots:
         QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
+    // A backup onto a link (to a file on another disk, say) replaces the
+    // file it leads to, written whole in that file's own folder, and leaves
+    // the link a link; one that cannot be written there keeps the old file.
+    // A link that leads to no file is refused, nothing written.
+    void aBackupOntoALinkGoesWhereItLeads_data()
+    {
+        QTest::addColumn<QString>("leadsTo");  // from the link's folder
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");     // the failure; <link>, <usb> stand for the link, the other folder
+        QTest::newRow("a file elsewhere") << "<usb>/mybackup.db" << "" << "";
+        QTest::newRow("a file, named from the link's folder") << "../usb/mybackup.db" << "" << "";
+        QTest::newRow("a link to a file") << "<usb>/second link" << "" << "";
+        QTest::newRow("a file on a disk that takes no more")
+            << "<usb>/mybackup.db" << "limit"
+            << "The backup could not be written to <link>, a link to <usb>/mybackup.db: the file would be larger "
+               "than the system allows.\r\nThe file already there was left as it was.";
+        QTest::newRow("nowhere") << "<usb>/unplugged.db" << ""
+                                 << "The backup could not be written to <link>: it is a link to <usb>/unplugged.db, "
+                                    "which does not exist.";
+        QTest::newRow("a folder") << "<usb>" << ""
+                                  << "The backup could not be written to <link>: it is a link to <usb>, which is a "
+                                     "folder, not a file.";
+    }
+    void aBackupOntoALinkGoesWhereItLeads()
+    {
+        QFETCH(QString, leadsTo);
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        FarmFixture farm;
+        addOwner(QStringLiteral("Ann"));
+        QTemporaryDir away;
+        const QDir home(away.filePath(QStringLiteral("home")));
+        const QDir usb(away.filePath(QStringLiteral("usb")));
+        QVERIFY(home.mkpath(QStringLiteral(".")) && usb.mkpath(QStringLiteral(".")));
+        const QString target = usb.filePath(QStringLiteral("mybackup.db"));
+        writeFile(target, "last week's backup");
+        QVERIFY(QFile::link(target, usb.filePath(QStringLiteral("second link"))));
+        const QString link = home.filePath(QStringLiteral("mybackup.db"));
+        QVERIFY(QFile::link(QString(leadsTo).replace(QLatin1String("<usb>"), usb.path()), link));
+        const QByteArray before = checksum(target);
+
+        farm.dialogs.queueFile(link);
+        if (QFileInfo::exists(link))
+            farm.dialogs.queueAnswer(dialogs::Answer::Yes);
+        {
+            const FileSizeLimit limit(fault == QLatin1String("limit") ? 0 : RLIM_INFINITY);
+            QVERIFY(limit.ok());
+            choose(farm, "mnuBackup");
+        }
+
+        if (said.isEmpty()) {
+            QCOMPARE(farm.dialogs.lastMessage()->text, BackupDone);
+            QCOMPARE(ownersIn(target), QStringList{"Ann"});
+        } else {
+            QCOMPARE(farm.dialogs.lastMessage()->text,
+                     said.replace(QLatin1String("<link>"), link).replace(QLatin1String("<usb>"), usb.path()));
+            QCOMPARE(checksum(target), before);
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(usb.filePath(QStringLiteral("second link"))).symLinkTarget(), target);
+        // Nothing half written is left, in either folder.
+        QCOMPARE(home.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"mybackup.db"});
+        QCOMPARE(usb.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"mybackup.db", "second link"}));
+    }
+
+    // A backup chosen through a link is read where the link leads; a farm
+    // data base kept elsewhere through a link is replaced there, whole, and
+    // the link stays.
+    void restorePutsTheBackupInPlaceAndEnds_data()
+    {
+        QTest::addColumn<bool>("chosenByLink");
+        QTest::addColumn<bool>("farmByLink");
+        QTest::newRow("a file") << false << false;
+        QTest::newRow("a link to the backup") << true << false;
+        QTest::newRow("the farm's data base a link to a file elsewhere") << false << true;
+    }
     void restorePutsTheBackupInPlaceAndEnds()
     {
+        QFETCH(bool, chosenByLink);
+        QFETCH(bool, farmByLink);
         FarmFixture farm;
         Recorder recorder;
         recorder.attach(farm);
         QTemporaryDir away;
+        const QString farmFile = farm.state.ConnStr;
+        const QString keptElsewhere = away.filePath(QStringLiteral("farm-on-usb.db"));
+        if (farmByLink) {
+            db::close();
+            QVERIFY(QFile::rename(farmFile, keptElsewhere));
+            QVERIFY(QFile::link(keptElsewhere, farmFile));
+            QVERIFY(db::open(farmFile));
+        }
         const QString backup = backupOfAnnThenBea(farm, away, QStringLiteral("OLD.DB"));
+        QString chosen = backup;
+        if (chosenByLink) {
+            chosen = away.filePath(QStringLiteral("latest.db"));
+            QVERIFY(QFile::link(QStringLiteral("OLD.DB"), chosen));
+        }
 
-        farm.dialogs.queueFile(backup);
+        farm.dialogs.queueFile(chosen);
         choose(farm, "mnuRestore");
         QCOMPARE(farm.dialogs.messageTexts(), (QStringList{RestorePrompt, "Backup Restored!\r\nRestart Brindlewick"}));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Complete"));
@@ -228,31 +321,40 @@ private slots:
         QCOMPARE(recorder.ends, 1);
         QVERIFY(db::isOpen());
         QCOMPARE(owners(), QStringList{"Ann"});
-        QCOMPARE(ownersIn(appfolder::databasePath(farm.folder())), QStringList{"Ann"});
-        QCOMPARE(QDir(farm.folder()).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
+        QCOMPARE(ownersIn(farmFile), QStringList{"Ann"});
+        QCOMPARE(QFileInfo(farmFile).isSymLink(), farmByLink);
+        if (farmByLink)
+            QCOMPARE(ownersIn(keptElsewhere), QStringList{"Ann"});
+        for (const QString& folder : {farm.folder(), away.path()})
+            QCOMPARE(QDir(folder).entryList(QStringList{"*.part"}, QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void restoreRefusesWhatIsNotAFarmDataBase_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("alteration");   // of a farm data base
-        QTest::newRow("text file") << "text" << "";
-        QTest::newRow("empty file") << "empty" << "";
-        QTest::newRow("other data base") << "other" << "";
-        QTest::newRow("missing file") << "missing" << "";
-        QTest::newRow("farm without its switches") << "farm" << "DELETE FROM tblSystemInfo";
+        QTest::addColumn<QString>("why");          // what the chosen path is, where it is no file
+        QTest::newRow("text file") << "text" << "" << "";
+        QTest::newRow("empty file") << "empty" << "" << "";
+        QTest::newRow("other data base") << "other" << "" << "";
+        QTest::newRow("missing file") << "missing" << "" << "";
+        QTest::newRow("a link to nowhere")
+            << "link" << "" << "it is a link to <away>/unplugged.db, which does not exist";
+        QTest::newRow("a folder") << "folder" << "" << "it is a folder, not a file";
+        QTest::newRow("farm without its switches") << "farm" << "DELETE FROM tblSystemInfo" << "";
         QTest::newRow("a table with one column")
-            << "farm" << "DROP TABLE tblHorseInfo; CREATE TABLE tblHorseInfo (HorseID INTEGER)";
-        QTest::newRow("a table missing") << "farm" << "DROP TABLE tblLocation";
+            << "farm" << "DROP TABLE tblHorseInfo; CREATE TABLE tblHorseInfo (HorseID INTEGER)" << "";
+        QTest::newRow("a table missing") << "farm" << "DROP TABLE tblLocation" << "";
         QTest::newRow("columns in another order")
-            << "farm" << "DROP TABLE tblLinks; CREATE TABLE tblLinks (Link6 TEXT, Link1 TEXT)";
+            << "farm" << "DROP TABLE tblLinks; CREATE TABLE tblLinks (Link6 TEXT, Link1 TEXT)" << "";
         QTest::newRow("a broken ownership table")
-            << "farm" << "CREATE TABLE tblMultiOwner (OwnerID TEXT)";
+            << "farm" << "CREATE TABLE tblMultiOwner (OwnerID TEXT)" << "";
     }
     void restoreRefusesWhatIsNotAFarmDataBase()
     {
         QFETCH(QString, kind);
         QFETCH(QString, alteration);
+        QFETCH(QString, why);
         FarmFixture farm;
         Recorder recorder;
         recorder.attach(farm);
@@ -273,6 +375,10 @@ private slots:
                 other.close();
             }
             QSqlDatabase::removeDatabase(name);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(away.filePath(QStringLiteral("unplugged.db")), chosen));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(chosen));
         } else if (kind == QLatin1String("farm")) {
             QVERIFY(appfolder::createDatabase(chosen));
             db::SideConnection copy(chosen, db::SideConnection::Mode::ReadWrite);
@@ -283,7 +389,10 @@ private slots:
         farm.dialogs.queueFile(chosen);
         choose(farm, "mnuRestore");
 
-        QCOMPARE(farm.dialogs.messageTexts(), (QStringList{RestorePrompt, "Invalid Database File"}));
+        QString refusal = QStringLiteral("Invalid Database File");
+        if (!why.isEmpty())
+            refusal += QStringLiteral("\r\n%1 cannot be read: %2.").arg(chosen, why.replace(QLatin1String("<away>"), away.path()));
+        QCOMPARE(farm.dialogs.messageTexts(), (QStringList{RestorePrompt, refusal}));
         QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Database File"));
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QCOMPARE(recorder.ends, 0);
@@ -313,7 +422,7 @@ private slots:
         QTest::newRow("the farm's file cannot be replaced, nor opened again")
             << "folder"
             << QStringList{unable, "The backup could not be put in place of the farm data base %1: is a directory.",
-                           "The farm data base %1 could not be opened again: a folder is in its place.", restart}
+                           "The farm data base %1 could not be opened again: it is a folder, not a file.", restart}
             << true;
         // The backup's first rows read: the copy meets the page.
         QTest::newRow("a backup broken further in")

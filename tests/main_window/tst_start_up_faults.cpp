@@ -25,6 +25,8 @@
 #include <optional>
 #include <sys/stat.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using systeminfo::Switch;
@@ -298,6 +300,73 @@ private slots:
         QVERIFY(nothingOpened(farm));
         QCOMPARE(QFile::exists(path), fault != FileFault::Missing);
         QCOMPARE(readFile(path), before);
+    }
+
+    // Something in the data base's place that cannot be opened is named for
+    // what it is, and a folder of other files is said to hold no farm:
+    // neither is sent to install anything, and what is there stays.
+    void aDataBaseThatCannotBeOpenedIsNamed_data()
+    {
+        QTest::addColumn<QString>("inItsPlace");
+        QTest::addColumn<QString>("said");  // <database>, <folder> stand for the farm's data base and folder
+        const QString notOpened = QString::fromUtf8(MainStartUp::NotOpenedText)
+                                      .arg(QStringLiteral("The farm data base <database> could not be opened: %1."));
+        QTest::newRow("a folder") << "folder" << notOpened.arg(QStringLiteral("it is a folder, not a file"));
+        QTest::newRow("a link to nowhere")
+            << "link to nowhere"
+            << notOpened.arg(QStringLiteral("it is a link to <folder>/unplugged.db, which does not exist"));
+        QTest::newRow("a link to a folder")
+            << "link to a folder"
+            << notOpened.arg(QStringLiteral("it is a link to <folder>/Pictures, which is a folder, not a file"));
+        // Never opened, so never waited on.
+        QTest::newRow("a pipe") << "pipe" << notOpened.arg(QStringLiteral("it is a pipe, not a file"));
+        QTest::newRow("only the user's own files")
+            << "letters"
+            << "The farm folder <folder> holds files, but no farm data base (BrindlewickProgram97.db).\r\n"
+               "Set BRINDLEWICK_HOME to the folder of your farm, or to a new or empty folder for a new farm, "
+               "then start Brindlewick again.";
+    }
+    void aDataBaseThatCannotBeOpenedIsNamed()
+    {
+        QFETCH(QString, inItsPlace);
+        QFETCH(QString, said);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        db::close();
+        QString folder = farm.folder();
+        const QString path = appfolder::databasePath(folder);
+        QVERIFY(QFile::remove(path));
+        if (inItsPlace == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(QDir(path).filePath(QStringLiteral("inside"))));
+        } else if (inItsPlace == QLatin1String("link to nowhere")) {
+            QVERIFY(QFile::link(farm.path(QStringLiteral("unplugged.db")), path));
+        } else if (inItsPlace == QLatin1String("link to a folder")) {
+            QVERIFY(QDir().mkpath(farm.path(QStringLiteral("Pictures"))));
+            QVERIFY(QFile::link(farm.path(QStringLiteral("Pictures")), path));
+        } else if (inItsPlace == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            folder = farm.path(QStringLiteral("letters"));
+            QVERIFY(QDir().mkpath(folder));
+            writeFile(QDir(folder).filePath(QStringLiteral("letter.txt")), "Dear Ann,");
+            farm.services.appFolder = folder;
+        }
+        const QFileInfo before(appfolder::databasePath(folder));
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::NotOpened);
+
+        QCOMPARE(farm.dialogs.shown().size(), 1);
+        const auto* box = farm.dialogs.lastMessage();
+        QCOMPARE(box->text, said.replace(QLatin1String("<database>"), appfolder::databasePath(folder))
+                                .replace(QLatin1String("<folder>"), folder));
+        QCOMPARE(box->icon, dialogs::Icon::Critical);
+        QVERIFY(nothingOpened(farm));
+        const QFileInfo after(appfolder::databasePath(folder));
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QCOMPARE(after.isDir(), before.isDir());
+        QCOMPARE(after.exists(), before.exists());
+        QCOMPARE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("letter.txt"))),
+                 inItsPlace == QLatin1String("letters"));
     }
 
     // The start reads the farm's schema and each table's first rows, never

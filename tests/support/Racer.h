@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
@@ -76,8 +80,17 @@ public:
     }
     void letGo() { process_.write("go\n"); }
     qint64 processId() const { return process_.processId(); }
-    // Stops it where it is, as a copy that hangs; it goes on when told to.
-    void pause() { ::kill(pid_t(process_.processId()), SIGSTOP); }
+    // Stops it where it is, as a copy that hangs, and waits till every
+    // thread of it has stopped; it goes on when told to.
+    void pause()
+    {
+        ::kill(pid_t(process_.processId()), SIGSTOP);
+        QDeadlineTimer patience(PatienceMs);
+        while (!stopped() && !patience.hasExpired())
+            QThread::msleep(1);
+        if (!stopped())
+            QTest::qFail(qPrintable(hung()), __FILE__, __LINE__);
+    }
     void resume() { ::kill(pid_t(process_.processId()), SIGCONT); }
     // Kills it at once, as a crash or a power cut would end it.
     void kill()
@@ -109,5 +122,23 @@ public:
     }
 
 private:
+    // Whether every thread of it is stopped, as the system tells.
+    bool stopped() const
+    {
+        const QDir threads(QStringLiteral("/proc/%1/task").arg(process_.processId()));
+        const QStringList ids = threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString& id : ids) {
+            QFile stat(threads.filePath(id + QStringLiteral("/stat")));
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            // "pid (name) state ...", where the name may hold ") " itself.
+            const QByteArray line = stat.readAll();
+            const qsizetype state = line.lastIndexOf(") ") + 2;
+            if (state < 2 || state >= line.size() || (line.at(state) != 'T' && line.at(state) != 't'))
+                return false;
+        }
+        return !ids.isEmpty();
+    }
+
     QProcess process_;
 };

@@ -76,7 +76,8 @@ QString messageLine(const QString& text)
     return reminders::Heading + QStringLiteral("\r\n\r\n") + text + QStringLiteral("\r\n");
 }
 
-enum class FarmDamage { DatabaseMissing, FolderMissing, NotADatabase, FilesCannotGrow };
+enum class FarmDamage { DatabaseMissing, FolderMissing, NotADatabase, FilesCannotGrow, FolderInItsPlace, LinkToNowhere,
+                        OnlyOtherFiles };
 
 } // namespace
 
@@ -341,6 +342,16 @@ private slots:
                                          << "The farm data base %1 is damaged.";
         QTest::newRow("a disk that takes no more") << FarmDamage::FilesCannotGrow << TrayProgram::Outcome::Running
                                                    << "The disk that holds the farm could not be read or written.";
+        // Named in the main program's words.
+        QTest::newRow("a folder in its place")
+            << FarmDamage::FolderInItsPlace << TrayProgram::Outcome::Running
+            << "The farm data base %1 could not be opened: it is a folder, not a file.";
+        QTest::newRow("a link to nowhere")
+            << FarmDamage::LinkToNowhere << TrayProgram::Outcome::Running
+            << "The farm data base %1 could not be opened: it is a link to %2/unplugged.db, which does not exist.";
+        QTest::newRow("only other files")
+            << FarmDamage::OnlyOtherFiles << TrayProgram::Outcome::Running
+            << "The farm folder %2 holds files, but no farm data base (BrindlewickProgram97.db).\r\n";
     }
     void unreadableFarmIsReported()
     {
@@ -354,6 +365,19 @@ private slots:
         QFile file(database);
         if (damage == FarmDamage::DatabaseMissing)
             QVERIFY(file.remove());
+        if (damage == FarmDamage::FolderInItsPlace || damage == FarmDamage::LinkToNowhere
+            || damage == FarmDamage::OnlyOtherFiles)
+            QVERIFY(file.remove());
+        if (damage == FarmDamage::FolderInItsPlace)
+            QVERIFY(QDir().mkpath(database));
+        if (damage == FarmDamage::LinkToNowhere)
+            QVERIFY(QFile::link(farm->path(QStringLiteral("unplugged.db")), database));
+        if (damage == FarmDamage::OnlyOtherFiles) {
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                QVERIFY(QFile::remove(QDir(folder).filePath(name)));
+            QFile letter(QDir(folder).filePath(QStringLiteral("letter.txt")));
+            QVERIFY(letter.open(QIODevice::WriteOnly));
+        }
         if (damage == FarmDamage::NotADatabase) {
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(QByteArray(4096, 'x'));
@@ -361,8 +385,6 @@ private slots:
         }
 
         const auto tray = newTray(folder);
-        // The failure is printed too.
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Brindlewick could not check for reminders.\n")));
         QCOMPARE(tray->start(true), outcome);
         if (damage == FarmDamage::FilesCannotGrow) {
             addDueToday(QStringLiteral("Farrier"));
@@ -376,7 +398,9 @@ private slots:
         QCOMPARE(box->icon, Icon::Critical);
         QCOMPARE(box->title, QStringLiteral("Brindlewick"));
         QVERIFY(box->text.startsWith(QStringLiteral("Brindlewick could not check for reminders.\r\n")));
-        QVERIFY2(box->text.contains(QString(named).replace(QLatin1String("%1"), QDir::toNativeSeparators(database))), qPrintable(box->text));
+        QVERIFY2(box->text.contains(QString(named).replace(QLatin1String("%1"), QDir::toNativeSeparators(database))
+                                        .replace(QLatin1String("%2"), QDir::toNativeSeparators(farm->folder()))),
+                 qPrintable(box->text));
         QCOMPARE(QFileInfo::exists(folder), damage != FarmDamage::FolderMissing);
     }
 
@@ -415,7 +439,6 @@ private slots:
             const ScopedEnvironment home("BRINDLEWICK_HOME", empty.toLocal8Bit());
             StartUp::AddToRunKey();
         }
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("holds no farm yet\\.\nStart Brindlewick once")));
         QCOMPARE(newTray(empty)->start(true), TrayProgram::Outcome::Failed);
         QCOMPARE(farm->dialogs.lastMessage()->text,
                  QStringLiteral("Brindlewick could not check for reminders.\r\nThe farm folder \"%1\" holds no farm yet."

@@ -20,12 +20,23 @@
 #include <QSysInfo>
 #include <QThread>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
 class StartUpError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A farm the start cannot use, said in its own words.
+class NoFarm : public std::runtime_error {
+public:
+    explicit NoFarm(QString text) : std::runtime_error("no farm"), text_(std::move(text)) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
 };
 
 using systeminfo::Switch;
@@ -78,6 +89,11 @@ const char* const MainStartUp::CopyUnnamedText =
     "Switch to it, or wait until it has done what it is busy with. Should it not answer at all, end it, "
     "then start Brindlewick again.";
 
+const char* const MainStartUp::NotOpenedText =
+    "%1\r\n"
+    "Put the farm data base back in its place as a file you can read and write, or copy a backup of it there, "
+    "then start Brindlewick again.";
+
 const char* const MainStartUp::DamagedText =
     "The farm data base %1 is not a Brindlewick data base or is damaged.\r\n"
     "Copy a backup of it in its place, then start Brindlewick again.";
@@ -95,6 +111,8 @@ MainStartUp::Outcome MainStartUp::run()
         // What this says of the farm tells any damage met on the way too.
         errorboundary::untoldDamage();
         showFailure(e);
+    } catch (const NoFarm& e) {
+        main_.services().dialogs.message(e.text(), dialogs::Buttons::Ok, dialogs::Icon::Critical);
     } catch (const std::exception&) {
         showFailure();
     }
@@ -223,9 +241,17 @@ bool MainStartUp::openFarm()
 
 void MainStartUp::openDatabase()
 {
+    const QString path = main_.services().state.ConnStr;
     QString error;
-    if (!db::open(main_.services().state.ConnStr, &error))
+    if (!db::open(path, &error)) {
+        if (appfolder::holdsNoFarm(main_.services().appFolder))
+            throw NoFarm(appfolder::noFarmText(main_.services().appFolder));
+        // Only a file that is not there at all gets the engine's message;
+        // what is there and cannot be opened is named with the reason.
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+            throw db::DbError(error.toStdString(), db::DbError::Kind::CannotOpen, {}, path);
         throw StartUpError(error.toStdString());
+    }
     if (!appfolder::holdsFarm(QSqlDatabase::database()))
         throw db::DbError("the file is damaged or does not hold the tables of a farm", db::DbError::Kind::Damaged);
 }
@@ -285,6 +311,11 @@ void MainStartUp::showFailure(const db::DbError& error)
         return;
     case db::DbError::Kind::Damaged:
         dialogs.failure(withDatabasePath(DamagedText), details);
+        return;
+    case db::DbError::Kind::CannotOpen:
+        dialogs.failure(QString::fromUtf8(NotOpenedText)
+                            .arg(appfolder::databaseNotOpenedText(main_.services().state.ConnStr)),
+                        details);
         return;
     default:
         showFailure();

@@ -25,9 +25,12 @@ public:
     // nothing when it runs on.
     static std::optional<int> endingStatus(Outcome outcome);
 
-    // A data base file that is missing or cannot be read, and any other
-    // failure of the start-up.
+    // A data base file that is missing, a missing SQLite or driver, and
+    // any other failure of the start-up.
     static const char* const FailureText;
+    // %1 is appfolder::databaseNotOpenedText: a data base file that is there
+    // and cannot be opened.
+    static const char* const NotOpenedText;
     // %1 is the data base file. The program runs on after this warning.
     static const char* const ReadOnlyText;
     // %1 is the data base file; an old data base that cannot be upgraded.

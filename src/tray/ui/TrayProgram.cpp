@@ -3,7 +3,6 @@
 #include "common/Reminders.h"
 #include "common/StartUp.h"
 #include "gui/ErrorBoundary.h"
-#include "gui/QtDialogService.h"
 #include "platform/AppFolder.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -66,10 +65,11 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
     case SingleCopyLock::State::Held: break;
     // Only a running copy ends this one without a word.
     case SingleCopyLock::State::HeldByAnother: return Outcome::Ended;
-    case SingleCopyLock::State::InTheWay: tell(lock_.failure()); return Outcome::Failed;
+    case SingleCopyLock::State::InTheWay: dialogs_.failure(lock_.failure(), {}); return Outcome::Failed;
     case SingleCopyLock::State::NotMade:
-        tell(programfolder::failureText({programfolder::Outcome::Unwritable, lock_.failure()},
-                                        QStringLiteral("The farm folder %1").arg(QDir::toNativeSeparators(farmFolder_))));
+        dialogs_.failure(programfolder::failureText({programfolder::Outcome::Unwritable, lock_.failure()},
+                                                    QStringLiteral("The farm folder %1").arg(QDir::toNativeSeparators(farmFolder_))),
+                         {});
         return Outcome::Failed;
     }
     if (trayAvailable)
@@ -100,11 +100,12 @@ void TrayProgram::checkReminders()
     try {
         // Opened anew for each check, so a data base restored meanwhile is the one read.
         const db::SideConnection farm(path, db::SideConnection::Mode::ReadWrite, db::BackgroundBusyTimeoutMs);
-        if (!farm.isOpen() && !QFileInfo(path).isFile())
+        if (!farm.isOpen() && appfolder::holdsNoFarm(farmFolder_))
+            return reportFailure(appfolder::noFarmText(farmFolder_), farm.error());
+        if (!farm.isOpen() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             return reportFailure(farm.error());
         if (!farm.isOpen())
-            return reportFailure(QStringLiteral("The farm data base %1 could not be opened.")
-                                     .arg(QDir::toNativeSeparators(path)), farm.error());
+            return reportFailure(appfolder::databaseNotOpenedText(path), farm.error());
         reminders::showTodays(dialogs_, clock_.today(), farm.connection());
     } catch (const db::DbError& e) {
         reportFailure(whyNotChecked(e), errorboundary::reasonOf(e));
@@ -164,14 +165,8 @@ void TrayProgram::close()
     emit closeRequested();
 }
 
-void TrayProgram::tell(const QString& text, const QString& details)
-{
-    qCritical("%s", qPrintable(dialogs::terminalText(text)));
-    dialogs_.failure(text, details);
-}
-
 void TrayProgram::reportFailure(const QString& reason, const QString& details)
 {
     checkFailed_ = true;
-    tell(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason, details);
+    dialogs_.failure(QStringLiteral("Brindlewick could not check for reminders.\r\n") + reason, details);
 }

@@ -28,7 +28,6 @@ public:
     // Without a tray the reminders are still shown, then the program ends.
     // A second copy ends at once and silently; a missing farm folder or a
     // lock that cannot be made there is reported, and the program fails.
-    // Each failure is also printed to the error output.
     Outcome start(bool trayAvailable);
 
     void checkReminders();
@@ -49,7 +48,6 @@ private:
     void createMenu();
     void onActivated(QSystemTrayIcon::ActivationReason reason);
     void close();
-    void tell(const QString& text, const QString& details = {});
     void reportFailure(const QString& reason, const QString& details = {});
     // Why there are no reminders to read: the farm folder `state`
     // ("is missing"), and what to do.
