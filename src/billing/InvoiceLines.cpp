@@ -7,8 +7,6 @@
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace billing {
@@ -122,10 +120,12 @@ ServiceAndDay serviceAndDay(const QString& description)
 
 std::optional<int> wholeDays(const QString& answer)
 {
-    static const QRegularExpression digits(QStringLiteral(R"(^\s*\d{1,6}\s*$)"));
-    if (!digits.match(answer).hasMatch())
+    // Typed in the desk's digits or in Latin ones; more than six make no
+    // day count.
+    const std::optional<QString> digits = localeformat::typedDigits(answer);
+    if (!digits || digits->size() > 6)
         return std::nullopt;
-    return answer.trimmed().toInt();
+    return digits->toInt();
 }
 
 Currency InvoiceLines::total() const
