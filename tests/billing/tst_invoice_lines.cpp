@@ -535,6 +535,10 @@ private slots:
         QTest::newRow("31 and 0 on a prorated line") << Star << qint64(30000) << QStringList{"10", "31", "0"}
                                                      << QStringList{"applied", "unchanged", "unchanged"}
                                                      << star10 + "=$100.00";
+        // Typed as an Egyptian or a full-width keyboard types digits.
+        QTest::newRow("10 and 7 in other digits")
+            << Star << qint64(30000) << QStringList{"\u0661\u0660", "\uff17"} << QStringList{"applied", "applied"}
+            << "Pro Rated Boarding:  Star ($300 * 100%)/7 Day(s)=$70.00";
         QTest::newRow("x, nothing, -3 and 2.5")
             << Star << qint64(30000) << QStringList{"x", "", "-3", "2.5"}
             << QStringList{"not whole", "not whole", "not whole", "not whole"} << Star + "=$300.00";
