@@ -279,15 +279,20 @@ private slots:
         QFETCH(QString, button);
         FarmFixture farm;
         annsAccount(farm);
-        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '1OO' WHERE PaymentID = 2"));
+        // Paid in the month of the invoices, among whose rows the ledger
+        // finds an invoice's own.
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '1OO' WHERE PaymentID = 1"));
         const IncomeView income = IncomeView::open(farm);
         income.showTab(1);
         farm.dialogs.forgetShown();
         income.chooseOwner(QStringLiteral("Ann"));
-        const QString cannotBeMade = storedmoney::noSumText(QStringLiteral(
-            "The amount of payment 2 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money."));
+        const QString unreadable = QStringLiteral(
+            "The amount of payment 1 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
+        const QString cannotBeMade = storedmoney::noSumText(unreadable);
         QCOMPARE(income.text(QStringLiteral("lblBalance")), cannotBeMade);
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), desk::shown(QStringList{"$120.00"}));
+        // Listed as stored, marked.
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"1OO"});
+        QCOMPARE(income.list(QStringLiteral("lstPaymentAmount"))->item(0)->toolTip(), unreadable);
         QCOMPARE(income.window->selection().balance, std::nullopt);
 
         income.click(button);
