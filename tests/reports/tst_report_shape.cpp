@@ -395,6 +395,24 @@ private slots:
                                  reports::addDerivedColumns(staged, {{QStringLiteral("X"), {QStringLiteral("Fee")}, {}}}));
     }
 
+    // A column made from two is made for each pair of their values: rows
+    // that share one value and not the other (a quantity, a unit value)
+    // each get their own.
+    void aColumnMadeFromTwoFollowsBoth()
+    {
+        StagingTable staged = expenses({{"Ann", "Star", "Trim", "2", "10"},
+                                        {"Ann", "Star", "Trim", "3", "10"},
+                                        {"Ann", "Star", "Trim", "2", "20"}});
+        reports::addDerivedColumns(staged, {{QStringLiteral("Made"), {QStringLiteral("Cost"), QStringLiteral("ExpDate")},
+                                             [](const QVariantList& values) -> QVariant {
+                                                 return values.at(0).toString() + QLatin1Char('x') + values.at(1).toString();
+                                             }}});
+        QStringList made;
+        for (int row = 0; row < 3; ++row)
+            made << staged.row(row).last().toString();
+        QCOMPARE(made, (QStringList{"2x10", "3x10", "2x20"}));
+    }
+
     void aColumnTheTableLacksIsAnError()
     {
         QVERIFY_THROWS_EXCEPTION(std::exception, reports::shapeTable(expenses({}), {{QStringLiteral("Fee")}}));
