@@ -291,6 +291,20 @@ private slots:
         QCOMPARE(sum.units(), total);
     }
 
+    // A quantity the report totals that is none is named as no number.
+    void aSummedQuantityThatIsNoneIsNoNumber()
+    {
+        const QList<reports::ReportColumn> quantities{{QStringLiteral("Cost"), QStringLiteral("Count"), ColumnKind::Number}};
+        QString refused;
+        try {
+            reports::refuseUnreadableSums(expenses({{"Ann", "Star", "Hay", "5 DOZ", QVariant()}}), quantities, Sums);
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refused, QStringLiteral("The Count of the report's row \"Ann, Star, Hay\" is stored as \"5 DOZ\", "
+                                         "which is no number."));
+    }
+
     // A stored text is one amount, or none, in a report and in a window
     // alike, on every desk.
     void aTextReadsAlikeInReportsAndWindows_data()
