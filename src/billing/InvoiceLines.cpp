@@ -191,6 +191,13 @@ InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const
     auto* line = std::get_if<InvoiceLine>(&typed);
     if (!line)
         return std::get<AddResult>(typed);
+    // The amount of the line taken out, left as the box showed it, is kept
+    // as it was stored, its decimals beyond the cent too.
+    if (taken_ && taken_->readable()) {
+        const Typed shown = typedFormOf(*taken_);
+        if (amount == shown.amount && kind == shown.kind)
+            line->amount = taken_->amount;
+    }
     // As typed: a credit's listed line carries the prefix, so a credit
     // entered twice is taken twice.
     if (!description.isEmpty() && isListed(description, localeformat::currencyText(sizeOf(line->amount))))
