@@ -91,7 +91,8 @@ ServicesCatalogue::AddResult ServicesCatalogue::add(const QString& name, const Q
 
 std::optional<Service> ServicesCatalogue::withFee(const Service& listed, const QString& typed)
 {
-    if (listed.stored && typed == listed.fee)
+    // One that is no amount is given one before it is added again.
+    if (listed.stored && listed.readable() && typed == listed.fee)
         return listed;
     const std::optional<QString> fee = typedFee(typed);
     if (!fee)

@@ -74,7 +74,8 @@ public:
     // Adds the typed service at the end; while a fixed fee is being changed,
     // the typed fee becomes that service's fee instead and the name is left
     // as it is. The name is checked before the fee. A fee as Edit listed
-    // it, not typed over, stays as it is stored, one that is no amount too.
+    // it, not typed over, stays as it is stored; one that is no amount is
+    // refused, as any other text that is none.
     AddResult add(const QString& name, const QString& fee);
 
     // Edit on the service at that index: a fixed service (but Horse Boarding)

@@ -215,7 +215,8 @@ private slots:
     // A fee is stored as it was entered, on whatever desk: shown in another
     // desk's form, it stays as stored through Save, and through Edit and
     // Add with the fee left as shown; a fee that is no amount is listed as
-    // stored and marked. Typed over, a fee is stored in this desk's form.
+    // stored and marked, and is added again only with an amount in its
+    // place. Typed over, a fee is stored in this desk's form.
     void feesEnteredOnOneDeskAreKeptOnAnother()
     {
         FarmFixture farm;
@@ -241,6 +242,7 @@ private slots:
         catalogue.click("cmdAdd");
         catalogue.perform(QStringLiteral("edit 8"));
         catalogue.click("cmdAdd");
+        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("Charge must be numberic or N/A")));
         catalogue.click("Command3");
         QCOMPARE(tableRows().mid(8), (QStringList{"Lesson=" + panama, "Grooming=ask"}));
 

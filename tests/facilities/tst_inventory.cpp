@@ -504,6 +504,35 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory")), items.size());
     }
 
+    // A line taken out with Edit Item and added again keeps what was left as
+    // shown as it was stored, another desk's text too; what is typed over is
+    // stored in this desk's form.
+    void anEditedLineKeepsWhatWasLeftAsShown()
+    {
+        FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
+        const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
+        db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
+                               "VALUES (?, 'Saddle', '1,5', '1.012,50 \u20ac')"),
+                {home});
+        const FacilityView facility = openOnInventory(farm);
+        const auto stored = [] {
+            QSqlQuery row = db::run(QStringLiteral("SELECT TackQuantity, Value FROM tblTackInventory"));
+            return row.next() ? row.value(0).toString() + QLatin1Char('|') + row.value(1).toString() : QString();
+        };
+        facility.clickLine(QStringLiteral("lstItem"), 0);
+        facility.click(QStringLiteral("cmdEditItem"));
+        QCOMPARE(facility.text(QStringLiteral("txtValue")), QStringLiteral("$1,012.50"));
+        facility.click(QStringLiteral("cmdAddItem"));
+        QCOMPARE(stored(), QStringLiteral("1,5|1.012,50 \u20ac"));
+        facility.clickLine(QStringLiteral("lstItem"), 0);
+        facility.click(QStringLiteral("cmdEditItem"));
+        facility.type(QStringLiteral("txtValue"), QStringLiteral("12"));
+        facility.click(QStringLiteral("cmdAddItem"));
+        QCOMPARE(stored(), QStringLiteral("1,5|$12.00"));
+        QCOMPARE(grandTotal(facility), QStringLiteral("$18.00"));
+    }
+
     // A hay count's measure kept as text (the column takes a number as
     // one) is read as stored money is: another desk's decimal is a number.
     void aStoredMeasureIsShownAsItReads_data()
