@@ -44,7 +44,11 @@ void seed(const QStringList& userRows)
 struct CatalogueWindow {
     Form* window = nullptr;
 
-    explicit CatalogueWindow(FarmFixture& farm) : window(farm.open(QStringLiteral("frmBillable"))) {}
+    // Opened, and shown: what it names of the catalogue is named then.
+    explicit CatalogueWindow(FarmFixture& farm) : window(farm.open(QStringLiteral("frmBillable")))
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     QListWidget* list(const char* name) const { return control<QListWidget>(window, QString::fromLatin1(name)); }
     QLineEdit* box(const char* name) const { return control<QLineEdit>(window, QString::fromLatin1(name)); }

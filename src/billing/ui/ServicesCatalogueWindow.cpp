@@ -66,7 +66,8 @@ void ServicesCatalogueWindow::load()
     centreAcross(250 / TwipsPerPixel);
     catalogue_.read();
     showServices();
-    nameUnreadableFees();
+    // Named once the window is there to be seen, beside the fees it names.
+    QMetaObject::invokeMethod(this, [this] { nameUnreadableFees(); }, Qt::QueuedConnection);
 }
 
 void ServicesCatalogueWindow::saveOnClosing()
@@ -90,6 +91,8 @@ void ServicesCatalogueWindow::showServices()
 
 void ServicesCatalogueWindow::nameUnreadableFees()
 {
+    if (!isVisible())
+        return;
     QStringList unnamed;
     for (const billing::Service& service : catalogue_.services())
         if (!service.readable() && !named_.contains(service.unreadable))
