@@ -160,9 +160,11 @@ void Invoice::save(std::optional<Currency> balanceShown, const QDate& today)
     // None was shown while a line of this invoice could not be read: the
     // balance with the invoice as it is saved; none while another record of
     // the account keeps it from being made.
-    const std::optional<Currency> balance = balanceShown ? balanceShown : storedmoney::reading([&] {
-        return books::balanceLeavingOut(account_.owner, account_.locationId, id_) - lines_.total();
-    }).amount;
+    const std::optional<Currency> balance =
+        balanceShown ? balanceShown
+                     : storedmoney::reading([&] {
+                           return books::balanceLeavingOut(account_.owner, account_.locationId, id_) - lines_.total();
+                       }).amount;
     writeLines(balance);
     writeHeader();
     writeLedgerRow(balance, today);

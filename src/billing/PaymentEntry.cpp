@@ -13,7 +13,6 @@ namespace {
 
 const QString PaymentTitle = QStringLiteral("Record Payment");
 
-
 Refusal notAnAmount(const QString& box, const QString& typed)
 {
     return {fieldform::moneyRefusal({typed}, fieldform::amountMessage(box)), PaymentTitle};

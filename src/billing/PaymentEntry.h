@@ -38,9 +38,9 @@ Figure madeFigure(const storedmoney::Reading& made);
 // the payment when editing, which stay as they are stored. Never read back
 // from a box.
 struct Before {
-    Figure lastInvoice;   // "Last Invoce"
-    Figure balance;       // "Account Balance"
-    bool stored = false;  // the edited payment's own
+    Figure lastInvoice;  // "Last Invoce"
+    Figure balance;      // "Account Balance"
+    bool stored = false; // the edited payment's own
 };
 // When recording: the owner's latest invoice at the location and the
 // balance the payment starts from (account::balanceFrom), each named where

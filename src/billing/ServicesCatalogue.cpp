@@ -74,8 +74,7 @@ ServicesCatalogue::AddResult ServicesCatalogue::add(const QString& name, const Q
     const QString shownName = feeEdit_ ? services_[*feeEdit_].name : name;
     if (shownName.isEmpty())
         return AddResult::NoName;
-    const std::optional<Service> listed =
-        withFee(feeEdit_ ? services_[*feeEdit_] : taken_.value_or(Service{}), fee);
+    const std::optional<Service> listed = withFee(feeEdit_ ? services_[*feeEdit_] : taken_.value_or(Service{}), fee);
     if (!listed)
         return AddResult::FeeNotNumeric;
     if (feeEdit_) {
@@ -146,7 +145,8 @@ void ServicesCatalogue::write()
         db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE ID = ?"), {services_[i].storedFee(), fixedIds_[i]});
     db::run(QStringLiteral("DELETE FROM XXX WHERE ID > ?"), {fixedIds_.isEmpty() ? 0 : fixedIds_.last()});
     for (int i = int(fixedIds_.size()); i < services_.size(); ++i)
-        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {services_[i].name, services_[i].storedFee()});
+        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
+                {services_[i].name, services_[i].storedFee()});
     transaction.commit();
 }
 

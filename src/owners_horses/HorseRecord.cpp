@@ -113,7 +113,7 @@ ColumnValues columnValues(const HorseForm& form, const QDate& today)
                              && form != fieldform::Form::Text && form != fieldform::Form::YesNo;
         // A text box left empty stores Null; blanks in it are text, as typed.
         const bool shownAsStored = form == fieldform::Form::Money && shown.contains(column)
-                                && it.value() == fieldform::displayText(form, shown.value(column));
+                                   && it.value() == fieldform::displayText(form, shown.value(column));
         const std::optional<QVariant> value =
             shownAsStored ? shown.value(column)
             : blanksOnly  ? std::nullopt

@@ -43,8 +43,8 @@ inline QString noSumText(const QString& unreadable)
 inline QString keptAsStored(const QStringList& unreadable)
 {
     const QString kept = unreadable.size() == 1
-        ? QStringLiteral("It stays as it is stored until an amount is typed in its place.")
-        : QStringLiteral("Each stays as it is stored until an amount is typed in its place.");
+                             ? QStringLiteral("It stays as it is stored until an amount is typed in its place.")
+                             : QStringLiteral("Each stays as it is stored until an amount is typed in its place.");
     return unreadable.join(QLatin1Char('\r')) + QLatin1Char('\r') + kept;
 }
 

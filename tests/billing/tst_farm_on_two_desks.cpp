@@ -309,16 +309,17 @@ private slots:
         QCOMPARE(offered(), QStringLiteral("Hauling=45 dollars"));
         QCOMPARE(fee->toolTip(), named);
         editor.click(QStringLiteral("cmdAdd"), dialog);
-        QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{named + "\rType the fee to charge in its place, or correct it in the Services window first."});
+        QCOMPARE(
+            farm.dialogs.messageTexts(),
+            QStringList{named + "\rType the fee to charge in its place, or correct it in the Services window first."});
         QCOMPARE(editor.lines().size(), boarding + 1);
         fee->setText(localeformat::currencyText(money("40")));
         QCOMPARE(fee->toolTip(), QString());
         editor.click(QStringLiteral("cmdAdd"), dialog);
         QCOMPARE(editor.lines().size(), boarding + 2);
-        QCOMPARE(editor.lines().last(), QStringLiteral("Hauling: %1=%2")
-                                            .arg(localeformat::shortDate(FarmFixture::today()),
-                                                 localeformat::currencyText(money("40"))));
+        QCOMPARE(editor.lines().last(),
+                 QStringLiteral("Hauling: %1=%2")
+                     .arg(localeformat::shortDate(FarmFixture::today()), localeformat::currencyText(money("40"))));
         editor.click(QStringLiteral("cmdDone"), dialog);
         QCOMPARE(offered(), "Clipping=" + localeformat::currencyText(Currency()));
     }

@@ -424,7 +424,7 @@ private slots:
     {
         QFETCH(bool, credit);
         QFETCH(bool, typedOver);
-        const Currency stored = Currency::fromUnits(credit ? -123456 : 123456);   // 12.3456
+        const Currency stored = Currency::fromUnits(credit ? -123456 : 123456); // 12.3456
         InvoiceLines invoice({InvoiceLine{credit ? QStringLiteral("(Credit) Hay") : QStringLiteral("Hay"), stored}});
         const InvoiceLines::Typed shown = InvoiceLines::typedFormOf(*invoice.takeForEdit(0));
         const QString amount = typedOver ? desk::typed(QStringLiteral("12.35")) : shown.amount;

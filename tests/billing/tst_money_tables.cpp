@@ -117,7 +117,8 @@ private slots:
         const std::optional<qint64> read = books::invoiceIdOf(typed);
         QCOMPARE(read.value_or(-1), id);
         if (read)
-            QCOMPARE(QString::number(books::invoiceNumber(*read)), localeformat::typedDigits(typed).value_or(QString()));
+            QCOMPARE(QString::number(books::invoiceNumber(*read)),
+                     localeformat::typedDigits(typed).value_or(QString()));
     }
 
     void theMonthsAccountListsInvoicesAndPaymentRowsOnly()

@@ -277,10 +277,12 @@ private slots:
     {
         QTest::addColumn<QLocale>("desk");
         QTest::addColumn<QString>("date");
-        QTest::addColumn<QByteArray>("amount");   // in the text file
+        QTest::addColumn<QByteArray>("amount"); // in the text file
         QTest::newRow("de_DE") << DeskLocale::german() << "02.03.2026" << QByteArray("1.200,00\xc2\xa0\xe2\x82\xac");
         QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "2/3/2026"
-                               << QByteArray("1\xd9\xac" "200\xd9\xab" "00\xc2\xa0\xd8\xac.\xd9\x85.");
+                               << QByteArray("1\xd9\xac"
+                                             "200\xd9\xab"
+                                             "00\xc2\xa0\xd8\xac.\xd9\x85.");
     }
     void listsFollowTheLocale()
     {

@@ -438,13 +438,14 @@ private slots:
     void aSupplyLineThatCannotBeReadIsListedAndMended_data()
     {
         QTest::addColumn<QString>("mend");
-        QTest::addColumn<bool>("quantity");   // the quantity is what cannot be read, else the unit value
+        QTest::addColumn<bool>("quantity"); // the quantity is what cannot be read, else the unit value
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("total");
-        QTest::newRow("value corrected") << "cmdEditItem" << false << QStringList{"Bridle", "Halter", "Saddle"} << "$68.68";
+        QTest::newRow("value corrected") << "cmdEditItem" << false << QStringList{"Bridle", "Halter", "Saddle"}
+                                         << "$68.68";
         QTest::newRow("value deleted") << "cmdDeleteItem" << false << QStringList{"Bridle", "Halter"} << "$44.00";
-        QTest::newRow("quantity corrected") << "cmdEditItem" << true << QStringList{"Bridle", "Halter", "Saddle"}
-                                            << "$68.68";
+        QTest::newRow("quantity corrected")
+            << "cmdEditItem" << true << QStringList{"Bridle", "Halter", "Saddle"} << "$68.68";
     }
     void aSupplyLineThatCannotBeReadIsListedAndMended()
     {
@@ -495,7 +496,8 @@ private slots:
             // Taken out as stored, it is refused as it stands.
             QCOMPARE(facility.text(box), stored);
             facility.click(QStringLiteral("cmdAddItem"));
-            QCOMPARE(farm.dialogs.lastMessage()->title, quantity ? QStringLiteral("Quantity") : QStringLiteral("Unit Value"));
+            QCOMPARE(farm.dialogs.lastMessage()->title,
+                     quantity ? QStringLiteral("Quantity") : QStringLiteral("Unit Value"));
             facility.type(box, quantity ? QStringLiteral("2") : QStringLiteral("12.34"));
             facility.click(QStringLiteral("cmdAddItem"));
         }

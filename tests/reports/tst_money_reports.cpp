@@ -535,31 +535,65 @@ private slots:
         QTest::addColumn<QString>("record");   // as the message names it, on a US desk
         QTest::addColumn<QString>("none");     // what the stored text is not
         const QString noAmount = QStringLiteral("no amount of money");
-        QTest::newRow("equipment") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt" << "rptTackInv"
-                                   << "UPDATE tblTackInventory SET Value = ?" << "1.500"
+        QTest::newRow("equipment") << 0 << "optEquip"
+                                   << "cmdInvenView"
+                                   << "tackinventory.rpt"
+                                   << "rptTackInv"
+                                   << "UPDATE tblTackInventory SET Value = ?"
+                                   << "1.500"
                                    << "The unit value of \"Western saddle\" in the supplies and equipment list of "
-                                      "Willow Creek Farm" << noAmount;
-        QTest::newRow("equipment, a quantity") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt" << "rptTackInv"
-                                               << "UPDATE tblTackInventory SET TackQuantity = ?" << "5 DOZ"
+                                      "Willow Creek Farm"
+                                   << noAmount;
+        QTest::newRow("equipment, a quantity") << 0 << "optEquip"
+                                               << "cmdInvenView"
+                                               << "tackinventory.rpt"
+                                               << "rptTackInv"
+                                               << "UPDATE tblTackInventory SET TackQuantity = ?"
+                                               << "5 DOZ"
                                                << "The quantity of \"Western saddle\" in the supplies and equipment "
-                                                  "list of Willow Creek Farm" << QStringLiteral("no number");
-        QTest::newRow("monthly expenses") << 1 << "optMonthly" << "cmdExpView" << "expense.rpt" << "rptExpenses"
-                                          << "UPDATE tblExpenseMonthly SET AmountPaid = ?" << "abc"
+                                                  "list of Willow Creek Farm"
+                                               << QStringLiteral("no number");
+        QTest::newRow("monthly expenses") << 1 << "optMonthly"
+                                          << "cmdExpView"
+                                          << "expense.rpt"
+                                          << "rptExpenses"
+                                          << "UPDATE tblExpenseMonthly SET AmountPaid = ?"
+                                          << "abc"
                                           << "The AmountPaid of the tblExpenseMonthly record 1 (1/1/2026)" << noAmount;
-        QTest::newRow("all expenses, misc") << 1 << "optAll" << "cmdExpView" << "expense.rpt" << "rptExpenses"
-                                            << "UPDATE tblExpenseMisc SET Expense = ?" << "abc"
+        QTest::newRow("all expenses, misc") << 1 << "optAll"
+                                            << "cmdExpView"
+                                            << "expense.rpt"
+                                            << "rptExpenses"
+                                            << "UPDATE tblExpenseMisc SET Expense = ?"
+                                            << "abc"
                                             << "The Expense of the tblExpenseMisc record 1 (3/9/2026)" << noAmount;
-        QTest::newRow("payments") << 2 << "optBoardInc" << "cmdIncView" << "BoardingIncome.rpt" << "rptBoardInc"
-                                  << "UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2" << "abc"
+        QTest::newRow("payments") << 2 << "optBoardInc"
+                                  << "cmdIncView"
+                                  << "BoardingIncome.rpt"
+                                  << "rptBoardInc"
+                                  << "UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2"
+                                  << "abc"
                                   << "The amount of payment 2 (tblIncomeBoarding)" << noAmount;
-        QTest::newRow("other income") << 2 << "optBreedInc" << "cmdIncView" << "Income.rpt" << "rptIncome"
-                                      << "UPDATE tblBreedingIncome SET AmountRecieved = ?" << "abc"
+        QTest::newRow("other income") << 2 << "optBreedInc"
+                                      << "cmdIncView"
+                                      << "Income.rpt"
+                                      << "rptIncome"
+                                      << "UPDATE tblBreedingIncome SET AmountRecieved = ?"
+                                      << "abc"
                                       << "The AmountRecieved of the tblBreedingIncome record 1 (6/1/2026)" << noAmount;
-        QTest::newRow("horse sales") << 2 << "optOtherInc" << "cmdIncView" << "horsesales.rpt" << "rptBreedSales"
-                                     << "UPDATE tblBreedingSales SET SoldFor = ?" << "abc"
+        QTest::newRow("horse sales") << 2 << "optOtherInc"
+                                     << "cmdIncView"
+                                     << "horsesales.rpt"
+                                     << "rptBreedSales"
+                                     << "UPDATE tblBreedingSales SET SoldFor = ?"
+                                     << "abc"
                                      << "The SoldFor of the tblBreedingSales record 1 (5/15/2026)" << noAmount;
-        QTest::newRow("breeding income") << 2 << "optBreedIncome" << "cmdIncView" << "breedincome.rpt"
-                                         << "rptBreedIncome" << "UPDATE tblStudBooking SET StudFee = ?" << "abc"
+        QTest::newRow("breeding income") << 2 << "optBreedIncome"
+                                         << "cmdIncView"
+                                         << "breedincome.rpt"
+                                         << "rptBreedIncome"
+                                         << "UPDATE tblStudBooking SET StudFee = ?"
+                                         << "abc"
                                          << "The StudFee of the tblStudBooking record 1 (2/1/2026)" << noAmount;
     }
     void anAmountThatIsNoAmountStopsTheReport()

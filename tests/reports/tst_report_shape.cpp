@@ -294,7 +294,8 @@ private slots:
     // A quantity the report totals that is none is named as no number.
     void aSummedQuantityThatIsNoneIsNoNumber()
     {
-        const QList<reports::ReportColumn> quantities{{QStringLiteral("Cost"), QStringLiteral("Count"), ColumnKind::Number}};
+        const QList<reports::ReportColumn> quantities{
+            {QStringLiteral("Cost"), QStringLiteral("Count"), ColumnKind::Number}};
         QString refused;
         try {
             reports::refuseUnreadableSums(expenses({{"Ann", "Star", "Hay", "5 DOZ", QVariant()}}), quantities, Sums);
@@ -417,9 +418,11 @@ private slots:
         StagingTable staged = expenses({{"Ann", "Star", "Trim", "2", "10"},
                                         {"Ann", "Star", "Trim", "3", "10"},
                                         {"Ann", "Star", "Trim", "2", "20"}});
-        reports::addDerivedColumns(staged, {{QStringLiteral("Made"), {QStringLiteral("Cost"), QStringLiteral("ExpDate")},
+        reports::addDerivedColumns(staged, {{QStringLiteral("Made"),
+                                             {QStringLiteral("Cost"), QStringLiteral("ExpDate")},
                                              [](const QVariantList& values) -> QVariant {
-                                                 return values.at(0).toString() + QLatin1Char('x') + values.at(1).toString();
+                                                 return values.at(0).toString() + QLatin1Char('x')
+                                                        + values.at(1).toString();
                                              }}});
         QStringList made;
         for (int row = 0; row < 3; ++row)

@@ -120,8 +120,7 @@ void RecordPaymentWindow::load()
         instructions_->setText(CreateInstructions);
         amountField_.show({});
         showBefore(payment::beforeRecording(account_.owner, account_.locationId, selected.balance));
-        newBalance_->setText(before_.balance.unreadable.isEmpty() ? QString() : before_.balance.shown);
-        shownAfter_ = newBalance_->text();
+        amountLeft();
     } else {
         // No row has key 0: a save or delete then reports the row missing.
         editedRow_ = selected.ledgerRow().value_or(0);
@@ -197,22 +196,26 @@ payment::Typed RecordPaymentWindow::typed() const
 {
     const std::optional<QVariant> stored =
         showsStoredAmount() ? std::optional(amountField_.row().value(AmountColumn)) : std::nullopt;
-    return {amount_->text(), datePaid_->date(),      checkNumber_->text(), bank_->text(),
-            routingNumber_->text(), accountName_->text(), stored};
+    return {amount_->text(), datePaid_->date(),      checkNumber_->text(),
+            bank_->text(),   routingNumber_->text(), accountName_->text(),
+            stored};
 }
 
 void RecordPaymentWindow::amountLeft()
 {
     amountField_.showAmounts();
-    // The balance after is shown where the balance before is known; the
-    // payment as stored keeps the balance after it was stored with.
+    // The payment as stored keeps the balance after it was stored with;
+    // another is shown where the balance before is known, and one that
+    // cannot be made names what keeps it from being made.
     const std::optional<Currency> after = payment::newBalance(amount_->text(), before_.balance.amount);
-    if (showsStoredAmount() || (!after && !before_.balance.unreadable.isEmpty()))
+    if (showsStoredAmount())
         newBalance_->setText(shownAfter_);
     else if (after)
         newBalance_->setText(localeformat::currencyText(*after));
+    else if (!before_.balance.unreadable.isEmpty())
+        newBalance_->setText(storedmoney::noSumText(before_.balance.unreadable));
     else
-        newBalance_->clear();   // no amount, or no balance before it is known
+        newBalance_->clear(); // no amount, or no balance before it is known
     markUnreadableAmount();
 }
 

@@ -67,7 +67,8 @@ void ServicesCatalogueWindow::load()
     catalogue_.read();
     showServices();
     // Named once the window is there to be seen, beside the fees it names.
-    QMetaObject::invokeMethod(this, [this] { nameUnreadableFees(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { nameUnreadableFees(); }, Qt::QueuedConnection);
 }
 
 void ServicesCatalogueWindow::saveOnClosing()
