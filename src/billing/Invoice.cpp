@@ -158,9 +158,13 @@ void Invoice::save(std::optional<Currency> balanceShown, const QDate& today)
     const QList<books::CareRecord> billing = lines_.careRecords();
     db::Transaction transaction;
     // None was shown while a line of this invoice could not be read: the
-    // balance with the invoice as it is saved.
-    const Currency balance =
-        balanceShown ? *balanceShown : books::balanceLeavingOut(account_.owner, account_.locationId, id_) - lines_.total();
+    // balance with the invoice as it is saved; none while another record of
+    // the account keeps it from being made.
+    const std::optional<Currency> balance =
+        balanceShown ? balanceShown
+                     : storedmoney::reading([&] {
+                           return books::balanceLeavingOut(account_.owner, account_.locationId, id_) - lines_.total();
+                       }).amount;
     writeLines(balance);
     writeHeader();
     writeLedgerRow(balance, today);
@@ -170,10 +174,10 @@ void Invoice::save(std::optional<Currency> balanceShown, const QDate& today)
     marked_ = billing;
 }
 
-void Invoice::writeLines(Currency balanceShown) const
+void Invoice::writeLines(const std::optional<Currency>& balanceShown) const
 {
     db::run(QStringLiteral("DELETE FROM tblIncomeFee WHERE FeeID = ?"), {feeId(id_)});
-    const QString balanceText = localeformat::currencyText(balanceShown);
+    const QVariant balanceText = balanceShown ? QVariant(localeformat::currencyText(*balanceShown)) : QVariant();
     const QList<InvoiceLine>& lines = lines_.lines();
     for (int i = 0; i < lines.size(); ++i) {
         sql::insert(QStringLiteral("tblIncomeFee"), {{QStringLiteral("LocationID"), account_.locationId},
@@ -198,7 +202,7 @@ void Invoice::writeHeader() const
     sql::update(Header, columns, {QStringLiteral("ID"), id_});
 }
 
-void Invoice::writeLedgerRow(Currency balanceShown, const QDate& today) const
+void Invoice::writeLedgerRow(const std::optional<Currency>& balanceShown, const QDate& today) const
 {
     books::storeInvoiceRow(stored_, {account_.period, account_.locationId, account_.owner, today, balanceShown,
                                      lines_.total()});

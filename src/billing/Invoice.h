@@ -68,10 +68,12 @@ public:
     // from the records whose lines are gone. A line still taken out by
     // "Edit Item" goes back first. The lines are written even when the
     // header was deleted meanwhile. Throws db::DbError, and
-    // storedmoney::Unreadable for a ledger row of the owner's whose amount
-    // is none; the data base is then as it was. Without a balance shown
+    // storedmoney::Unreadable for an invoice row of the owner's whose amount
+    // due is none; the data base is then as it was. Without a balance shown
     // (none could be read), the balance leaving this invoice out less its
-    // new total. A line whose stored amount is none is refused with
+    // new total; none where another record of the account keeps that from
+    // being made: the lines and the ledger row then hold no balance. A
+    // line whose stored amount is none is refused with
     // storedmoney::Unreadable, and nothing is written.
     void save(std::optional<Currency> balanceShown, const QDate& today);
 
@@ -95,9 +97,9 @@ private:
     Invoice(const InvoiceAccount& account, qint64 id) : account_(account), id_(id) {}
     void linkBilledCare();
     void linkBoarding();
-    void writeLines(Currency balanceShown) const;
+    void writeLines(const std::optional<Currency>& balanceShown) const;
     void writeHeader() const;
-    void writeLedgerRow(Currency balanceShown, const QDate& today) const;
+    void writeLedgerRow(const std::optional<Currency>& balanceShown, const QDate& today) const;
 
     InvoiceAccount account_;
     qint64 id_;

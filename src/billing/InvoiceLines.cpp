@@ -7,8 +7,6 @@
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace billing {
@@ -122,10 +120,12 @@ ServiceAndDay serviceAndDay(const QString& description)
 
 std::optional<int> wholeDays(const QString& answer)
 {
-    static const QRegularExpression digits(QStringLiteral(R"(^\s*\d{1,6}\s*$)"));
-    if (!digits.match(answer).hasMatch())
+    // Typed in the desk's digits or in Latin ones; more than six make no
+    // day count.
+    const std::optional<QString> digits = localeformat::typedDigits(answer);
+    if (!digits || digits->size() > 6)
         return std::nullopt;
-    return answer.trimmed().toInt();
+    return digits->toInt();
 }
 
 Currency InvoiceLines::total() const
@@ -191,6 +191,13 @@ InvoiceLines::AddResult InvoiceLines::addTyped(const QString& description, const
     auto* line = std::get_if<InvoiceLine>(&typed);
     if (!line)
         return std::get<AddResult>(typed);
+    // The amount of the line taken out, left as the box showed it, is kept
+    // as it was stored, its decimals beyond the cent too.
+    if (taken_ && taken_->readable()) {
+        const Typed shown = typedFormOf(*taken_);
+        if (amount == shown.amount && kind == shown.kind)
+            line->amount = taken_->amount;
+    }
     // As typed: a credit's listed line carries the prefix, so a credit
     // entered twice is taken twice.
     if (!description.isEmpty() && isListed(description, localeformat::currencyText(sizeOf(line->amount))))

@@ -71,35 +71,22 @@ MonthAccount read(const QString& owner, qint64 locationId, const QString& period
             invoicesOf(owner, locationId, period), paymentsOf(owner, locationId, period)};
 }
 
-namespace {
-
-// The balance the read gives, or, for a record it cannot read, why there
-// is none to start from.
-template <typename Read>
-Currency balanceToStartFrom(const Read& read)
+storedmoney::Reading balanceFrom(const std::optional<Currency>& shown, const QString& owner, qint64 locationId)
 {
-    try {
-        return read();
-    } catch (const storedmoney::Unreadable& e) {
-        throw storedmoney::Unreadable(
-            QStringLiteral("The account balance could not be read, so there is none to start from. %1")
-                .arg(QString::fromUtf8(e.what()))
-                .toStdString());
-    }
+    if (shown)
+        return {shown, {}};
+    return storedmoney::reading([&] { return books::balance(owner, locationId); });
 }
-
-} // namespace
 
 Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId)
 {
-    if (shown)
-        return *shown;
-    return balanceToStartFrom([&] { return books::balance(owner, locationId); });
-}
-
-Currency balanceBefore(qint64 invoiceId, const QString& owner, qint64 locationId)
-{
-    return balanceToStartFrom([&] { return books::balanceLeavingOut(owner, locationId, invoiceId); });
+    const storedmoney::Reading balance = balanceFrom(shown, owner, locationId);
+    if (!balance.readable())
+        throw storedmoney::Unreadable(
+            QStringLiteral("The account balance could not be read, so there is none to start from. %1")
+                .arg(balance.unreadable)
+                .toStdString());
+    return *balance.amount;
 }
 
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId)

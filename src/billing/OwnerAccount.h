@@ -45,15 +45,13 @@ QString paymentsSql();
 // period; nothing when there is none.
 std::optional<Currency> latestInvoiceTotal(const QString& owner, qint64 locationId);
 
-// The balance a payment, an invoice or a statement of the account starts
-// from: the one shown, or, when none could be read there, the balance read
-// now. Throws storedmoney::Unreadable saying that there is none to start
-// from, and why, when it cannot be read now either.
+// The balance a payment or an invoice of the account starts from: the one
+// shown, or, when none could be read there, the balance read now; where a
+// record keeps it from being made, the message naming that record, so that
+// the payment or invoice is made all the same, without one.
+storedmoney::Reading balanceFrom(const std::optional<Currency>& shown, const QString& owner, qint64 locationId);
+// The same for a statement, which prints it: throws storedmoney::Unreadable
+// saying that there is none to start from, and why.
 Currency startingBalance(const std::optional<Currency>& shown, const QString& owner, qint64 locationId);
-// The balance of the account leaving one invoice out: what an invoice whose
-// own lines keep the balance from being read starts from. Throws
-// storedmoney::Unreadable as startingBalance() does, for a record of
-// another invoice or a payment.
-Currency balanceBefore(qint64 invoiceId, const QString& owner, qint64 locationId);
 
 } // namespace account

@@ -1,24 +1,17 @@
 #include "billing/PaymentEntry.h"
 
+#include "billing/OwnerAccount.h"
 #include "books/Ledger.h"
 #include "common/FieldForm.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
-#include "platform/StoredMoneyReading.h"
-
-#include <QRegularExpression>
 
 namespace payment {
 
 namespace {
 
 const QString PaymentTitle = QStringLiteral("Record Payment");
-
-bool isDigits(const QString& text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(text).hasMatch();
-}
 
 Refusal notAnAmount(const QString& box, const QString& typed)
 {
@@ -31,20 +24,52 @@ void addText(QVariantMap& columns, const QString& column, const QString& text)
         columns.insert(column, text.trimmed());
 }
 
+bool holdsOtherThanDigits(const QString& text)
+{
+    return !text.trimmed().isEmpty() && !localeformat::typedDigits(text);
+}
+
 std::optional<Refusal> checkNumbers(const Typed& typed)
 {
-    if (!typed.checkNumber.trimmed().isEmpty() && !isDigits(typed.checkNumber.trimmed()))
+    if (holdsOtherThanDigits(typed.checkNumber))
         return Refusal{QStringLiteral("The check number may hold digits only."), PaymentTitle};
-    if (!typed.routingNumber.trimmed().isEmpty() && !isDigits(typed.routingNumber.trimmed()))
+    if (holdsOtherThanDigits(typed.routingNumber))
         return Refusal{QStringLiteral("The bank routing number may hold digits only."), PaymentTitle};
     return std::nullopt;
 }
 
+// Kept as text, so a routing number's leading zeros survive.
+void addDigits(QVariantMap& columns, const QString& column, const QString& text)
+{
+    if (const std::optional<QString> digits = localeformat::typedDigits(text))
+        columns.insert(column, *digits);
+}
+
+Figure storedFigure(const QVariantMap& row, const QString& column)
+{
+    const storedmoney::Reading read = storedmoney::reading([&] { return storedAmount(row, column); });
+    return {read.amount, storedmoney::shownText(row.value(column)), read.unreadable};
+}
+
 } // namespace
+
+Figure madeFigure(const storedmoney::Reading& made)
+{
+    if (!made.readable())
+        return {std::nullopt, storedmoney::noSumText(made.unreadable), made.unreadable};
+    return {made.amount, made.amount ? localeformat::currencyText(*made.amount) : QString()};
+}
+
+Before beforeRecording(const QString& owner, qint64 locationId, const std::optional<Currency>& shownBalance)
+{
+    return {madeFigure(storedmoney::reading([&] { return account::latestInvoiceTotal(owner, locationId); })),
+            madeFigure(account::balanceFrom(shownBalance, owner, locationId))};
+}
 
 std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Before& before, const Typed& typed)
 {
-    const std::optional<Currency> amount = fieldform::typedMoney(typed.amount);
+    const std::optional<Currency> amount =
+        typed.storedAmount ? storedmoney::amountIn(*typed.storedAmount) : fieldform::typedMoney(typed.amount);
     if (typed.amount.trimmed().isEmpty() || (amount && *amount == Currency()))
         return Refusal{QStringLiteral("Enter the payment amount recieved; it may not be zero."), PaymentTitle};
     if (!amount)
@@ -57,18 +82,22 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
     QVariantMap columns{{QStringLiteral("FeeID"), account.period},
                         {QStringLiteral("LocationID"), account.locationId},
                         {QStringLiteral("OwnerID"), account.owner},
-                        {QStringLiteral("DatePaid"), db::toDbDate(typed.datePaid)},
-                        {QStringLiteral("AmountPaid"), amount->toDbValue()},
-                        // An owner without an invoice yet has a last invoice of 0.
-                        {QStringLiteral("PreviousBalance"), before.lastInvoice.value_or(Currency()).toDbValue()}};
-    if (before.balance) {
-        columns.insert(QStringLiteral("AmountDue"), before.balance->toDbValue());
-        columns.insert(QStringLiteral("NewBalance"), (*before.balance + *amount).toDbValue());
+                        {QStringLiteral("DatePaid"), db::toDbDate(typed.datePaid)}};
+    if (!typed.storedAmount)
+        columns.insert(QStringLiteral("AmountPaid"), amount->toDbValue());
+    if (!before.stored) {
+        // An owner without an invoice yet has a last invoice of 0.
+        if (before.lastInvoice.unreadable.isEmpty())
+            columns.insert(QStringLiteral("PreviousBalance"),
+                           before.lastInvoice.amount.value_or(Currency()).toDbValue());
+        if (before.balance.amount)
+            columns.insert(QStringLiteral("AmountDue"), before.balance.amount->toDbValue());
     }
-    // Kept as text, so a routing number's leading zeros survive.
-    addText(columns, QStringLiteral("CheckNum"), typed.checkNumber);
+    if (before.balance.amount && !typed.storedAmount)
+        columns.insert(QStringLiteral("NewBalance"), (*before.balance.amount + *amount).toDbValue());
+    addDigits(columns, QStringLiteral("CheckNum"), typed.checkNumber);
     addText(columns, QStringLiteral("Bank"), typed.bank);
-    addText(columns, QStringLiteral("BankRoutingNum"), typed.routingNumber);
+    addDigits(columns, QStringLiteral("BankRoutingNum"), typed.routingNumber);
     addText(columns, QStringLiteral("AccountName"), typed.accountName);
     return columns;
 }
@@ -92,7 +121,7 @@ std::optional<Currency> storedAmount(const QVariantMap& row, const QString& colu
 
 Before beforeFromRow(const QVariantMap& row)
 {
-    return {storedAmount(row, QStringLiteral("PreviousBalance")), storedAmount(row, QStringLiteral("AmountDue"))};
+    return {storedFigure(row, QStringLiteral("PreviousBalance")), storedFigure(row, QStringLiteral("AmountDue")), true};
 }
 
 Typed typedFromRow(const QVariantMap& row)

@@ -2,6 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 
 namespace billing {
 
@@ -11,6 +12,12 @@ QString shownFee(const QString& stored)
         return stored;
     const std::optional<Currency> fee = localeformat::parseStoredCurrency(stored);
     return fee ? localeformat::currencyText(*fee) : stored;
+}
+
+Service storedService(const QString& name, const QString& fee)
+{
+    const storedmoney::Reading read = storedmoney::reading([&] { return books::storedFee(fee, name); });
+    return {name, shownFee(fee), fee, read.unreadable};
 }
 
 std::optional<QString> typedFee(const QString& typed)
@@ -29,10 +36,14 @@ QList<Service> offeredServices()
                              {ServicesCatalogue::FixedCount});
     QList<Service> services;
     while (rows.next()) {
-        const QString name = rows.value(0).toString();
-        const std::optional<Currency> fee = books::storedFee(rows.value(1), name);
+        const Service stored = storedService(rows.value(0).toString(), rows.value(1).toString());
+        if (!stored.readable()) {
+            services << stored;
+            continue;
+        }
         // A service without a standard fee ("N/A") is offered at nothing, to be typed over.
-        services << Service{name, localeformat::currencyText(fee.value_or(Currency()))};
+        const std::optional<Currency> fee = books::storedFee(rows.value(1), stored.name);
+        services << Service{stored.name, localeformat::currencyText(fee.value_or(Currency()))};
     }
     return services;
 }
@@ -53,7 +64,7 @@ void ServicesCatalogue::read()
     while (rows.next()) {
         if (fixedIds_.size() < FixedCount)
             fixedIds_ << rows.value(0).toLongLong();
-        services_ << Service{rows.value(1).toString(), shownFee(rows.value(2).toString())};
+        services_ << storedService(rows.value(1).toString(), rows.value(2).toString());
     }
     read_ = true;
 }
@@ -63,17 +74,29 @@ ServicesCatalogue::AddResult ServicesCatalogue::add(const QString& name, const Q
     const QString shownName = feeEdit_ ? services_[*feeEdit_].name : name;
     if (shownName.isEmpty())
         return AddResult::NoName;
-    const std::optional<QString> listed = typedFee(fee);
+    const std::optional<Service> listed = withFee(feeEdit_ ? services_[*feeEdit_] : taken_.value_or(Service{}), fee);
     if (!listed)
         return AddResult::FeeNotNumeric;
     if (feeEdit_) {
-        services_[*feeEdit_].fee = *listed;
+        services_[*feeEdit_] = *listed;
         feeEdit_.reset();
     } else {
-        services_ << Service{name, *listed};
+        services_ << *listed;
+        services_.last().name = name;
         taken_.reset();
     }
     return AddResult::Added;
+}
+
+std::optional<Service> ServicesCatalogue::withFee(const Service& listed, const QString& typed)
+{
+    // One that is no amount is given one before it is added again.
+    if (listed.stored && listed.readable() && typed == listed.fee)
+        return listed;
+    const std::optional<QString> fee = typedFee(typed);
+    if (!fee)
+        return std::nullopt;
+    return Service{listed.name, *fee};
 }
 
 ServicesCatalogue::EditResult ServicesCatalogue::edit(int index)
@@ -119,10 +142,11 @@ void ServicesCatalogue::write()
     restoreTaken();
     db::Transaction transaction;
     for (int i = 0; i < fixedIds_.size(); ++i)
-        db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE ID = ?"), {services_[i].fee, fixedIds_[i]});
+        db::run(QStringLiteral("UPDATE XXX SET \"2\" = ? WHERE ID = ?"), {services_[i].storedFee(), fixedIds_[i]});
     db::run(QStringLiteral("DELETE FROM XXX WHERE ID > ?"), {fixedIds_.isEmpty() ? 0 : fixedIds_.last()});
     for (int i = int(fixedIds_.size()); i < services_.size(); ++i)
-        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"), {services_[i].name, services_[i].fee});
+        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
+                {services_[i].name, services_[i].storedFee()});
     transaction.commit();
 }
 

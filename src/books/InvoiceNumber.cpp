@@ -1,14 +1,15 @@
 #include "books/InvoiceNumber.h"
 
+#include "platform/LocaleFormat.h"
+
 namespace books {
 
 std::optional<qint64> invoiceIdOf(const QString& numberText)
 {
-    bool ok = false;
-    const qint64 number = numberText.trimmed().toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> number = localeformat::parseWholeNumber(numberText);
+    if (!number)
         return std::nullopt;
-    return invoiceId(number);
+    return invoiceId(*number);
 }
 
 } // namespace books

@@ -3,6 +3,7 @@
 #include "platform/Database.h"
 #include "platform/Sql.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneyReading.h"
 #include "platform/StoredMoneySql.h"
 
 #include <QSqlQuery>
@@ -30,16 +31,19 @@ std::optional<QVariantMap> newInvoiceRow(const NewInvoice& invoice)
 {
     if (invoice.total <= Currency())
         return std::nullopt;
-    return QVariantMap{
+    QVariantMap row{
         {QStringLiteral("FeeID"), invoice.period},
         {QStringLiteral("LocationID"), invoice.locationId},
         {QStringLiteral("OwnerID"), invoice.owner},
         {QStringLiteral("DatePaid"), db::toDbDate(invoice.created)},
-        {QStringLiteral("PreviousBalance"), invoice.balanceShown.toDbValue()},
         {QStringLiteral("AmountDue"), (-invoice.total).toDbValue()},
         {QStringLiteral("AmountPaid"), Currency().toDbValue()},
-        {QStringLiteral("NewBalance"), (invoice.balanceShown - invoice.total).toDbValue()},
     };
+    if (invoice.balanceShown) {
+        row.insert(QStringLiteral("PreviousBalance"), invoice.balanceShown->toDbValue());
+        row.insert(QStringLiteral("NewBalance"), (*invoice.balanceShown - invoice.total).toDbValue());
+    }
+    return row;
 }
 
 bool addNewInvoiceRow(const NewInvoice& invoice)
@@ -65,7 +69,10 @@ storedmoney::Record ledgerAmount(const char* amount, qint64 row)
 bool isRowOfInvoice(const QSqlQuery& row, Currency total)
 {
     const qint64 id = row.value(0).toLongLong();
-    if (storedmoney::read(row.value(1), ledgerAmount("amount paid", id)).value_or(Currency()) != Currency())
+    // Text that is no amount was a payment's: an invoice's row pays nothing.
+    const storedmoney::Reading paid =
+        storedmoney::reading([&] { return storedmoney::read(row.value(1), ledgerAmount("amount paid", id)); });
+    if (!paid.readable() || paid.amount.value_or(Currency()) != Currency())
         return false;
     const QVariant due =
         db::scalar(QStringLiteral("SELECT AmountDue FROM tblIncomeBoarding WHERE PaymentID = ?"), {id});
@@ -126,7 +133,8 @@ void storeInvoiceRow(const StoredInvoice& stored, const NewInvoice& saved)
         return;
     }
     NewInvoice before = saved;
-    before.balanceShown = saved.balanceShown + stored.total;
+    if (saved.balanceShown)
+        before.balanceShown = *saved.balanceShown + stored.total;
     addNewInvoiceRow(before);
 }
 

@@ -43,11 +43,14 @@ struct NewInvoice {
     qint64 locationId = 0;
     QString owner;
     QDate created;
-    Currency balanceShown;   // the owner's balance before the invoice
+    // The owner's balance before the invoice; none where a record of the
+    // account keeps it from being made.
+    std::optional<Currency> balanceShown;
     Currency total;
 };
 // The invoice row's columns; nothing when the total is not above zero,
-// for such an invoice gets no row.
+// for such an invoice gets no row. Without a balance before it, the row
+// holds none before or after.
 std::optional<QVariantMap> newInvoiceRow(const NewInvoice& invoice);
 // Writes the invoice row when the invoice gets one; true when it did.
 bool addNewInvoiceRow(const NewInvoice& invoice);
@@ -63,8 +66,9 @@ struct StoredInvoice {
 // location in the invoice's period with nothing paid and the stored total
 // due (the newest of several alike), its amounts read as stored money, in
 // numbers or money text. Nothing for an invoice whose total was not above
-// zero, or whose row is gone. Throws storedmoney::Unreadable, naming the
-// row, for an amount of the owner's rows there that is none.
+// zero, or whose row is gone. A row whose paid amount is no amount is a
+// payment, no invoice's row. Throws storedmoney::Unreadable, naming the
+// row, for an amount due of a row with nothing paid that is none.
 std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice);
 // What it reads: the owner's rows at the location in a period, newest
 // first; the owner, the location and the period bound.

@@ -1,5 +1,6 @@
 #include "export/ExportFile.h"
 
+#include "platform/AnyDeskMoney.h"
 #include "platform/LocaleFormat.h"
 #include "platform/SaveFile.h"
 
@@ -32,6 +33,11 @@ QString plainAmount(Currency amount)
     return QStringView(AmountText(amount)).toString();
 }
 
+QString listAmount(Currency amount)
+{
+    return anydesk::withPlainDigits(localeformat::currencyText(amount));
+}
+
 DateTexts::DateTexts(Form form)
     : locale_(form == Form::Locale ? localeformat::locale() : QLocale::c()),
       format_(form == Form::Locale ? localeformat::shortDateFormat() : QStringLiteral("M/d/yyyy"))
@@ -44,7 +50,7 @@ QString DateTexts::operator()(const QDate& date) const
         return {};
     auto made = made_.constFind(date);
     if (made == made_.cend())
-        made = made_.insert(date, locale_.toString(date, format_));
+        made = made_.insert(date, anydesk::withPlainDigits(locale_.toString(date, format_)));
     return *made;
 }
 

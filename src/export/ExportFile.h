@@ -46,7 +46,9 @@ private:
 
 // Dates as a file writes them, empty for no date: the accounting programs'
 // month/day/year (3/1/2026) whatever the locale, or the locale's short date
-// for the lists people read. The form is looked up once, and each day's text
+// for the lists, in Latin digits and without the marks some desks write
+// around them (17/12/2026 on an Egyptian desk), as importers read a date.
+// The form is looked up once, and each day's text
 // made once, as a year's export writes hundreds of thousands of dates of a
 // few hundred days.
 class DateTexts {
@@ -60,6 +62,10 @@ private:
     QString format_;
     mutable QHash<QDate, QString> made_;
 };
+
+// An amount as the locale writes money, in Latin digits and without the
+// marks some desks write around it, for the lists people read.
+QString listAmount(Currency amount);
 
 // Tabs and line breaks would split a value over fields or lines: each
 // becomes a blank.

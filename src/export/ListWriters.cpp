@@ -1,7 +1,5 @@
 #include "export/ListWriters.h"
 
-#include "platform/LocaleFormat.h"
-
 #include <QHash>
 #include <QVarLengthArray>
 #include <functional>
@@ -126,7 +124,7 @@ QString writeCsv(QIODevice& device, const Rows& rows, const Context& context)
 
 QString writeText(QIODevice& device, const Rows& rows, const Context& context)
 {
-    return writeList(device, rows, context, QStringLiteral(", "), oneLine, localeformat::currencyText);
+    return writeList(device, rows, context, QStringLiteral(", "), oneLine, listAmount);
 }
 
 } // namespace exporting

@@ -71,6 +71,8 @@ public:
         return true;
     }
     bool holdsTaken() const { return taken_.has_value(); }
+    // The line taken out for editing, until it is added again.
+    const std::optional<Line>& taken() const { return taken_; }
     void restoreTaken()
     {
         storeTakenBack();

@@ -90,9 +90,37 @@ Refusal check(const TypedLine& typed)
     return Refusal::None;
 }
 
-SupplyLine read(const TypedLine& typed)
+namespace {
+
+// What a line as typed stores.
+SupplyLine::Stored typedValues(const SupplyLine& line)
 {
-    return {typed.item, amountOf(typed.quantity), fieldform::typedMoney(typed.unitValue)};
+    return {line.quantity ? line.quantity->toDbValue() : QVariant(),
+            line.unitValue ? QVariant(localeformat::currencyText(*line.unitValue)) : QVariant()};
+}
+
+} // namespace
+
+SupplyLine read(const TypedLine& typed, const std::optional<SupplyLine>& taken)
+{
+    SupplyLine line{typed.item, amountOf(typed.quantity), fieldform::typedMoney(typed.unitValue)};
+    if (!taken || !taken->stored || !taken->readable())
+        return line;
+    const bool sameQuantity = typed.quantity == taken->quantityText();
+    const bool sameValue = typed.unitValue == taken->unitValueText();
+    if (!sameQuantity && !sameValue)
+        return line;
+    SupplyLine::Stored values = typedValues(line);
+    if (sameQuantity) {
+        line.quantity = taken->quantity;
+        values.quantity = taken->stored->quantity;
+    }
+    if (sameValue) {
+        line.unitValue = taken->unitValue;
+        values.unitValue = taken->stored->unitValue;
+    }
+    line.stored = values;
+    return line;
 }
 
 TypedLine typed(const SupplyLine& line)
@@ -139,11 +167,7 @@ void SupplyList::writeLines(qint64 locationId, const QList<SupplyLine>& lines) c
     db::Transaction transaction;
     db::run(QStringLiteral("DELETE FROM tblTackInventory WHERE LocationID = ?"), {locationId});
     for (const SupplyLine& line : lines) {
-        const SupplyLine::Stored values =
-            line.stored ? *line.stored
-                        : SupplyLine::Stored{line.quantity ? line.quantity->toDbValue() : QVariant(),
-                                             line.unitValue ? QVariant(localeformat::currencyText(*line.unitValue))
-                                                            : QVariant()};
+        const SupplyLine::Stored values = line.stored ? *line.stored : typedValues(line);
         db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
                                "VALUES (?, ?, ?, ?)"),
                 {locationId, line.item, values.quantity, values.unitValue});

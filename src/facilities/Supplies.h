@@ -19,8 +19,9 @@ struct SupplyLine {
     std::optional<Currency> unitValue;
     // A line read from the list keeps its quantity and unit value as they
     // are stored, so that rewriting the list leaves each line the user did
-    // not change as it was, one whose value is no amount too. None for a
-    // line as typed.
+    // not change as it was, one whose value is no amount too; a line added
+    // again after Edit Item keeps those left as shown. None for a line as
+    // typed.
     struct Stored {
         QVariant quantity;
         QVariant unitValue;
@@ -59,8 +60,9 @@ enum class Refusal { None, NoItem, QuantityNotANumber, ValueNotANumber };
 // A quantity or unit value is either empty or must be a number.
 Refusal check(const TypedLine& typed);
 // The line typed; check() first. The unit value is kept as its currency
-// text shows it, to the cent.
-SupplyLine read(const TypedLine& typed);
+// text shows it, to the cent; a quantity or unit value left as the line
+// taken out for editing showed it stays as that line stored it.
+SupplyLine read(const TypedLine& typed, const std::optional<SupplyLine>& taken = std::nullopt);
 // The line back in the boxes, as the lists show it.
 TypedLine typed(const SupplyLine& line);
 

@@ -66,8 +66,13 @@ bool saveFees(qint64 horseId, const FeeTexts& texts)
     // No date among them: no today to read a year near.
     const QDate noDay;
     const std::optional<QVariant> breedings = fieldform::storedValue(Form::Number, texts.breedingsPerYear, noDay);
-    const std::optional<QVariant> studFee = fieldform::storedValue(Form::Money, texts.studFee, noDay);
-    const std::optional<QVariant> bookingFee = fieldform::storedValue(Form::Money, texts.bookingFee, noDay);
+    const auto fee = [&noDay](const QString& typed, const std::optional<Currency>& shown) {
+        if (shown && typed == localeformat::currencyText(*shown))
+            return std::optional<QVariant>(shown->toDbValue());
+        return fieldform::storedValue(Form::Money, typed, noDay);
+    };
+    const std::optional<QVariant> studFee = fee(texts.studFee, texts.shown.studFee);
+    const std::optional<QVariant> bookingFee = fee(texts.bookingFee, texts.shown.bookingFee);
     if (!breedings || !studFee || !bookingFee)
         return false;
     sql::update(FeeTable,

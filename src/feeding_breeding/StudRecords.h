@@ -33,6 +33,9 @@ struct FeeTexts {
     bool live = false;
     bool aiFrozen = false;
     bool aiCooled = false;
+    // The fees the boxes were filled with: a fee a box still shows as it
+    // showed it is stored as it was.
+    Fees shown = {};
 };
 
 // Stores the boxes in the stallion's fee row. False, with nothing stored,

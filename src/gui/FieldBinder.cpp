@@ -5,6 +5,7 @@
 #include "platform/DialogService.h"
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,7 +103,19 @@ void FieldBinder::show(const QVariantMap& row)
         else
             setText(binding, fieldform::displayText(binding.form, value));
     }
-    nameUnreadable();
+    // Named once the action that showed the row is over, so that a row shown
+    // on the way to another (the first record, as a window opens on the one
+    // asked for) is not named: only the one the user then sees.
+    if (!dialogs_ || namingDue_ || bindings_.isEmpty())
+        return;
+    namingDue_ = true;
+    QMetaObject::invokeMethod(
+        bindings_.first().box,
+        [this] {
+            namingDue_ = false;
+            nameUnreadable();
+        },
+        Qt::QueuedConnection);
 }
 
 void FieldBinder::nameUnreadable()
@@ -123,11 +136,7 @@ void FieldBinder::nameUnreadable()
     }
     if (unnamed.isEmpty())
         return;
-    const QString kept = unnamed.size() == 1
-        ? QStringLiteral("It stays as it is stored until an amount is typed in its place.")
-        : QStringLiteral("Each stays as it is stored until an amount is typed in its place.");
-    dialogs_->message(unnamed.join(QLatin1Char('\r')) + QLatin1Char('\r') + kept, dialogs::Buttons::Ok,
-                      dialogs::Icon::Exclamation);
+    dialogs_->message(storedmoney::keptAsStored(unnamed), dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
 }
 
 QVariantMap FieldBinder::shown() const

@@ -52,7 +52,8 @@ public:
     using RecordName = std::function<QString()>;
     // From now on, showing a row names each of its money values that is no
     // amount, once for as long as the binder lives, with the message that
-    // it stays as stored.
+    // it stays as stored: as the event loop comes back, for the row shown
+    // then.
     void nameUnreadableMoney(dialogs::DialogService& dialogs, RecordName record);
 
     // Shows the row; a column the row lacks (an empty row: every column)
@@ -136,4 +137,5 @@ private:
     dialogs::DialogService* dialogs_ = nullptr;
     RecordName record_;
     QSet<QString> named_;
+    bool namingDue_ = false;
 };

@@ -302,6 +302,10 @@ bool RecordGridModel::setData(const QModelIndex& index, const QVariant& value, i
     const bool isCheck = col.kind == GridColumn::Kind::YesNo;
     if (role != (isCheck ? Qt::CheckStateRole : Qt::EditRole))
         return false;
+    // A cell of a stored row edited and left as it was shown keeps its value
+    // as stored: shown to the cent, money of four decimals is not rounded.
+    if (!isCheck && !isNewRow(index.row()) && value == col.editValue(rows_.at(index.row()).values.at(index.column())))
+        return true;
     const QScopedValueRollback busy(writing_, true);
     const std::optional<QVariant> stored =
         col.storedValue(isCheck ? QVariant(value.toInt() == Qt::Checked) : value, clock_.today());

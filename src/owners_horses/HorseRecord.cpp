@@ -103,6 +103,7 @@ std::optional<Refusal> check(const HorseForm& form)
 ColumnValues columnValues(const HorseForm& form, const QDate& today)
 {
     ColumnValues result;
+    const QVariantMap& shown = form.shown;
     for (auto it = form.texts.cbegin(); it != form.texts.cend(); ++it) {
         const QString& column = it.key();
         const fieldform::Form form = formOf(column);
@@ -111,9 +112,12 @@ ColumnValues columnValues(const HorseForm& form, const QDate& today)
         const bool blanksOnly = !it.value().isEmpty() && it.value().trimmed().isEmpty()
                              && form != fieldform::Form::Text && form != fieldform::Form::YesNo;
         // A text box left empty stores Null; blanks in it are text, as typed.
+        const bool shownAsStored = form == fieldform::Form::Money && shown.contains(column)
+                                   && it.value() == fieldform::displayText(form, shown.value(column));
         const std::optional<QVariant> value =
-            blanksOnly ? std::nullopt
-                       : fieldform::storedValue(form, it.value(), today, fieldform::EmptyText::OnlyEmptyIsNull);
+            shownAsStored ? shown.value(column)
+            : blanksOnly  ? std::nullopt
+                          : fieldform::storedValue(form, it.value(), today, fieldform::EmptyText::OnlyEmptyIsNull);
         if (!value) {
             result.refusal = column == BoardingFee
                 ? Refusal{Field::BoardingFee, fieldform::moneyRefusal({it.value()}, BoardingFeeMessage)}

@@ -34,6 +34,9 @@ struct HorseForm {
     QHash<QString, QString> texts;
     QHash<QString, bool> flags;
     QString owner;       // the owner box: the share's owner, a new horse's creator
+    // The row the boxes were filled from: money a box still shows as it
+    // showed it is stored as it was.
+    QVariantMap shown = {};
 };
 
 // A refusal to store, with the box the user is sent back to.

@@ -368,6 +368,22 @@ bool beyondLargest(const QString& text)
     return plain && !parsePlain(*plain);
 }
 
+std::optional<QString> typedDigits(const QString& text)
+{
+    const QString digits = typedPlain(text).trimmed();
+    if (digits.isEmpty() || !allDigits(digits))
+        return std::nullopt;
+    return digits;
+}
+
+std::optional<qint64> parseWholeNumber(const QString& text)
+{
+    const std::optional<QString> digits = typedDigits(text);
+    bool ok = false;
+    const qint64 number = digits ? digits->toLongLong(&ok) : 0;
+    return ok ? std::optional<qint64>(number) : std::nullopt;
+}
+
 std::optional<QString> plainNumber(const QString& text)
 {
     const QLocale loc = locale();

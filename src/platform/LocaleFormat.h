@@ -72,6 +72,15 @@ QString expectedAmountHint();
 // LargestAmount, either way: too large to keep rather than no amount.
 bool beyondLargest(const QString& text);
 
+// Digits as the desk's keyboard types them (Latin, the desk's own, or
+// full-width), with blanks around them: the same digits in Latin, leading
+// zeros kept ("٠١٢" on an Egyptian desk is "012"); nothing for text that is
+// anything but digits, a sign or a group separator too, or no digit at all.
+std::optional<QString> typedDigits(const QString& text);
+// The whole number such digits make; nothing for other text, or for one
+// too long to count.
+std::optional<qint64> parseWholeNumber(const QString& text);
+
 // A number typed in the desk's form ("1.234,5" or "-0,125" on a German desk,
 // "1,234.5" on a US one), grouped as strictly as typed money: its plain
 // decimal text ("1234.5", "-0.125"), or nothing for text that is no number.

@@ -4,6 +4,7 @@
 #include "platform/StoredMoney.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // For what lists records beside one whose amount cannot be read: the
@@ -34,6 +35,17 @@ Reading reading(const Read& read)
 inline QString noSumText(const QString& unreadable)
 {
     return QStringLiteral("Cannot be made. %1").arg(unreadable);
+}
+
+// What tells of stored values that are no amount, each kept as stored
+// until the user types an amount in its place: their messages, one a line,
+// and that they stay as they are.
+inline QString keptAsStored(const QStringList& unreadable)
+{
+    const QString kept = unreadable.size() == 1
+                             ? QStringLiteral("It stays as it is stored until an amount is typed in its place.")
+                             : QStringLiteral("Each stays as it is stored until an amount is typed in its place.");
+    return unreadable.join(QLatin1Char('\r')) + QLatin1Char('\r') + kept;
 }
 
 } // namespace storedmoney

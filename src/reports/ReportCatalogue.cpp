@@ -4,6 +4,8 @@
 #include "reports/StableReportEntries.h"
 #include "reports/MoneyReportEntries.h"
 
+#include "platform/StoredMoney.h"
+
 namespace reports {
 
 namespace {
@@ -45,6 +47,22 @@ const ReportEntry* ReportCatalogue::find(const QString& file) const
         if (entry.file == file)
             return &entry;
     return nullptr;
+}
+
+ColumnKind ReportCatalogue::kindOf(const QString& stagingTable, const QString& field) const
+{
+    for (const ReportEntry& entry : entries_)
+        if (!entry.tables.isEmpty() && entry.tables.front().name == stagingTable)
+            for (const ReportColumn& column : entry.tables.front().columns)
+                if (column.field == field)
+                    return column.kind;
+    return ColumnKind::Text;
+}
+
+QString unreadableMessage(ColumnKind kind, const QString& stored, const QString& record)
+{
+    return kind == ColumnKind::Number ? storedmoney::unreadableQuantityMessage(stored, record)
+                                      : storedmoney::unreadableMessage(stored, record);
 }
 
 QStringList ReportEntry::amountFields() const

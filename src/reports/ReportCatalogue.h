@@ -108,6 +108,10 @@ struct ReportEntry {
     QStringList amountFields() const;
 };
 
+// The message for a staged value that a report totals and that is none:
+// a quantity (Number) is no number, anything else no amount of money.
+QString unreadableMessage(ColumnKind kind, const QString& stored, const QString& record);
+
 class ReportCatalogue {
 public:
     // The reports of the program.
@@ -119,6 +123,9 @@ public:
     // The fields of the staging table that a report totals, of every report
     // printed from it.
     QSet<QString> summedFields(const QString& stagingTable) const;
+    // How the first report printed from the staging table reads the field:
+    // Text when none lists it.
+    ColumnKind kindOf(const QString& stagingTable, const QString& field) const;
     const QList<ReportEntry>& entries() const { return entries_; }
 
 private:

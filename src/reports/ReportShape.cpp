@@ -114,7 +114,9 @@ bool isNoAmount(const QVariant& value, const StagedForms& forms)
     const QString heading = summed && !summed->heading.isEmpty() ? summed->heading : table.fields[field];
     const QString record =
         QStringLiteral("the %1 of the report's row \"%2\"").arg(heading, shown.join(QStringLiteral(", ")));
-    throw ReportError(storedmoney::unreadableMessage(table.value(row, field).toString(), record).toStdString());
+    throw ReportError(
+        unreadableMessage(summed ? summed->kind : ColumnKind::Money, table.value(row, field).toString(), record)
+            .toStdString());
 }
 
 // Builds the group tree of one table: each row joins a group at every level

@@ -308,8 +308,11 @@ int copyInOneStatement(const ReportQuery& query, const QString& tableName, const
     QSqlQuery copy = db::run(copyStatement(query, tableName, stagingColumns, columns), query.values);
     if (state.refused) {
         // The caller's transaction takes back what the copy wrote.
-        const QString record = query.record.name(stagingColumns.at(state.refused->column), state.refused->record);
-        throw storedmoney::Unreadable(storedmoney::unreadableMessage(state.refused->stored, record).toStdString());
+        const QString field = stagingColumns.at(state.refused->column);
+        const QString record = query.record.name(field, state.refused->record);
+        throw storedmoney::Unreadable(
+            unreadableMessage(ReportCatalogue::program().kindOf(tableName, field), state.refused->stored, record)
+                .toStdString());
     }
     return copy.numRowsAffected();
 }

@@ -66,13 +66,10 @@ inline qint64 addPayment(const QString& period, qint64 location, const QString& 
         payment::Typed typed;
         typed.amount = localeformat::currencyText(*paid);
         typed.datePaid = day;
-        try {
-            const payment::Before before{account::latestInvoiceTotal(owner, location), books::balance(owner, location)};
-            const auto recorded = payment::columnsFor({owner, period, location}, before, typed);
-            if (const auto* columns = std::get_if<QVariantMap>(&recorded))
-                row = *columns;
-        } catch (const storedmoney::Unreadable&) {
-        }
+        const payment::Before before = payment::beforeRecording(owner, location, std::nullopt);
+        const auto recorded = payment::columnsFor({owner, period, location}, before, typed);
+        if (const auto* columns = std::get_if<QVariantMap>(&recorded))
+            row = *columns;
     }
     row.insert(QStringLiteral("AmountPaid"), amount);
     row.insert(more);

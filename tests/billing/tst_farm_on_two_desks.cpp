@@ -276,25 +276,52 @@ private slots:
         QCOMPARE(ledgerAmount(QStringLiteral("PreviousBalance")), money("2784.12"));
     }
 
-    // A fee that reads as no amount on any desk stops "Add Other Billable
-    // Services" before it adds a line, with a message naming the service.
-    void aFeeOfNoAmountIsNamedNotProposedAsZero()
+    // A fee that reads as no amount on any desk keeps no other service from
+    // being billed: "Add Other Billable Services" adds the care and offers
+    // every service, that one with its fee as stored and marked. It is not
+    // added as it stands, with a message naming it, but once a fee is typed
+    // in its place.
+    void aFeeOfNoAmountIsOfferedAsStoredNotProposedAsZero()
     {
         FarmFixture farm;
         annsFarm();
-        db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES ('Hauling', '45 dollars')"));
+        for (const auto& [name, fee] : {std::pair{"Lesson", "25"}, {"Hauling", "45 dollars"}, {"Clipping", "N/A"}})
+            db::run(QStringLiteral("INSERT INTO XXX (\"1\", \"2\") VALUES (?, ?)"),
+                    {QString::fromLatin1(name), QString::fromLatin1(fee)});
         addVaccination();
         const EditorView editor = EditorView::onAccount(farm);
         editor.create();
-        const QStringList before = editor.lines();
+        const int boarding = int(editor.lines().size());
         editor.click(QStringLiteral("cmdBillable"));
-        QCOMPARE(editor.lines(), before);
-        QVERIFY(!editor.addBill());
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(editor.lines().size(), boarding + 1);
+        Form* dialog = editor.addBill();
+        QVERIFY(dialog);
+        QLineEdit* fee = control<QLineEdit>(dialog, QStringLiteral("txtFee"));
+        const auto offered = [&] {
+            return control<QLineEdit>(dialog, QStringLiteral("txtService"))->text() + QLatin1Char('=') + fee->text();
+        };
         const QString named = QStringLiteral("The standard fee of the service \"Hauling\" is stored as \"45 dollars\", "
                                              "which is no amount of money.");
-        QVERIFY2(farm.dialogs.lastMessage() && farm.dialogs.lastMessage()->text.contains(named),
-                 qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('|'))));
-        QVERIFY(editor.isOpen());
+        QCOMPARE(offered(), "Lesson=" + localeformat::currencyText(money("25")));
+        QCOMPARE(fee->toolTip(), QString());
+        editor.click(QStringLiteral("cmdDone"), dialog);
+        QCOMPARE(offered(), QStringLiteral("Hauling=45 dollars"));
+        QCOMPARE(fee->toolTip(), named);
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        QCOMPARE(
+            farm.dialogs.messageTexts(),
+            QStringList{named + "\rType the fee to charge in its place, or correct it in the Services window first."});
+        QCOMPARE(editor.lines().size(), boarding + 1);
+        fee->setText(localeformat::currencyText(money("40")));
+        QCOMPARE(fee->toolTip(), QString());
+        editor.click(QStringLiteral("cmdAdd"), dialog);
+        QCOMPARE(editor.lines().size(), boarding + 2);
+        QCOMPARE(editor.lines().last(),
+                 QStringLiteral("Hauling: %1=%2")
+                     .arg(localeformat::shortDate(FarmFixture::today()), localeformat::currencyText(money("40"))));
+        editor.click(QStringLiteral("cmdDone"), dialog);
+        QCOMPARE(offered(), "Clipping=" + localeformat::currencyText(Currency()));
     }
 
     // A stored amount that reads as none is named by its record on every

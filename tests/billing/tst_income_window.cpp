@@ -4,8 +4,10 @@
 #include "TestMain.h"
 
 #include "billing/OwnerAccount.h"
+#include "books/Ledger.h"
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QtTest>
 
@@ -261,53 +263,73 @@ private slots:
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment));
     }
 
-    // A payment the account cannot read keeps the balance from being made:
-    // the account is shown all the same, its balance naming that payment,
-    // and nothing starts from a balance: the payment window and a new
-    // invoice each say why, and store nothing.
-    void anAccountThatCannotBeReadHandsNoBalanceOver_data()
+    // A payment the account cannot read keeps the balance from being made,
+    // and nothing else: the account is shown, its balance naming that
+    // payment, and a payment is recorded or an invoice made or opened again
+    // all the same, holding no balance where it would keep one.
+    void anAccountWithAPaymentThatCannotBeReadIsUsedAllTheSame_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("action");
-        // Named by the button pressed, whose step the opening is.
-        QTest::newRow("Record") << "cmdRecord(0)" << "Record";
-        QTest::newRow("Create") << "cmdCreateBill(0)" << "Create";
-        // An invoice opened again may be mended from the balance before it,
-        // but the payment is no line of it.
-        QTest::newRow("Edit/View") << "cmdCreateBill(1)" << "Edit/View";
+        QTest::newRow("Record") << "cmdRecord(0)";
+        QTest::newRow("Create") << "cmdCreateBill(0)";
+        QTest::newRow("Edit/View") << "cmdCreateBill(1)";
     }
-    void anAccountThatCannotBeReadHandsNoBalanceOver()
+    void anAccountWithAPaymentThatCannotBeReadIsUsedAllTheSame()
     {
         QFETCH(QString, button);
-        QFETCH(QString, action);
         FarmFixture farm;
         annsAccount(farm);
-        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '1OO' WHERE PaymentID = 2"));
+        // Paid in the month of the invoices, among whose rows the ledger
+        // finds an invoice's own.
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '1OO' WHERE PaymentID = 1"));
         const IncomeView income = IncomeView::open(farm);
         income.showTab(1);
         farm.dialogs.forgetShown();
         income.chooseOwner(QStringLiteral("Ann"));
         const QString unreadable = QStringLiteral(
-            "The amount of payment 2 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
-        QVERIFY(farm.dialogs.shown().isEmpty());
-        QCOMPARE(income.text(QStringLiteral("lblBalance")), QStringLiteral("Cannot be made. ") + unreadable);
-        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), desk::shown(QStringList{"$120.00"}));
-        QCOMPARE(income.lines(QStringLiteral("lstInvoiceTotal")), desk::shown(QStringList{"$350.00"}));
+            "The amount of payment 1 (tblIncomeBoarding) is stored as \"1OO\", which is no amount of money.");
+        const QString cannotBeMade = storedmoney::noSumText(unreadable);
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), cannotBeMade);
+        // Listed as stored, marked.
+        QCOMPARE(income.lines(QStringLiteral("lstPaymentAmount")), QStringList{"1OO"});
+        QCOMPARE(income.list(QStringLiteral("lstPaymentAmount"))->item(0)->toolTip(), unreadable);
         QCOMPARE(income.window->selection().balance, std::nullopt);
 
-        farm.dialogs.forgetShown();
         income.click(button);
-        QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{QStringLiteral("\"%1\" could not be completed.\r"
-                                            "Nothing was changed by it; the window is kept as it was.\r"
-                                            "The account balance could not be read, so there is none to start "
-                                            "from. %2")
-                                 .arg(action, unreadable)});
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        if (button == QLatin1String("cmdRecord(0)")) {
+            Form* payment = farm.find(QStringLiteral("frmRecordPayment"));
+            QVERIFY(payment);
+            QCOMPARE(control<QLineEdit>(payment, QStringLiteral("txtTotalDue"))->text(), cannotBeMade);
+            control<QLineEdit>(payment, QStringLiteral("txtAmount"))->setText(QStringLiteral("50"));
+            QTest::mouseClick(control<QPushButton>(payment, QStringLiteral("cmdRecordPayment")), Qt::LeftButton);
+            const QVariantMap recorded = books::readLedgerRow(3).value_or(QVariantMap{});
+            QCOMPARE(recorded.value(QStringLiteral("AmountPaid")).toInt(), 50);
+            QCOMPARE(recorded.value(QStringLiteral("PreviousBalance")).toInt(), 350);
+            QVERIFY(recorded.value(QStringLiteral("AmountDue")).isNull());
+            QVERIFY(recorded.value(QStringLiteral("NewBalance")).isNull());
+        } else {
+            Form* editor = farm.find(QStringLiteral("frmCreateBill"));
+            QVERIFY(editor);
+            control<QLineEdit>(editor, QStringLiteral("txtDesc"))->setText(QStringLiteral("Hay"));
+            control<QLineEdit>(editor, QStringLiteral("txtAmount"))->setText(QStringLiteral("20"));
+            QTest::mouseClick(control<QPushButton>(editor, QStringLiteral("cmdAdd")), Qt::LeftButton);
+            QTest::mouseClick(control<QPushButton>(editor, QStringLiteral("cmdCreate")), Qt::LeftButton);
+            QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::CreateBill));
+            // The lines and the invoice's ledger row hold no balance.
+            const qint64 invoice = db::scalar(QStringLiteral("SELECT MAX(ID) FROM ZZZ")).toLongLong();
+            QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeFee WHERE FeeID = ? AND "
+                                                       "FeeDesc = 'Hay' AND BillTotal IS NULL"),
+                                        {QString::number(invoice)}),
+                     1);
+            QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM tblIncomeBoarding WHERE AmountPaid = 0 "
+                                                       "AND PreviousBalance IS NULL AND NewBalance IS NULL")),
+                     1);
+        }
+        QVERIFY(farm.dialogs.shown().isEmpty());
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::RecordPayment));
-        QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::CreateBill));
         QVERIFY(income.window->isEnabled());
-        QCOMPARE(ledgerRows(), 2);
-        QCOMPARE(farmbuilder::count(QStringLiteral("SELECT COUNT(*) FROM ZZZ")), 1);
+        QCOMPARE(income.text(QStringLiteral("lblBalance")), cannotBeMade);
     }
 
     void editViewNeedsANumber()

@@ -410,6 +410,28 @@ private slots:
         QCOMPARE(invoice.lines().last().day, day);
     }
 
+    // A line taken out and added again with its amount as the box showed
+    // it keeps the amount as stored; typed over, the amount is the one typed.
+    void anEditedLineKeepsItsAmountUntilTypedOver_data()
+    {
+        QTest::addColumn<bool>("credit");
+        QTest::addColumn<bool>("typedOver");
+        QTest::newRow("a charge") << false << false;
+        QTest::newRow("a credit") << true << false;
+        QTest::newRow("a charge typed over") << false << true;
+    }
+    void anEditedLineKeepsItsAmountUntilTypedOver()
+    {
+        QFETCH(bool, credit);
+        QFETCH(bool, typedOver);
+        const Currency stored = Currency::fromUnits(credit ? -123456 : 123456); // 12.3456
+        InvoiceLines invoice({InvoiceLine{credit ? QStringLiteral("(Credit) Hay") : QStringLiteral("Hay"), stored}});
+        const InvoiceLines::Typed shown = InvoiceLines::typedFormOf(*invoice.takeForEdit(0));
+        const QString amount = typedOver ? desk::typed(QStringLiteral("12.35")) : shown.amount;
+        QCOMPARE(invoice.addTyped(shown.description, amount, shown.kind), InvoiceLines::AddResult::Added);
+        QCOMPARE(invoice.lines().last().amount, typedOver ? Currency::fromUnits(123500) : stored);
+    }
+
     void lateFee_data()
     {
         QTest::addColumn<QString>("storedFee");
@@ -535,6 +557,10 @@ private slots:
         QTest::newRow("31 and 0 on a prorated line") << Star << qint64(30000) << QStringList{"10", "31", "0"}
                                                      << QStringList{"applied", "unchanged", "unchanged"}
                                                      << star10 + "=$100.00";
+        // Typed as an Egyptian or a full-width keyboard types digits.
+        QTest::newRow("10 and 7 in other digits")
+            << Star << qint64(30000) << QStringList{"\u0661\u0660", "\uff17"} << QStringList{"applied", "applied"}
+            << "Pro Rated Boarding:  Star ($300 * 100%)/7 Day(s)=$70.00";
         QTest::newRow("x, nothing, -3 and 2.5")
             << Star << qint64(30000) << QStringList{"x", "", "-3", "2.5"}
             << QStringList{"not whole", "not whole", "not whole", "not whole"} << Star + "=$300.00";

@@ -9,6 +9,7 @@
 #include "books/Balance.h"
 #include "books/InvoiceNumber.h"
 #include "books/Ledger.h"
+#include "platform/LocaleFormat.h"
 #include "platform/StoredMoneyReading.h"
 
 #include <QtTest>
@@ -104,6 +105,7 @@ private slots:
         QTest::newRow("1005") << "1005" << qint64(5);
         QTest::newRow("blanks around") << " 1005 " << qint64(5);
         QTest::newRow("10050") << "10050" << qint64(9050);
+        QTest::newRow("in an Egyptian desk's digits") << "\u0661\u0660\u0660\u0665" << qint64(5);
         QTest::newRow("abc") << "abc" << qint64(-1);
         QTest::newRow("None This Month") << "None This Month" << qint64(-1);
         QTest::newRow("empty") << "" << qint64(-1);
@@ -115,7 +117,8 @@ private slots:
         const std::optional<qint64> read = books::invoiceIdOf(typed);
         QCOMPARE(read.value_or(-1), id);
         if (read)
-            QCOMPARE(QString::number(books::invoiceNumber(*read)), typed.trimmed());
+            QCOMPARE(QString::number(books::invoiceNumber(*read)),
+                     localeformat::typedDigits(typed).value_or(QString()));
     }
 
     void theMonthsAccountListsInvoicesAndPaymentRowsOnly()

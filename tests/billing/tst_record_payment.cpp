@@ -126,6 +126,8 @@ private slots:
         QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$150.00")));
         QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(QStringLiteral("$0.00")));
         payment.type(QStringLiteral("txtRoutingNum"), QStringLiteral("012345678"));
+        // Typed in the digits of an Arabic desk's keyboard, stored in Latin ones.
+        payment.box(QStringLiteral("txtCheckNum"))->setText(QStringLiteral("\u0661\u0662\u0660\u0662"));
         payment.type(QStringLiteral("txtAccountName"), QStringLiteral("Ann Lee"));
         payment.click(QStringLiteral("cmdRecordPayment"));
 
@@ -140,7 +142,7 @@ private slots:
         QCOMPARE(payment.stored(2, "AmountPaid").toInt(), 150);
         QCOMPARE(payment.stored(2, "NewBalance").toInt(), 0);
         QCOMPARE(payment.stored(2, "BankRoutingNum"), QVariant(QStringLiteral("012345678")));
-        QVERIFY(payment.stored(2, "CheckNum").isNull());
+        QCOMPARE(payment.stored(2, "CheckNum"), QVariant(QStringLiteral("1202")));
         QCOMPARE(payment.stored(2, "AccountName").toString(), QStringLiteral("Ann Lee"));
 
         // The account on the billing tab follows as the window is active again.
@@ -364,6 +366,28 @@ private slots:
         QCOMPARE(payment.stored(1, "Bank").toString(), QStringLiteral("First Bank"));
         QCOMPARE(payment.stored(1, "CheckNum").toString(), QStringLiteral("1201"));
         QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$100.00")));
+    }
+
+    // Opened and saved with only its check number changed, a payment stored
+    // to four decimals keeps them and the balance after it: shown to the
+    // cent, it was not typed over.
+    void aPaymentNotTypedOverIsSavedAsStored()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        // The balance after it kept as a desk wrote it.
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = 200.125, NewBalance = '-$149.88'"));
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.editRow(0);
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$200.12")));
+        payment.type(QStringLiteral("txtCheckNum"), QStringLiteral("1202"));
+        emit payment.box(QStringLiteral("txtAmount"))->editingFinished();
+        QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(QStringLiteral("-$149.88")));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(payment.stored(1, "AmountPaid"), QVariant(200.125));
+        QCOMPARE(payment.stored(1, "NewBalance"), QVariant(QStringLiteral("-$149.88")));
+        QCOMPARE(payment.stored(1, "CheckNum").toString(), QStringLiteral("1202"));
     }
 
     void deletingAsksFirst_data()

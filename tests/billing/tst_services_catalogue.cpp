@@ -5,6 +5,7 @@
 #include "main_window/Upgrade.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/Database.h"
+#include "widgets/LinkedLists.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,7 +44,11 @@ void seed(const QStringList& userRows)
 struct CatalogueWindow {
     Form* window = nullptr;
 
-    explicit CatalogueWindow(FarmFixture& farm) : window(farm.open(QStringLiteral("frmBillable"))) {}
+    // Opened, and shown: what it names of the catalogue is named then.
+    explicit CatalogueWindow(FarmFixture& farm) : window(farm.open(QStringLiteral("frmBillable")))
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 
     QListWidget* list(const char* name) const { return control<QListWidget>(window, QString::fromLatin1(name)); }
     QLineEdit* box(const char* name) const { return control<QLineEdit>(window, QString::fromLatin1(name)); }
@@ -156,9 +161,12 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("stored");   // the table after closing
 
-        QTest::newRow("close unchanged") << QStringList{"Lesson=25", "Hauling=12,50 €", "Grooming=ask"} << QStringList{}
-                                         << QStringList{}
-                                         << withRows(SeededRows, {"Lesson=$25.00", "Hauling=$12.50", "Grooming=ask"});
+        // Each fee stays as it is stored, one that is no amount named once.
+        QTest::newRow("close unchanged")
+            << QStringList{"Lesson=25", "Hauling=12,50 €", "Grooming=ask"} << QStringList{}
+            << QStringList{"The standard fee of the service \"Grooming\" is stored as \"ask\", which is no amount of "
+                           "money.\rIt stays as it is stored until an amount is typed in its place."}
+            << withRows(SeededRows, {"Lesson=25", "Hauling=12,50 €", "Grooming=ask"});
         QStringList trimmed = SeededRows;
         trimmed[3] = QStringLiteral("Trim=$40.00");
         QTest::newRow("Edit on Trim") << QStringList{} << QStringList{"edit 3", "add |40"} << QStringList{}
@@ -170,10 +178,10 @@ private slots:
             << QStringList{"Trim=30"} << QStringList{"delete 8"} << QStringList{} << SeededRows;
         QTest::newRow("Edit then close keeps the service")
             << QStringList{"Lesson=20", "Hauling=15"} << QStringList{"edit 8"} << QStringList{}
-            << withRows(SeededRows, {"Hauling=$15.00", "Lesson=$20.00"});
+            << withRows(SeededRows, {"Hauling=15", "Lesson=20"});
         QTest::newRow("a second Edit puts the first back")
             << QStringList{"Lesson=20", "Hauling=15"} << QStringList{"edit 8", "edit 8", "add Hauling|16"}
-            << QStringList{} << withRows(SeededRows, {"Lesson=$20.00", "Hauling=$16.00"});
+            << QStringList{} << withRows(SeededRows, {"Lesson=20", "Hauling=$16.00"});
         QTest::newRow("Edit on a user service while a fee is changed")
             << QStringList{"Lesson=20"} << QStringList{"edit 3", "edit 8", "add Lesson|22"} << QStringList{}
             << withRows(SeededRows, {"Lesson=$22.00"});
@@ -206,6 +214,48 @@ private slots:
         if (!userRows.isEmpty() && stored.size() > 8)
             QVERIFY(db::scalar(QStringLiteral("SELECT MIN(ID) FROM XXX WHERE ID > 8")).toLongLong()
                     > 8 + userRows.size());
+    }
+
+    // A fee is stored as it was entered, on whatever desk: shown in another
+    // desk's form, it stays as stored through Save, and through Edit and
+    // Add with the fee left as shown; a fee that is no amount is listed as
+    // stored and marked, and is added again only with an amount in its
+    // place. Typed over, a fee is stored in this desk's form.
+    void feesEnteredOnOneDeskAreKeptOnAnother()
+    {
+        FarmFixture farm;
+        seed({"Grooming=ask"});
+        QString panama;
+        {
+            const DeskLocale desk(QLocale(QLocale::Spanish, QLocale::Panama));
+            CatalogueWindow catalogue(farm);
+            catalogue.box("txtService")->setText(QStringLiteral("Lesson"));
+            catalogue.box("txtCharge")->setText(QStringLiteral("1234.56"));
+            catalogue.click("cmdAdd");
+            panama = catalogue.shown().last().section(QLatin1Char('='), 1);
+            QCOMPARE(panama, QLocale(QLocale::Spanish, QLocale::Panama).toCurrencyString(1234.56));
+            QVERIFY(farm.mainWindow().windows().unload(WindowKey::ServicesCatalogue));
+        }
+        const DeskLocale desk(DeskLocale::german());
+        farm.dialogs.forgetShown();
+        CatalogueWindow catalogue(farm);
+        QCOMPARE(catalogue.shown().mid(8), (QStringList{"Grooming=ask", QStringLiteral("Lesson=1.234,56\u00a0€")}));
+        QVERIFY(linkedlists::isMarkedUnreadable(*catalogue.list("lstCharge"), 8));
+        QVERIFY(!linkedlists::isMarkedUnreadable(*catalogue.list("lstCharge"), 9));
+        catalogue.perform(QStringLiteral("edit 9"));
+        catalogue.click("cmdAdd");
+        catalogue.perform(QStringLiteral("edit 8"));
+        catalogue.click("cmdAdd");
+        QVERIFY(farm.dialogs.lastMessage()->text.startsWith(QStringLiteral("Charge must be numberic or N/A")));
+        catalogue.click("Command3");
+        QCOMPARE(tableRows().mid(8), (QStringList{"Lesson=" + panama, "Grooming=ask"}));
+
+        CatalogueWindow again(farm);
+        again.perform(QStringLiteral("edit 8"));
+        again.box("txtCharge")->setText(QStringLiteral("1234,5"));
+        again.click("cmdAdd");
+        again.click("Command3");
+        QCOMPARE(tableRows().mid(8), (QStringList{"Grooming=ask", QStringLiteral("Lesson=1.234,50\u00a0€")}));
     }
 
     void fixedFeeIsChangedWithItsNameLocked()
@@ -244,7 +294,7 @@ private slots:
             QVERIFY(catalogue.window->parentWidget()->close());
         else
             QVERIFY(farm.mainWindow().close());
-        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Hauling=$15.00", "Lesson=$20.00"})));
+        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Hauling=$15.00", "Lesson=20"})));
     }
 
     void aFailedWriteKeepsTheWindowAndTheTable()
@@ -260,7 +310,7 @@ private slots:
         QCOMPARE(catalogue.shown().last(), desk::shown(QStringLiteral("Hauling=$15.00")));
         db::run(QStringLiteral("DROP TRIGGER keep"));
         QVERIFY(farm.mainWindow().windows().unload(WindowKey::ServicesCatalogue));
-        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Lesson=$20.00", "Hauling=$15.00"})));
+        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Lesson=20", "Hauling=$15.00"})));
     }
 
     void aCatalogueThatFailedToLoadIsNotWritten()

@@ -270,16 +270,32 @@ private slots:
     }
 
     // The lists are for people and spreadsheets of the computer's language:
-    // its dates; the comma-separated file keeps plain amounts.
+    // its dates, in Latin digits without the marks some desks write around
+    // them, as importers read dates; the comma-separated file keeps plain
+    // amounts, the text file the desk's money form in Latin digits.
+    void listsFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("desk");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QByteArray>("amount"); // in the text file
+        QTest::newRow("de_DE") << DeskLocale::german() << "02.03.2026" << QByteArray("1.200,00\xc2\xa0\xe2\x82\xac");
+        QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << "2/3/2026"
+                               << QByteArray("1\xd9\xac"
+                                             "200\xd9\xab"
+                                             "00\xc2\xa0\xd8\xac.\xd9\x85.");
+    }
     void listsFollowTheLocale()
     {
-        const DeskLocale desk(DeskLocale::german());
+        QFETCH(QLocale, desk);
+        QFETCH(QString, date);
+        QFETCH(QByteArray, amount);
+        const DeskLocale onDesk(desk);
         QTemporaryDir folder;
         const QList<QStringList> csv =
             exportreaders::readCsv(writtenFile(folder, Format::Csv, {sale()}, contextFor(Kind::HorseSale)));
         const QByteArray text = written(Format::Text, Kind::HorseSale, {sale()});
-        QCOMPARE(csv, (QList<QStringList>{{"02.03.2026", "Jones", "1200.00", "Horse Sale"}}));
-        QCOMPARE(text, QByteArray("02.03.2026, Jones, 1.200,00\xc2\xa0\xe2\x82\xac, Horse Sale\r\n"));
+        QCOMPARE(csv, (QList<QStringList>{{date, "Jones", "1200.00", "Horse Sale"}}));
+        QCOMPARE(text, date.toUtf8() + ", Jones, " + amount + ", Horse Sale\r\n");
     }
 
     void csvReadsBackWithPythonsCsv_data()

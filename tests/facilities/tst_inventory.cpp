@@ -438,14 +438,19 @@ private slots:
     void aSupplyLineThatCannotBeReadIsListedAndMended_data()
     {
         QTest::addColumn<QString>("mend");
+        QTest::addColumn<bool>("quantity"); // the quantity is what cannot be read, else the unit value
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("total");
-        QTest::newRow("corrected") << "cmdEditItem" << QStringList{"Bridle", "Halter", "Saddle"} << "$68.68";
-        QTest::newRow("deleted") << "cmdDeleteItem" << QStringList{"Bridle", "Halter"} << "$44.00";
+        QTest::newRow("value corrected") << "cmdEditItem" << false << QStringList{"Bridle", "Halter", "Saddle"}
+                                         << "$68.68";
+        QTest::newRow("value deleted") << "cmdDeleteItem" << false << QStringList{"Bridle", "Halter"} << "$44.00";
+        QTest::newRow("quantity corrected")
+            << "cmdEditItem" << true << QStringList{"Bridle", "Halter", "Saddle"} << "$68.68";
     }
     void aSupplyLineThatCannotBeReadIsListedAndMended()
     {
         QFETCH(QString, mend);
+        QFETCH(bool, quantity);
         QFETCH(QStringList, items);
         QFETCH(QString, total);
         FarmFixture farm;
@@ -453,16 +458,24 @@ private slots:
         const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
         const QString insert = QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
                                               "VALUES (?, ?, ?, ?)");
+        const QString stored = quantity ? QStringLiteral("5 DOZ") : QStringLiteral("12;34");
+        const QString column = quantity ? QStringLiteral("TackQuantity") : QStringLiteral("Value");
+        const QString list = quantity ? QStringLiteral("lstQu") : QStringLiteral("lstValue");
+        const QString box = quantity ? QStringLiteral("txtQu") : QStringLiteral("txtValue");
         db::run(insert, {home, QStringLiteral("Bridle"), 1, QStringLiteral("10")});
-        db::run(insert, {home, QStringLiteral("Saddle"), 2, QStringLiteral("12;34")});
+        db::run(insert, {home, QStringLiteral("Saddle"), quantity ? QVariant(stored) : QVariant(2),
+                         quantity ? QStringLiteral("12.34") : stored});
         const FacilityView facility = openOnInventory(farm);
-        const QString named = QStringLiteral("The unit value of \"Saddle\" in the supplies and equipment list is "
-                                             "stored as \"12;34\", which is no amount of money.");
+        const QString named =
+            quantity ? QStringLiteral("The quantity of \"Saddle\" in the supplies and equipment list is stored as "
+                                      "\"5 DOZ\", which is no number.")
+                     : QStringLiteral("The unit value of \"Saddle\" in the supplies and equipment list is "
+                                      "stored as \"12;34\", which is no amount of money.");
         QCOMPARE(facility.lines(QStringLiteral("lstItem")), (QStringList{"Bridle", "Saddle"}));
-        QCOMPARE(facility.lines(QStringLiteral("lstValue")), (QStringList{"$10.00", "12;34"}));
+        QCOMPARE(facility.lines(list).last(), stored);
         QCOMPARE(facility.lines(QStringLiteral("lsttotal")), (QStringList{"$10.00", ""}));
-        QVERIFY(!linkedlists::isMarkedUnreadable(*facility.list(QStringLiteral("lstValue")), 0));
-        QVERIFY(linkedlists::isMarkedUnreadable(*facility.list(QStringLiteral("lstValue")), 1));
+        QVERIFY(!linkedlists::isMarkedUnreadable(*facility.list(list), 0));
+        QVERIFY(linkedlists::isMarkedUnreadable(*facility.list(list), 1));
         QCOMPARE(grandTotal(facility), QStringLiteral("Cannot be made. ") + named);
         QCOMPARE(farm.dialogs.messageTexts().size(), 1);
         QVERIFY(farm.dialogs.lastMessage()->text.startsWith(named));
@@ -472,23 +485,54 @@ private slots:
         addItem(facility, QStringLiteral("Halter"), QStringLiteral("2"), QStringLiteral("17"));
         QCOMPARE(facility.lines(QStringLiteral("lstItem")), (QStringList{"Bridle", "Halter", "Saddle"}));
         QCOMPARE(farm.dialogs.messageTexts().size(), 1);
-        QCOMPARE(db::scalar(QStringLiteral("SELECT Value FROM tblTackInventory WHERE ItemDesc = 'Saddle'")).toString(),
-                 QStringLiteral("12;34"));
+        const QString storedOf = QStringLiteral("SELECT %1 FROM tblTackInventory WHERE ItemDesc = ?").arg(column);
+        QCOMPARE(db::scalar(storedOf, {QStringLiteral("Saddle")}).toString(), stored);
         QCOMPARE(db::scalar(QStringLiteral("SELECT Value FROM tblTackInventory WHERE ItemDesc = 'Bridle'")).toString(),
                  QStringLiteral("10"));
 
         facility.clickLine(QStringLiteral("lstItem"), 2);
         facility.click(mend);
         if (mend == QLatin1String("cmdEditItem")) {
-            QCOMPARE(facility.text(QStringLiteral("txtValue")), QStringLiteral("12;34"));
+            // Taken out as stored, it is refused as it stands.
+            QCOMPARE(facility.text(box), stored);
             facility.click(QStringLiteral("cmdAddItem"));
-            QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Unit Value"));
-            facility.type(QStringLiteral("txtValue"), QStringLiteral("12.34"));
+            QCOMPARE(farm.dialogs.lastMessage()->title,
+                     quantity ? QStringLiteral("Quantity") : QStringLiteral("Unit Value"));
+            facility.type(box, quantity ? QStringLiteral("2") : QStringLiteral("12.34"));
             facility.click(QStringLiteral("cmdAddItem"));
         }
         QCOMPARE(facility.lines(QStringLiteral("lstItem")), items);
         QCOMPARE(grandTotal(facility), total);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM tblTackInventory")), items.size());
+    }
+
+    // A line taken out with Edit Item and added again keeps what was left as
+    // shown as it was stored, another desk's text too; what is typed over is
+    // stored in this desk's form.
+    void anEditedLineKeepsWhatWasLeftAsShown()
+    {
+        FarmFixture farm;
+        const DeskLocale us(DeskLocale::us());
+        const qint64 home = locationNamed(QStringLiteral("Home Barn"), true);
+        db::run(QStringLiteral("INSERT INTO tblTackInventory (LocationID, ItemDesc, TackQuantity, Value) "
+                               "VALUES (?, 'Saddle', '1,5', '1.012,50 \u20ac')"),
+                {home});
+        const FacilityView facility = openOnInventory(farm);
+        const auto stored = [] {
+            QSqlQuery row = db::run(QStringLiteral("SELECT TackQuantity, Value FROM tblTackInventory"));
+            return row.next() ? row.value(0).toString() + QLatin1Char('|') + row.value(1).toString() : QString();
+        };
+        facility.clickLine(QStringLiteral("lstItem"), 0);
+        facility.click(QStringLiteral("cmdEditItem"));
+        QCOMPARE(facility.text(QStringLiteral("txtValue")), QStringLiteral("$1,012.50"));
+        facility.click(QStringLiteral("cmdAddItem"));
+        QCOMPARE(stored(), QStringLiteral("1,5|1.012,50 \u20ac"));
+        facility.clickLine(QStringLiteral("lstItem"), 0);
+        facility.click(QStringLiteral("cmdEditItem"));
+        facility.type(QStringLiteral("txtValue"), QStringLiteral("12"));
+        facility.click(QStringLiteral("cmdAddItem"));
+        QCOMPARE(stored(), QStringLiteral("1,5|$12.00"));
+        QCOMPARE(grandTotal(facility), QStringLiteral("$18.00"));
     }
 
     // A hay count's measure kept as text (the column takes a number as

@@ -446,6 +446,7 @@ private slots:
         // it is named as the location is shown.
         db::run(QStringLiteral("UPDATE tblLocation SET IndoorPerMonth = 'call us', IndoorPerDay = '$10.00'"));
         const FacilityView facility = FacilityView::open(farm);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{QStringLiteral("The boarding charge/month of box stalls of the location \"Home Barn\" is "
                                             "stored as \"call us\", which is no amount of money.\rIt stays as it is "

@@ -6,6 +6,7 @@
 
 #include "feeding_breeding/StudRecords.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
 #include <QtTest>
@@ -48,6 +49,14 @@ private slots:
         QCOMPARE(again.studFee, Currency::fromWhole(1500));
         QCOMPARE(again.bookingFee, Currency::fromWhole(250));
         QVERIFY(again.live && !again.aiFrozen && again.aiCooled);
+        // A fee the box still shows as it showed it is stored as it was,
+        // four decimals too.
+        db::run(QStringLiteral("UPDATE tblStudFees SET StudFee = 1500.125 WHERE HorseID = ?"), {duke});
+        const stud::Fees shown = stud::ensureFees(duke);
+        QVERIFY(stud::saveFees(duke, {QStringLiteral("40"), localeformat::currencyText(*shown.studFee),
+                                      QStringLiteral("$250.00"), true, false, true, shown}));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}),
+                 QVariant(1500.125));
     }
 
     void feesThatAreNotMoneyAreRefused_data()

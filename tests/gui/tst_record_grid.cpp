@@ -499,6 +499,22 @@ private slots:
         QCOMPARE(probe.farm.dialogs.messageTexts(), messages);
     }
 
+    // A cell opened and left as it is shown keeps its value as stored:
+    // money of four decimals, shown to the cent, is not rounded to it.
+    void aCellLeftAsShownKeepsItsValue()
+    {
+        ProbeFarm probe;
+        const qint64 id = addProbe(1, QStringLiteral("A"), 200.125);
+        QVERIFY(probe.records().reload());
+        const QModelIndex fee = probe.cell(0, FeeColumn);
+        auto* box = qobject_cast<QLineEdit*>(openEditor(*probe.grid, fee));
+        QVERIFY(box);
+        QCOMPARE(box->text(), QStringLiteral("$200.12"));
+        commit(*probe.grid, box, fee);
+        QCOMPARE(storedIn(id, QStringLiteral("Fee")), QVariant(200.125));
+        QVERIFY(probe.farm.dialogs.shown().isEmpty());
+    }
+
     // A date typed whole replaces the one the cell's editor starts at, its
     // text selected; a cell without a date starts at today.
     void datesAreShownShortAndStoredIso_data()

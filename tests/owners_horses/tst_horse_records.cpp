@@ -7,6 +7,7 @@
 #include "owners_horses/HorseRecordSet.h"
 #include "owners_horses/OwnerHorseRecords.h"
 #include "platform/Database.h"
+#include "platform/LocaleFormat.h"
 
 #include <QtTest>
 
@@ -234,6 +235,20 @@ private slots:
         QVERIFY(refusal);
         QCOMPARE(int(refusal->field), field);
         QCOMPARE(refusal->message, message);
+    }
+
+    // A fee the box still shows as it was shown is stored as it was, to
+    // the last of its decimals; typed over, as typed.
+    void aFeeLeftAsShownIsStoredAsItWas()
+    {
+        horserecord::HorseForm form = completeForm();
+        form.shown = {{QStringLiteral("BoardingFee"), 300.125}};
+        form.texts[QStringLiteral("BoardingFee")] = localeformat::currencyText(Currency::fromUnits(3001250));
+        QCOMPARE(horserecord::columnValues(form, QDate(2026, 12, 14)).values.value(QStringLiteral("BoardingFee")),
+                 QVariant(300.125));
+        form.texts[QStringLiteral("BoardingFee")] = QStringLiteral("300");
+        QCOMPARE(horserecord::columnValues(form, QDate(2026, 12, 14)).values.value(QStringLiteral("BoardingFee")),
+                 QVariant(300));
     }
 
     void blanksPassTheChecks()

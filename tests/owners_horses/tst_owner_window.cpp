@@ -417,6 +417,8 @@ private slots:
         threeOwners();
         db::run(QStringLiteral("UPDATE tblHorseOwners SET blank1 = ? WHERE OwnersName = 'Ann O''Hara'"), {kept});
         OwnerView owner = openOwners(farm);
+        // Named as the window is there to be seen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QLineEdit* box = owner.box(QStringLiteral("Text13"));
         const QStringList named =
             shown.isEmpty()
@@ -433,7 +435,9 @@ private slots:
         QCOMPARE(box->text(), shown.isEmpty() ? kept : shown);
         click(owner.button(QStringLiteral("cmdSave")));
         click(owner.button(QStringLiteral("cmdNext")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         click(owner.button(QStringLiteral("cmdPrevious")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCOMPARE(owner.name(), QStringLiteral("Ann O'Hara"));
         QCOMPARE(farm.dialogs.messageTexts(), named);
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("blank1")).toString(), kept);
@@ -442,6 +446,25 @@ private slots:
         click(owner.button(QStringLiteral("cmdSave")));
         QCOMPARE(stored(QStringLiteral("Ann O'Hara"), QStringLiteral("blank1")).toString(),
                  desk == QLatin1String("de_DE") ? QStringLiteral("12,00\u00a0\u20ac") : QStringLiteral("$12.00"));
+    }
+
+    // "Update Owner" opens the owner window on the owner chosen on the start
+    // page: what is named is that owner's, not the first owner's, whom the
+    // window showed on its way.
+    void updateOwnerNamesTheChosenOwnersDepositOnly()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        threeOwners();
+        db::run(QStringLiteral("UPDATE tblHorseOwners SET blank1 = 'paid cash'"));
+        startPageOwnerBox(farm, QStringLiteral("Bob"));
+        click(control<QPushButton>(farm.open(WindowKey::StartPage), QStringLiteral("cmdshow(1)")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(openOwners(farm).name(), QStringLiteral("Bob"));
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The deposit paid of the owner \"Bob\" is stored as \"paid cash\", which "
+                                            "is no amount of money.\rIt stays as it is stored until an amount is "
+                                            "typed in its place.")});
     }
 
     void theNameCannotBeChanged()

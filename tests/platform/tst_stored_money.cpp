@@ -238,6 +238,7 @@ private slots:
         row("ja_JP", "yen after") << "1234\u5186" << units(12340000);
         row("ja_JP", "yen after, groups") << "1,234\u5186" << units(12340000);
         row("ja_JP", "two signs") << "\u00a51,234\u5186" << none;
+        row("zh_CN", "yuan as the full-width sign") << "\uffe51,234.56" << units(12345600);
         row("ja_JP", "full-width groups of two") << "\uff11\uff12\uff0c\uff13\uff14" << none;
         row("en_IN", "rupees as Rs.") << "Rs. 1,234.56" << units(12345600);
         row("en_IN", "rupees as Rs, indian groups") << "Rs1,23,456.78" << units(1234567800);
@@ -251,6 +252,7 @@ private slots:
         row("fr_FR", "a point and a comma") << "1.234,56" << none;
         row("fr_FR", "a point that groups elsewhere") << "1.500" << none;
         row("fr_FR", "a point before three decimals of nothing whole") << "0.125" << units(1250);
+        row("fr_FR", "a point before four decimals, which no desk groups") << "1.2345" << units(12345);
         row("ar_EG", "a point that groups elsewhere") << "\u0661\u0662.\u0665\u0660\u0660" << none;
         row("ar_EG", "a point before three decimals of five whole digits") << "12345.678" << units(123456780);
         row("en_US", "another desk's sign") << "\u20ac1,234.56" << none;

@@ -533,28 +533,68 @@ private slots:
         QTest::addColumn<QString>("spoil");    // stores the amount bound
         QTest::addColumn<QString>("stored");   // no amount: two readings, or a word
         QTest::addColumn<QString>("record");   // as the message names it, on a US desk
-        QTest::newRow("equipment") << 0 << "optEquip" << "cmdInvenView" << "tackinventory.rpt" << "rptTackInv"
-                                   << "UPDATE tblTackInventory SET Value = ?" << "1.500"
+        QTest::addColumn<QString>("none");     // what the stored text is not
+        const QString noAmount = QStringLiteral("no amount of money");
+        QTest::newRow("equipment") << 0 << "optEquip"
+                                   << "cmdInvenView"
+                                   << "tackinventory.rpt"
+                                   << "rptTackInv"
+                                   << "UPDATE tblTackInventory SET Value = ?"
+                                   << "1.500"
                                    << "The unit value of \"Western saddle\" in the supplies and equipment list of "
-                                      "Willow Creek Farm";
-        QTest::newRow("monthly expenses") << 1 << "optMonthly" << "cmdExpView" << "expense.rpt" << "rptExpenses"
-                                          << "UPDATE tblExpenseMonthly SET AmountPaid = ?" << "abc"
-                                          << "The AmountPaid of the tblExpenseMonthly record 1 (1/1/2026)";
-        QTest::newRow("all expenses, misc") << 1 << "optAll" << "cmdExpView" << "expense.rpt" << "rptExpenses"
-                                            << "UPDATE tblExpenseMisc SET Expense = ?" << "abc"
-                                            << "The Expense of the tblExpenseMisc record 1 (3/9/2026)";
-        QTest::newRow("payments") << 2 << "optBoardInc" << "cmdIncView" << "BoardingIncome.rpt" << "rptBoardInc"
-                                  << "UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2" << "abc"
-                                  << "The amount of payment 2 (tblIncomeBoarding)";
-        QTest::newRow("other income") << 2 << "optBreedInc" << "cmdIncView" << "Income.rpt" << "rptIncome"
-                                      << "UPDATE tblBreedingIncome SET AmountRecieved = ?" << "abc"
-                                      << "The AmountRecieved of the tblBreedingIncome record 1 (6/1/2026)";
-        QTest::newRow("horse sales") << 2 << "optOtherInc" << "cmdIncView" << "horsesales.rpt" << "rptBreedSales"
-                                     << "UPDATE tblBreedingSales SET SoldFor = ?" << "abc"
-                                     << "The SoldFor of the tblBreedingSales record 1 (5/15/2026)";
-        QTest::newRow("breeding income") << 2 << "optBreedIncome" << "cmdIncView" << "breedincome.rpt"
-                                         << "rptBreedIncome" << "UPDATE tblStudBooking SET StudFee = ?" << "abc"
-                                         << "The StudFee of the tblStudBooking record 1 (2/1/2026)";
+                                      "Willow Creek Farm"
+                                   << noAmount;
+        QTest::newRow("equipment, a quantity") << 0 << "optEquip"
+                                               << "cmdInvenView"
+                                               << "tackinventory.rpt"
+                                               << "rptTackInv"
+                                               << "UPDATE tblTackInventory SET TackQuantity = ?"
+                                               << "5 DOZ"
+                                               << "The quantity of \"Western saddle\" in the supplies and equipment "
+                                                  "list of Willow Creek Farm"
+                                               << QStringLiteral("no number");
+        QTest::newRow("monthly expenses") << 1 << "optMonthly"
+                                          << "cmdExpView"
+                                          << "expense.rpt"
+                                          << "rptExpenses"
+                                          << "UPDATE tblExpenseMonthly SET AmountPaid = ?"
+                                          << "abc"
+                                          << "The AmountPaid of the tblExpenseMonthly record 1 (1/1/2026)" << noAmount;
+        QTest::newRow("all expenses, misc") << 1 << "optAll"
+                                            << "cmdExpView"
+                                            << "expense.rpt"
+                                            << "rptExpenses"
+                                            << "UPDATE tblExpenseMisc SET Expense = ?"
+                                            << "abc"
+                                            << "The Expense of the tblExpenseMisc record 1 (3/9/2026)" << noAmount;
+        QTest::newRow("payments") << 2 << "optBoardInc"
+                                  << "cmdIncView"
+                                  << "BoardingIncome.rpt"
+                                  << "rptBoardInc"
+                                  << "UPDATE tblIncomeBoarding SET AmountPaid = ? WHERE PaymentID = 2"
+                                  << "abc"
+                                  << "The amount of payment 2 (tblIncomeBoarding)" << noAmount;
+        QTest::newRow("other income") << 2 << "optBreedInc"
+                                      << "cmdIncView"
+                                      << "Income.rpt"
+                                      << "rptIncome"
+                                      << "UPDATE tblBreedingIncome SET AmountRecieved = ?"
+                                      << "abc"
+                                      << "The AmountRecieved of the tblBreedingIncome record 1 (6/1/2026)" << noAmount;
+        QTest::newRow("horse sales") << 2 << "optOtherInc"
+                                     << "cmdIncView"
+                                     << "horsesales.rpt"
+                                     << "rptBreedSales"
+                                     << "UPDATE tblBreedingSales SET SoldFor = ?"
+                                     << "abc"
+                                     << "The SoldFor of the tblBreedingSales record 1 (5/15/2026)" << noAmount;
+        QTest::newRow("breeding income") << 2 << "optBreedIncome"
+                                         << "cmdIncView"
+                                         << "breedincome.rpt"
+                                         << "rptBreedIncome"
+                                         << "UPDATE tblStudBooking SET StudFee = ?"
+                                         << "abc"
+                                         << "The StudFee of the tblStudBooking record 1 (2/1/2026)" << noAmount;
     }
     void anAmountThatIsNoAmountStopsTheReport()
     {
@@ -566,6 +606,7 @@ private slots:
         QFETCH(QString, spoil);
         QFETCH(QString, stored);
         QFETCH(QString, record);
+        QFETCH(QString, none);
         FarmFixture farm;
         buildFarm(farm);
         addAnnsInvoice();
@@ -581,8 +622,8 @@ private slots:
 
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{QStringLiteral("The report \"%1\" could not be made:\r\n%2 is stored as \"%3\", which is "
-                                            "no amount of money.\r\nNothing was changed; the window is kept as it was.")
-                                 .arg(file, desk::shown(record), stored)});
+                                            "%4.\r\nNothing was changed; the window is kept as it was.")
+                                 .arg(file, desk::shown(record), stored, none)});
         QCOMPARE(column(QStringLiteral("SELECT LocationName FROM %1").arg(staging)), QStringList{"Old"});
         QVERIFY(!previewShown(manager.window));
         QCOMPARE(manager.tabs()->currentIndex(), tab);

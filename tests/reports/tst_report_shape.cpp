@@ -291,6 +291,21 @@ private slots:
         QCOMPARE(sum.units(), total);
     }
 
+    // A quantity the report totals that is none is named as no number.
+    void aSummedQuantityThatIsNoneIsNoNumber()
+    {
+        const QList<reports::ReportColumn> quantities{
+            {QStringLiteral("Cost"), QStringLiteral("Count"), ColumnKind::Number}};
+        QString refused;
+        try {
+            reports::refuseUnreadableSums(expenses({{"Ann", "Star", "Hay", "5 DOZ", QVariant()}}), quantities, Sums);
+        } catch (const std::exception& e) {
+            refused = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(refused, QStringLiteral("The Count of the report's row \"Ann, Star, Hay\" is stored as \"5 DOZ\", "
+                                         "which is no number."));
+    }
+
     // A stored text is one amount, or none, in a report and in a window
     // alike, on every desk.
     void aTextReadsAlikeInReportsAndWindows_data()
@@ -393,6 +408,26 @@ private slots:
         QVERIFY(staged.row(1).last().isNull());
         QVERIFY_THROWS_EXCEPTION(std::exception,
                                  reports::addDerivedColumns(staged, {{QStringLiteral("X"), {QStringLiteral("Fee")}, {}}}));
+    }
+
+    // A column made from two is made for each pair of their values: rows
+    // that share one value and not the other (a quantity, a unit value)
+    // each get their own.
+    void aColumnMadeFromTwoFollowsBoth()
+    {
+        StagingTable staged = expenses({{"Ann", "Star", "Trim", "2", "10"},
+                                        {"Ann", "Star", "Trim", "3", "10"},
+                                        {"Ann", "Star", "Trim", "2", "20"}});
+        reports::addDerivedColumns(staged, {{QStringLiteral("Made"),
+                                             {QStringLiteral("Cost"), QStringLiteral("ExpDate")},
+                                             [](const QVariantList& values) -> QVariant {
+                                                 return values.at(0).toString() + QLatin1Char('x')
+                                                        + values.at(1).toString();
+                                             }}});
+        QStringList made;
+        for (int row = 0; row < 3; ++row)
+            made << staged.row(row).last().toString();
+        QCOMPARE(made, (QStringList{"2x10", "3x10", "2x20"}));
     }
 
     void aColumnTheTableLacksIsAnError()

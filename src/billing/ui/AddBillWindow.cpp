@@ -5,6 +5,7 @@
 #include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
+#include "widgets/UnreadableBox.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ AddBillWindow::AddBillWindow(WindowRegistry& windows)
     grid->addWidget(doneButton, 3, 2);
     grid->setColumnStretch(1, 1);
 
+    // The mark of a fee shown as stored follows what the box holds.
+    connect(fee_, &QLineEdit::textChanged, this, [this] { markFee(); });
     onClicked(addButton, [this] { add(); });
     onClicked(doneButton, [this] { done(); });
     useCloseOnlyFrame();
@@ -48,12 +51,27 @@ void AddBillWindow::offer(const QList<billing::Service>& services)
     showService();
 }
 
+// A service whose standard fee is no amount is offered with its fee as
+// stored and marked: it is added once an amount is typed in its place.
 void AddBillWindow::showService()
 {
     const billing::Service& service = services_.at(shown_);
     service_->setText(service.name);
     fee_->setText(service.fee);
     date_->setDate(services().clock.today());
+    markFee();
+}
+
+bool AddBillWindow::showsUnreadableFee() const
+{
+    const billing::Service& service = services_.at(shown_);
+    return !service.readable() && fee_->text() == service.fee;
+}
+
+void AddBillWindow::markFee()
+{
+    if (shown_ < services_.size())
+        unreadablebox::mark(*fee_, showsUnreadableFee() ? services_.at(shown_).unreadable : QString());
 }
 
 void AddBillWindow::add()
@@ -61,6 +79,14 @@ void AddBillWindow::add()
     const std::optional<QDate> day = date_->requiredDate(QStringLiteral("Date"));
     if (!day)
         return;
+    if (showsUnreadableFee()) {
+        services().dialogs.message(
+            QStringLiteral("%1\rType the fee to charge in its place, or correct it in the Services window first.")
+                .arg(services_.at(shown_).unreadable),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, QStringLiteral("Fee"));
+        fee_->setFocus();
+        return;
+    }
     using Result = billing::InvoiceLines::AddResult;
     const std::variant<billing::InvoiceLine, Result> line = billing::serviceLine(service_->text(), fee_->text(), *day);
     if (const auto* refused = std::get_if<Result>(&line)) {

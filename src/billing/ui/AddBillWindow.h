@@ -28,6 +28,9 @@ signals:
 
 private:
     void showService();
+    // Whether the fee box shows a stored fee that is no amount, untouched.
+    bool showsUnreadableFee() const;
+    void markFee();
     void add();
     void done();
 

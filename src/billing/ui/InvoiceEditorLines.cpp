@@ -207,7 +207,7 @@ bool InvoiceEditorWindow::settleUnreadableLine()
 
 void InvoiceEditorWindow::addBillableCare()
 {
-    // Read before a line is added: a fee that reads as no amount stops it all.
+    // Read before a line is added: a catalogue that cannot be read adds none.
     const QList<billing::Service> userServices = billing::offeredServices();
     const billing::BilledCare billed = billing::billableCare(invoice().account().owner, lines().careRecords());
     lines().append(billed.lines);

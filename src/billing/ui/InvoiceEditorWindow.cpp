@@ -178,14 +178,13 @@ void InvoiceEditorWindow::load()
         throw std::logic_error("The invoice editor bills the account the income window shows.");
     const IncomeSelection selected = income->selection();
     leftAsStored_ = false;
-    // An invoice opened again may be what keeps the balance from being
-    // read, to be mended here: it is saved from the balance before it. Any
-    // other record that keeps it from being read stops the opening.
-    const bool reopened = state().ModeStr == OpenMode::Edit;
-    balance_ = reopened ? selected.balance
-                        : account::startingBalance(selected.balance, selected.owner, state().CurLocationID);
-    if (!balance_)
-        account::balanceBefore(selected.invoiceId().value_or(0), selected.owner, state().CurLocationID);
+    // A record that keeps the balance from being read keeps no invoice from
+    // being opened: one opened again is saved from the balance before it
+    // (it may be that record itself, to be mended here), a new one from
+    // the balance read now; either holds none where none can be made.
+    balance_ = state().ModeStr == OpenMode::Edit
+                   ? selected.balance
+                   : account::balanceFrom(selected.balance, selected.owner, state().CurLocationID).amount;
     const billing::InvoiceAccount account{selected.owner, selected.period, state().CurLocationID};
     const QDate today = services().clock.today();
     if (state().ModeStr == OpenMode::Edit)

@@ -87,7 +87,7 @@ private:
     std::optional<billing::Invoice> invoice_;
     // The income window's balance as it was shown when the window opened:
     // the income window stays disabled, so it is what it shows at closing.
-    // None when a line of the invoice opened kept it from being read.
+    // None when a record of the account kept it from being read.
     std::optional<Currency> balance_;
     // Closing without saving was chosen over an amount that cannot be read.
     bool leftAsStored_ = false;

@@ -10,6 +10,7 @@
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoneyReading.h"
+#include "widgets/UnreadableBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -28,6 +29,7 @@ const QString EditInstructions =
     QStringLiteral("Edit Mode: Account infromation reflects account status at the time of recording the payment. "
                    "The payment may be edited.");
 const QString Title = QStringLiteral("Record Payment");
+const QString AmountColumn = QStringLiteral("AmountPaid");
 
 } // namespace
 
@@ -75,6 +77,7 @@ QWidget* RecordPaymentWindow::buildAmounts()
     // What the account showed is not typed over; the new balance follows the payment.
     for (QLineEdit* shown : {lastInvoice_, balance_, newBalance_})
         shown->setReadOnly(true);
+    amountField_.bindMoney(amount_, AmountColumn, fieldform::Form::Money, QStringLiteral("the payment"));
     datePaid_ = namedwidgets::dateBox(this, QStringLiteral("dtDatePaid"), services());
     form->addRow(QStringLiteral("Last Invoce"), lastInvoice_);
     form->addRow(QStringLiteral("Account Balance"), balance_);
@@ -111,43 +114,52 @@ void RecordPaymentWindow::load()
     account_ = {selected.owner, selected.period, state().CurLocationID};
 
     unreadable_.clear();
-    storedText_.clear();
+    shownAfter_.clear();
     if (state().ModeStr != OpenMode::Edit) {
         editedRow_.reset();
         instructions_->setText(CreateInstructions);
-        showBefore({account::latestInvoiceTotal(account_.owner, account_.locationId),
-                    account::startingBalance(selected.balance, account_.owner, account_.locationId)});
+        amountField_.show({});
+        showBefore(payment::beforeRecording(account_.owner, account_.locationId, selected.balance));
+        amountLeft();
     } else {
         // No row has key 0: a save or delete then reports the row missing.
         editedRow_ = selected.ledgerRow().value_or(0);
         instructions_->setText(EditInstructions);
-        if (const std::optional<QVariantMap> row = editedRow_ ? books::readLedgerRow(*editedRow_) : std::nullopt)
-            showStored(*row);
+        const std::optional<QVariantMap> row = editedRow_ ? books::readLedgerRow(*editedRow_) : std::nullopt;
+        showStored(row.value_or(QVariantMap{}));
     }
+    markUnreadableAmount();
     // The payment is what is typed first, over what the box holds.
     amount_->setFocus();
     amount_->selectAll();
 }
 
 // A payment whose amount cannot be read is shown as stored and marked, the
-// balance after it naming it, until an amount is typed in its place.
+// balance after it naming it, until an amount is typed in its place. The
+// figures stored with it are shown as stored, a figure that is no amount
+// marked.
 void RecordPaymentWindow::showStored(const QVariantMap& row)
 {
     showBefore(payment::beforeFromRow(row));
+    amountField_.show(row);
     const payment::Typed stored = payment::typedFromRow(row);
     showRow(stored);
-    unreadable_ = payment::unreadableAmount(row);
-    storedText_ = stored.amount;
+    unreadable_ = row.isEmpty() ? QString() : payment::unreadableAmount(row);
     if (!unreadable_.isEmpty())
         newBalance_->setText(storedmoney::noSumText(unreadable_));
-    else if (const std::optional<Currency> after = payment::storedAmount(row, QStringLiteral("NewBalance")))
-        newBalance_->setText(localeformat::currencyText(*after));
-    markUnreadableAmount();
+    else
+        newBalance_->setText(storedmoney::shownText(row.value(QStringLiteral("NewBalance"))));
+    shownAfter_ = newBalance_->text();
+}
+
+bool RecordPaymentWindow::showsStoredAmount() const
+{
+    return editedRow_ && !amountField_.typedChanges().texts.contains(AmountColumn);
 }
 
 bool RecordPaymentWindow::showsUnreadableAmount() const
 {
-    return !unreadable_.isEmpty() && amount_->text() == storedText_;
+    return !unreadable_.isEmpty() && showsStoredAmount();
 }
 
 void RecordPaymentWindow::markUnreadableAmount()
@@ -155,24 +167,23 @@ void RecordPaymentWindow::markUnreadableAmount()
     const bool marked = showsUnreadableAmount();
     // The naming is read from its start.
     newBalance_->setCursorPosition(0);
-    amount_->setStyleSheet(marked ? QStringLiteral("color: red;") : QString());
-    amount_->setToolTip(marked ? unreadable_ : QString());
-    newBalance_->setToolTip(marked ? newBalance_->text() : QString());
+    unreadablebox::mark(*amount_, marked ? unreadable_ : QString());
+    newBalance_->setToolTip(marked || !before_.balance.unreadable.isEmpty() ? newBalance_->text() : QString());
 }
 
 void RecordPaymentWindow::showBefore(const payment::Before& before)
 {
     before_ = before;
-    const auto money = [](const std::optional<Currency>& amount) {
-        return amount ? localeformat::currencyText(*amount) : QString();
-    };
-    lastInvoice_->setText(money(before.lastInvoice));
-    balance_->setText(money(before.balance));
+    lastInvoice_->setText(before.lastInvoice.shown);
+    balance_->setText(before.balance.shown);
+    for (auto [box, figure] : {std::pair{lastInvoice_, &before.lastInvoice}, std::pair{balance_, &before.balance}}) {
+        unreadablebox::mark(*box, figure->unreadable);
+        box->setCursorPosition(0);
+    }
 }
 
 void RecordPaymentWindow::showRow(const payment::Typed& shown)
 {
-    amount_->setText(shown.amount);
     accountName_->setText(shown.accountName);
     checkNumber_->setText(shown.checkNumber);
     bank_->setText(shown.bank);
@@ -183,21 +194,28 @@ void RecordPaymentWindow::showRow(const payment::Typed& shown)
 
 payment::Typed RecordPaymentWindow::typed() const
 {
-    return {amount_->text(),      datePaid_->date(),       checkNumber_->text(),
-            bank_->text(),        routingNumber_->text(),  accountName_->text()};
+    const std::optional<QVariant> stored =
+        showsStoredAmount() ? std::optional(amountField_.row().value(AmountColumn)) : std::nullopt;
+    return {amount_->text(), datePaid_->date(),      checkNumber_->text(),
+            bank_->text(),   routingNumber_->text(), accountName_->text(),
+            stored};
 }
 
 void RecordPaymentWindow::amountLeft()
 {
-    // The balance after is shown where the balance before is known.
-    const std::optional<Currency> after = payment::newBalance(amount_->text(), before_.balance);
-    FieldBinder::showAmountAsCurrency(*amount_);
-    if (after)
+    amountField_.showAmounts();
+    // The payment as stored keeps the balance after it was stored with;
+    // another is shown where the balance before is known, and one that
+    // cannot be made names what keeps it from being made.
+    const std::optional<Currency> after = payment::newBalance(amount_->text(), before_.balance.amount);
+    if (showsStoredAmount())
+        newBalance_->setText(shownAfter_);
+    else if (after)
         newBalance_->setText(localeformat::currencyText(*after));
-    else if (showsUnreadableAmount())
-        newBalance_->setText(storedmoney::noSumText(unreadable_));
-    else if (!unreadable_.isEmpty())
-        newBalance_->clear();   // a typed amount, but no balance before it is known
+    else if (!before_.balance.unreadable.isEmpty())
+        newBalance_->setText(storedmoney::noSumText(before_.balance.unreadable));
+    else
+        newBalance_->clear(); // no amount, or no balance before it is known
     markUnreadableAmount();
 }
 

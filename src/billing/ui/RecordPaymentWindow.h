@@ -1,6 +1,7 @@
 #pragma once
 
 #include "billing/PaymentEntry.h"
+#include "gui/FieldBinder.h"
 #include "gui/Form.h"
 
 #include <optional>
@@ -26,6 +27,8 @@ private:
     QWidget* buildAmounts();
     QWidget* buildCheckFrame();
     void showStored(const QVariantMap& row);
+    // Whether the payment box shows the edited payment as stored, untouched.
+    bool showsStoredAmount() const;
     bool showsUnreadableAmount() const;
     void markUnreadableAmount();
     void showBefore(const payment::Before& before);
@@ -52,8 +55,12 @@ private:
     payment::Before before_;
     // The ledger row being edited; none when recording a new payment.
     std::optional<qint64> editedRow_;
+    // The payment box over the edited payment's amount: shown as stored,
+    // kept as stored until typed over.
+    FieldBinder amountField_;
     // The message naming the edited payment's amount when it cannot be
-    // read, and its text as stored; empty otherwise.
+    // read; empty otherwise.
     QString unreadable_;
-    QString storedText_;
+    // The balance after the payment as the box first showed it.
+    QString shownAfter_;
 };

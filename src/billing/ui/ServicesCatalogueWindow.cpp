@@ -5,6 +5,7 @@
 #include "widgets/LinkedLists.h"
 #include "gui/NamedWidgets.h"
 #include "gui/Twips.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -65,6 +66,9 @@ void ServicesCatalogueWindow::load()
     centreAcross(250 / TwipsPerPixel);
     catalogue_.read();
     showServices();
+    // Named once the window is there to be seen, beside the fees it names.
+    QMetaObject::invokeMethod(
+        this, [this] { nameUnreadableFees(); }, Qt::QueuedConnection);
 }
 
 void ServicesCatalogueWindow::saveOnClosing()
@@ -72,12 +76,33 @@ void ServicesCatalogueWindow::saveOnClosing()
     catalogue_.write();
 }
 
+// A fee that is no amount is listed as stored and marked, to be given
+// one with Edit and Add; until then it is stored as it was.
 void ServicesCatalogueWindow::showServices()
 {
+    const QList<billing::Service>& listed = catalogue_.services();
     QList<QStringList> rows;
-    for (const billing::Service& service : catalogue_.services())
+    for (const billing::Service& service : listed)
         rows << QStringList{service.name, service.fee};
     linkedlists::fill({serviceList, feeList}, rows);
+    for (int i = 0; i < listed.size(); ++i)
+        if (!listed[i].readable())
+            linkedlists::markUnreadable({serviceList, feeList}, i, listed[i].unreadable);
+}
+
+void ServicesCatalogueWindow::nameUnreadableFees()
+{
+    if (!isVisible())
+        return;
+    QStringList unnamed;
+    for (const billing::Service& service : catalogue_.services())
+        if (!service.readable() && !named_.contains(service.unreadable))
+            unnamed << service.unreadable;
+    if (unnamed.isEmpty())
+        return;
+    named_.unite(QSet<QString>(unnamed.cbegin(), unnamed.cend()));
+    services().dialogs.message(storedmoney::keptAsStored(unnamed), dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+                               QStringLiteral("Services"));
 }
 
 // The entry shown selected in either list: a fee picked on its own counts.

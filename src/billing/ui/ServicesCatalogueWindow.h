@@ -3,6 +3,8 @@
 #include "billing/ServicesCatalogue.h"
 #include "gui/Form.h"
 
+#include <QSet>
+
 class QLineEdit;
 class QListWidget;
 
@@ -23,6 +25,8 @@ private:
     void deleteService();
 
     void showServices();
+    // Tells, once each, of the stored fees that are no amount.
+    void nameUnreadableFees();
     int selectedService() const;
     void lockName(bool locked);
     void refuse(const QString& text, const QString& title);
@@ -32,4 +36,5 @@ private:
     QListWidget* feeList;
     QLineEdit* serviceBox;
     QLineEdit* feeBox;
+    QSet<QString> named_;
 };

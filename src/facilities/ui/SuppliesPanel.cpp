@@ -162,7 +162,7 @@ void SuppliesPanel::addItem()
     case supplies::Refusal::None:
         break;
     }
-    supplies_.add(supplies::read(typed));
+    supplies_.add(supplies::read(typed, supplies_.taken()));
     showLines();
     clearBoxes();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feeding_breeding/StudRecords.h"
 #include "feeding_breeding/ui/BreedingTab.h"
 
 #include <optional>
@@ -47,4 +48,6 @@ private:
     RecordsPanel* bookings_;
     RecordsPanel* fertility_;
     std::optional<qint64> horseId_;
+    // The fees the boxes were filled with.
+    stud::Fees shownFees_;
 };

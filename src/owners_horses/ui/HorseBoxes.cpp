@@ -200,7 +200,7 @@ void HorseBoxes::clearAll()
 
 horserecord::HorseForm HorseBoxes::form() const
 {
-    return {fields_.texts(), fields_.checks(), ownerBox->text()};
+    return {fields_.texts(), fields_.checks(), ownerBox->text(), fields_.row()};
 }
 
 HorseBoxes::Edits HorseBoxes::edits(const HorseEntry& shown) const
