@@ -534,6 +534,15 @@ private slots:
     // lock which copy runs.
     void whatTheProgramMakesOthersCannotWrite()
     {
+        // The program with a tray program beside it that ends at once: the
+        // one it starts outlives no test.
+        const QString programs = temp_.filePath(QStringLiteral("programs"));
+        const QString copy = QDir(programs).filePath(QStringLiteral("brindlewick"));
+        QDir(programs).removeRecursively();
+        QVERIFY(QDir().mkpath(programs) && QFile::copy(MainProgram, copy));
+        writeBytes(QDir(programs).filePath(QStringLiteral("wicktray")), "#!/bin/sh\nexit 0\n");
+        QVERIFY(QFile::setPermissions(QDir(programs).filePath(QStringLiteral("wicktray")),
+                                      QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const QString farm = QDir(home()).filePath(QStringLiteral("farm"));
         QProcessEnvironment settings = environment(Screen::Inherited, farm);
         const QString config = QDir(home()).filePath(QStringLiteral("config"));
@@ -542,7 +551,7 @@ private slots:
         program.setProcessEnvironment(settings);
         program.setWorkingDirectory(home());
         program.setChildProcessModifier([] { ::umask(0); });
-        program.start(MainProgram, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+        program.start(copy, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
         // A first start writes the login entry last.
         const QString entry = config + QStringLiteral("/autostart/wicktray.desktop");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(entry), 120000);
