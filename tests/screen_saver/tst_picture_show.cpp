@@ -12,6 +12,7 @@
 #include "screen_saver/ui/SaverProgram.h"
 #include "screen_saver/ui/SettingsWindow.h"
 #include "screen_saver/ui/ShowWindow.h"
+#include "platform/FileLock.h"
 #include "platform/SingleCopyLock.h"
 
 #include <QDir>
@@ -363,9 +364,11 @@ private slots:
         const QString guard = inTheWay.arg(".brindlewick-fill.lock", "it is a folder, not a file");
         const QString notMade = QStringLiteral("The screen saver's folder <folder> cannot be written: "
                                                "the file would be larger than the system allows.");
+        const QString busy = QStringLiteral("Another copy of the screen saver is making its folder <folder>.\r\n"
+                                            "Wait a few seconds, then start it again.");
         const std::pair<const char*, QString> faults[] = {
             {"a pipe where the lock goes", pipe}, {"a folder where the fill's guard goes", guard},
-            {"a full disk", notMade}};
+            {"a full disk", notMade}, {"another start filling it", busy}};
         for (const auto& [fault, said] : faults) {
             QTest::addRow("settings, %s", fault) << int(Mode::Settings) << fault << said;
             QTest::addRow("show, %s", fault) << int(Mode::Show) << fault << said;
@@ -386,7 +389,13 @@ private slots:
                      0);
         else if (fault.startsWith(QLatin1String("a folder")))
             QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
+        FileLock filling(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock")));
+        if (fault == QLatin1String("another start filling it"))
+            QCOMPARE(filling.take(), FileLock::State::Held);
         SaverProgram program(farm.dialogs, folder);
+        programfolder::Options noWait;
+        noWait.wait = std::chrono::milliseconds(0);  // the wait itself is the fill's own test's
+        program.setFolderOptions(noWait);
         std::optional<SaverProgram::Outcome> outcome;
         {
             std::optional<FileSizeLimit> fullDisk;

@@ -44,7 +44,8 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
     // A host may run a copy on each of its screens: only a copy the user
     // started holds the lock, and one runs at a time.
     const bool hosted = how.mode == commandline::Mode::Host;
-    const programfolder::Made made = hosted ? saverfolder::ensure(folder_) : saverfolder::claim(folder_, lock_);
+    const programfolder::Made made =
+        hosted ? saverfolder::ensure(folder_, folderOptions_) : saverfolder::claim(folder_, lock_, folderOptions_);
     if (made.outcome == programfolder::Outcome::InUse)
         return Outcome::Ended;
     if (!made.ready() && refuse(how, failureText(made)))

@@ -25,6 +25,9 @@ public:
     ~SaverProgram() override;
 
     Outcome start(const commandline::Start& how);
+    // How its folder is made; a test shortens the wait for another start's
+    // fill.
+    void setFolderOptions(programfolder::Options options) { folderOptions_ = std::move(options); }
 
     // The window that runs, or null.
     SettingsWindow* settingsWindow() const { return settings_.get(); }
@@ -48,6 +51,7 @@ private:
     QString folder_;
     PictureShow::Random random_;
     SingleCopyLock lock_;
+    programfolder::Options folderOptions_;
     std::unique_ptr<SettingsWindow> settings_;
     std::unique_ptr<ShowWindow> show_;
 };
