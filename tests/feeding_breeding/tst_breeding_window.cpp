@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -454,6 +455,22 @@ private slots:
                       250.125);
         QCOMPARE(db::scalar(QStringLiteral("SELECT Live FROM tblStudFees WHERE HorseID = ?"), {duke}).toInt(), -1);
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblStudHistory WHERE HorseID = ?"), {duke}), 2);
+
+        // He is booked all the same, the booking taking the fee as stored,
+        // marked in its row and corrected there.
+        breeding.click(QStringLiteral("cmdUpdate(5)"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::StudBooking));
+        RecordGridModel& bookings = breeding.grid(QStringLiteral("dbBookingGrid"))->records();
+        const QModelIndex booked = bookings.index(0, bookings.columnIndex(QStringLiteral("StudFee")));
+        QCOMPARE(booked.data().toString(), QStringLiteral("2K"));
+        QCOMPARE(booked.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(booked.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("The StudFee of the tblStudBooking record %1 is stored as \"2K\", which is no amount "
+                                "of money.")
+                     .arg(bookings.key(0).toLongLong()));
+        QVERIFY(bookings.setData(booked, QStringLiteral("1900")));
+        QCOMPARE(booked.data().toString(), QStringLiteral("$1,900.00"));
+        QVERIFY(booked.data(Qt::ToolTipRole).isNull() && booked.data(Qt::ForegroundRole).isNull());
 
         // Typed over, the amount is stored and the mark is gone.
         breeding.type(QStringLiteral("txtStudFee"), QStringLiteral("2000"));
