@@ -66,7 +66,7 @@ QString unreadableDone(const HoofServices& services, const HoofFees& fees)
 
 QVariantMap hoofVisitColumns(const HoofServices& services, const HoofFees& fees)
 {
-    // A fee that is no amount makes no cost, not one without it.
+    // A cost made without a fee that cannot be read would be too small.
     if (const QString unreadable = unreadableDone(services, fees); !unreadable.isEmpty())
         throw storedmoney::Unreadable(unreadable.toStdString());
     QVariantMap columns;
