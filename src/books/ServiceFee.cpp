@@ -14,12 +14,15 @@ std::optional<Currency> storedFee(const QVariant& stored, const QString& service
     });
 }
 
-std::optional<Currency> serviceFee(const QString& service)
+QVariant storedServiceFee(const QString& service)
 {
     // The name column compares without regard to case.
-    return storedFee(db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE \"1\" = ? ORDER BY ID LIMIT 1"),
-                                {service}),
-                     service);
+    return db::scalar(QStringLiteral("SELECT \"2\" FROM XXX WHERE \"1\" = ? ORDER BY ID LIMIT 1"), {service});
+}
+
+std::optional<Currency> serviceFee(const QString& service)
+{
+    return storedFee(storedServiceFee(service), service);
 }
 
 } // namespace books

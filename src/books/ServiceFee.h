@@ -18,6 +18,10 @@ inline const QString NoFee = QStringLiteral("N/A");
 // a blank one. Throws storedmoney::Unreadable for a fee that is no amount.
 std::optional<Currency> storedFee(const QVariant& stored, const QString& service);
 
+// The fee as the catalogue stores it for the service of that name, in any
+// letter case; Null for a service it does not hold. Throws db::DbError.
+QVariant storedServiceFee(const QString& service);
+
 // The fee of the catalogue's service of that name, in any letter case.
 // Throws storedmoney::Unreadable for a fee that is no amount, db::DbError.
 std::optional<Currency> serviceFee(const QString& service);

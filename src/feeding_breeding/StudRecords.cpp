@@ -1,6 +1,5 @@
 #include "feeding_breeding/StudRecords.h"
 
-#include "common/FieldForm.h"
 #include "facilities/Events.h"
 #include "platform/Database.h"
 #include "platform/LocaleFormat.h"
@@ -15,83 +14,66 @@ namespace {
 
 const QString FeeTable = QStringLiteral("tblStudFees");
 
-QVariant moneyValue(const std::optional<Currency>& amount)
+std::optional<QVariantMap> readFees(qint64 horseId)
 {
-    return amount ? amount->toDbValue() : QVariant();
-}
-
-// A fee as the fee row stores it; one that is no amount is named.
-std::optional<Currency> storedFee(const QVariant& stored, const char* fee, qint64 horseId)
-{
-    return storedmoney::read(stored, [fee, horseId] {
-        const QVariant horse =
-            db::scalar(QStringLiteral("SELECT HorseName FROM tblHorseInfo WHERE HorseID = ?"), {horseId});
-        return QStringLiteral("the %1 of the stallion \"%2\"").arg(QLatin1String(fee), horse.toString());
-    });
-}
-
-std::optional<Fees> readFees(qint64 horseId)
-{
-    QSqlQuery query = db::run(QStringLiteral("SELECT BreedingsPerYear, StudFee, BookingFee, Live, AIFrozen, AICool "
-                                             "FROM tblStudFees WHERE HorseID = ? ORDER BY rowid LIMIT 1"),
+    const QStringList columns{BreedingsPerYear, StudFee, BookingFee, Live, AIFrozen, AICool};
+    QSqlQuery query = db::run(QStringLiteral("SELECT %1 FROM tblStudFees WHERE HorseID = ? ORDER BY rowid LIMIT 1")
+                                  .arg(columns.join(QStringLiteral(", "))),
                               {horseId});
     if (!query.next())
         return std::nullopt;
-    return Fees{query.value(0), storedFee(query.value(1), "stud fee", horseId),
-                storedFee(query.value(2), "booking fee", horseId),
-                db::fromYesNo(query.value(3)), db::fromYesNo(query.value(4)), db::fromYesNo(query.value(5))};
+    QVariantMap row;
+    for (int i = 0; i < columns.size(); ++i)
+        row.insert(columns.at(i), query.value(i));
+    return row;
+}
+
+// A fee as a booking keeps it: its amount, or the text as stored where it
+// holds none.
+QVariant bookedFee(const QVariant& stored)
+{
+    if (const std::optional<Currency> amount = storedmoney::amountIn(stored))
+        return amount->toDbValue();
+    return stored.toString().trimmed().isEmpty() ? QVariant() : stored;
 }
 
 } // namespace
 
-Fees ensureFees(qint64 horseId)
+QVariantMap ensureFees(qint64 horseId)
 {
-    if (const std::optional<Fees> fees = readFees(horseId))
+    if (const std::optional<QVariantMap> fees = readFees(horseId))
         return *fees;
     // Looked for again under the write lock, so two windows never add two.
     db::Transaction transaction;
     if (!readFees(horseId)) {
         sql::insert(FeeTable, {{QStringLiteral("HorseID"), horseId},
-                               {QStringLiteral("Live"), db::toYesNo(false)},
-                               {QStringLiteral("AIFrozen"), db::toYesNo(false)},
-                               {QStringLiteral("AICool"), db::toYesNo(false)}});
+                               {Live, db::toYesNo(false)},
+                               {AIFrozen, db::toYesNo(false)},
+                               {AICool, db::toYesNo(false)}});
     }
     transaction.commit();
-    return readFees(horseId).value_or(Fees{});
+    return readFees(horseId).value_or(QVariantMap{});
 }
 
-bool saveFees(qint64 horseId, const FeeTexts& texts)
+QString stallion(qint64 horseId)
 {
-    using fieldform::Form;
-    // No date among them: no today to read a year near.
-    const QDate noDay;
-    const std::optional<QVariant> breedings = fieldform::storedValue(Form::Number, texts.breedingsPerYear, noDay);
-    const auto fee = [&noDay](const QString& typed, const std::optional<Currency>& shown) {
-        if (shown && typed == localeformat::currencyText(*shown))
-            return std::optional<QVariant>(shown->toDbValue());
-        return fieldform::storedValue(Form::Money, typed, noDay);
-    };
-    const std::optional<QVariant> studFee = fee(texts.studFee, texts.shown.studFee);
-    const std::optional<QVariant> bookingFee = fee(texts.bookingFee, texts.shown.bookingFee);
-    if (!breedings || !studFee || !bookingFee)
-        return false;
-    sql::update(FeeTable,
-                {{QStringLiteral("BreedingsPerYear"), *breedings},
-                 {QStringLiteral("StudFee"), *studFee},
-                 {QStringLiteral("BookingFee"), *bookingFee},
-                 {QStringLiteral("Live"), db::toYesNo(texts.live)},
-                 {QStringLiteral("AIFrozen"), db::toYesNo(texts.aiFrozen)},
-                 {QStringLiteral("AICool"), db::toYesNo(texts.aiCooled)}},
-                {QStringLiteral("HorseID"), horseId});
-    return true;
+    const QVariant name =
+        db::scalar(QStringLiteral("SELECT HorseName FROM tblHorseInfo WHERE HorseID = ?"), {horseId});
+    return QStringLiteral("the stallion \"%1\"").arg(name.toString());
+}
+
+void storeFees(qint64 horseId, const QVariantMap& columns)
+{
+    if (!columns.isEmpty())
+        sql::update(FeeTable, columns, {QStringLiteral("HorseID"), horseId});
 }
 
 Booking beginBooking(qint64 horseId, const QDate& today)
 {
-    const Fees fees = ensureFees(horseId);
+    const QVariantMap fees = ensureFees(horseId);
     const QVariant location =
         db::scalar(QStringLiteral("SELECT LocationID FROM tblHorseInfo WHERE HorseID = ?"), {horseId});
-    return {horseId, today, fees.bookingFee, fees.studFee, location.toString()};
+    return {horseId, today, bookedFee(fees.value(BookingFee)), bookedFee(fees.value(StudFee)), location.toString()};
 }
 
 QString eventText(const QString& stallionName)
@@ -116,8 +98,8 @@ qint64 storeBooking(const Booking& booking, const std::optional<Breeding>& breed
         {{QStringLiteral("HorseID"), booking.horseId},
          {QStringLiteral("BookingDate"), db::toDbDate(booking.bookingDate)},
          {QStringLiteral("BreedDate"), breeding ? db::toDbDate(breeding->breedDate) : QVariant()},
-         {QStringLiteral("BookingFee"), moneyValue(booking.bookingFee)},
-         {QStringLiteral("StudFee"), moneyValue(booking.studFee)},
+         {BookingFee, booking.bookingFee},
+         {StudFee, booking.studFee},
          {QStringLiteral("LocationID"), booking.locationName}});
     if (breeding && breeding->scheduleEvent)
         events::add({eventText(breeding->stallionName), breeding->breedDate,

@@ -1,55 +1,45 @@
 #pragma once
 
-#include "platform/Currency.h"
-
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <optional>
 
 // A stallion's business: his services and fees (one tblStudFees row each),
 // and the bookings of mares to him with the breeding day on the calendar.
 namespace stud {
 
-struct Fees {
-    QVariant breedingsPerYear;
-    std::optional<Currency> studFee;
-    std::optional<Currency> bookingFee;
-    bool live = false;
-    bool aiFrozen = false;
-    bool aiCooled = false;
-};
+// The columns of a stallion's fee row, each a box of his "Services".
+inline const QString BreedingsPerYear = QStringLiteral("BreedingsPerYear");
+inline const QString StudFee = QStringLiteral("StudFee");
+inline const QString BookingFee = QStringLiteral("BookingFee");
+inline const QString Live = QStringLiteral("Live");
+inline const QString AIFrozen = QStringLiteral("AIFrozen");
+inline const QString AICool = QStringLiteral("AICool");
 
-// The stallion's fee row, added with every service unticked the first time
-// he is shown; a stallion never gets a second. Throws db::DbError, and
-// storedmoney::Unreadable for a fee that is no amount.
-Fees ensureFees(qint64 horseId);
+// The stallion's fee row as stored, by column: added with every service
+// unticked the first time he is shown; a stallion never gets a second. A
+// fee that is no amount is read as it is stored, to be shown and named
+// beside the rest. Throws db::DbError.
+QVariantMap ensureFees(qint64 horseId);
 
-// The fee boxes as typed.
-struct FeeTexts {
-    QString breedingsPerYear;
-    QString studFee;
-    QString bookingFee;
-    bool live = false;
-    bool aiFrozen = false;
-    bool aiCooled = false;
-    // The fees the boxes were filled with: a fee a box still shows as it
-    // showed it is stored as it was.
-    Fees shown = {};
-};
+// Names the stallion whose fees they are: the stallion "Duke".
+QString stallion(qint64 horseId);
 
-// Stores the boxes in the stallion's fee row. False, with nothing stored,
-// when a fee is not an amount of money or the breedings are not a number;
-// an empty box stores nothing in its column.
-bool saveFees(qint64 horseId, const FeeTexts& texts);
+// Stores the given columns of the stallion's fee row, the others as they
+// are. Throws db::DbError.
+void storeFees(qint64 horseId, const QVariantMap& columns);
 
 // A booking as the booking dialog begins it: the stallion, the day it is
 // made, his fees and his location on that day.
 struct Booking {
     qint64 horseId = 0;
     QDate bookingDate;
-    std::optional<Currency> bookingFee;
-    std::optional<Currency> studFee;
+    // His fees as his fee row holds them: an amount, or a fee that is no
+    // amount as it is stored, to be corrected in the booking.
+    QVariant bookingFee;
+    QVariant studFee;
     QString locationName;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/FieldBinder.h"
 
 #include "gui/DateBox.h"
+#include "gui/UnreadableBox.h"
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/LocaleFormat.h"
@@ -22,6 +23,9 @@ void FieldBinder::bindMoney(QLineEdit* box, const QString& column, Form form, co
 {
     Q_ASSERT(form == Form::Money || form == Form::MoneyText);
     bindings_.append({box, column, form, what});
+    // As shown, and as typed over or back.
+    QObject::connect(box, &QLineEdit::textChanged, box,
+                     [this, binding = bindings_.size() - 1] { markUnreadable(bindings_.at(binding)); });
 }
 
 void FieldBinder::nameUnreadableMoney(dialogs::DialogService& dialogs, RecordName record)
@@ -102,6 +106,9 @@ void FieldBinder::show(const QVariantMap& row)
             static_cast<QCheckBox*>(binding.box)->setChecked(db::fromYesNo(value));
         else
             setText(binding, fieldform::displayText(binding.form, value));
+        // Also where the text stays as it was: the mark names this row.
+        if (!binding.what.isEmpty())
+            markUnreadable(binding);
     }
     // Named once the action that showed the row is over, so that a row shown
     // on the way to another (the first record, as a window opens on the one
@@ -118,18 +125,31 @@ void FieldBinder::show(const QVariantMap& row)
         Qt::QueuedConnection);
 }
 
+QString FieldBinder::unreadableShown(const Binding& binding) const
+{
+    const QVariant stored = row_.value(binding.column);
+    if (!isMoney(binding) || stored.isNull() || stored.toString().trimmed().isEmpty()
+        || storedmoney::amountIn(stored) || !showsStored(binding))
+        return {};
+    const QString record = QStringLiteral("%1 of %2").arg(binding.what, record_ ? record_() : QString());
+    return storedmoney::unreadableMessage(stored.toString(), record);
+}
+
+void FieldBinder::markUnreadable(const Binding& binding) const
+{
+    if (dialogs_)
+        unreadablebox::mark(*binding.box, unreadableShown(binding));
+}
+
 void FieldBinder::nameUnreadable()
 {
     if (!dialogs_)
         return;
     QStringList unnamed;
     for (const Binding& binding : std::as_const(bindings_)) {
-        const QVariant stored = row_.value(binding.column);
-        if (!isMoney(binding) || stored.isNull() || stored.toString().trimmed().isEmpty()
-            || storedmoney::amountIn(stored))
+        const QString message = unreadableShown(binding);
+        if (message.isEmpty())
             continue;
-        const QString record = QStringLiteral("%1 of %2").arg(binding.what, record_ ? record_() : QString());
-        const QString message = storedmoney::unreadableMessage(stored.toString(), record);
         if (!named_.contains(message))
             unnamed << message;
         named_.insert(message);

@@ -53,7 +53,9 @@ public:
     // From now on, showing a row names each of its money values that is no
     // amount, once for as long as the binder lives, with the message that
     // it stays as stored: as the event loop comes back, for the row shown
-    // then.
+    // then. A money box (bindMoney) showing such a value as stored is
+    // marked (unreadablebox::mark) with that message until an amount is
+    // typed in its place.
     void nameUnreadableMoney(dialogs::DialogService& dialogs, RecordName record);
 
     // Shows the row; a column the row lacks (an empty row: every column)
@@ -129,6 +131,10 @@ private:
     // text does not read in its form. Money shown as stored is the stored
     // value itself, so that showing it never changes it.
     std::optional<QVariant> valueOf(const Binding& binding) const;
+    // The message naming the row's value the box shows as stored, where it
+    // is money that is no amount; empty otherwise.
+    QString unreadableShown(const Binding& binding) const;
+    void markUnreadable(const Binding& binding) const;
     // Tells, once each, the money of the row shown that is no amount.
     void nameUnreadable();
 

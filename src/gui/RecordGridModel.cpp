@@ -5,7 +5,9 @@
 #include "platform/Database.h"
 #include "platform/DialogService.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoney.h"
 
+#include <QColor>
 #include <QScopedValueRollback>
 #include <QSqlQuery>
 #include <stdexcept>
@@ -268,9 +270,25 @@ QVariant RecordGridModel::data(const QModelIndex& index, int role) const
         return col.kind == GridColumn::Kind::List ? QVariant(choices(col)) : QVariant();
     case StoredRole:
         return stored;
+    // Marked as the lists mark a record that cannot be read.
+    case Qt::ForegroundRole:
+        return unreadable(index).isEmpty() ? QVariant() : QVariant(QColor(Qt::red));
+    case Qt::ToolTipRole:
+        return unreadable(index).isEmpty() ? QVariant() : QVariant(unreadable(index));
     default:
         return {};
     }
+}
+
+QString RecordGridModel::unreadable(const QModelIndex& index) const
+{
+    const Row& row = rows_.at(index.row());
+    const QVariant& stored = row.values.at(index.column());
+    const GridColumn& col = column(index.column());
+    if (col.kind != GridColumn::Kind::Money || storedmoney::amountIn(stored) || stored.toString().trimmed().isEmpty())
+        return {};
+    return storedmoney::unreadableMessage(stored.toString(),
+                                          storedmoney::datedRecord(source_.table, col.name, row.key, {}));
 }
 
 QVariant RecordGridModel::headerData(int section, Qt::Orientation orientation, int role) const

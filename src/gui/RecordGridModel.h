@@ -151,6 +151,9 @@ private:
     bool fillNewRow(int column, const QVariant& stored);
     bool isNewRow(int row) const { return newRow_ && row == 0; }
     QStringList choices(const GridColumn& column) const;
+    // The message naming a money cell's stored text that is no amount;
+    // empty for any other cell.
+    QString unreadable(const QModelIndex& index) const;
 
     dialogs::DialogService& dialogs_;
     const Clock& clock_;

@@ -88,14 +88,14 @@ LogTotals readTotals(Log log, qint64 horseId)
     QSqlQuery query = db::run(totalsSql(log), {horseId});
     if (!query.next())
         return {};
-    LogTotals totals{query.value(0).toLongLong(), Currency::fromUnits(query.value(1).toLongLong()),
-                     Currency::fromUnits(query.value(2).toLongLong())};
-    if (query.value(3).toLongLong() != 0) {
-        const LogTable& t = table(log);
-        totals.winnings = withTexts(totals.winnings, t, t.winningsColumns, horseId);
-        totals.costs = withTexts(totals.costs, t, t.costColumns, horseId);
-    }
-    return totals;
+    const Currency winnings = Currency::fromUnits(query.value(1).toLongLong());
+    const Currency costs = Currency::fromUnits(query.value(2).toLongLong());
+    if (query.value(3).toLongLong() == 0)
+        return {query.value(0).toLongLong(), {winnings, {}}, {costs, {}}};
+    const LogTable& t = table(log);
+    return {query.value(0).toLongLong(),
+            storedmoney::reading([&] { return withTexts(winnings, t, t.winningsColumns, horseId); }),
+            storedmoney::reading([&] { return withTexts(costs, t, t.costColumns, horseId); })};
 }
 
 QString boxName(Figure figure)
@@ -130,16 +130,29 @@ QHash<Figure, QString> figureTexts(Log log, const LogTotals& totals)
         texts.insert(figure, QString());
     if (totals.rows == 0)
         return texts;
+    const auto shown = [](const storedmoney::Reading& sum) {
+        return sum.amount ? money(*sum.amount) : storedmoney::noSumText(sum.unreadable);
+    };
     if (log == Log::Training) {
-        texts[Figure::TrainingCosts] = money(totals.costs);
+        texts[Figure::TrainingCosts] = shown(totals.costs);
         return texts;
     }
-    const Currency winnings = totals.winnings.roundedToCents();
-    const Currency costs = totals.costs.roundedToCents();
-    texts[figures.at(0)] = money(totals.winnings);
-    texts[figures.at(1)] = money(totals.costs);
-    texts[figures.at(2)] = money(winnings - costs);
+    texts[figures.at(0)] = shown(totals.winnings);
+    texts[figures.at(1)] = shown(totals.costs);
+    if (totals.winnings.amount && totals.costs.amount)
+        texts[figures.at(2)] = money(totals.winnings.amount->roundedToCents() - totals.costs.amount->roundedToCents());
+    else
+        texts[figures.at(2)] = storedmoney::noSumText(unreadable(totals).constFirst());
     return texts;
+}
+
+QStringList unreadable(const LogTotals& totals)
+{
+    QStringList messages;
+    for (const storedmoney::Reading* sum : {&totals.winnings, &totals.costs})
+        if (!sum->readable() && !messages.contains(sum->unreadable))
+            messages << sum->unreadable;
+    return messages;
 }
 
 } // namespace performance

@@ -2,12 +2,46 @@
 
 #include "books/BilledMarks.h"
 #include "platform/Sql.h"
+#include "platform/StoredMoneyReading.h"
+
+#include <algorithm>
+#include <array>
 
 namespace fees {
 
+namespace {
+
+HoofFee hoofFee(const QString& service)
+{
+    const QVariant stored = books::storedServiceFee(service);
+    const storedmoney::Reading read = storedmoney::reading([&] { return books::storedFee(stored, service); });
+    return {read.amount, stored.toString(), read.unreadable};
+}
+
+struct Service {
+    bool done;
+    const char* column;
+    const HoofFee& fee;
+};
+
+std::array<Service, 3> servicesOf(const HoofServices& services, const HoofFees& fees)
+{
+    return {{{services.trim, "Trim", fees.trim},
+             {services.reset, "Reset", fees.reset},
+             {services.newShoes, "NewShoes", fees.newShoes}}};
+}
+
+} // namespace
+
+bool HoofFees::anyFee() const
+{
+    return std::ranges::any_of(std::array{&trim, &reset, &newShoes},
+                               [](const HoofFee* fee) { return fee->amount || !fee->readable(); });
+}
+
 HoofFees hoofFees()
 {
-    return {books::serviceFee(Trim), books::serviceFee(Reset), books::serviceFee(NewShoes)};
+    return {hoofFee(Trim), hoofFee(Reset), hoofFee(NewShoes)};
 }
 
 std::optional<Currency> newRecordFee(health::Kind kind)
@@ -22,24 +56,27 @@ std::optional<Currency> newRecordFee(health::Kind kind)
     }
 }
 
+QString unreadableDone(const HoofServices& services, const HoofFees& fees)
+{
+    for (const Service& service : servicesOf(services, fees))
+        if (service.done && !service.fee.readable())
+            return service.fee.unreadable;
+    return {};
+}
+
 QVariantMap hoofVisitColumns(const HoofServices& services, const HoofFees& fees)
 {
-    struct Service {
-        bool done;
-        const char* column;
-        std::optional<Currency> fee;
-    };
-    const Service all[] = {{services.trim, "Trim", fees.trim},
-                           {services.reset, "Reset", fees.reset},
-                           {services.newShoes, "NewShoes", fees.newShoes}};
+    // A cost made without a fee that cannot be read would be too small.
+    if (const QString unreadable = unreadableDone(services, fees); !unreadable.isEmpty())
+        throw storedmoney::Unreadable(unreadable.toStdString());
     QVariantMap columns;
     std::optional<Currency> total;
-    for (const Service& service : all) {
+    for (const Service& service : servicesOf(services, fees)) {
         if (!service.done)
             continue;
         columns.insert(QString::fromLatin1(service.column), QStringLiteral("Yes"));
-        if (service.fee)
-            total = total.value_or(Currency()) + *service.fee;
+        if (service.fee.amount)
+            total = total.value_or(Currency()) + *service.fee.amount;
     }
     if (services.billable)
         columns.insert(QStringLiteral("Notes"), books::BillableMarker);

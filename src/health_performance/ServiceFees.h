@@ -18,10 +18,23 @@ inline const QString Trim = QStringLiteral("Trim");
 inline const QString Reset = QStringLiteral("Reset");
 inline const QString NewShoes = QStringLiteral("New Shoes");
 
-// The three fees of a farrier visit, read when the visit is added.
+// A farrier's service fee as a visit is charged it: its amount, none for
+// "N/A"; or a fee that is no amount, shown as stored and named, which no
+// visit is charged until it is corrected in the catalogue.
+struct HoofFee {
+    std::optional<Currency> amount;
+    QString stored;       // as the catalogue stores it
+    QString unreadable;   // the message naming a fee that is no amount; empty when it reads
+    bool readable() const { return unreadable.isEmpty(); }
+};
+
+// The three fees of a farrier visit, read when the visit is added; one
+// that is no amount keeps none of the others from being read.
 struct HoofFees {
-    std::optional<Currency> trim, reset, newShoes;
-    bool anyFee() const { return trim || reset || newShoes; }
+    HoofFee trim, reset, newShoes;
+    // An amount among them, or a fee that is no amount: the visit's dialog
+    // shows them.
+    bool anyFee() const;
 };
 HoofFees hoofFees();
 
@@ -37,12 +50,17 @@ struct HoofServices {
     bool billable = true;
 };
 
+// The message naming the fee of a service done that is no amount; empty
+// when the fee of every service done reads.
+QString unreadableDone(const HoofServices& services, const HoofFees& fees);
+
 // The columns a visit's row gets: "Yes" for each service done (a service not
 // done is left as it is), the sum of their fees as the cost when one of them
-// has a fee, and the billing marker.
+// has a fee, and the billing marker. Throws storedmoney::Unreadable, with
+// unreadableDone's message, for a service done whose fee is no amount.
 QVariantMap hoofVisitColumns(const HoofServices& services, const HoofFees& fees);
 
-// Writes them into the visit's row. Throws db::DbError.
+// Writes them into the visit's row. Throws db::DbError, storedmoney::Unreadable.
 void completeHoofVisit(qint64 hoofCareId, const HoofServices& services, const HoofFees& fees);
 
 } // namespace fees

@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,17 +352,21 @@ private slots:
 
     void aStallionsFeesAreSavedAsMoney_data()
     {
-        QTest::addColumn<QString>("fee");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QVariant>("stored");
-        QTest::newRow("a number") << "1500" << "$1,500.00" << QVariant(1500);
-        QTest::newRow("money text") << "$2,250.50" << "$2,250.50" << QVariant(2250.5);
-        QTest::newRow("a word") << "abc" << "abc" << QVariant(0);
-        QTest::newRow("too large") << "1000000000" << "1000000000" << QVariant(0);
+        QTest::addColumn<QVariant>("stored");   // the box's column; none: refused, as it was
+        QTest::newRow("a number") << "txtStudFee" << "1500" << "$1,500.00" << QVariant(1500);
+        QTest::newRow("money text") << "txtStudFee" << "$2,250.50" << "$2,250.50" << QVariant(2250.5);
+        QTest::newRow("a word") << "txtStudFee" << "abc" << "abc" << QVariant();
+        QTest::newRow("too large") << "txtStudFee" << "1000000000" << "1000000000" << QVariant();
+        QTest::newRow("booking fee a word") << "txtBookingFee" << "lots" << "lots" << QVariant();
+        QTest::newRow("breedings a word") << "txtBreedingPerYear" << "many" << "many" << QVariant();
     }
     void aStallionsFeesAreSavedAsMoney()
     {
-        QFETCH(QString, fee);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QVariant, stored);
         FarmFixture farm;
@@ -369,33 +374,111 @@ private slots:
         const int duke = addOfSex(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
         const Breeding breeding = openOn(farm, QStringLiteral("Ann"), QStringLiteral("Duke"));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblStudFees WHERE HorseID = ?"), {duke}), 1);
+        const QString column = box == QLatin1String("txtStudFee")      ? QStringLiteral("StudFee")
+                             : box == QLatin1String("txtBookingFee") ? QStringLiteral("BookingFee")
+                                                                      : QStringLiteral("BreedingsPerYear");
+        const QVariant before = db::scalar(QStringLiteral("SELECT %1 FROM tblStudFees WHERE HorseID = ?").arg(column), {duke});
 
-        breeding.type(QStringLiteral("txtStudFee"), fee);
+        breeding.type(box, typed);
         breeding.click(QStringLiteral("chkService(2)"));
         breeding.click(QStringLiteral("cmdSaveStud"));
 
-        const bool refused = stored.toDouble() == 0;
+        const bool refused = stored.isNull();
         // A fee too large to keep names the largest kept.
-        const QString message = fee == QLatin1String("1000000000")
+        const QString message = typed == QLatin1String("1000000000")
             ? QStringLiteral("\"1000000000\" is too large: the largest amount kept is $999,999,999.99.")
             : desk::refusedAmount(QStringLiteral("Values must be a Currency!"));
         QCOMPARE(farm.dialogs.messageTexts(), refused ? QStringList{message} : QStringList());
         if (refused)
             QCOMPARE(farm.dialogs.lastMessage()->title, QStringLiteral("Invalid Data"));
-        QCOMPARE(breeding.text(QStringLiteral("txtStudFee")), shown);
+        QCOMPARE(breeding.text(box), shown);
         // The box shows the largest fee whole.
         for (const char* name : {"txtStudFee", "txtBookingFee"}) {
-            const QLineEdit* box = control<QLineEdit>(breeding.window, QString::fromLatin1(name));
-            QVERIFY2(box->width() > box->fontMetrics().horizontalAdvance(QStringLiteral("$99,999.99")), name);
+            const QLineEdit* fee = control<QLineEdit>(breeding.window, QString::fromLatin1(name));
+            QVERIFY2(fee->width() > fee->fontMetrics().horizontalAdvance(QStringLiteral("$99,999.99")), name);
         }
-        QCOMPARE(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}).toDouble(),
-                 stored.toDouble());
+        compareStored(db::scalar(QStringLiteral("SELECT %1 FROM tblStudFees WHERE HorseID = ?").arg(column), {duke}),
+                      refused ? before : stored);
         QCOMPARE(db::scalar(QStringLiteral("SELECT Live FROM tblStudFees WHERE HorseID = ?"), {duke}).toInt(),
                  refused ? 0 : -1);
 
         // Shown again: still one fee row.
         breeding.click(QStringLiteral("optSex(0)"));
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblStudFees")), 1);
+    }
+
+    // A stud fee that is no amount keeps none of the stallion's other
+    // records from being used: it is shown as stored, marked and named once,
+    // and stays as stored through a Save of the rest until an amount is
+    // typed in its place.
+    void aStudFeeOfNoAmountIsShownAsStoredBesideTheRest()
+    {
+        FarmFixture farm;
+        farm.upgradeOwnership();
+        const int duke = addOfSex(QStringLiteral("Duke"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
+        addOfSex(QStringLiteral("Rex"), QStringLiteral("Ann"), QStringLiteral("Stallion"));
+        db::run(QStringLiteral("INSERT INTO tblStudFees (HorseID, BreedingsPerYear, StudFee, BookingFee) "
+                               "VALUES (?, 10, '2K', 250.125)"),
+                {duke});
+        db::run(QStringLiteral("INSERT INTO tblStudHistory (HorseID, TestDate) VALUES (?, '2026-06-06')"), {duke});
+        db::run(QStringLiteral("INSERT INTO tblStudBooking (HorseID, BookingDate, Mare) VALUES (?, '2026-05-05', 'Belle')"),
+                {duke});
+        const Breeding breeding = openOn(farm, QStringLiteral("Ann"), QStringLiteral("Duke"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+        const QString named =
+            QStringLiteral("The stud fee of the stallion \"Duke\" is stored as \"2K\", which is no amount of money.");
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{named + "\rIt stays as it is stored until an amount is typed in its place."});
+        const QLineEdit* studFee = control<QLineEdit>(breeding.window, QStringLiteral("txtStudFee"));
+        QCOMPARE(studFee->text(), QStringLiteral("2K"));
+        QCOMPARE(studFee->toolTip(), named);
+        QCOMPARE(breeding.text(QStringLiteral("txtBookingFee")), QStringLiteral("$250.12"));
+        QCOMPARE(control<QLineEdit>(breeding.window, QStringLiteral("txtBookingFee"))->toolTip(), QString());
+        QCOMPARE(breeding.text(QStringLiteral("txtBreedingPerYear")), QStringLiteral("10"));
+        QCOMPARE(column(breeding.grid(QStringLiteral("FertilityGrid")), QStringLiteral("TestDate")).size(), 1);
+        QCOMPARE(column(breeding.grid(QStringLiteral("dbBookingGrid")), QStringLiteral("Mare")),
+                 QStringList{QStringLiteral("Belle")});
+
+        // The rest is saved, the fees as stored; shown again, none is named again.
+        breeding.click(QStringLiteral("chkService(2)"));
+        breeding.click(QStringLiteral("cmdSaveStud"));
+        breeding.click(QStringLiteral("cmdUpdate(3)"));
+        const int dukesLine = breeding.currentRow();
+        breeding.selectRow(1 - dukesLine);
+        breeding.selectRow(dukesLine);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
+        compareStored(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}),
+                      QStringLiteral("2K"));
+        compareStored(db::scalar(QStringLiteral("SELECT BookingFee FROM tblStudFees WHERE HorseID = ?"), {duke}),
+                      250.125);
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Live FROM tblStudFees WHERE HorseID = ?"), {duke}).toInt(), -1);
+        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblStudHistory WHERE HorseID = ?"), {duke}), 2);
+
+        // He is booked all the same, the booking taking the fee as stored,
+        // marked in its row and corrected there.
+        breeding.click(QStringLiteral("cmdUpdate(5)"));
+        QVERIFY(farm.mainWindow().windows().unload(WindowKey::StudBooking));
+        RecordGridModel& bookings = breeding.grid(QStringLiteral("dbBookingGrid"))->records();
+        const QModelIndex booked = bookings.index(0, bookings.columnIndex(QStringLiteral("StudFee")));
+        QCOMPARE(booked.data().toString(), QStringLiteral("2K"));
+        QCOMPARE(booked.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(booked.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("The StudFee of the tblStudBooking record %1 is stored as \"2K\", which is no amount "
+                                "of money.")
+                     .arg(bookings.key(0).toLongLong()));
+        QVERIFY(bookings.setData(booked, QStringLiteral("1900")));
+        QCOMPARE(booked.data().toString(), QStringLiteral("$1,900.00"));
+        QVERIFY(booked.data(Qt::ToolTipRole).isNull() && booked.data(Qt::ForegroundRole).isNull());
+
+        // Typed over, the amount is stored and the mark is gone.
+        breeding.type(QStringLiteral("txtStudFee"), QStringLiteral("2000"));
+        QCOMPARE(studFee->toolTip(), QString());
+        breeding.click(QStringLiteral("cmdSaveStud"));
+        compareStored(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}), 2000);
+        QCOMPARE(breeding.text(QStringLiteral("txtStudFee")), QStringLiteral("$2,000.00"));
+        QCOMPARE(farm.dialogs.messageTexts().size(), 1);
     }
 
     void aFailingReadIsReported()

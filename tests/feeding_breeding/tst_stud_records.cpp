@@ -2,11 +2,10 @@
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
 #include "TestMain.h"
-#include "UnreadableAmount.h"
 
 #include "feeding_breeding/StudRecords.h"
+#include "platform/Currency.h"
 #include "platform/Database.h"
-#include "platform/LocaleFormat.h"
 #include "platform/Sql.h"
 
 #include <QtTest>
@@ -38,83 +37,46 @@ private slots:
         farm.upgradeOwnership();
         const int duke = addStallion(QStringLiteral("Duke"));
 
-        const stud::Fees first = stud::ensureFees(duke);
-        QVERIFY(!first.live && !first.aiFrozen && !first.aiCooled);
-        QVERIFY(stud::saveFees(duke, {QStringLiteral("40"), QStringLiteral("1500"), QStringLiteral("$250.00"),
-                                      true, false, true}));
-        const stud::Fees again = stud::ensureFees(duke);
+        const QVariantMap first = stud::ensureFees(duke);
+        QVERIFY(!db::fromYesNo(first.value(stud::Live)) && !db::fromYesNo(first.value(stud::AIFrozen))
+                && !db::fromYesNo(first.value(stud::AICool)));
+        stud::storeFees(duke, {{stud::StudFee, 1500}, {stud::Live, db::toYesNo(true)}});
+        const QVariantMap again = stud::ensureFees(duke);
 
         QCOMPARE(count(QStringLiteral("SELECT count(*) FROM tblStudFees WHERE HorseID = ?"), {duke}), 1);
-        QCOMPARE(again.breedingsPerYear.toInt(), 40);
-        QCOMPARE(again.studFee, Currency::fromWhole(1500));
-        QCOMPARE(again.bookingFee, Currency::fromWhole(250));
-        QVERIFY(again.live && !again.aiFrozen && again.aiCooled);
-        // A fee the box still shows as it showed it is stored as it was,
-        // four decimals too.
-        db::run(QStringLiteral("UPDATE tblStudFees SET StudFee = 1500.125 WHERE HorseID = ?"), {duke});
-        const stud::Fees shown = stud::ensureFees(duke);
-        QVERIFY(stud::saveFees(duke, {QStringLiteral("40"), localeformat::currencyText(*shown.studFee),
-                                      QStringLiteral("$250.00"), true, false, true, shown}));
-        QCOMPARE(db::scalar(QStringLiteral("SELECT StudFee FROM tblStudFees WHERE HorseID = ?"), {duke}),
-                 QVariant(1500.125));
+        QCOMPARE(again.value(stud::StudFee).toInt(), 1500);
+        QVERIFY(db::fromYesNo(again.value(stud::Live)) && !db::fromYesNo(again.value(stud::AICool)));
+        QCOMPARE(stud::stallion(duke), QStringLiteral("the stallion \"Duke\""));
     }
 
-    void feesThatAreNotMoneyAreRefused_data()
-    {
-        QTest::addColumn<QString>("breedings");
-        QTest::addColumn<QString>("studFee");
-        QTest::addColumn<QString>("bookingFee");
-        QTest::newRow("stud fee a word") << "10" << "abc" << "250";
-        QTest::newRow("booking fee a word") << "10" << "1500" << "lots";
-        QTest::newRow("breedings a word") << "many" << "1500" << "250";
-    }
-    void feesThatAreNotMoneyAreRefused()
-    {
-        QFETCH(QString, breedings);
-        QFETCH(QString, studFee);
-        QFETCH(QString, bookingFee);
-        FarmFixture farm;
-        farm.upgradeOwnership();
-        const int duke = addStallion(QStringLiteral("Duke"));
-        stud::ensureFees(duke);
-        QVERIFY(stud::saveFees(duke, {QStringLiteral("5"), QStringLiteral("900"), QStringLiteral("90"), false,
-                                      false, false}));
-
-        QVERIFY(!stud::saveFees(duke, {breedings, studFee, bookingFee, true, true, true}));
-
-        const stud::Fees kept = stud::ensureFees(duke);
-        QCOMPARE(kept.breedingsPerYear.toInt(), 5);
-        QCOMPARE(kept.studFee, Currency::fromWhole(900));
-        QCOMPARE(kept.bookingFee, Currency::fromWhole(90));
-        QVERIFY(!kept.live);
-    }
-
-    // Fees stored as money text read as what they say; one that is no
-    // amount is named, never shown as none and booked without a fee.
-    void storedFeesReadOrAreNamed_data()
+    // A booking keeps the stallion's fees as his row holds them: an amount
+    // as that amount, and a fee that is no amount as it is stored, to be
+    // corrected in the booking, never booked as none.
+    void aBookingTakesTheFeesAsStored_data()
     {
         QTest::addColumn<QVariant>("studFee");
-        QTest::addColumn<qint64>("units");   // the stud fee read
-        QTest::addColumn<QString>("message");
-        QTest::newRow("money text") << QVariant(QStringLiteral("$1,500.00")) << qint64(15000000) << "";
-        QTest::newRow("none") << QVariant() << qint64(-1) << "";
-        QTest::newRow("no amount") << QVariant(QStringLiteral("1500 dollars")) << qint64(-1)
-                                   << "The stud fee of the stallion \"Duke\" is stored as \"1500 dollars\", "
-                                      "which is no amount of money.";
+        QTest::addColumn<QVariant>("booked");
+        QTest::newRow("money text") << QVariant(QStringLiteral("$1,500.00")) << QVariant(1500);
+        QTest::newRow("four decimals") << QVariant(1500.125) << QVariant(1500.125);
+        QTest::newRow("none") << QVariant() << QVariant();
+        QTest::newRow("no amount") << QVariant(QStringLiteral("2K")) << QVariant(QStringLiteral("2K"));
     }
-    void storedFeesReadOrAreNamed()
+    void aBookingTakesTheFeesAsStored()
     {
         QFETCH(QVariant, studFee);
-        QFETCH(qint64, units);
-        QFETCH(QString, message);
+        QFETCH(QVariant, booked);
         FarmFixture farm;
         farm.upgradeOwnership();
         const int duke = addStallion(QStringLiteral("Duke"));
         stud::ensureFees(duke);
-        db::run(QStringLiteral("UPDATE tblStudFees SET StudFee = ? WHERE HorseID = ?"), {studFee, duke});
-        std::optional<Currency> read = Currency::fromUnits(-1);
-        QCOMPARE(messageOfUnreadable([&] { read = stud::ensureFees(duke).studFee; }), message);
-        QCOMPARE(read.value_or(Currency::fromUnits(-1)).units(), units);
+        db::run(QStringLiteral("UPDATE tblStudFees SET StudFee = ?, BookingFee = 250 WHERE HorseID = ?"),
+                {studFee, duke});
+
+        const qint64 key = stud::storeBooking(stud::beginBooking(duke, FarmFixture::today()), std::nullopt);
+
+        QCOMPARE(bookingColumn(key, QStringLiteral("StudFee")).isNull(), booked.isNull());
+        QCOMPARE(bookingColumn(key, QStringLiteral("StudFee")).toString(), booked.toString());
+        QCOMPARE(bookingColumn(key, QStringLiteral("BookingFee")).toInt(), 250);
     }
 
     void theReminderDayIsCountedBackFromTheBreedingDay_data()
@@ -164,11 +126,11 @@ private slots:
         farm.upgradeOwnership();
         const int duke = addStallion(QStringLiteral("Duke"));
         stud::ensureFees(duke);
-        QVERIFY(stud::saveFees(duke, {{}, QStringLiteral("1500"), QStringLiteral("250"), true, false, false}));
+        stud::storeFees(duke, {{stud::StudFee, 1500}, {stud::BookingFee, 250}});
         const stud::Booking booking = stud::beginBooking(duke, FarmFixture::today());
         const qint64 key = stud::storeBooking(booking, std::nullopt);
 
-        QVERIFY(stud::saveFees(duke, {{}, QStringLiteral("2000"), QStringLiteral("300"), true, false, false}));
+        stud::storeFees(duke, {{stud::StudFee, 2000}, {stud::BookingFee, 300}});
 
         QCOMPARE(Currency::fromDbValue(bookingColumn(key, QStringLiteral("StudFee"))), Currency::fromWhole(1500));
         QCOMPARE(Currency::fromDbValue(bookingColumn(key, QStringLiteral("BookingFee"))), Currency::fromWhole(250));

@@ -244,6 +244,58 @@ private slots:
                  1);
     }
 
+    // A farrier's fee that is no amount keeps none of the others from being
+    // charged: the dialog opens, shows it as stored and marked, and charges
+    // it to no visit; ticked, it is named and the dialog waits to be changed.
+    void aFeeOfNoAmountIsShownButChargedToNoVisit_data()
+    {
+        QTest::addColumn<QString>("resetFee");
+        QTest::addColumn<QStringList>("ticked");   // the boxes ticked before OK
+        QTest::addColumn<bool>("named");           // refused, naming the trim's fee
+        QTest::addColumn<QVariant>("cost");
+        QTest::newRow("another service provided") << "30" << QStringList{"Check1(1)"} << false << QVariant(30);
+        QTest::newRow("the one of no amount provided")
+            << "30" << QStringList{"Check1(0)", "Check1(1)"} << true << QVariant();
+        QTest::newRow("beside services without fees") << "N/A" << QStringList{"Check1(1)"} << false << QVariant();
+    }
+    void aFeeOfNoAmountIsShownButChargedToNoVisit()
+    {
+        QFETCH(QString, resetFee);
+        QFETCH(QStringList, ticked);
+        QFETCH(bool, named);
+        QFETCH(QVariant, cost);
+        HealthFarm f;
+        setFee(QStringLiteral("Trim"), QStringLiteral("2K"));
+        setFee(QStringLiteral("Reset"), resetFee);
+        setFee(QStringLiteral("New Shoes"), QStringLiteral("N/A"));
+        f.open();
+        f.showTab(HealthWindow::HoofTab);
+        f.click(QStringLiteral("cmdUpdate(7)"));
+
+        Form* dialog = f.farm.find(QStringLiteral("frmHoof"));
+        QVERIFY(dialog);
+        const QString trimFee =
+            QStringLiteral("The standard fee of the service \"Trim\" is stored as \"2K\", which is no amount of money.");
+        const QLabel* trim = control<QLabel>(dialog, QStringLiteral("lblFee(0)"));
+        QCOMPARE(trim->text(), QStringLiteral("2K"));
+        QCOMPARE(trim->toolTip(), trimFee);
+        QCOMPARE(control<QLabel>(dialog, QStringLiteral("lblFee(1)"))->toolTip(), QString());
+        for (const QString& box : ticked)
+            control<QCheckBox>(dialog, box)->setChecked(true);
+        QTest::mouseClick(control<QPushButton>(dialog, QStringLiteral("cmdOK")), Qt::LeftButton);
+
+        QCOMPARE(f.farm.dialogs.messageTexts(),
+                 named ? QStringList{trimFee + "\rUntick it, or correct it in the Services window first."}
+                       : QStringList{});
+        QCOMPARE(f.farm.mainWindow().windows().isLoaded(WindowKey::Hoof), named);
+        QSqlQuery visit = db::run(QStringLiteral("SELECT Trim, Reset, Cost FROM tblHoofCare"));
+        QVERIFY(visit.next());
+        QVERIFY(visit.value(0).isNull());
+        QCOMPARE(visit.value(1).toString(), named ? QString() : QStringLiteral("Yes"));
+        QCOMPARE(visit.value(2).isNull(), cost.isNull());
+        QCOMPARE(visit.value(2).toInt(), cost.toInt());
+    }
+
     void aRowTypedIntoTheGridBelongsToTheHorseShown()
     {
         HealthFarm f;

@@ -1,10 +1,10 @@
 #include "HealthFarm.h"
 #include "TestMain.h"
-#include "UnreadableAmount.h"
 
 #include "gui/WindowRegistry.h"
 #include "health_performance/PerformanceLogs.h"
 #include "main_window/ui/MainWindow.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QtTest>
 
@@ -120,7 +120,9 @@ private slots:
     }
 
     // An amount kept as text is read as money text, or named: never summed
-    // as nothing or as its leading digits.
+    // as nothing or as its leading digits. A record that is no amount keeps
+    // only the figures that count it from being made; they name it where
+    // they are shown, and the window names it once.
     void textAmountsAreReadOrNamed_data()
     {
         QTest::addColumn<Log>("log");
@@ -131,14 +133,21 @@ private slots:
                                                << QStringList{"$100.00", "$15.00", "$85.00"} << "";
         QTest::newRow("a blank entry fee") << Log::Shows << Rows{show(20, QStringLiteral(" "))}
                                            << QStringList{"$20.00", "$0.00", "$20.00"} << "";
-        QTest::newRow("winnings of 1OO")
-            << Log::Shows << Rows{show(QStringLiteral("1OO"), 10)} << QStringList{"", "", ""}
-            << "The WinningsValue of the tblPerformance record 1 (6/1/2026) is stored as \"1OO\", "
-               "which is no amount of money.";
-        QTest::newRow("a training cost of 12;34")
-            << Log::Training << Rows{training(5), training(QStringLiteral("12;34"))} << QStringList{""}
-            << "The Cost of the tblDetailedTrainingLog record 2 (6/1/2026) is stored as \"12;34\", "
-               "which is no amount of money.";
+        const QString winnings = "The WinningsValue of the tblPerformance record 1 (6/1/2026) is stored as \"1OO\", "
+                                 "which is no amount of money.";
+        QTest::newRow("winnings of 1OO") << Log::Shows << Rows{show(QStringLiteral("1OO"), 10)}
+                                         << QStringList{storedmoney::noSumText(winnings), "$10.00",
+                                                        storedmoney::noSumText(winnings)}
+                                         << winnings;
+        const QString purse = "The Purse of the tblRaceRecords record 2 (6/1/2026) is stored as \"2K\", "
+                              "which is no amount of money.";
+        QTest::newRow("a purse of 2K beside another race")
+            << Log::Racing << Rows{race(100, 10, 5), race(50, 10, QStringLiteral("2K"))}
+            << QStringList{"$150.00", storedmoney::noSumText(purse), storedmoney::noSumText(purse)} << purse;
+        const QString cost = "The Cost of the tblDetailedTrainingLog record 2 (6/1/2026) is stored as \"12;34\", "
+                             "which is no amount of money.";
+        QTest::newRow("a training cost of 12;34") << Log::Training << Rows{training(5), training(QStringLiteral("12;34"))}
+                                                  << QStringList{storedmoney::noSumText(cost)} << cost;
     }
     void textAmountsAreReadOrNamed()
     {
@@ -148,13 +157,20 @@ private slots:
         QFETCH(QString, message);
         PerformanceFarm f;
         addEntries(log, f.star, rows);
-        QHash<performance::Figure, QString> texts;
-        const auto sum = [&] { texts = performance::figureTexts(log, performance::readTotals(log, f.star)); };
-        QCOMPARE(messageOfUnreadable(sum), message);
-        QStringList shown;
-        for (performance::Figure figure : performance::figuresOf(log))
-            shown << texts.value(figure);
-        QCOMPARE(shown, figures);
+        const QList<performance::Figure> shownFigures = performance::figuresOf(log);
+
+        f.openPerformance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        f.showTab(int(log) + 1);
+        f.showTab(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+        for (int i = 0; i < figures.size(); ++i)
+            for (int element : {0, 1})
+                QCOMPARE(f.box(performance::boxName(shownFigures.at(i)), element), figures.at(i));
+        const QString until =
+            QStringLiteral("The totals that count it cannot be made until it is corrected in its log or deleted.");
+        QCOMPARE(f.farm.dialogs.messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message + "\r" + until});
     }
 
     void opensOnTheSummaryOfTheHandedOverHorse()

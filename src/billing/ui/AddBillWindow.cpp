@@ -5,7 +5,7 @@
 #include "gui/DateBox.h"
 #include "gui/NamedWidgets.h"
 #include "platform/LocaleFormat.h"
-#include "widgets/UnreadableBox.h"
+#include "gui/UnreadableBox.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

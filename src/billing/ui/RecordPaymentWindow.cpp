@@ -10,7 +10,7 @@
 #include "gui/WindowRegistry.h"
 #include "platform/LocaleFormat.h"
 #include "platform/StoredMoneyReading.h"
-#include "widgets/UnreadableBox.h"
+#include "gui/UnreadableBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

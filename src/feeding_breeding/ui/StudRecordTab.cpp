@@ -2,10 +2,8 @@
 
 #include "common/Services.h"
 #include "feeding_breeding/StudRecords.h"
-#include "gui/FieldBinder.h"
 #include "gui/Form.h"
 #include "gui/WindowRegistry.h"
-#include "platform/LocaleFormat.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -55,11 +53,6 @@ GridSource fertilitySource()
              measure("MorphologyPercent", "Morphology Percent")}};
 }
 
-QString amountText(const std::optional<Currency>& amount)
-{
-    return amount ? localeformat::currencyText(*amount) : QString();
-}
-
 } // namespace
 
 StudRecordTab::StudRecordTab(Form& form, QWidget* parent)
@@ -78,6 +71,8 @@ StudRecordTab::StudRecordTab(Form& form, QWidget* parent)
                                                QStringLiteral("TestDate")},
                                               fertilitySource()),
                                   &frame());
+    fees_.nameUnreadableMoney(form.services().dialogs,
+                              [this] { return feesOf_ ? stud::stallion(*feesOf_) : QString(); });
     exportButton = new QPushButton(QStringLiteral("Export"), &frame());
     exportButton->setObjectName(QStringLiteral("cmdExport"));
     onClicked(exportButton, [this] { exportIncome(); });
@@ -98,10 +93,11 @@ QLineEdit* StudRecordTab::addBox(const QString& name, QWidget* parent)
     return box;
 }
 
-QCheckBox* StudRecordTab::addCheck(int index, const QString& caption, QWidget* parent)
+QCheckBox* StudRecordTab::addCheck(int index, const QString& caption, const QString& column, QWidget* parent)
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QStringLiteral("chkService(%1)").arg(index));
+    fees_.bind(box, column);
     return box;
 }
 
@@ -114,11 +110,14 @@ QWidget* StudRecordTab::buildServices()
     bookingFeeBox = addBox(QStringLiteral("txtBookingFee"), services);
     studFeeBox->setText(QStringLiteral("0"));
     bookingFeeBox->setText(QStringLiteral("0"));
+    fees_.bind(breedingsBox, stud::BreedingsPerYear, fieldform::Form::Number);
+    fees_.bindMoney(studFeeBox, stud::StudFee, fieldform::Form::Money, QStringLiteral("the stud fee"));
+    fees_.bindMoney(bookingFeeBox, stud::BookingFee, fieldform::Form::Money, QStringLiteral("the booking fee"));
     FieldBinder::fitAmounts(*studFeeBox);
     FieldBinder::fitAmounts(*bookingFeeBox);
-    liveBox = addCheck(2, QStringLiteral("Live Service"), services);
-    frozenBox = addCheck(0, QStringLiteral("A.I. Frozen"), services);
-    cooledBox = addCheck(1, QStringLiteral("A.I. Cooled"), services);
+    liveBox = addCheck(2, QStringLiteral("Live Service"), stud::Live, services);
+    frozenBox = addCheck(0, QStringLiteral("A.I. Frozen"), stud::AIFrozen, services);
+    cooledBox = addCheck(1, QStringLiteral("A.I. Cooled"), stud::AICool, services);
     saveFeesButton = new QPushButton(QStringLiteral("Save Changes"), services);
     saveFeesButton->setObjectName(QStringLiteral("cmdSaveStud"));
     onClicked(saveFeesButton, [this] { saveFees(); });
@@ -141,7 +140,9 @@ QWidget* StudRecordTab::buildServices()
 
 void StudRecordTab::showStallion(std::optional<qint64> horseId)
 {
-    horseId_ = horseId;
+    // Nothing of the stallion shown before stays to be saved as this one's.
+    feesOf_.reset();
+    fees_.show({});
     for (RecordsPanel* panel : {fertility_, bookings_}) {
         panel->setShown(horseId);
         panel->reload();
@@ -155,36 +156,33 @@ void StudRecordTab::clearViews()
     bookings_->clearView();
 }
 
+// A fee that is no amount is shown as stored and marked, named once, and
+// stays as stored until an amount is typed in its place.
 void StudRecordTab::showFees(std::optional<qint64> horseId)
 {
-    const stud::Fees fees = horseId ? stud::ensureFees(*horseId) : stud::Fees{};
-    breedingsBox->setText(fieldform::displayText(fieldform::Form::Number, fees.breedingsPerYear));
-    studFeeBox->setText(amountText(fees.studFee));
-    bookingFeeBox->setText(amountText(fees.bookingFee));
-    liveBox->setChecked(fees.live);
-    frozenBox->setChecked(fees.aiFrozen);
-    cooledBox->setChecked(fees.aiCooled);
+    const QVariantMap row = horseId ? stud::ensureFees(*horseId) : QVariantMap{};
+    feesOf_ = horseId;
+    fees_.show(row);
 }
 
 void StudRecordTab::showFeesAsCurrency()
 {
-    FieldBinder::showAmountAsCurrency(*studFeeBox);
-    FieldBinder::showAmountAsCurrency(*bookingFeeBox);
+    fees_.showAmounts();
 }
 
 void StudRecordTab::saveFees()
 {
-    if (!horseId_)
+    if (!feesOf_)
         return;
-    const stud::FeeTexts typed{breedingsBox->text(), studFeeBox->text(), bookingFeeBox->text(),
-                               liveBox->isChecked(), frozenBox->isChecked(), cooledBox->isChecked()};
-    if (!stud::saveFees(*horseId_, typed)) {
-        form().services().dialogs.message(
-            fieldform::moneyRefusal({typed.studFee, typed.bookingFee}, QStringLiteral("Values must be a Currency!")),
-            dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Invalid Data"));
+    if (const std::optional<FieldBinder::Refusal> refused = fees_.refusal()) {
+        const QString typed = static_cast<const QLineEdit*>(refused->box)->text();
+        form().services().dialogs.message(fieldform::moneyRefusal({typed}, QStringLiteral("Values must be a Currency!")),
+                                          dialogs::Buttons::Ok, dialogs::Icon::None, QStringLiteral("Invalid Data"));
+        refused->box->setFocus();
         return;
     }
-    showFees(horseId_);
+    stud::storeFees(*feesOf_, fees_.changes());
+    showFees(feesOf_);
 }
 
 void StudRecordTab::exportIncome()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "feeding_breeding/StudRecords.h"
 #include "feeding_breeding/ui/BreedingTab.h"
+#include "gui/FieldBinder.h"
 
 #include <optional>
 
@@ -22,7 +22,7 @@ public:
     void showStallion(std::optional<qint64> horseId);
     // Unticks the view boxes of both grids, as choosing stallions does.
     void clearViews();
-    // Shows the fees as currency text, where they are amounts.
+    // Shows the fees typed as currency text, where they are amounts.
     void showFeesAsCurrency();
 
     RecordsPanel& bookings() const { return *bookings_; }
@@ -40,14 +40,15 @@ public:
 private:
     QWidget* buildServices();
     QLineEdit* addBox(const QString& name, QWidget* parent);
-    QCheckBox* addCheck(int index, const QString& caption, QWidget* parent);
+    QCheckBox* addCheck(int index, const QString& caption, const QString& column, QWidget* parent);
     void showFees(std::optional<qint64> horseId);
     void saveFees();
     void exportIncome();
 
     RecordsPanel* bookings_;
     RecordsPanel* fertility_;
-    std::optional<qint64> horseId_;
-    // The fees the boxes were filled with.
-    stud::Fees shownFees_;
+    // The fee row's boxes, each fee shown and kept as stored until typed over.
+    FieldBinder fees_;
+    // The stallion whose fees the boxes show.
+    std::optional<qint64> feesOf_;
 };

@@ -1,5 +1,7 @@
 #include "health_performance/ui/HoofServiceDialog.h"
 
+#include "common/Services.h"
+#include "gui/UnreadableBox.h"
 #include "platform/LocaleFormat.h"
 
 #include <QCheckBox>
@@ -42,18 +44,30 @@ void HoofServiceDialog::serve(qint64 hoofCareId, const fees::HoofFees& fees)
 {
     hoofCareId_ = hoofCareId;
     fees_ = fees;
-    const std::optional<Currency> shown[] = {fees.trim, fees.reset, fees.newShoes};
-    for (int i = TrimBox; i < BillableBox; ++i)
-        feeLabels_[i]->setText(shown[i] ? localeformat::currencyText(*shown[i]) : QString());
+    // A fee that is no amount is shown as stored and marked.
+    const fees::HoofFee* shown[] = {&fees.trim, &fees.reset, &fees.newShoes};
+    for (int i = TrimBox; i < BillableBox; ++i) {
+        const fees::HoofFee& fee = *shown[i];
+        feeLabels_[i]->setText(fee.amount ? localeformat::currencyText(*fee.amount)
+                               : fee.readable() ? QString()
+                                                : fee.stored);
+        unreadablebox::mark(*feeLabels_[i], fee.unreadable);
+    }
 }
 
 void HoofServiceDialog::complete()
 {
+    const fees::HoofServices done{boxes_[TrimBox]->isChecked(), boxes_[ResetBox]->isChecked(),
+                                  boxes_[NewShoesBox]->isChecked(), boxes_[BillableBox]->isChecked()};
+    // No visit is charged a fee that is no amount; the ticks stay to be changed.
+    if (const QString unreadable = fees::unreadableDone(done, fees_); !unreadable.isEmpty()) {
+        services().dialogs.message(
+            QStringLiteral("%1\rUntick it, or correct it in the Services window first.").arg(unreadable),
+            dialogs::Buttons::Ok, dialogs::Icon::Exclamation, windowTitle());
+        return;
+    }
     if (hoofCareId_) {
-        fees::completeHoofVisit(*hoofCareId_,
-                                {boxes_[TrimBox]->isChecked(), boxes_[ResetBox]->isChecked(),
-                                 boxes_[NewShoesBox]->isChecked(), boxes_[BillableBox]->isChecked()},
-                                fees_);
+        fees::completeHoofVisit(*hoofCareId_, done, fees_);
         emit visitCompleted(*hoofCareId_);
     }
     unloadSelf();

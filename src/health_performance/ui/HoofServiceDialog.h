@@ -9,7 +9,9 @@ class QPushButton;
 
 // "Service Provided": which services a farrier visit just added included,
 // and whether it is billable. OK writes them, with the sum of their fees,
-// into that visit's row; closing it otherwise leaves the row as added.
+// into that visit's row; closing it otherwise leaves the row as added. A
+// fee that is no amount is shown as stored and marked, and charged to no
+// visit until it is corrected.
 class HoofServiceDialog : public Form {
     Q_OBJECT
 public:

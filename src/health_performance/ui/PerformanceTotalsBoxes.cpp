@@ -1,5 +1,6 @@
 #include "health_performance/ui/PerformanceTotalsBoxes.h"
 
+#include "common/Services.h"
 #include "gui/Form.h"
 
 #include <QFrame>
@@ -68,21 +69,58 @@ QWidget* PerformanceTotalsBoxes::makeFigures(Log log, Element element, QWidget* 
 void PerformanceTotalsBoxes::refresh(Form& window, Log log, qint64 horseId)
 {
     clear(log);
-    window.guard(QStringLiteral("Adding up the totals"),
-                 [&] { show(log, performance::figureTexts(log, performance::readTotals(log, horseId))); });
+    window.guard(QStringLiteral("Adding up the totals"), [&] {
+        const performance::LogTotals totals = performance::readTotals(log, horseId);
+        show(log, performance::figureTexts(log, totals));
+        unreadable_.insert(log, performance::unreadable(totals));
+    });
+    if (unreadable_.value(log).isEmpty() || namingDue_)
+        return;
+    namingDue_ = true;
+    QMetaObject::invokeMethod(
+        &window,
+        [this, &window] {
+            namingDue_ = false;
+            nameUnreadable(window);
+        },
+        Qt::QueuedConnection);
 }
 
+void PerformanceTotalsBoxes::nameUnreadable(Form& window)
+{
+    QStringList unnamed;
+    for (const QStringList& messages : std::as_const(unreadable_))
+        for (const QString& message : messages)
+            if (!named_.contains(message) && !unnamed.contains(message))
+                unnamed << message;
+    if (unnamed.isEmpty())
+        return;
+    named_.unite(QSet<QString>(unnamed.cbegin(), unnamed.cend()));
+    const QString until =
+        unnamed.size() == 1
+            ? QStringLiteral("The totals that count it cannot be made until it is corrected in its log or deleted.")
+            : QStringLiteral("The totals that count them cannot be made until each is corrected in its log or deleted.");
+    window.services().dialogs.message(unnamed.join(QLatin1Char('\r')) + QLatin1Char('\r') + until,
+                                      dialogs::Buttons::Ok, dialogs::Icon::Exclamation);
+}
+
+// A figure that names a record is longer than its box: it is read from
+// its start, and whole in the box's tooltip.
 void PerformanceTotalsBoxes::show(Log log, const QHash<Figure, QString>& texts)
 {
     for (Figure figure : performance::figuresOf(log))
         for (QLineEdit* box : boxes_.value(figure))
-            if (box)
+            if (box) {
                 box->setText(texts.value(figure));
+                box->setCursorPosition(0);
+                box->setToolTip(texts.value(figure));
+            }
 }
 
 void PerformanceTotalsBoxes::clear(Log log)
 {
     show(log, {});
+    unreadable_.remove(log);
 }
 
 void PerformanceTotalsBoxes::clearAll()

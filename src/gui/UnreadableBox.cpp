@@ -1,10 +1,10 @@
-#include "widgets/UnreadableBox.h"
+#include "gui/UnreadableBox.h"
 
-#include <QLineEdit>
+#include <QWidget>
 
 namespace unreadablebox {
 
-void mark(QLineEdit& box, const QString& message)
+void mark(QWidget& box, const QString& message)
 {
     box.setStyleSheet(message.isEmpty() ? QString() : QStringLiteral("color: red;"));
     box.setToolTip(message);
