@@ -81,7 +81,10 @@ QVariant textOrNull(const QString& text)
 
 MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month)
 {
-    return {monthSum(miscTable(), locationId, month), monthSum(monthlyTable(), locationId, month)};
+    const auto total = [&](const Table& table) {
+        return storedmoney::reading([&] { return monthSum(table, locationId, month); });
+    };
+    return {total(miscTable()), total(monthlyTable())};
 }
 
 std::optional<QString> leftAmountText(const QString& typed)

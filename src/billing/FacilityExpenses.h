@@ -2,6 +2,7 @@
 
 #include "billing/BillingPeriod.h"
 #include "platform/Currency.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QDate>
 #include <QString>
@@ -44,14 +45,16 @@ struct MonthRows {
 };
 MonthRows monthRows(const Table& table, qint64 locationId, const billing::MonthOfYear& month);
 
+// A total that an expense whose amount is text that is no amount keeps
+// from being made names that expense instead, and the other is made all
+// the same.
 struct MonthTotals {
-    Currency miscellaneous;
-    Currency monthly;
+    storedmoney::Reading miscellaneous{Currency(), {}};
+    storedmoney::Reading monthly{Currency(), {}};
 
-    Currency grandTotal() const { return miscellaneous + monthly; }
+    // Both added, or what names the expense that keeps one from being made.
+    storedmoney::Reading grandTotal() const { return storedmoney::added({miscellaneous, monthly}); }
 };
-// Throws storedmoney::Unreadable naming an expense whose amount is text
-// that is no amount.
 MonthTotals monthTotals(qint64 locationId, const billing::MonthOfYear& month);
 // What summing the table's month runs, the rows' values bound: the sum of
 // the numbers and whether an amount is text (storedmoney::Sum).

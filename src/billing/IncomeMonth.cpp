@@ -179,10 +179,7 @@ MonthTotals monthTotals(qint64 locationId, const QString& period)
 
 storedmoney::Reading MonthTotals::grandTotal() const
 {
-    for (const storedmoney::Reading* total : {&services, &horseSales, &otherIncome})
-        if (!total->readable())
-            return *total;
-    return {*services.amount + *horseSales.amount + *otherIncome.amount, {}};
+    return storedmoney::added({services, horseSales, otherIncome});
 }
 
 std::optional<FoundInvoice> findInvoice(qint64 invoiceId, qint64 locationId)

@@ -157,17 +157,25 @@ void Invoice::save(std::optional<Currency> balanceShown, const QDate& today)
         throw storedmoney::Unreadable(unreadable->unreadable.toStdString());
     const QList<books::CareRecord> billing = lines_.careRecords();
     db::Transaction transaction;
-    // None was shown while a line of this invoice could not be read: the
-    // balance with the invoice as it is saved; none while another record of
-    // the account keeps it from being made.
-    const std::optional<Currency> balance =
-        balanceShown ? balanceShown
-                     : storedmoney::reading([&] {
-                           return books::balanceLeavingOut(account_.owner, account_.locationId, id_) - lines_.total();
-                       }).amount;
-    writeLines(balance);
+    // None was shown while a line of this invoice could not be read: made
+    // from the balance leaving the invoice out, the lines' with the invoice
+    // as it is saved, the ledger's as the shown one counts it, with the
+    // invoice as it was stored; none while another record of the account
+    // keeps it from being made.
+    std::optional<Currency> linesBalance = balanceShown;
+    std::optional<Currency> ledgerBalance = balanceShown;
+    if (!balanceShown) {
+        const std::optional<Currency> leavingOut = storedmoney::reading([&] {
+            return books::balanceLeavingOut(account_.owner, account_.locationId, id_);
+        }).amount;
+        if (leavingOut) {
+            linesBalance = *leavingOut - lines_.total();
+            ledgerBalance = *leavingOut - stored_.total;
+        }
+    }
+    writeLines(linesBalance);
     writeHeader();
-    writeLedgerRow(balance, today);
+    writeLedgerRow(ledgerBalance, today);
     books::storeMarks(number(), account_.owner, without(billing, marked_), without(marked_, billing));
     transaction.commit();
     stored_ = {account_.period, account_.locationId, account_.owner, lines_.total()};

@@ -70,10 +70,11 @@ public:
     // header was deleted meanwhile. Throws db::DbError, and
     // storedmoney::Unreadable for an invoice row of the owner's whose amount
     // due is none; the data base is then as it was. Without a balance shown
-    // (none could be read), the balance leaving this invoice out less its
-    // new total; none where another record of the account keeps that from
-    // being made: the lines and the ledger row then hold no balance. A
-    // line whose stored amount is none is refused with
+    // (none could be read), the balance leaving this invoice out: less its
+    // new total on the lines, the start of a new ledger row; none where
+    // another record of the account keeps that from being made: the lines
+    // and the ledger row then hold no balance, and no later save makes one
+    // up. A line whose stored amount is none is refused with
     // storedmoney::Unreadable, and nothing is written.
     void save(std::optional<Currency> balanceShown, const QDate& today);
 

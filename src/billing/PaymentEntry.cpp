@@ -93,8 +93,11 @@ std::variant<QVariantMap, Refusal> columnsFor(const Account& account, const Befo
         if (before.balance.amount)
             columns.insert(QStringLiteral("AmountDue"), before.balance.amount->toDbValue());
     }
-    if (before.balance.amount && !typed.storedAmount)
-        columns.insert(QStringLiteral("NewBalance"), (*before.balance.amount + *amount).toDbValue());
+    // A payment typed over moves the balance after it, or leaves none where
+    // the balance before cannot be made: none stands that it did not make.
+    if (!typed.storedAmount)
+        columns.insert(QStringLiteral("NewBalance"),
+                       before.balance.amount ? (*before.balance.amount + *amount).toDbValue() : QVariant());
     addDigits(columns, QStringLiteral("CheckNum"), typed.checkNumber);
     addText(columns, QStringLiteral("Bank"), typed.bank);
     addDigits(columns, QStringLiteral("BankRoutingNum"), typed.routingNumber);

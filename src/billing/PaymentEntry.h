@@ -67,9 +67,10 @@ struct Refusal {
 };
 
 // The ledger columns to write: the last invoice (none yet: 0) and the
-// balance before and after the payment where they are known; an edited
-// payment keeps the figures it was stored with, and its amount and the
-// balance after it while its amount is not typed over; an empty optional
+// balance before and after the payment where they are known, the balance
+// after emptied where it is not; an edited payment keeps the figures it
+// was stored with, and its amount and the balance after it while its
+// amount is not typed over; an empty optional
 // box is left out. Check and routing numbers are stored in Latin digits,
 // as typed in the desk's. Refused: an empty or zero payment, money that is
 // no amount, no date paid, check or routing numbers that are not digits.

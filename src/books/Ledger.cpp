@@ -113,17 +113,16 @@ void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal)
         deleteLedgerRow(*row);
         return;
     }
-    // A balance before that was never stored is none: the ledger writes 0
-    // where no balance was shown, as the payment window does for an empty
-    // balance box, so the row keeps owing just the invoice's total.
+    // The balance after is made from the balance before the invoice as its
+    // row keeps it. A row that keeps none (none could be made as the invoice
+    // was first saved), or keeps one that is no amount, gets none after it
+    // either: an empty balance is no balance of 0.
     const std::optional<QVariantMap> ledgerRow = readLedgerRow(*row);
     if (!ledgerRow)
         return;
-    const QVariant stored = ledgerRow->value(QStringLiteral("PreviousBalance"));
-    const Currency before =
-        storedmoney::read(stored, ledgerAmount("balance before the invoice", *row)).value_or(Currency());
+    const std::optional<Currency> before = storedmoney::amountIn(ledgerRow->value(QStringLiteral("PreviousBalance")));
     updateLedgerRow(*row, {{QStringLiteral("AmountDue"), (-newTotal).toDbValue()},
-                           {QStringLiteral("NewBalance"), (before - newTotal).toDbValue()}});
+                           {QStringLiteral("NewBalance"), before ? (*before - newTotal).toDbValue() : QVariant()}});
 }
 
 void storeInvoiceRow(const StoredInvoice& stored, const NewInvoice& saved)

@@ -74,9 +74,9 @@ std::optional<qint64> findInvoiceRow(const StoredInvoice& invoice);
 // first; the owner, the location and the period bound.
 QString invoiceRowsSql();
 // The invoice's row follows its new total: minus the total due, the
-// balance before (none stored: 0) less the total after; removed when the
-// total is no longer above zero. An invoice without a row gets none. Runs
-// in the caller's transaction.
+// balance before less the total after, none where the row keeps no balance
+// before that reads; removed when the total is no longer above zero. An
+// invoice without a row gets none. Runs in the caller's transaction.
 void followInvoiceTotal(const StoredInvoice& invoice, Currency newTotal);
 
 // The ledger row of an invoice being saved, however it was opened: the row

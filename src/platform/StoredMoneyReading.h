@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Currency.h"
+#include "platform/LocaleFormat.h"
 #include "platform/StoredMoney.h"
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 // For what lists records beside one whose amount cannot be read: the
@@ -31,10 +33,30 @@ Reading reading(const Read& read)
     }
 }
 
+// The sums added, or the first that a record keeps from being made, which
+// keeps their total from being made too. Nothing counts as 0.
+inline Reading added(std::initializer_list<Reading> sums)
+{
+    Currency total;
+    for (const Reading& sum : sums) {
+        if (!sum.readable())
+            return sum;
+        total += sum.amount.value_or(Currency());
+    }
+    return {total, {}};
+}
+
 // What shows in place of a sum one record keeps from being made.
 inline QString noSumText(const QString& unreadable)
 {
     return QStringLiteral("Cannot be made. %1").arg(unreadable);
+}
+
+// A sum as a total shows it: its money text, or that it cannot be made,
+// naming the record that keeps it from being made.
+inline QString sumText(const Reading& sum)
+{
+    return sum.readable() ? localeformat::currencyText(sum.amount.value_or(Currency())) : noSumText(sum.unreadable);
 }
 
 // What tells of stored values that are no amount, each kept as stored

@@ -10,6 +10,7 @@
 #include "gui/WindowRegistry.h"
 #include "main_window/ui/MainWindow.h"
 #include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -187,9 +188,9 @@ private slots:
         const billing::MonthOfYear shown{month, year};
         QCOMPARE(expenses::daysOf(shown).last, last);
         const expenses::MonthTotals totals = expenses::monthTotals(Home, shown);
-        QCOMPARE(totals.monthly, Currency::fromWhole(2));
-        QCOMPARE(totals.miscellaneous, Currency::fromWhole(20));
-        QCOMPARE(expenses::monthTotals(Pasture, shown).grandTotal(), Currency());
+        QCOMPARE(totals.monthly.amount, Currency::fromWhole(2));
+        QCOMPARE(totals.miscellaneous.amount, Currency::fromWhole(20));
+        QCOMPARE(expenses::monthTotals(Pasture, shown).grandTotal().amount, Currency());
     }
 
     void opensOnTheDefaultLocationAndThisMonth()
@@ -238,24 +239,59 @@ private slots:
         QCOMPARE(view.rows(QStringLiteral("DataGrid1")), 0);
     }
 
-    // A month holding an amount that is no amount names it and shows no
-    // totals, not those of the month shown before.
-    void aMonthItCannotAddUpShowsNoTotals()
+    // An expense stored as "2K" keeps only the totals that count it from
+    // being made, which name it; every action of the window works beside
+    // it, and nothing is said to have failed.
+    void anExpenseThatCannotBeReadKeepsOnlyItsTotalsFromBeingMade()
     {
         FarmFixture farm;
         addThreeLocations();
-        addMonthly(Home, QStringLiteral("2026-12-10"), 40);
-        addMisc(Home, QStringLiteral("2027-01-05"), QStringLiteral("12;34"));
+        addMisc(Home, QStringLiteral("2026-12-05"), QStringLiteral("2K"));
+        addMisc(Home, QStringLiteral("2026-12-06"), 10);
+        addMonthly(Home, QStringLiteral("2026-12-07"), 150);
         const ExpensesView view = ExpensesView::open(farm);
-        QCOMPARE(view.totals(), desk::shown(QStringList({"$0.00", "$40.00", "$40.00"})));
+        const QString unreadable = desk::shown(QStringLiteral(
+            "The Expense of the tblExpenseMisc record 1 (12/5/2026) is stored as \"2K\", which is no amount of money."));
+        const QString cannotBeMade = storedmoney::noSumText(unreadable);
+        const QStringList beside2K{cannotBeMade, desk::shown(QStringLiteral("$150.00")), cannotBeMade};
+        QCOMPARE(view.totals(), beside2K);
+        // Listed newest first, as stored and marked.
+        const QString misc = QStringLiteral("dbMisExpense");
+        const QModelIndex stored = view.cell(misc, 1, QStringLiteral("Expense"));
+        QCOMPARE(stored.data().toString(), QStringLiteral("2K"));
+        QCOMPARE(stored.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("The Expense of the tblExpenseMisc record 1 is stored as \"2K\", "
+                                "which is no amount of money."));
+
+        // The other expense's note is stored.
+        RecordGridModel& records = view.grid(misc)->records();
+        QVERIFY(records.setData(view.cell(misc, 0, QStringLiteral("Supplier")), QStringLiteral("Feed store")));
+        QCOMPARE(db::scalar(QStringLiteral("SELECT Supplier FROM tblExpenseMisc WHERE ExpID = 2")).toString(),
+                 QStringLiteral("Feed store"));
+
+        // New expenses of both kinds are stored and counted where they can be.
+        const EntryNames monthly = entryNames(QStringLiteral("monthly"));
+        view.showTab(monthly.tab);
+        view.addTyped(monthly, QStringLiteral("25"));
+        const EntryNames miscellaneous = entryNames(QStringLiteral("misc"));
+        view.showTab(miscellaneous.tab);
+        view.addTyped(miscellaneous, QStringLiteral("5"));
+        QCOMPARE(ExpensesView::storedRows(monthly), 2);
+        QCOMPARE(ExpensesView::storedRows(miscellaneous), 3);
+        QCOMPARE(view.totals(), (QStringList{cannotBeMade, desk::shown(QStringLiteral("$175.00")), cannotBeMade}));
+
+        // Another month is made in full; this one again beside the expense.
         view.click(QStringLiteral("cmdNextMonth(0)"));
-        QCOMPARE(view.totals(), (QStringList{"", "", ""}));
-        const auto* shown = farm.dialogs.lastMessage();
-        QVERIFY(shown);
-        QVERIFY2(shown->text.endsWith(QStringLiteral("The Expense of the tblExpenseMisc record 1 (%1) is stored as "
-                                                     "\"12;34\", which is no amount of money.")
-                                          .arg(desk::shown(QStringLiteral("1/5/2027")))),
-                 qPrintable(shown->text));
+        QCOMPARE(view.period(0), QStringLiteral("January/2027"));
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$0.00", "$0.00", "$0.00"})));
+        view.click(QStringLiteral("cmdPreviousMonth(0)"));
+        QCOMPARE(view.totals()[1], desk::shown(QStringLiteral("$175.00")));
+        QCOMPARE(view.totals()[2], cannotBeMade);
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+
+        // Corrected in its cell, it is counted.
+        QVERIFY(records.setData(view.cell(misc, 2, QStringLiteral("Expense")), desk::typed(QStringLiteral("2000"))));
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$2,015.00", "$175.00", "$2,190.00"})));
     }
 
     void locationsAndMonthsStopOrWrapAtTheEnds_data()

@@ -300,8 +300,19 @@ private slots:
         if (button == QLatin1String("cmdRecord(0)")) {
             Form* payment = farm.find(QStringLiteral("frmRecordPayment"));
             QVERIFY(payment);
-            QCOMPARE(control<QLineEdit>(payment, QStringLiteral("txtTotalDue"))->text(), cannotBeMade);
-            control<QLineEdit>(payment, QStringLiteral("txtAmount"))->setText(QStringLiteral("50"));
+            // The balance before it marked, the balance after it saying why
+            // it cannot be made, before and after a payment is typed.
+            const auto* balance = control<QLineEdit>(payment, QStringLiteral("txtTotalDue"));
+            const auto* after = control<QLineEdit>(payment, QStringLiteral("txtBalance"));
+            QCOMPARE(balance->text(), cannotBeMade);
+            QCOMPARE(balance->toolTip(), unreadable);
+            auto* amount = control<QLineEdit>(payment, QStringLiteral("txtAmount"));
+            for (const QString& typed : {QString(), QStringLiteral("50")}) {
+                amount->setText(typed);
+                emit amount->editingFinished();
+                QCOMPARE(after->text(), cannotBeMade);
+                QCOMPARE(after->toolTip(), cannotBeMade);
+            }
             QTest::mouseClick(control<QPushButton>(payment, QStringLiteral("cmdRecordPayment")), Qt::LeftButton);
             const QVariantMap recorded = books::readLedgerRow(3).value_or(QVariantMap{});
             QCOMPARE(recorded.value(QStringLiteral("AmountPaid")).toInt(), 50);

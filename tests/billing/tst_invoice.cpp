@@ -167,6 +167,33 @@ private slots:
                  money("-800.30"));
     }
 
+    // Ann, 100 paid, has an invoice without a ledger row (its total was 0)
+    // whose line is stored as "2K", so no balance was shown. Corrected to
+    // 50, the invoice gets its row from the 100 before it.
+    void aRowMadeWithoutABalanceShownStartsFromTheBalanceBeforeTheInvoice()
+    {
+        FarmFixture farm;
+        upgrade::run();
+        books::insertLedgerRow({{QStringLiteral("FeeID"), QStringLiteral("November/2026")},
+                                {QStringLiteral("LocationID"), Ann.locationId},
+                                {QStringLiteral("OwnerID"), Ann.owner},
+                                {QStringLiteral("AmountPaid"), 100}});
+        const qint64 id = Invoice::create(Ann, FarmFixture::today()).id();
+        sql::insert(QStringLiteral("tblIncomeFee"),
+                    {{QStringLiteral("FeeID"), QString::number(id)}, {QStringLiteral("LocationID"), Ann.locationId},
+                     {QStringLiteral("OwnerID"), Ann.owner}, {QStringLiteral("FeeDesc"), QStringLiteral("Hay")},
+                     {QStringLiteral("FeeAmount"), QStringLiteral("2K")}, {QStringLiteral("PaymentID"), 0}});
+        Invoice opened = Invoice::open(Ann, id, FarmFixture::today());
+        opened.lines().remove(0);
+        opened.lines().addTyped(QStringLiteral("Hay"), desk::typed(QStringLiteral("50")),
+                                billing::InvoiceLines::Kind::Charge);
+        opened.save(std::nullopt, FarmFixture::today());
+        const QVariantMap row = sql::selectRow(QStringLiteral("tblIncomeBoarding"), {QStringLiteral("AmountPaid"), 0});
+        for (const auto& [column, amount] :
+             {std::pair{"PreviousBalance", "100"}, {"AmountDue", "-50"}, {"NewBalance", "50"}})
+            QCOMPARE(Currency::fromDbValue(row.value(QLatin1String(column))), money(amount));
+    }
+
     // A new invoice's header, stored as its editor opened, then billed from
     // "Edit/View" with 20 lines: it gets its ledger row as a new invoice
     // does, and keeps that one row when saved again.

@@ -326,6 +326,44 @@ private slots:
                      Currency::fromDecimalText(QLatin1String(amount))->units());
     }
 
+    // Ann's payment stored as "2K" keeps her balance from being made: her new
+    // invoice's ledger row holds none, and no later save makes one up from
+    // it, before the payment is corrected or after.
+    void aBalanceThatCannotBeMadeIsNeverMadeUpLater()
+    {
+        FarmFixture farm;
+        annsFarm();
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = '2K'"));
+        const EditorView editor = EditorView::onAccount(farm);
+        editor.create();
+        editor.click(QStringLiteral("cmdCreate"));
+        const qint64 id = db::scalar(QStringLiteral("SELECT MAX(ID) FROM ZZZ")).toLongLong();
+        const QString number = QString::number(books::invoiceNumber(id));
+        // The invoice's row: its amount due, and its balances before and after.
+        const auto invoiceRow = [] {
+            QStringList row;
+            for (const char* column : {"AmountDue", "PreviousBalance", "NewBalance"}) {
+                const QVariant stored = ledgerColumn(QStringLiteral("Ann"), column);
+                row << (stored.isNull() ? QStringLiteral("none") : Currency::fromDbValue(stored)->toDecimalText());
+            }
+            return row;
+        };
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), 2);
+        QCOMPARE(invoiceRow(), (QStringList{"-425", "none", "none"}));
+        editor.edit(number);
+        editor.addTyped(QStringLiteral("Hay"), QStringLiteral("20"));
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(invoiceRow(), (QStringList{"-445", "none", "none"}));
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = 100 WHERE AmountPaid = '2K'"));
+        editor.edit(number);
+        editor.addTyped(QStringLiteral("Shavings"), QStringLiteral("5"));
+        editor.click(QStringLiteral("cmdCreate"));
+        QCOMPARE(invoiceRow(), (QStringList{"-450", "none", "none"}));
+        QCOMPARE(ledgerRowsOf(QStringLiteral("Ann")), 2);
+        QCOMPARE(editor.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$350.00")));
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+    }
+
     // Ann's invoice 1001 of 350 has its ledger row, its amounts kept as
     // money text. Saved twice from Edit/View, unchanged and then with a
     // line more, the invoice keeps that one row, which follows its total;

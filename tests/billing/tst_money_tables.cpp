@@ -255,13 +255,14 @@ private slots:
                 return books::balance(QStringLiteral("Ann"), Home);
             if (sum == QLatin1String("invoice"))
                 return account::latestInvoiceTotal(QStringLiteral("Ann"), Home).value();
-            if (sum == QLatin1String("expenses"))
-                return expenses::monthTotals(Home, {12, 2026}).grandTotal();
             return Currency();
         });
         // The month's totals name what keeps them from being made themselves.
-        const storedmoney::Reading outcomeOf =
-            sum == QLatin1String("month") ? income::monthTotals(Home, December).grandTotal() : summed;
+        const storedmoney::Reading outcomeOf = sum == QLatin1String("month")
+                                                   ? income::monthTotals(Home, December).grandTotal()
+                                             : sum == QLatin1String("expenses")
+                                                   ? expenses::monthTotals(Home, {12, 2026}).grandTotal()
+                                                   : summed;
         const std::optional<Currency> amount = Currency::fromDecimalText(outcome);
         QCOMPARE(outcomeOf.unreadable, amount ? QString() : desk::shown(outcome.arg(key)));
         if (amount)

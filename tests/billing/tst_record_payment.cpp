@@ -368,26 +368,54 @@ private slots:
         QCOMPARE(payment.income.text(QStringLiteral("lblBalance")), desk::shown(QStringLiteral("-$100.00")));
     }
 
-    // Opened and saved with only its check number changed, a payment stored
-    // to four decimals keeps them and the balance after it: shown to the
-    // cent, it was not typed over.
+    // Opened and saved with only its check number changed, a payment keeps
+    // its amount as stored, to four decimals or as money text, and the
+    // balance after it: shown in the desk's form, it was not typed over.
+    void aPaymentNotTypedOverIsSavedAsStored_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("four decimals") << QVariant(200.125) << "$200.12";
+        QTest::newRow("money text") << QVariant(QStringLiteral("$1,234.50")) << "$1,234.50";
+    }
     void aPaymentNotTypedOverIsSavedAsStored()
     {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
         FarmFixture farm;
         annsAccount(farm);
         // The balance after it kept as a desk wrote it.
-        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = 200.125, NewBalance = '-$149.88'"));
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountPaid = ?, NewBalance = '-$149.88'"), {stored});
         const PaymentView payment = PaymentView::onAnn(farm);
         payment.editRow(0);
-        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(QStringLiteral("$200.12")));
+        QCOMPARE(payment.text(QStringLiteral("txtAmount")), desk::shown(shown));
         payment.type(QStringLiteral("txtCheckNum"), QStringLiteral("1202"));
         emit payment.box(QStringLiteral("txtAmount"))->editingFinished();
         QCOMPARE(payment.text(QStringLiteral("txtBalance")), desk::shown(QStringLiteral("-$149.88")));
         payment.click(QStringLiteral("cmdRecordPayment"));
         QVERIFY(!payment.isOpen());
-        QCOMPARE(payment.stored(1, "AmountPaid"), QVariant(200.125));
+        QCOMPARE(payment.stored(1, "AmountPaid"), stored);
         QCOMPARE(payment.stored(1, "NewBalance"), QVariant(QStringLiteral("-$149.88")));
         QCOMPARE(payment.stored(1, "CheckNum").toString(), QStringLiteral("1202"));
+    }
+
+    // Typed over, a payment whose balance before it is stored as no amount
+    // keeps no balance after it: the one stored was made from the old amount.
+    void aPaymentTypedOverKeepsNoBalanceItCannotMake()
+    {
+        FarmFixture farm;
+        annsAccount(farm);
+        db::run(QStringLiteral("UPDATE tblIncomeBoarding SET AmountDue = 'owed', NewBalance = -150"));
+        const PaymentView payment = PaymentView::onAnn(farm);
+        payment.editRow(0);
+        payment.typeAmount(QStringLiteral("250"));
+        QVERIFY2(payment.text(QStringLiteral("txtBalance")).startsWith(QStringLiteral("Cannot be made. ")),
+                 qPrintable(payment.text(QStringLiteral("txtBalance"))));
+        payment.click(QStringLiteral("cmdRecordPayment"));
+        QVERIFY(!payment.isOpen());
+        QCOMPARE(payment.stored(1, "AmountPaid").toInt(), 250);
+        QCOMPARE(payment.stored(1, "AmountDue"), QVariant(QStringLiteral("owed")));
+        QVERIFY(payment.stored(1, "NewBalance").isNull());
     }
 
     void deletingAsksFirst_data()

@@ -287,14 +287,19 @@ private slots:
         QFETCH(QString, how);
         FarmFixture farm;
         seed({"Lesson=20"});
+        // A fixed fee stored as a number, shown as money text, is not typed over.
+        db::run(QStringLiteral("UPDATE XXX SET \"2\" = 40 WHERE \"1\" = 'Trim'"));
         CatalogueWindow catalogue(farm);
+        QCOMPARE(catalogue.shown().at(3), desk::shown(QStringLiteral("Trim=$40.00")));
         catalogue.perform(QStringLiteral("add Hauling|15"));
         catalogue.perform(QStringLiteral("edit 8"));
         if (how == QLatin1String("close box"))
             QVERIFY(catalogue.window->parentWidget()->close());
         else
             QVERIFY(farm.mainWindow().close());
-        QCOMPARE(tableRows(), desk::shown(withRows(SeededRows, {"Hauling=$15.00", "Lesson=20"})));
+        QStringList stored = withRows(SeededRows, {"Hauling=$15.00", "Lesson=20"});
+        stored[3] = QStringLiteral("Trim=40");
+        QCOMPARE(tableRows(), desk::shown(stored));
     }
 
     void aFailedWriteKeepsTheWindowAndTheTable()

@@ -206,15 +206,16 @@ private slots:
     }
 
     // The balance before the invoice, as its row keeps it, stays under the
-    // new total; one never stored is no balance, and one that is no amount
-    // is named.
+    // new total. One never stored, or one that is no amount, makes no
+    // balance after it: the row keeps none, and follows its total all the
+    // same.
     void theBalanceBeforeAsStored_data()
     {
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<QString>("before");   // empty: named
+        QTest::addColumn<QString>("before");   // empty: none to make the balance after from
         QTest::newRow("a number") << QVariant(-100) << "-100";
         QTest::newRow("money text of a German desk") << QVariant(QStringLiteral("-1.100,50 €")) << "-1100.50";
-        QTest::newRow("never stored") << QVariant() << "0";
+        QTest::newRow("never stored") << QVariant() << "";
         QTest::newRow("no amount") << QVariant(QStringLiteral("owed")) << "";
     }
     void theBalanceBeforeAsStored()
@@ -224,17 +225,15 @@ private slots:
         FarmFixture farm;
         const qint64 row = tomsInvoiceRow(QStringLiteral("715.30"));
         books::updateLedgerRow(row, {{QStringLiteral("PreviousBalance"), stored}});
-        const QString said = messageOfUnreadable(
-            [&] { books::followInvoiceTotal({December, Home, QStringLiteral("Tom"), money("715.30")}, money("700")); });
-        if (before.isEmpty()) {
-            QCOMPARE(said, QStringLiteral("The balance before the invoice of the row %1 of tblIncomeBoarding is stored "
-                                          "as \"owed\", which is no amount of money.").arg(row));
-            QCOMPARE(column(row, "AmountDue"), money("-715.30"));
-            return;
-        }
-        QCOMPARE(said, QString());
+        books::followInvoiceTotal({December, Home, QStringLiteral("Tom"), money("715.30")}, money("700"));
         QCOMPARE(column(row, "AmountDue"), money("-700"));
-        QCOMPARE(column(row, "NewBalance"), money(before) - money("700"));
+        const QVariantMap followed = *books::readLedgerRow(row);
+        QCOMPARE(followed.value(QStringLiteral("PreviousBalance")).toString(), stored.toString());
+        const QVariant after = followed.value(QStringLiteral("NewBalance"));
+        if (before.isEmpty())
+            QVERIFY2(after.isNull(), qPrintable(after.toString()));
+        else
+            QCOMPARE(Currency::fromDbValue(after), money(before) - money("700"));
     }
 
     // Only the row the invoice's own creation wrote follows it.

@@ -85,6 +85,8 @@ private slots:
                                              << QStringList{"$1,000.00", "$150.00", "$850.00"};
         QTest::newRow("cents that binary sums miss") << Log::Racing << Rows{race(0.7, 0.3, 0.2), race(0.1, {}, 0.3)}
                                                      << QStringList{"$0.80", "$0.80", "$0.00"};
+        QTest::newRow("the balance of the totals as shown") << Log::Shows << Rows{show(10.006, 5.004)}
+                                                            << QStringList{"$10.01", "$5.00", "$5.01"};
         QTest::newRow("training fees") << Log::Training << Rows{training(19.99), training(19.99), training(19.99)}
                                        << QStringList{"$59.97"};
         QTest::newRow("no shows") << Log::Shows << Rows{} << QStringList{"", "", ""};

@@ -8,7 +8,7 @@
 #include "gui/NamedWidgets.h"
 #include "gui/RecordGrid.h"
 #include "gui/WindowRegistry.h"
-#include "platform/LocaleFormat.h"
+#include "platform/StoredMoneyReading.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -56,6 +56,9 @@ QWidget* ExpensesWindow::buildSummaryTab()
     miscTotal_ = label(tab, QStringLiteral("lblMiscExp"), QString());
     monthlyTotal_ = label(tab, QStringLiteral("lblMonthlyExp"), QString());
     grandTotal_ = label(tab, QStringLiteral("lblGrandTotal"), QString());
+    // A total may name an expense it cannot read in its place.
+    for (QLabel* total : {miscTotal_, monthlyTotal_, grandTotal_})
+        total->setWordWrap(true);
     QFont bold = grandTotal_->font();
     bold.setBold(true);
     grandTotal_->setFont(bold);
@@ -158,6 +161,8 @@ void ExpensesWindow::refresh()
     showTotals();
 }
 
+// A total an expense keeps from being made names it in its place; the
+// expense itself is marked in its grid, to be corrected there.
 void ExpensesWindow::showTotals()
 {
     // No total is left standing that the month's amounts do not make.
@@ -165,9 +170,9 @@ void ExpensesWindow::showTotals()
         total->clear();
     const expenses::MonthTotals totals =
         locationId_ ? expenses::monthTotals(*locationId_, month_) : expenses::MonthTotals{};
-    miscTotal_->setText(localeformat::currencyText(totals.miscellaneous));
-    monthlyTotal_->setText(localeformat::currencyText(totals.monthly));
-    grandTotal_->setText(localeformat::currencyText(totals.grandTotal()));
+    miscTotal_->setText(storedmoney::sumText(totals.miscellaneous));
+    monthlyTotal_->setText(storedmoney::sumText(totals.monthly));
+    grandTotal_->setText(storedmoney::sumText(totals.grandTotal()));
 }
 
 // Without a location there is nowhere to book the expense, and an amount

@@ -2,7 +2,6 @@
 
 #include "billing/ui/MonthBar.h"
 #include "gui/NamedWidgets.h"
-#include "platform/LocaleFormat.h"
 #include "platform/StoredMoneyReading.h"
 
 #include <QFormLayout>
@@ -50,12 +49,8 @@ void IncomeSummaryTab::clearTotals()
 // A total a record keeps from being made names that record.
 void IncomeSummaryTab::showTotals(const income::MonthTotals& totals)
 {
-    const auto show = [](QLabel* label, const storedmoney::Reading& total) {
-        label->setText(total.amount ? localeformat::currencyText(*total.amount)
-                                    : storedmoney::noSumText(total.unreadable));
-    };
-    show(services_, totals.services);
-    show(sales_, totals.horseSales);
-    show(other_, totals.otherIncome);
-    show(grand_, totals.grandTotal());
+    services_->setText(storedmoney::sumText(totals.services));
+    sales_->setText(storedmoney::sumText(totals.horseSales));
+    other_->setText(storedmoney::sumText(totals.otherIncome));
+    grand_->setText(storedmoney::sumText(totals.grandTotal()));
 }

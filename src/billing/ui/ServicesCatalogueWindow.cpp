@@ -94,14 +94,13 @@ void ServicesCatalogueWindow::nameUnreadableFees()
 {
     if (!isVisible())
         return;
-    QStringList unnamed;
+    QStringList unreadable;
     for (const billing::Service& service : catalogue_.services())
-        if (!service.readable() && !named_.contains(service.unreadable))
-            unnamed << service.unreadable;
-    if (unnamed.isEmpty())
+        if (!service.readable())
+            unreadable << service.unreadable;
+    if (unreadable.isEmpty())
         return;
-    named_.unite(QSet<QString>(unnamed.cbegin(), unnamed.cend()));
-    services().dialogs.message(storedmoney::keptAsStored(unnamed), dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
+    services().dialogs.message(storedmoney::keptAsStored(unreadable), dialogs::Buttons::Ok, dialogs::Icon::Exclamation,
                                QStringLiteral("Services"));
 }
 

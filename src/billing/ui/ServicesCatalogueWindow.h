@@ -3,8 +3,6 @@
 #include "billing/ServicesCatalogue.h"
 #include "gui/Form.h"
 
-#include <QSet>
-
 class QLineEdit;
 class QListWidget;
 
@@ -25,7 +23,7 @@ private:
     void deleteService();
 
     void showServices();
-    // Tells, once each, of the stored fees that are no amount.
+    // Tells of the stored fees that are no amount, once as the window opens.
     void nameUnreadableFees();
     int selectedService() const;
     void lockName(bool locked);
@@ -36,5 +34,4 @@ private:
     QListWidget* feeList;
     QLineEdit* serviceBox;
     QLineEdit* feeBox;
-    QSet<QString> named_;
 };
