@@ -82,4 +82,72 @@ QString whyNotReadable(const QString& path)
     return {};
 }
 
+Found openToRead(const QString& path, QFile& file, QString* why)
+{
+    const auto inTheWay = [why](const QString& words) {
+        if (why)
+            *why = words;
+        return Found::InTheWay;
+    };
+    if (path.startsWith(QLatin1Char(':'))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly) ? Found::File : Found::Nothing;
+    }
+    // Opened before it is looked at, without waiting: what the look finds
+    // is what was opened.
+    const int opened = ::open(nameOf(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        const int error = errno;
+        if (const QString notAFile = whyNotAFile(path); !notAFile.isEmpty())
+            return inTheWay(notAFile);
+        if (error == ENOENT)
+            return Found::Nothing;
+        return inTheWay(QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(error)));
+    }
+    struct stat found {};
+    if (::fstat(opened, &found) != 0 || !S_ISREG(found.st_mode)) {
+        ::close(opened);
+        const QString notAFile = whyNotAFile(path);
+        return inTheWay(notAFile.isEmpty() ? QStringLiteral("it is ") + kindOf(found.st_mode) : notAFile);
+    }
+    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened);
+        return inTheWay(QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
+    }
+    return Found::File;
+}
+
+QString whyNotOwn(const struct stat& found)
+{
+    if (!S_ISREG(found.st_mode))
+        return QStringLiteral("it is ") + kindOf(found.st_mode);
+    if (found.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user");
+    // Written through, it would change the other file too.
+    if (found.st_nlink > 1)
+        return QStringLiteral("it is a hard link to another file");
+    return {};
+}
+
+QString whyNotOwnFile(const QString& path)
+{
+    struct stat found {};
+    if (::lstat(nameOf(path).constData(), &found) != 0)
+        return errno == ENOENT ? QString() : writeproblem::reasonOf(errno);
+    return whyNotOwn(found);
+}
+
+QString inTheWayText(const QString& path, const QString& why)
+{
+    return QStringLiteral("The file %1 is in the way of every start: %2.\r\nRemove that file, then start again.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+QString inTheWayOfReading(const QString& path)
+{
+    QFile file;
+    QString why;
+    return openToRead(path, file, &why) == Found::InTheWay ? inTheWayText(path, why) : QString();
+}
+
 } // namespace filekind

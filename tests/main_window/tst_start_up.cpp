@@ -82,7 +82,8 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("To Upgrade to Version 2.1 Complete!")});
         QVERIFY(shown(farm, WindowKey::FirstRun));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
-        QCOMPARE(trayStarts(farm), 2);   // once for the switch, once for the first run
+        // Once, though both its switch and the first run start it.
+        QCOMPARE(trayStarts(farm), 1);
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
         QVERIFY(menuItem(farm, QStringLiteral("mnuStartup"))->isChecked());
@@ -369,7 +370,7 @@ private slots:
         blocker.close();
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         QVERIFY(shown(farm, WindowKey::FirstRun));
-        QCOMPARE(trayStarts(farm), 2);
+        QCOMPARE(trayStarts(farm), 1);
         QCOMPARE(farm.dialogs.messageTexts(),
                  (QStringList{upgrade::CompleteText,
                               QStringLiteral("The tray program could not be set to start at login: the autostart entry "
