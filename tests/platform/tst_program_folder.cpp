@@ -527,6 +527,9 @@ private slots:
             }
             const programfolder::Made next = appfolder::ensure(folder);
             QVERIFY2(next.ready() && holdsWholeFarm(folder), qPrintable(QStringLiteral("stopped at %1").arg(stopAt)));
+            // Nor is the guard it held left for good.
+            QVERIFY2(!isThere(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))),
+                     qPrintable(QStringLiteral("stopped at %1").arg(stopAt)));
         }
     }
 
@@ -570,6 +573,27 @@ private slots:
         QCOMPARE(db::scalar(now.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
                  QStringLiteral("First"));
         QVERIFY(holdsWholeFarm(folder));
+    }
+
+    // A link where the data base goes (to a disk not plugged in) is never
+    // replaced by a new farm's data base, whatever ways of moving a file in
+    // the file system offers, also as a stopped start's fill is finished.
+    void aLinkWhereTheDataBaseGoesIsKept_data()
+    {
+        QTest::addColumn<QString>("ways");
+        QTest::newRow("all ways") << "";
+        QTest::newRow("plain rename only") << "--plain-rename";
+    }
+    void aLinkWhereTheDataBaseGoesIsKept()
+    {
+        QFETCH(QString, ways);
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Unfinished);
+        const QString unplugged = dir.filePath(QStringLiteral("usb/BrindlewickProgram97.db"));
+        QVERIFY(QFile::link(unplugged, appfolder::databasePath(folder)));
+        Racer start(QStringList{QStringLiteral("farm"), folder} + (ways.isEmpty() ? QStringList() : QStringList{ways}));
+        QCOMPARE(start.outcome(), QStringLiteral("ready"));
+        QCOMPARE(QFileInfo(appfolder::databasePath(folder)).symLinkTarget(), unplugged);
     }
 
     void aStartThatWaitedInVainSaysSo()
