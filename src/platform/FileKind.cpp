@@ -71,23 +71,23 @@ QString whyNotAFile(const QString& path)
 
 QString whyNotReadable(const QString& path)
 {
-    const QString notAFile = whyNotAFile(path);
-    if (!notAFile.isEmpty())
-        return notAFile;
-    // Never waits: a pipe put in its place since cannot hold the open.
-    const int file = ::open(nameOf(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return errno == ENOENT ? QStringLiteral("it does not exist") : writeproblem::reasonOf(errno);
-    ::close(file);
-    return {};
+    QFile file;
+    QString why;
+    switch (openToRead(path, file, &why)) {
+    case Found::File: return {};
+    case Found::Nothing: return QStringLiteral("it does not exist");
+    case Found::InTheWay:
+    case Found::Refused: break;
+    }
+    return why;
 }
 
 Found openToRead(const QString& path, QFile& file, QString* why)
 {
-    const auto inTheWay = [why](const QString& words) {
+    const auto found = [why](Found what, const QString& words) {
         if (why)
             *why = words;
-        return Found::InTheWay;
+        return what;
     };
     if (path.startsWith(QLatin1Char(':'))) {
         file.setFileName(path);
@@ -99,20 +99,20 @@ Found openToRead(const QString& path, QFile& file, QString* why)
     if (opened < 0) {
         const int error = errno;
         if (const QString notAFile = whyNotAFile(path); !notAFile.isEmpty())
-            return inTheWay(notAFile);
+            return found(Found::InTheWay, notAFile);
         if (error == ENOENT)
             return Found::Nothing;
-        return inTheWay(QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(error)));
+        return found(Found::Refused, writeproblem::reasonOf(error));
     }
-    struct stat found {};
-    if (::fstat(opened, &found) != 0 || !S_ISREG(found.st_mode)) {
+    struct stat there {};
+    if (::fstat(opened, &there) != 0 || !S_ISREG(there.st_mode)) {
         ::close(opened);
         const QString notAFile = whyNotAFile(path);
-        return inTheWay(notAFile.isEmpty() ? QStringLiteral("it is ") + kindOf(found.st_mode) : notAFile);
+        return found(Found::InTheWay, notAFile.isEmpty() ? QStringLiteral("it is ") + kindOf(there.st_mode) : notAFile);
     }
     if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened);
-        return inTheWay(QStringLiteral("it cannot be opened: %1").arg(file.errorString()));
+        return found(Found::Refused, file.errorString());
     }
     return Found::File;
 }
@@ -147,7 +147,13 @@ QString inTheWayOfReading(const QString& path)
 {
     QFile file;
     QString why;
-    return openToRead(path, file, &why) == Found::InTheWay ? inTheWayText(path, why) : QString();
+    switch (openToRead(path, file, &why)) {
+    case Found::File:
+    case Found::Nothing: return {};
+    case Found::InTheWay: return inTheWayText(path, why);
+    case Found::Refused: break;
+    }
+    return inTheWayText(path, QStringLiteral("it cannot be opened: %1").arg(why));
 }
 
 } // namespace filekind

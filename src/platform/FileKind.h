@@ -31,13 +31,14 @@ QString whyNotAFile(const QString& path);
 QString whyNotReadable(const QString& path);
 
 // What is found where a file is to be read.
-enum class Found { File, Nothing, InTheWay };
+enum class Found { File, Nothing, InTheWay, Refused };
 
 // Opens the file at `path` to be read, links followed, never waiting on
 // what is no file (a pipe, a device): File with `file` open on it; Nothing
-// where nothing is there; InTheWay, with *why ("it is a pipe, not a file",
-// "it cannot be opened: permission denied"), for anything else. A path of
-// the program's own resources (":/...") is opened there.
+// where nothing is there; InTheWay, with *why ("it is a pipe, not a file"),
+// for what is no file; Refused, with *why ("permission denied"), where the
+// system does not open the file there. A path of the program's own
+// resources (":/...") is opened there.
 Found openToRead(const QString& path, QFile& file, QString* why = nullptr);
 
 // Why what was found where a program writes a file in place (a lock, the

@@ -407,7 +407,7 @@ private slots:
                                            << "it is a link to <dir>/gone, which does not exist";
         if (::geteuid() != 0)  // the administrator may read every file
             QTest::newRow("a file its user may not read")
-                << "unreadable" << Found::InTheWay << "it cannot be opened: permission denied";
+                << "unreadable" << Found::Refused << "permission denied";
     }
     void aFileIsOpenedToBeReadWithoutWaiting()
     {
