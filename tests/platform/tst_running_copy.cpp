@@ -147,10 +147,10 @@ private slots:
             QCOMPARE(::chown(QFile::encodeName(folder).constData(), Nobody, Nobody), 0);
         QCOMPARE(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
         QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
-        const ScopedEnvironment environment("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         const QString oldPlace = QDir(QDir::tempPath())
                                      .filePath(QFileInfo(RunningCopy(QStringLiteral("brindlewick"), farm).channelName())
                                                    .fileName());
+        const ScopedEnvironment environment("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
         QFile left(oldPlace);
         QVERIFY(left.open(QIODevice::WriteOnly));
         Racer running({QStringLiteral("lock"), farm, QStringLiteral("brindlewick"), QStringLiteral("--listen")},
