@@ -35,8 +35,6 @@ int main(int argc, char* argv[])
 
     MainWindow mainWindow(services);
     registerWindows(mainWindow.windows());
-    // Shown once the start-up knows this copy runs on the farm.
-    mainWindow.restorePlacement();
     if (const std::optional<int> status = MainStartUp::endingStatus(mainWindow.startUp()))
         return *status;
     return app.exec();

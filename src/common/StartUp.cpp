@@ -1,6 +1,7 @@
 #include "common/StartUp.h"
 
 #include "platform/AppFolder.h"
+#include "platform/FileKind.h"
 #include "platform/ProgramNames.h"
 #include "platform/Shell.h"
 
@@ -46,8 +47,8 @@ void AddToRunKey()
 bool RemoveFromRunKeyFor(const QString& farmFolder)
 {
     const Autostart entry = trayEntry();
-    QFile file(entry.entryPath());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (filekind::openToRead(entry.entryPath(), file) != filekind::Found::File)
         return false;
     const QString exec = QStringLiteral("\nExec=") + Autostart::execLine(trayProgramPath(), environmentFor(farmFolder))
                        + QLatin1Char('\n');

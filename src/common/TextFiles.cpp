@@ -1,6 +1,7 @@
 #include "common/TextFiles.h"
 
 #include "common/General.h"
+#include "platform/FileKind.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -134,19 +135,21 @@ TextRead readText(const QString& path)
     const QString shown = QDir::toNativeSeparators(path);
     if (!TextFileExists(path))
         return refused(TextRead::Status::Missing, QStringLiteral("The file %1 does not exist.").arg(shown));
-    const qint64 size = QFileInfo(path).size();
-    if (size > MaxTextBytes)
-        return refused(TextRead::Status::TooLarge,
-                       QStringLiteral("The file %1 is too large to be read as text (%2, at most %3). "
-                                      "It was not opened and is left as it is.")
-                           .arg(shown, describeSize(size), describeSize(MaxTextBytes)));
-    QFile file(path);
+    QFile file;
+    QString why = QStringLiteral("it does not exist");
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
+    if (filekind::openToRead(path, file, &why) == filekind::Found::File) {
+        if (const qint64 size = file.size(); size > MaxTextBytes)
+            return refused(TextRead::Status::TooLarge,
+                           QStringLiteral("The file %1 is too large to be read as text (%2, at most %3). "
+                                          "It was not opened and is left as it is.")
+                               .arg(shown, describeSize(size), describeSize(MaxTextBytes)));
         bytes = file.read(MaxTextBytes + 1);
+        if (file.error() != QFileDevice::NoError)
+            why = file.errorString();
+    }
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        return refused(TextRead::Status::Unreadable,
-                       QStringLiteral("The file %1 could not be read: %2").arg(shown, file.errorString()));
+        return refused(TextRead::Status::Unreadable, QStringLiteral("The file %1 could not be read: %2").arg(shown, why));
     TextRead read;
     if (std::optional<QString> text = decodeText(bytes, &read.encoding)) {
         read.status = TextRead::Status::Read;

@@ -6,6 +6,7 @@
 #include "platform/Database.h"
 #include "platform/FileModes.h"
 
+#include <QSettings>
 #include <QThread>
 #include <QTimer>
 
@@ -17,6 +18,15 @@ namespace {
 void setBuildVersion()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(BRINDLEWICK_VERSION));
+}
+
+// Qt keeps what its file dialogs saw in settings files of its own, written
+// under a lock that it waits on for ever (one a killed copy of another user
+// left, a pipe): they are kept where no file can be made, and so never.
+void keepNoQtSettings()
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
 // The window system starts in QApplication's constructor, watched for a
@@ -33,6 +43,7 @@ Application::Application(int& argc, char** argv) : QApplication(watchingForADisp
 {
     displaywatch::end();
     filemodes::withholdWritesFromOthers();
+    keepNoQtSettings();
     setBuildVersion();
     db::setWaitNotice(showWaitCursor);
     setStyle(new IconCachingStyle);

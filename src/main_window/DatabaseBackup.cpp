@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
-#include <QUuid>
 
 #include <cerrno>
 #include <unistd.h>
@@ -30,14 +29,6 @@ const QString RestorePrompt = QStringLiteral(
 const QString DatabaseFileTitle = QStringLiteral("Database File");
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// A name in the target's folder that nothing uses, for the file being written.
-QString scratchBeside(const QString& target)
-{
-    const QFileInfo info(target);
-    return info.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-        .arg(info.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
-}
 
 // A consistent copy of the connection's data base, even while it is in use.
 void vacuumInto(const QSqlDatabase& connection, const QString& path)
@@ -187,7 +178,7 @@ QString DatabaseBackup::chooseFile(bool forSaving)
 // over it once whole: a failure leaves the old file as it was.
 DatabaseBackup::Why DatabaseBackup::writeBackup(const QString& file)
 {
-    const QString scratch = scratchBeside(file);
+    const QString scratch = savefile::scratchBeside(file);
     try {
         vacuumInto(QSqlDatabase::database(), scratch);
     } catch (const db::DbError& e) {
@@ -234,7 +225,7 @@ DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
     // A farm data base kept elsewhere through a link is replaced where it
     // is kept; the link stays.
     const QString farm = filekind::endOfLinks(services_.state.ConnStr);
-    const QString scratch = scratchBeside(farm);
+    const QString scratch = savefile::scratchBeside(farm);
     try {
         const db::ForeignFileReads foreign;
         const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);

@@ -1,5 +1,6 @@
 #include "owners_horses/HorsePictures.h"
 
+#include "platform/PictureFile.h"
 #include "platform/Sql.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ QString defaultPicturePath(const QString& folder)
 
 QImage defaultPicture(const QString& folder)
 {
-    return QImage(defaultPicturePath(folder));
+    return picturefile::read(defaultPicturePath(folder));
 }
 
 bool hasPicture(const QVariant& picture)
@@ -28,7 +29,7 @@ Shown pictureFor(const std::optional<QVariant>& picture, bool boxHoldsPicture, c
     if (picture) {
         ok = false;
         if (hasPicture(*picture)) {
-            shown.image = QImage(picture->toString());
+            shown.image = picturefile::read(picture->toString());
             ok = !shown.image.isNull();
             shown.missing = !ok;
         }

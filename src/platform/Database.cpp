@@ -11,8 +11,12 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace db {
@@ -147,6 +151,25 @@ qint64 totalChanges(const QSqlDatabase& connection)
     return query.exec(QStringLiteral("SELECT total_changes()")) && query.next() ? query.value(0).toLongLong() : 0;
 }
 
+// How SQLite opens each file it uses (the data base, its journal, the
+// folder it syncs): never waiting on what is no file. A pipe is refused; a
+// device keeps its reads and writes from waiting too.
+int openWithoutWaiting(const char* path, int flags, int mode)
+{
+    const int file = ::open(path, flags | O_NONBLOCK, mode);
+    if (file < 0)
+        return file;
+    struct stat found {};
+    if (::fstat(file, &found) != 0 || S_ISFIFO(found.st_mode)) {
+        ::close(file);
+        errno = ENXIO;
+        return -1;
+    }
+    if (S_ISREG(found.st_mode) || S_ISDIR(found.st_mode))
+        ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
 // SQLite's settings for the whole program, made before its first
 // connection opens: once one has, SQLite keeps its own and refuses these.
 void configureSqlite()
@@ -158,6 +181,10 @@ void configureSqlite()
     std::call_once(once, [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         watchForDamage();
+        // Last: looking the files' ways up starts SQLite, which then
+        // refuses settings.
+        if (sqlite3_vfs* files = sqlite3_vfs_find(nullptr))
+            files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openWithoutWaiting));
     });
 }
 
@@ -166,6 +193,18 @@ void configureSqlite()
 sqlite3* sqliteHandle(const QSqlDatabase& connection)
 {
     return handleOf(connection.driver());
+}
+
+QString sideFileInTheWay(const QString& path)
+{
+    // SQLite keeps them beside the file a link leads to.
+    const QString file = filekind::endOfLinks(path);
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QString side = file + QLatin1String(suffix);
+        if (const QString why = filekind::whyNotOwnFile(side); !why.isEmpty())
+            return filekind::inTheWayText(side, why);
+    }
+    return {};
 }
 
 void keepPagesCached(const QSqlDatabase& connection)

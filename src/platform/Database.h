@@ -87,6 +87,12 @@ bool open(const QString& path, QString* error = nullptr);
 void close();
 bool isOpen();
 
+// What stands where SQLite writes a file of its own beside the data base at
+// `path` (its journal, its write-ahead log and that log's index) and is no
+// file of this user's own (filekind::whyNotOwn): the text that names it and
+// says what to do; empty where each is such a file, or not there.
+QString sideFileInTheWay(const QString& path);
+
 // Lets the connection keep 8 MiB of pages cached: a report's fill reads a
 // year of a big farm's rows and writes them to its staging table in one
 // transaction, and with SQLite's 2 MiB the two push each other out. The

@@ -71,15 +71,89 @@ QString whyNotAFile(const QString& path)
 
 QString whyNotReadable(const QString& path)
 {
-    const QString notAFile = whyNotAFile(path);
-    if (!notAFile.isEmpty())
-        return notAFile;
-    // Never waits: a pipe put in its place since cannot hold the open.
-    const int file = ::open(nameOf(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
-        return errno == ENOENT ? QStringLiteral("it does not exist") : writeproblem::reasonOf(errno);
-    ::close(file);
+    QFile file;
+    QString why;
+    switch (openToRead(path, file, &why)) {
+    case Found::File: return {};
+    case Found::Nothing: return QStringLiteral("it does not exist");
+    case Found::InTheWay:
+    case Found::Refused: break;
+    }
+    return why;
+}
+
+Found openToRead(const QString& path, QFile& file, QString* why)
+{
+    const auto found = [why](Found what, const QString& words) {
+        if (why)
+            *why = words;
+        return what;
+    };
+    if (path.startsWith(QLatin1Char(':'))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly) ? Found::File : Found::Nothing;
+    }
+    // Opened before it is looked at, without waiting: what the look finds
+    // is what was opened.
+    const int opened = ::open(nameOf(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        const int error = errno;
+        if (const QString notAFile = whyNotAFile(path); !notAFile.isEmpty())
+            return found(Found::InTheWay, notAFile);
+        if (error == ENOENT)
+            return Found::Nothing;
+        return found(Found::Refused, writeproblem::reasonOf(error));
+    }
+    struct stat there {};
+    if (::fstat(opened, &there) != 0 || !S_ISREG(there.st_mode)) {
+        ::close(opened);
+        const QString notAFile = whyNotAFile(path);
+        return found(Found::InTheWay, notAFile.isEmpty() ? QStringLiteral("it is ") + kindOf(there.st_mode) : notAFile);
+    }
+    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened);
+        return found(Found::Refused, file.errorString());
+    }
+    return Found::File;
+}
+
+QString whyNotOwn(const struct stat& found)
+{
+    if (!S_ISREG(found.st_mode))
+        return QStringLiteral("it is ") + kindOf(found.st_mode);
+    if (found.st_uid != ::geteuid())
+        return QStringLiteral("it belongs to another user");
+    // Written through, it would change the other file too.
+    if (found.st_nlink > 1)
+        return QStringLiteral("it is a hard link to another file");
     return {};
+}
+
+QString whyNotOwnFile(const QString& path)
+{
+    struct stat found {};
+    if (::lstat(nameOf(path).constData(), &found) != 0)
+        return errno == ENOENT ? QString() : writeproblem::reasonOf(errno);
+    return whyNotOwn(found);
+}
+
+QString inTheWayText(const QString& path, const QString& why)
+{
+    return QStringLiteral("The file %1 is in the way of every start: %2.\r\nRemove that file, then start again.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+QString inTheWayOfReading(const QString& path)
+{
+    QFile file;
+    QString why;
+    switch (openToRead(path, file, &why)) {
+    case Found::File:
+    case Found::Nothing: return {};
+    case Found::InTheWay: return inTheWayText(path, why);
+    case Found::Refused: break;
+    }
+    return inTheWayText(path, QStringLiteral("it cannot be opened: %1").arg(why));
 }
 
 } // namespace filekind

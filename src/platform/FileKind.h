@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
+
+class QFile;
 
 // What is found at a path where a file is looked for, links followed as the
 // system follows them, said in words a user can act on.
@@ -26,5 +29,31 @@ QString whyNotAFile(const QString& path);
 // why it is no file, or what the system refuses ("permission denied").
 // Empty when it can be read.
 QString whyNotReadable(const QString& path);
+
+// What is found where a file is to be read.
+enum class Found { File, Nothing, InTheWay, Refused };
+
+// Opens the file at `path` to be read, links followed, never waiting on
+// what is no file (a pipe, a device): File with `file` open on it; Nothing
+// where nothing is there; InTheWay, with *why ("it is a pipe, not a file"),
+// for what is no file; Refused, with *why ("permission denied"), where the
+// system does not open the file there. A path of the program's own
+// resources (":/...") is opened there.
+Found openToRead(const QString& path, QFile& file, QString* why = nullptr);
+
+// Why what was found where a program writes a file in place (a lock, the
+// data base's journal) is no file of the start's own: a regular file of
+// this user's with no other name (a hard link). Empty when it is one.
+QString whyNotOwn(const struct stat& found);
+// The same for what is at `path`, a link not followed; empty where nothing
+// is there.
+QString whyNotOwnFile(const QString& path);
+
+// What the user is told of a thing in the way of every start: the file,
+// what it is (`why`, in words that follow its name) and what to do.
+QString inTheWayText(const QString& path, const QString& why);
+// The same of what stands where a start reads a file of its program's own
+// (openToRead); empty where a file it can read is there, or nothing.
+QString inTheWayOfReading(const QString& path);
 
 } // namespace filekind

@@ -4,7 +4,6 @@
 #include "platform/WriteProblem.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QThread>
 
@@ -24,24 +23,6 @@ constexpr std::chrono::milliseconds LookAgain{20};
 // A file removed and made anew between each open and lock this often is
 // taken for held: its holders come and go faster than this start looks.
 constexpr int Looks = 100;
-
-// What is in the lock's place where a file should be, for the user.
-QString whatItIs(mode_t mode)
-{
-    return QStringLiteral("it is ") + filekind::kindOf(mode);
-}
-
-const QString AnotherUsers = QStringLiteral("it belongs to another user");
-
-// Why what was found there is no lock file of this user's; empty when it is.
-QString whyNotOurs(const struct stat& found)
-{
-    if (!S_ISREG(found.st_mode))
-        return whatItIs(found.st_mode);
-    if (found.st_uid != ::geteuid())
-        return AnotherUsers;
-    return {};
-}
 
 // Whether the path still names the file open as `file`.
 bool stillThere(int file, const QByteArray& path)
@@ -122,7 +103,7 @@ int FileLock::open(std::optional<State>* refused)
             *refused = notMade(errno);
         return made;
     }
-    if (const QString why = whyNotOurs(found); !why.isEmpty()) {
+    if (const QString why = filekind::whyNotOwn(found); !why.isEmpty()) {
         *refused = inTheWay(why);
         return -1;
     }
@@ -132,14 +113,14 @@ int FileLock::open(std::optional<State>* refused)
     if (file < 0) {
         const int error = errno;
         if (error == ELOOP)
-            *refused = inTheWay(whatItIs(S_IFLNK));
+            *refused = inTheWay(QStringLiteral("it is ") + filekind::kindOf(S_IFLNK));
         else if (error != ENOENT)
             *refused = inTheWay(QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(error)));
         return -1;
     }
     struct stat opened {};
-    if (::fstat(file, &opened) != 0 || !whyNotOurs(opened).isEmpty()) {
-        *refused = inTheWay(whyNotOurs(opened));
+    if (::fstat(file, &opened) != 0 || !filekind::whyNotOwn(opened).isEmpty()) {
+        *refused = inTheWay(filekind::whyNotOwn(opened));
         ::close(file);
         return -1;
     }
@@ -178,16 +159,14 @@ int FileLock::writeNote(const QByteArray& note) const
 
 QByteArray FileLock::noteIn(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat found {};
-    if (::lstat(name.constData(), &found) != 0 || !whyNotOurs(found).isEmpty())
-        return {};
-    const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Looked at once it is open, so that nothing put in its place meanwhile
+    // is read.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0)
         return {};
     QByteArray note;
     struct stat opened {};
-    if (::fstat(file, &opened) == 0 && whyNotOurs(opened).isEmpty()) {
+    if (::fstat(file, &opened) == 0 && filekind::whyNotOwn(opened).isEmpty()) {
         char text[64];
         const ssize_t read = ::pread(file, text, sizeof text, 0);
         if (read > 0)
@@ -199,8 +178,7 @@ QByteArray FileLock::noteIn(const QString& path)
 
 QString FileLock::inTheWayText() const
 {
-    return QStringLiteral("The file %1 is in the way of every start: %2.\r\nRemove that file, then start again.")
-        .arg(QDir::toNativeSeparators(path_), why_);
+    return filekind::inTheWayText(path_, why_);
 }
 
 FileLock::State FileLock::inTheWay(const QString& why)

@@ -9,8 +9,9 @@
 // A lock the system keeps: an flock on a file in a program's folder, which
 // the system lets go of when its holder ends, however it ends. Its file is
 // opened without following a link and without waiting on what is not a file
-// (a pipe), and only where it is this user's own file; anything else in its
-// place is named. The holder removes the file as it lets go; a start that
+// (a pipe), and written only where it is this start's own: a file of this
+// user's with no other name (a hard link), or one it made. Anything else in
+// its place is named. The holder removes the file as it lets go; a start that
 // locked a file removed meanwhile takes the one now in its place instead.
 class FileLock {
 public:

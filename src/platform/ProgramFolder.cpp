@@ -101,11 +101,12 @@ QString stagingIn(const QString& folder)
     return QDir(folder).filePath(StagingName);
 }
 
-// Staging counts only where the mark proves a start made it.
-bool countsAsNothing(const QString& name, bool marked)
+// A staging folder no mark proves a start's is left to the fill, which
+// names it in its way.
+bool countsAsNothing(const QString& name)
 {
     if (name == LostAndFound || name == VolumeInformation || WasteBasket.match(name).hasMatch()
-        || name == MarkerName || (marked && name == StagingName) || name.startsWith(writeproblem::ProbePrefix)
+        || name == MarkerName || name == StagingName || name.startsWith(writeproblem::ProbePrefix)
         || name == FillGuardName)
         return true;
     return std::any_of(programnames::All.cbegin(), programnames::All.cend(),
@@ -296,6 +297,14 @@ Made fillUnderGuard(const QString& folder, const QString& named, const Plan& pla
     return {};
 }
 
+// The guard a start stopped after its fill left, taken and so removed;
+// one another start holds, or anything else there, is left.
+void clearLeftGuard(FileLock& guard)
+{
+    if (isThere(guard.path()) && guard.take() == FileLock::State::Held)
+        guard.release();
+}
+
 struct Reached {
     Made made;
     bool madeHere = false;
@@ -349,9 +358,11 @@ Made ensure(const QString& path, const Plan& plan, const Options& options)
         const Reached reached = reach(folder, plan, options);
         if (!reached.made.ready())
             return reached.made;
-        if (!needsFill(folder, plan))
-            return {};
         FileLock guard(QDir(folder).filePath(FillGuardName));
+        if (!needsFill(folder, plan)) {
+            clearLeftGuard(guard);
+            return {};
+        }
         switch (guard.take(options.wait, [&options] { step(options, Step::Waiting); })) {
         case FileLock::State::Held: break;
         case FileLock::State::HeldByAnother: return {Outcome::Busy, {}};
@@ -413,11 +424,10 @@ bool holdsNothing(const QString& folder)
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable())
         return false;
-    const bool marked = isThere(markerIn(folder));
     QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        if (!countsAsNothing(entries.fileName(), marked))
+        if (!countsAsNothing(entries.fileName()))
             return false;
     }
     return true;

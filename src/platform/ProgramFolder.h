@@ -106,9 +106,9 @@ Made claim(const QString& folder, SingleCopyLock& lock, const Plan& plan, const 
 // Whether the folder is there and holds nothing but what a disk or a desktop
 // leaves on it (lost+found, a waste basket .Trash-<user>, System Volume
 // Information), the programs' lock files (programnames::All) and the fill's
-// guard, and what a stopped start of its fill left (its mark, and the
-// staging folder where the mark is there). Looks no further than the first
-// other entry.
+// guard, and what a stopped start of its fill left (its mark and staging
+// folder). A fill names a staging folder no mark proves a start's, and
+// leaves it. Looks no further than the first other entry.
 bool holdsNothing(const QString& folder);
 
 // The folder's path as the system reads it: absolute, without "." or a

@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +24,32 @@ QByteArray folderIdentity(const QString& farmFolder)
     if (::stat(QFile::encodeName(farmFolder).constData(), &folder) == 0)
         return QByteArray::number(quint64(folder.st_dev)) + ':' + QByteArray::number(quint64(folder.st_ino));
     return QDir(farmFolder).absolutePath().toUtf8();
+}
+
+// Whether the folder is this user's, a link not followed, and no one else
+// may make or read a file in it.
+bool isOwnFolder(const QString& folder)
+{
+    struct stat found {};
+    return ::lstat(QFile::encodeName(folder).constData(), &found) == 0 && S_ISDIR(found.st_mode)
+        && found.st_uid == ::geteuid() && (found.st_mode & 077) == 0;
+}
+
+// Where the channels are: a folder where only this user may make files, so
+// that another user's file can neither keep a copy from listening nor answer
+// for it. $XDG_RUNTIME_DIR where it is one, else a folder of the user's cache
+// made so. Empty where there is none.
+QString channelFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isOwnFolder(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString folder = QDir(cache).filePath(QStringLiteral("brindlewick-channels"));
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return isOwnFolder(folder) ? folder : QString();
 }
 
 // Answers one asker on the answering thread.
@@ -44,9 +72,12 @@ RunningCopy::RunningCopy(const QString& programName, const QString& farmFolder, 
 {
     // One channel per program and farm folder, named without the folder's
     // own letters, which may not fit a socket name.
-    name_ = programName + QLatin1Char('-')
-          + QString::fromLatin1(
-                QCryptographicHash::hash(folderIdentity(farmFolder), QCryptographicHash::Sha1).toHex().left(16));
+    const QString folder = channelFolder();
+    if (!folder.isEmpty())
+        name_ = QDir(folder).filePath(
+            programName + QLatin1Char('-')
+            + QString::fromLatin1(
+                QCryptographicHash::hash(folderIdentity(farmFolder), QCryptographicHash::Sha1).toHex().left(16)));
 }
 
 RunningCopy::~RunningCopy()
@@ -60,7 +91,7 @@ RunningCopy::~RunningCopy()
 
 bool RunningCopy::listen()
 {
-    if (answering_)
+    if (answering_ || name_.isEmpty())
         return listening_;
     answering_ = std::make_unique<QThread>();
     answering_->start();
@@ -85,6 +116,8 @@ bool RunningCopy::listen()
 
 RunningCopy::Answer RunningCopy::ask(const QDeadlineTimer& deadline) const
 {
+    if (name_.isEmpty())
+        return Answer::NotListening;
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(int(deadline.remainingTime())))

@@ -37,6 +37,9 @@ public:
     // for its answer until `deadline`.
     Answer ask(const QDeadlineTimer& deadline) const;
 
+    // The channel's socket, in a folder only this user may make files in
+    // ($XDG_RUNTIME_DIR, else ~/.cache/brindlewick-channels); empty where
+    // there is no such folder, and the copies cannot meet.
     QString channelName() const { return name_; }
 
 signals:

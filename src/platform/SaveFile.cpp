@@ -3,8 +3,11 @@
 #include "platform/WriteProblem.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +64,13 @@ QString write(const QString& path, const QByteArray& bytes, Access access)
             return error;
         },
         access);
+}
+
+QString scratchBeside(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.part").arg(info.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
 }
 
 bool moveOver(const QString& from, const QString& to, QString* error)

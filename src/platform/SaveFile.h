@@ -34,6 +34,11 @@ QString failureOf(const QIODevice& device, int systemError);
 // taken.
 bool writeAll(QIODevice& device, const QByteArray& bytes, QString* error);
 
+// A name in the folder of `path` that nothing uses, for a file written
+// there before it takes that path's place: nothing found at a name known
+// beforehand (a pipe) is written through.
+QString scratchBeside(const QString& path);
+
 // Moves a whole file over the target in one step, so the target is either
 // the old file or the new one, never a half-written one. False with the
 // reason in *error when it could not.

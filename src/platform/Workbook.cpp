@@ -22,12 +22,6 @@ QString moneyFormatCode()
     return positive + QLatin1Char(';') + QLatin1Char('-') + positive;
 }
 
-// Where the workbook is written before it takes its place.
-QString partialPath(const QString& path)
-{
-    return path + QStringLiteral(".partial");
-}
-
 // A header section's text with its "&" doubled, so none starts a code.
 QString headerSection(const char* code, const QString& text)
 {
@@ -39,7 +33,7 @@ QString headerSection(const char* code, const QString& text)
 } // namespace
 
 Workbook::Workbook(const QString& path, const QString& sheetName)
-    : path_(path), book_(workbook_new(QFile::encodeName(partialPath(path)).constData()))
+    : path_(path), partial_(savefile::scratchBeside(path)), book_(workbook_new(QFile::encodeName(partial_).constData()))
 {
     if (!book_) {
         error_ = QStringLiteral("The workbook could not be created.");
@@ -159,11 +153,11 @@ bool Workbook::save(QString* error)
             if (result == LXW_ERROR_CREATING_XLSX_FILE && cause != 0)
                 error_ += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(cause)));
             if (error_.isEmpty())
-                savefile::moveOver(partialPath(path_), path_, &error_);
+                savefile::moveOver(partial_, path_, &error_);
         } else
             lxw_workbook_free(book_);
         if (!error_.isEmpty())
-            QFile::remove(partialPath(path_));
+            QFile::remove(partial_);
     }
     if (!error_.isEmpty() && error)
         *error = error_;

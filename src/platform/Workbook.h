@@ -53,6 +53,8 @@ private:
     void note(int result);
 
     QString path_;
+    // Where it is written before it takes its place.
+    QString partial_;
     lxw_workbook* book_;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* heading_ = nullptr;

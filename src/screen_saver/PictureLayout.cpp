@@ -1,5 +1,8 @@
 #include "screen_saver/PictureLayout.h"
 
+#include "platform/FileKind.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -61,7 +64,10 @@ QRect pictureArea(QSize picture, QSize screen)
 
 ShownPicture load(const QString& path, QSize screen)
 {
-    QImageReader reader(path);
+    QFile file;
+    if (filekind::openToRead(path, file) != filekind::Found::File)
+        return {};
+    QImageReader reader(&file);
     const QSize own = reader.size();
     if (own.isValid()) {
         const QRect area = pictureArea(own, screen);

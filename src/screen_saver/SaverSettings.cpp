@@ -1,6 +1,7 @@
 #include "screen_saver/SaverSettings.h"
 
 #include "screen_saver/SaverFolder.h"
+#include "platform/FileKind.h"
 #include "platform/SaveFile.h"
 
 #include <QDir>
@@ -163,8 +164,8 @@ Settings decode(const QByteArray& bytes)
 
 Settings read(const QString& folder)
 {
-    QFile file(filePath(folder));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+    QFile file;
+    if (filekind::openToRead(filePath(folder), file) != filekind::Found::File || file.size() > LargestFile)
         return delivered(folder);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.contains('\0'))

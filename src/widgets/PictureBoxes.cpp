@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "owners_horses/HorsePictures.h"
+#include "platform/PictureFile.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -68,10 +69,10 @@ void showDefaultPicture(QLabel& box, Services& services)
 
 bool showFile(QLabel& box, const QString& path)
 {
-    const QPixmap picture(path);
+    const QImage picture = picturefile::read(path);
     if (picture.isNull())
         return false;
-    box.setPixmap(picture);
+    box.setPixmap(QPixmap::fromImage(picture));
     box.update();
     return true;
 }

@@ -62,10 +62,13 @@ private:
     // inside the home (where an autostart entry would show), Qt's caches
     // and run-time files outside it.
     Run run(const QString& program, const QStringList& arguments, Screen screen = Screen::Inherited,
-            const QString& farmFolder = {}, As as = As::ThisUser)
+            const QString& farmFolder = {}, As as = As::ThisUser, const QString& saverFolder = {})
     {
         QProcess process;
-        process.setProcessEnvironment(environment(screen, farmFolder));
+        QProcessEnvironment settings = environment(screen, farmFolder);
+        if (!saverFolder.isEmpty())
+            settings.insert(QStringLiteral("BRINDLEWICK_SCREENSAVER_HOME"), saverFolder);
+        process.setProcessEnvironment(settings);
         process.setWorkingDirectory(home());
         if (as == As::AnotherUser)
             process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(Nobody),
@@ -438,6 +441,75 @@ private slots:
                  qPrintable(ran.err));
         QVERIFY(QFile::setPermissions(database, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(bytesOf(database), before);
+    }
+
+    // What stands where a start reads or writes a file of its own by its
+    // name is named, on the error output where no one sees a box, and the
+    // start ends with 1: a pipe, or another user's file, for each program
+    // that uses that file. Another user's file is played as another user
+    // (nobody) given the folder, where this one is the administrator who
+    // leaves the file.
+    void aFileInTheWayOfAStartEndsItWithOne_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("file");  // in the farm folder, or the screen saver's
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("why");
+        const QString placement = QStringLiteral("WindowPlacement.dat");
+        const QString journal = QStringLiteral("BrindlewickProgram97.db-journal");
+        const QString settings = QStringLiteral("BrindlewickScreenSaver.txt");
+        const QString unreadable = QStringLiteral("it cannot be opened: permission denied");
+        const struct {
+            const char* name;
+            QString program;
+            QString file;
+            QString anotherUsers;  // what another user's file there is
+        } uses[] = {{"brindlewick, the window's placement", MainProgram, placement, unreadable},
+                    {"brindlewick, the journal", MainProgram, journal, QStringLiteral("it belongs to another user")},
+                    {"wicktray, the journal", TrayProgram, journal, QStringLiteral("it belongs to another user")},
+                    {"screen saver, its settings", SaverProgram, settings, unreadable}};
+        for (const auto& use : uses) {
+            QTest::addRow("%s, a pipe", use.name) << use.program << use.file << "pipe" << "it is a pipe, not a file";
+            if (::geteuid() == 0)
+                QTest::addRow("%s, another user's file", use.name)
+                    << use.program << use.file << "another user's" << use.anotherUsers;
+        }
+    }
+    void aFileInTheWayOfAStartEndsItWithOne()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, file);
+        QFETCH(QString, thing);
+        QFETCH(QString, why);
+        // Where the other user can reach it, unlike this test's home.
+        QTemporaryDir reachable;
+        QVERIFY(reachable.isValid());
+        QVERIFY(QFile::setPermissions(reachable.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QString farm = QDir(reachable.path()).filePath(QStringLiteral("farm"));
+        const QString saver = QDir(reachable.path()).filePath(QStringLiteral("saver"));
+        QVERIFY(appfolder::ensure(farm).ready() && QDir().mkpath(saver));
+        const QString path = QDir(program == SaverProgram ? saver : farm).filePath(file);
+        const As as = thing == QLatin1String("pipe") ? As::ThisUser : As::AnotherUser;
+        if (as == As::AnotherUser) {
+            for (const QString& folder : {farm, saver})
+                for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotDot))
+                    QCOMPARE(::lchown(QFile::encodeName(QDir(folder).filePath(entry)).constData(), Nobody, Nobody), 0);
+            writeBytes(path, "kept");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const QStringList arguments = program == SaverProgram ? QStringList{QStringLiteral("/c")} : QStringList();
+
+        const Run ran = run(program, QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments,
+                            Screen::Inherited, farm, as, saver);
+
+        QCOMPARE(ran.exitCode, 1);
+        const QString said = QStringLiteral("The file %1 is in the way of every start: %2.\nRemove that file, then "
+                                            "start again.\n").arg(QDir::toNativeSeparators(path), why);
+        QVERIFY2(ran.err.count(said) == 1, qPrintable(ran.err));
+        QCOMPARE(QFileInfo(path).isFile(), as == As::AnotherUser);
     }
 
     // Where the window system cannot start, Qt's own words are printed, and

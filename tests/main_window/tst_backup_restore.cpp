@@ -1,3 +1,4 @@
+#include "AsAnotherUser.h"
 #include "BrokenPage.h"
 #include "FarmBuilder.h"
 #include "FarmFixture.h"
@@ -161,6 +162,8 @@ private slots:
         QTest::addColumn<QString>("why");   // %1: the target's folder
         QTest::addColumn<bool>("sqliteSaid");
         QTest::newRow("no such folder") << "missing" << "the folder %1 does not exist" << true;
+        QTest::newRow("a folder its user may not write")
+            << "unwritable" << "the folder %1 cannot be written: permission denied" << true;
         QTest::newRow("the farm's own file") << "own" << "that is the farm's own data base file" << false;
         QTest::newRow("files may not grow") << "limit" << "the file would be larger than the system allows" << true;
         QTest::newRow("another program holds the farm") << "busy" << "another program is writing to the data base"
@@ -179,6 +182,14 @@ private slots:
         std::optional<db::SideConnection> other;
         if (fault == QLatin1String("missing")) {
             target = QDir(away.path()).filePath(QStringLiteral("missing/backup.db"));
+        } else if (fault == QLatin1String("unwritable")) {
+            // One the other user may reach, not write.
+            QVERIFY(QFile::setPermissions(away.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                           | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+            QVERIFY(QDir(away.path()).mkdir(QStringLiteral("kept")));
+            QVERIFY(QFile::setPermissions(away.filePath(QStringLiteral("kept")),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+            target = away.filePath(QStringLiteral("kept/backup.db"));
         } else if (fault == QLatin1String("own")) {
             target = farm.state.ConnStr;
             farm.dialogs.queueAnswer(dialogs::Answer::Yes);  // the save dialog asks before it replaces a file
@@ -197,6 +208,10 @@ private slots:
         {
             const FileSizeLimit limit(fault == QLatin1String("limit") ? 0 : RLIM_INFINITY);
             QVERIFY(limit.ok());
+            // Where the suite runs as the administrator, who may write any folder.
+            std::optional<AsAnotherUser> user;
+            if (fault == QLatin1String("unwritable"))
+                QVERIFY(user.emplace().ok());
             choose(farm, "mnuBackup");
         }
         other.reset();
@@ -209,6 +224,8 @@ private slots:
         QVERIFY(!farm.dialogs.messageTexts().contains(BackupDone));
         QCOMPARE(checksum(farm.state.ConnStr), before);
         QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+        if (fault == QLatin1String("unwritable"))
+            QCOMPARE(QDir(away.filePath(QStringLiteral("kept"))).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 
     // A backup onto a link (to a file on another disk, say) replaces the

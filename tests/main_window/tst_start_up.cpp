@@ -27,7 +27,9 @@
 #include <QtTest>
 #include <atomic>
 #include <optional>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -82,7 +84,8 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(), QStringList{QStringLiteral("To Upgrade to Version 2.1 Complete!")});
         QVERIFY(shown(farm, WindowKey::FirstRun));
         QVERIFY(!farm.mainWindow().windows().isLoaded(WindowKey::StartPage));
-        QCOMPARE(trayStarts(farm), 2);   // once for the switch, once for the first run
+        // Once, though both its switch and the first run start it.
+        QCOMPARE(trayStarts(farm), 1);
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(menuItem(farm, QStringLiteral("mnuSystem"))->isChecked());
         QVERIFY(menuItem(farm, QStringLiteral("mnuStartup"))->isChecked());
@@ -357,6 +360,40 @@ private slots:
         QTRY_COMPARE(runningCopy.asked(), 1);
     }
 
+    // Where the window was as it closed is kept in the farm folder, and the
+    // next start opens it there. The close opens nothing at the file's name
+    // (a pipe put there meanwhile): the file takes that place whole.
+    void theWindowOpensWhereItWasClosed_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("kept") << false;
+        QTest::newRow("a pipe put where it is kept") << true;
+    }
+    void theWindowOpensWhereItWasClosed()
+    {
+        QFETCH(bool, pipe);
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        const QRect placed(100, 120, 700, 500);
+        {
+            MainWindow first(farm.services);
+            registerWindows(first.windows());
+            QCOMPARE(first.startUp(), MainStartUp::Outcome::Started);
+            first.setWindowState(Qt::WindowNoState);
+            first.setGeometry(placed);
+            if (pipe)
+                QCOMPARE(::mkfifo(QFile::encodeName(farm.path(QStringLiteral("WindowPlacement.dat"))).constData(), 0600),
+                         0);
+            ::alarm(unsigned(Racer::PatienceMs / 1000));
+            QVERIFY(first.close());
+            ::alarm(0);
+        }
+        MainWindow second(farm.services);
+        registerWindows(second.windows());
+        QCOMPARE(second.startUp(), MainStartUp::Outcome::Started);
+        QCOMPARE(second.geometry(), placed);
+    }
+
     // The farm runs without its login entry: what failed is said once, in
     // its own words, and the start goes on.
     void aLoginEntryThatCannotBeWrittenIsSaidAndTheFarmRuns()
@@ -369,7 +406,7 @@ private slots:
         blocker.close();
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::FirstRun);
         QVERIFY(shown(farm, WindowKey::FirstRun));
-        QCOMPARE(trayStarts(farm), 2);
+        QCOMPARE(trayStarts(farm), 1);
         QCOMPARE(farm.dialogs.messageTexts(),
                  (QStringList{upgrade::CompleteText,
                               QStringLiteral("The tray program could not be set to start at login: the autostart entry "

@@ -24,8 +24,7 @@
 #include <QtTest>
 #include <optional>
 #include <sys/stat.h>
-
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +93,12 @@ void markReadOnlyInHeader(const QString& path)
 QString withPath(const char* text, const QString& path)
 {
     return QString::fromUtf8(text).arg(QDir::toNativeSeparators(path));
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 bool nothingOpened(FarmFixture& farm)
@@ -302,6 +307,79 @@ private slots:
         QCOMPARE(readFile(path), before);
     }
 
+    // What stands where the start reads or writes a file by its name (where
+    // the window was, the data base's journal and SQLite's other files
+    // beside it, each of which must be the user's own) is named before any
+    // window shows, and left as it is.
+    void aFileInTheWayOfTheStartIsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<QString>("why");  // <farm> stands for the farm folder
+        const QString placement = QStringLiteral("WindowPlacement.dat");
+        const QString journal = QStringLiteral("BrindlewickProgram97.db-journal");
+        QTest::newRow("a pipe where the window's placement is kept")
+            << placement << "pipe" << "it is a pipe, not a file";
+        QTest::newRow("a folder where the window's placement is kept")
+            << placement << "folder" << "it is a folder, not a file";
+        QTest::newRow("a link to nowhere where the window's placement is kept")
+            << placement << "link to nowhere" << "it is a link to <farm>/gone, which does not exist";
+        QTest::newRow("a pipe where the journal goes") << journal << "pipe" << "it is a pipe, not a file";
+        QTest::newRow("a folder where the journal goes") << journal << "folder" << "it is a folder, not a file";
+        QTest::newRow("a link to a file where the journal goes")
+            << journal << "link to a file" << "it is a link, not a file";
+        QTest::newRow("a second name of the user's file where the journal goes")
+            << journal << "hard link" << "it is a hard link to another file";
+        if (::geteuid() == 0)  // only the administrator gives a file to another user
+            QTest::newRow("another user's file where the journal goes")
+                << journal << "another user's" << "it belongs to another user";
+        QTest::newRow("a pipe where the write-ahead log goes")
+            << "BrindlewickProgram97.db-wal" << "pipe" << "it is a pipe, not a file";
+        QTest::newRow("a pipe where its index goes")
+            << "BrindlewickProgram97.db-shm" << "pipe" << "it is a pipe, not a file";
+    }
+    void aFileInTheWayOfTheStartIsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, thing);
+        QFETCH(QString, why);
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        const QString path = farm.path(file);
+        const QString notes = farm.path(QStringLiteral("notes.txt"));
+        writeFile(notes, "kept");
+        if (thing == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (thing == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (thing == QLatin1String("link to nowhere"))
+            QVERIFY(QFile::link(farm.path(QStringLiteral("gone")), path));
+        else if (thing == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(notes, path));
+        else if (thing == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(notes).constData(), QFile::encodeName(path).constData()), 0);
+        else {
+            writeFile(path, QByteArray());
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        const ino_t before = inodeOf(path);
+        MainWindow main(farm.services);
+        registerWindows(main.windows());
+
+        QCOMPARE(main.startUp(), MainStartUp::Outcome::NotOpened);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QStringLiteral("The file %1 is in the way of every start: %2.\r\n"
+                                            "Remove that file, then start again.")
+                                 .arg(QDir::toNativeSeparators(path),
+                                      QString(why).replace(QLatin1String("<farm>"), farm.folder()))});
+        QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
+        QVERIFY(!main.isVisible());
+        QVERIFY(main.windows().loadedNames().isEmpty() && farm.shell.started.isEmpty());
+        QCOMPARE(inodeOf(path), before);
+        QCOMPARE(readFile(notes), QByteArray("kept"));
+    }
+
     // Something in the data base's place that cannot be opened is named for
     // what it is, and a folder of other files is said to hold no farm:
     // neither is sent to install anything, and what is there stays.
@@ -320,6 +398,10 @@ private slots:
             << notOpened.arg(QStringLiteral("it is a link to <folder>/Pictures, which is a folder, not a file"));
         // Never opened, so never waited on.
         QTest::newRow("a pipe") << "pipe" << notOpened.arg(QStringLiteral("it is a pipe, not a file"));
+        // The link is the farm's, not another's file.
+        QTest::newRow("a link to nowhere, and nothing else")
+            << "only a link to nowhere"
+            << notOpened.arg(QStringLiteral("it is a link to <folder>/unplugged.db, which does not exist"));
         QTest::newRow("only the user's own files")
             << "letters"
             << "The farm folder <folder> holds files, but no farm data base (BrindlewickProgram97.db).\r\n"
@@ -345,6 +427,11 @@ private slots:
             QVERIFY(QFile::link(farm.path(QStringLiteral("Pictures")), path));
         } else if (inItsPlace == QLatin1String("pipe")) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (inItsPlace == QLatin1String("only a link to nowhere")) {
+            folder = farm.path(QStringLiteral("unplugged"));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::link(QDir(folder).filePath(QStringLiteral("unplugged.db")), appfolder::databasePath(folder)));
+            farm.services.appFolder = folder;
         } else {
             folder = farm.path(QStringLiteral("letters"));
             QVERIFY(QDir().mkpath(folder));

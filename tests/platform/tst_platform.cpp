@@ -8,6 +8,7 @@
 #include "platform/Autostart.h"
 #include "platform/Currency.h"
 #include "platform/Database.h"
+#include "platform/FileKind.h"
 #include "platform/LocaleFormat.h"
 
 #include <QDir>
@@ -16,7 +17,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(std::optional<Currency>)
+Q_DECLARE_METATYPE(filekind::Found)
+
+namespace {
+
+// Longer than any look at a file takes: a look that waits ends the test.
+constexpr unsigned PatienceS = 120;
+
+} // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -374,6 +386,90 @@ private slots:
         QVERIFY(!db::open(QDir(dir.path()).filePath(QStringLiteral("none.db")), &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(QDir(dir.path()).filePath(QStringLiteral("none.db"))));
+    }
+
+    // A file is opened to be read without waiting on what is no file: each
+    // thing at its name is found for what it is, at once.
+    void aFileIsOpenedToBeReadWithoutWaiting_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<filekind::Found>("found");
+        QTest::addColumn<QString>("why");  // <dir> stands for the test's folder
+        using filekind::Found;
+        QTest::newRow("a file") << "file" << Found::File << "";
+        QTest::newRow("a link to a file") << "link to file" << Found::File << "";
+        QTest::newRow("nothing") << "nothing" << Found::Nothing << "";
+        QTest::newRow("a pipe") << "pipe" << Found::InTheWay << "it is a pipe, not a file";
+        QTest::newRow("a link to a pipe") << "link to pipe" << Found::InTheWay
+                                          << "it is a link to <dir>/pipe, which is a pipe, not a file";
+        QTest::newRow("a folder") << "folder" << Found::InTheWay << "it is a folder, not a file";
+        QTest::newRow("a link to nowhere") << "link to nowhere" << Found::InTheWay
+                                           << "it is a link to <dir>/gone, which does not exist";
+        if (::geteuid() != 0)  // the administrator may read every file
+            QTest::newRow("a file its user may not read")
+                << "unreadable" << Found::Refused << "permission denied";
+    }
+    void aFileIsOpenedToBeReadWithoutWaiting()
+    {
+        QFETCH(QString, thing);
+        QFETCH(filekind::Found, found);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("read"));
+        const QString file = dir.filePath(QStringLiteral("file"));
+        const QString pipe = dir.filePath(QStringLiteral("pipe"));
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
+        written.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (thing == QLatin1String("file") || thing == QLatin1String("unreadable"))
+            QVERIFY(QFile::copy(file, path));
+        else if (thing == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (thing == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (thing != QLatin1String("nothing"))
+            QVERIFY(QFile::link(thing == QLatin1String("link to file") ? file
+                                : thing == QLatin1String("link to pipe") ? pipe
+                                                                         : dir.filePath(QStringLiteral("gone")),
+                                path));
+        if (thing == QLatin1String("unreadable"))
+            QVERIFY(QFile::setPermissions(path, {}));
+
+        QFile opened;
+        QString said;
+        ::alarm(PatienceS);
+        const filekind::Found was = filekind::openToRead(path, opened, &said);
+        ::alarm(0);
+
+        QCOMPARE(was, found);
+        QCOMPARE(said, QString(why).replace(QLatin1String("<dir>"), dir.path()));
+        QCOMPARE(opened.isOpen() ? opened.readAll() : QByteArray(), found == filekind::Found::File ? "kept" : "");
+    }
+
+    // SQLite opens no pipe where it keeps its journal beside a data base:
+    // the statement that would read it fails at once, as one that cannot
+    // open the data base does.
+    void aPipeWhereSqliteKeepsItsJournalHoldsNoStatement()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("farm.db"));
+        {
+            const db::SideConnection made(path, db::SideConnection::Mode::Create);
+            db::run(made.connection(), QStringLiteral("CREATE TABLE t (x)"));
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(path + QStringLiteral("-journal")).constData(), 0600), 0);
+        const db::SideConnection farm(path, db::SideConnection::Mode::ReadWrite);
+        QVERIFY(farm.isOpen());
+        std::optional<db::DbError::Kind> failed;
+        ::alarm(PatienceS);
+        try {
+            db::run(farm.connection(), QStringLiteral("SELECT COUNT(*) FROM t"));
+        } catch (const db::DbError& e) {
+            failed = e.kind();
+        }
+        ::alarm(0);
+        QCOMPARE(failed, db::DbError::Kind::CannotOpen);
     }
 
     void newFarmFolderHoldsDeliveredDataBase()

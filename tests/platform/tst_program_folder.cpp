@@ -135,10 +135,6 @@ private slots:
                                                         << QStringList{".Trash-x"};
         QTest::newRow("a user's folder named like staging")
             << QStringList{".brindlewick-newsletter/May.txt"} << false << QStringList{".brindlewick-newsletter"};
-        // Only a start's mark, set before it made its staging folder, proves
-        // that folder a start's.
-        QTest::newRow("a user's folder named as staging")
-            << QStringList{".brindlewick-new/May.txt"} << false << QStringList{".brindlewick-new"};
         QTest::newRow("a document beside what a stopped start left")
             << QStringList{".brindlewick-unfinished", ".brindlewick-new/Arival.rtf", "Notes.txt"} << true
             << QStringList{"Notes.txt"};
@@ -170,8 +166,8 @@ private slots:
 
     // What stands where a fill stages its files, and no start's mark proves
     // a start's, is the user's: left as it is, a link never followed. Where
-    // a stopped start's mark is there, what no start makes there (a link, a
-    // file) is named as in the way.
+    // the folder is to be filled, or a stopped start's mark is there, it is
+    // named as in the way.
     void whatStandsWhereStagingGoesIsKept_data()
     {
         QTest::addColumn<QString>("thing");
@@ -181,7 +177,8 @@ private slots:
                 if (QByteArray(folder) != "marked" || QByteArray(thing) != "a folder")
                     QTest::addRow("%s, %s", thing, folder) << thing << folder;
         if (::geteuid() == 0)  // only the administrator gives a folder to another user
-            QTest::newRow("another user's folder, marked") << "another user's folder" << "marked";
+            for (const char* folder : {"empty", "marked"})
+                QTest::addRow("another user's folder, %s", folder) << "another user's folder" << folder;
     }
     void whatStandsWhereStagingGoesIsKept()
     {
@@ -212,7 +209,7 @@ private slots:
 
         const programfolder::Made made = appfolder::ensure(farm);
 
-        if (folder == QLatin1String("marked")) {
+        if (folder != QLatin1String("a farm in use")) {
             QCOMPARE(made.outcome, Outcome::Failed);
             QCOMPARE(made.why, QStringLiteral("%1 is in the way: no start made it, so it is left as it is; move it "
                                               "elsewhere, then start again").arg(QDir::toNativeSeparators(staging)));
@@ -530,6 +527,9 @@ private slots:
             }
             const programfolder::Made next = appfolder::ensure(folder);
             QVERIFY2(next.ready() && holdsWholeFarm(folder), qPrintable(QStringLiteral("stopped at %1").arg(stopAt)));
+            // Nor is the guard it held left for good.
+            QVERIFY2(!isThere(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))),
+                     qPrintable(QStringLiteral("stopped at %1").arg(stopAt)));
         }
     }
 
@@ -573,6 +573,27 @@ private slots:
         QCOMPARE(db::scalar(now.connection(), QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
                  QStringLiteral("First"));
         QVERIFY(holdsWholeFarm(folder));
+    }
+
+    // A link where the data base goes (to a disk not plugged in) is never
+    // replaced by a new farm's data base, whatever ways of moving a file in
+    // the file system offers, also as a stopped start's fill is finished.
+    void aLinkWhereTheDataBaseGoesIsKept_data()
+    {
+        QTest::addColumn<QString>("ways");
+        QTest::newRow("all ways") << "";
+        QTest::newRow("plain rename only") << "--plain-rename";
+    }
+    void aLinkWhereTheDataBaseGoesIsKept()
+    {
+        QFETCH(QString, ways);
+        QTemporaryDir dir;
+        const QString folder = prepared(dir, Found::Unfinished);
+        const QString unplugged = dir.filePath(QStringLiteral("usb/BrindlewickProgram97.db"));
+        QVERIFY(QFile::link(unplugged, appfolder::databasePath(folder)));
+        Racer start(QStringList{QStringLiteral("farm"), folder} + (ways.isEmpty() ? QStringList() : QStringList{ways}));
+        QCOMPARE(start.outcome(), QStringLiteral("ready"));
+        QCOMPARE(QFileInfo(appfolder::databasePath(folder)).symLinkTarget(), unplugged);
     }
 
     void aStartThatWaitedInVainSaysSo()

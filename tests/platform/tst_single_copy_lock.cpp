@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <sys/socket.h>
@@ -40,7 +41,7 @@ ino_t inodeOf(const QString& path)
 }
 
 // What may stand where a lock file goes.
-enum class InTheWay { Folder, LinkToNowhere, LinkToAFile, Pipe, Socket, AnotherUsersFile, UnopenableFile };
+enum class InTheWay { Folder, LinkToNowhere, LinkToAFile, HardLink, Pipe, Socket, AnotherUsersFile, UnopenableFile };
 
 // Puts it at `path`; false where it could not be made.
 bool put(InTheWay thing, const QString& path)
@@ -50,9 +51,13 @@ bool put(InTheWay thing, const QString& path)
     switch (thing) {
     case InTheWay::Folder: return QDir().mkdir(path);
     case InTheWay::LinkToNowhere: return QFile::link(target, path);
-    case InTheWay::LinkToAFile: {
+    case InTheWay::LinkToAFile:
+    case InTheWay::HardLink: {
         QFile file(target);
-        return file.open(QIODevice::WriteOnly) && file.write("kept") == 4 && QFile::link(target, path);
+        if (!file.open(QIODevice::WriteOnly) || file.write("kept") != 4)
+            return false;
+        return thing == InTheWay::HardLink ? ::link(QFile::encodeName(target).constData(), name.constData()) == 0
+                                           : QFile::link(target, path);
     }
     case InTheWay::Pipe: return ::mkfifo(name.constData(), 0600) == 0;
     case InTheWay::Socket: {
@@ -164,6 +169,8 @@ private slots:
         QTest::newRow("a folder") << InTheWay::Folder << "it is a folder, not a file";
         QTest::newRow("a link to nowhere") << InTheWay::LinkToNowhere << "it is a link, not a file";
         QTest::newRow("a link to a file") << InTheWay::LinkToAFile << "it is a link, not a file";
+        // Written through, it would overwrite the user's file.
+        QTest::newRow("a second name of the user's file") << InTheWay::HardLink << "it is a hard link to another file";
         QTest::newRow("a pipe") << InTheWay::Pipe << "it is a pipe, not a file";
         QTest::newRow("a socket") << InTheWay::Socket << "it is a socket, not a file";
         if (::geteuid() == 0)  // only the administrator gives a file to another user
@@ -182,11 +189,14 @@ private slots:
         // instead, failed.
         ::alarm(unsigned(Racer::PatienceMs / 1000));
         const FileLock::State state = starting.acquire();
+        // What it names as its holder is read without waiting too.
+        const qint64 holder = starting.holderProcess();
         ::alarm(0);
         QCOMPARE(state, FileLock::State::InTheWay);
         QCOMPARE(starting.failure(), inTheWayText(path, why));
+        QCOMPARE(holder, 0);
         QCOMPARE(inodeOf(path), before);
-        if (thing == InTheWay::LinkToAFile) {
+        if (thing == InTheWay::LinkToAFile || thing == InTheWay::HardLink) {
             QFile target(dir.filePath(QStringLiteral("elsewhere")));
             QVERIFY(target.open(QIODevice::ReadOnly));
             QCOMPARE(target.readAll(), QByteArray("kept"));
@@ -215,9 +225,9 @@ private slots:
     }
 
     // A file another start changes between the looks: one let go and
-    // removed is made anew and taken; one that became a link or a pipe is
-    // named; one its holder removed as it let go, and another start made
-    // anew and holds, is not taken for free.
+    // removed is made anew and taken; one that became a link (to a lock file
+    // another start holds) or a pipe is named; one its holder removed as it
+    // let go, and another start made anew and holds, is not taken for free.
     void aFileThatChangesBetweenTheLooks_data()
     {
         QTest::addColumn<QString>("becomes");
@@ -236,6 +246,8 @@ private slots:
         std::optional<FileLock> holder(std::in_place, path);
         QCOMPARE(holder->take(), FileLock::State::Held);
         FileLock other(path);
+        FileLock elsewhere(dir.filePath(QStringLiteral("elsewhere.lock")));
+        QCOMPARE(elsewhere.take(), FileLock::State::Held);
         FileLock starting(path);
         const FileLock::Moment moment =
             becomes == QLatin1String("taken") ? FileLock::Moment::BeforeLock : FileLock::Moment::BeforeOpen;
@@ -244,7 +256,7 @@ private slots:
                 return;
             holder.reset();
             if (becomes == QLatin1String("link"))
-                QFile::link(dir.filePath(QStringLiteral("elsewhere")), path);
+                QFile::link(elsewhere.path(), path);
             else if (becomes == QLatin1String("pipe"))
                 ::mkfifo(QFile::encodeName(path).constData(), 0600);
             else if (becomes == QLatin1String("taken"))
@@ -254,6 +266,53 @@ private slots:
         const FileLock::State taken = starting.take();
         ::alarm(0);
         QCOMPARE(taken, state);
+    }
+
+    // A holder lets go of its own file only: one another start made anew
+    // in its place after it was removed stays, and stays held.
+    void aHolderRemovesOnlyItsOwnFile()
+    {
+        QTemporaryDir dir;
+        const QString path = lockFileIn(dir.path());
+        FileLock first(path);
+        QCOMPARE(first.take(), FileLock::State::Held);
+        QVERIFY(QFile::remove(path));
+        FileLock second(path);
+        QCOMPARE(second.take(), FileLock::State::Held);
+        first.release();
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(FileLock(path).take(), FileLock::State::HeldByAnother);
+    }
+
+    // A program the holder started (the main program starts the tray
+    // program) and that outlives it keeps no lock of the holder's: a start
+    // after the holder was killed takes the lock at once, on a file the
+    // holder made or one it found left.
+    void aProgramItsHolderStartedKeepsNoLock_data()
+    {
+        QTest::addColumn<bool>("leftBefore");
+        QTest::newRow("a file the holder made") << false;
+        QTest::newRow("a file the holder found left") << true;
+    }
+    void aProgramItsHolderStartedKeepsNoLock()
+    {
+        QFETCH(bool, leftBefore);
+        QTemporaryDir dir;
+        if (leftBefore) {
+            Racer killed({QStringLiteral("lock"), dir.path(), Program});
+            QCOMPARE(killed.outcome(), QStringLiteral("held"));
+            killed.kill();
+        }
+        Racer holder({QStringLiteral("lock"), dir.path(), Program, QStringLiteral("--spawn")});
+        QCOMPARE(holder.outcome(), QStringLiteral("held"));
+        const QString spawned = holder.nextLine();
+        QVERIFY2(spawned.startsWith(QLatin1String("spawned ")), qPrintable(spawned));
+        const pid_t program = pid_t(spawned.mid(8).toLongLong());
+        holder.kill();
+        SingleCopyLock starting(dir.path(), Program);
+        const FileLock::State state = starting.acquire();
+        ::kill(program, SIGKILL);
+        QCOMPARE(state, FileLock::State::Held);
     }
 
     // A start waits while a program that runs holds the lock, and takes it

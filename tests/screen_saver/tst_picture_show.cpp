@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using commandline::Mode;
 using saversettings::Picture;
@@ -240,6 +241,7 @@ private slots:
         QCOMPARE(window->cursor().shape(), Qt::BlankCursor);
     }
 
+    // Nor is one waited on: a pipe in its place is no picture.
     void aPictureThatCannotBeReadLeavesTheAreaEmpty()
     {
         FarmFixture farm;
@@ -248,9 +250,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("not a picture");
         file.close();
+        const QString pipe = farm.path(QStringLiteral("pipe.jpg"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
 
-        for (const QString& path : {broken, farm.path(QStringLiteral("gone.jpg"))}) {
+        for (const QString& path : {broken, farm.path(QStringLiteral("gone.jpg")), pipe}) {
+            ::alarm(unsigned(Racer::PatienceMs / 1000));
             const auto window = showWindow({{path, QStringLiteral("Still captioned")}});
+            ::alarm(0);
             QVERIFY(window->shown().image.isNull());
             QCOMPARE(window->grab().toImage().pixelColor(400, 300), QColor(128, 0, 0));
             QCOMPARE(window->caption(), QStringLiteral("Still captioned"));
@@ -366,15 +372,18 @@ private slots:
                                                "the file would be larger than the system allows.");
         const QString busy = QStringLiteral("Another copy of the screen saver is making its folder <folder>.\r\n"
                                             "Wait a few seconds, then start it again.");
+        const QString settings = inTheWay.arg("BrindlewickScreenSaver.txt", "it is a pipe, not a file");
         const std::pair<const char*, QString> faults[] = {
             {"a pipe where the lock goes", pipe}, {"a folder where the fill's guard goes", guard},
-            {"a full disk", notMade}, {"another start filling it", busy}};
+            {"a full disk", notMade}, {"another start filling it", busy}, {"settings that are a pipe", settings}};
         for (const auto& [fault, said] : faults) {
             QTest::addRow("settings, %s", fault) << int(Mode::Settings) << fault << said;
             QTest::addRow("show, %s", fault) << int(Mode::Show) << fault << said;
         }
         QTest::addRow("under a host, a folder where the fill's guard goes")
             << int(Mode::Host) << "a folder where the fill's guard goes" << QString();
+        QTest::addRow("under a host, settings that are a pipe")
+            << int(Mode::Host) << "settings that are a pipe" << QString();
     }
     void aFolderThatCannotBeUsedIsNamedUnlessAHostShows()
     {
@@ -389,6 +398,9 @@ private slots:
                      0);
         else if (fault.startsWith(QLatin1String("a folder")))
             QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
+        else if (fault == QLatin1String("settings that are a pipe"))
+            QVERIFY(saverfolder::ensure(folder).ready() && QFile::remove(saversettings::filePath(folder))
+                    && ::mkfifo(QFile::encodeName(saversettings::filePath(folder)).constData(), 0600) == 0);
         FileLock filling(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock")));
         if (fault == QLatin1String("another start filling it"))
             QCOMPARE(filling.take(), FileLock::State::Held);
@@ -401,7 +413,9 @@ private slots:
             std::optional<FileSizeLimit> fullDisk;
             if (fault == QLatin1String("a full disk"))
                 fullDisk.emplace(0);
+            ::alarm(unsigned(Racer::PatienceMs / 1000));
             outcome = program.start({Mode(mode)});
+            ::alarm(0);
         }
         if (named.isEmpty()) {
             QCOMPARE(outcome, SaverProgram::Outcome::Running);
@@ -415,15 +429,20 @@ private slots:
         QVERIFY(!program.settingsWindow() && !program.showWindow());
     }
 
+    // A copy a host starts runs all the same: a host may start one on each
+    // of its screens, beside the settings the user opened.
     void aSecondCopyEndsAtOnce_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::newRow("show") << int(Mode::Show);
-        QTest::newRow("settings") << int(Mode::Settings);
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("show") << int(Mode::Show) << false;
+        QTest::newRow("settings") << int(Mode::Settings) << false;
+        QTest::newRow("under a host") << int(Mode::Host) << true;
     }
     void aSecondCopyEndsAtOnce()
     {
         QFETCH(int, mode);
+        QFETCH(bool, runs);
         FarmFixture farm;
         const QString folder = farm.path(QStringLiteral("saver"));
         QVERIFY(saverfolder::ensure(folder).ready());
@@ -431,8 +450,9 @@ private slots:
         QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
 
         SaverProgram program(farm.dialogs, folder);
-        QCOMPARE(program.start({Mode(mode)}), SaverProgram::Outcome::Ended);
-        QVERIFY(!program.showWindow() && !program.settingsWindow());
+        QCOMPARE(program.start({Mode(mode)}), runs ? SaverProgram::Outcome::Running : SaverProgram::Outcome::Ended);
+        QCOMPARE(bool(program.showWindow()), runs);
+        QVERIFY(!program.settingsWindow());
         QVERIFY(farm.dialogs.shown().isEmpty());
     }
 

@@ -4,15 +4,20 @@
 // and can stop dead or be held at a step.
 //
 //   start-racer farm|saver <folder> [--claim] [--stop-at N] [--hold-at STEP] [--plain-rename] [--wait-ms N]
-//   start-racer lock <folder> <program> [--on-go] [--listen]
+//   start-racer lock <folder> <program> [--on-go] [--listen] [--spawn]
+//   start-racer ask <folder> <program>
 //
 // A fill ends with "ready", "failed <why>", "unreadable <why>", "unwritable
 // <why>", "blocked <why>", "busy" or, with --claim (the program's lock held
 // as the program holds it), "in use"; a lock with "held", "refused" (another
 // copy holds it), "blocked <text>" or "failed <why>". A claim or a lock then
 // holds what it took until its input ends; "--listen" has the lock's holder
-// answer a second start as the program does; "--on-go" says "at go" and
-// waits for a line before it takes it, so that several start at one moment.
+// answer a second start as the program does; "--spawn" has it start a
+// program that outlives it, as the main program starts the tray program, and
+// say "spawned <process>"; "--on-go" says "at go" and waits for a line before
+// it takes it, so that several start at one moment. "ask" asks the running
+// copy to come forward, as a second start does, and says "came forward",
+// "not listening" or "no answer".
 // "--stop-at N" kills the start at its Nth step (from 0); "--hold-at STEP"
 // says "at STEP" there and waits for a line.
 
@@ -24,6 +29,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
 
 #include <csignal>
 #include <cstdio>
@@ -32,6 +39,11 @@
 #include <unistd.h>
 
 namespace {
+
+// Far longer than a test that kills it takes.
+constexpr int SpawnedLivesS = 300;
+// Far longer than a copy that listens takes to answer.
+constexpr int AnswerWaitMs = 60000;
 
 void say(const QString& line)
 {
@@ -125,6 +137,11 @@ int lock(const QString& folder, const QString& program, const QCommandLineParser
         if (arguments.isSet(QStringLiteral("listen")) && !channel.listen())
             say(QStringLiteral("not listening"));
         say(QStringLiteral("held"));
+        if (arguments.isSet(QStringLiteral("spawn"))) {
+            qint64 spawned = 0;
+            QProcess::startDetached(QStringLiteral("sleep"), {QString::number(SpawnedLivesS)}, {}, &spawned);
+            say(QStringLiteral("spawned %1").arg(spawned));
+        }
         break;
     case SingleCopyLock::State::HeldByAnother: say(QStringLiteral("refused")); break;
     case SingleCopyLock::State::InTheWay: say(QStringLiteral("blocked ") + lock.failure()); break;
@@ -134,24 +151,37 @@ int lock(const QString& folder, const QString& program, const QCommandLineParser
     return 0;
 }
 
+int ask(const QString& folder, const QString& program)
+{
+    switch (RunningCopy(program, folder).ask(QDeadlineTimer(AnswerWaitMs))) {
+    case RunningCopy::Answer::CameForward: say(QStringLiteral("came forward")); break;
+    case RunningCopy::Answer::NotListening: say(QStringLiteral("not listening")); break;
+    case RunningCopy::Answer::NoAnswer: say(QStringLiteral("no answer")); break;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser arguments;
-    arguments.addPositionalArgument(QStringLiteral("what"), QStringLiteral("farm, saver or lock"));
+    arguments.addPositionalArgument(QStringLiteral("what"), QStringLiteral("farm, saver, lock or ask"));
     arguments.addOptions({{QStringLiteral("stop-at"), QStringLiteral("Step to be killed at."), QStringLiteral("n")},
                           {QStringLiteral("hold-at"), QStringLiteral("Step to wait at."), QStringLiteral("step")},
                           {QStringLiteral("plain-rename"), QStringLiteral("Move as a share without safe renames.")},
                           {QStringLiteral("wait-ms"), QStringLiteral("Wait for another start."), QStringLiteral("ms")},
                           {QStringLiteral("on-go"), QStringLiteral("Take the lock once told to.")},
                           {QStringLiteral("claim"), QStringLiteral("Hold the program's lock as its fill runs.")},
-                          {QStringLiteral("listen"), QStringLiteral("Answer a second start once holding.")}});
+                          {QStringLiteral("listen"), QStringLiteral("Answer a second start once holding.")},
+                          {QStringLiteral("spawn"), QStringLiteral("Start a program that outlives this one.")}});
     arguments.process(app);
     const QStringList given = arguments.positionalArguments();
-    if (given.size() >= 2 && given.first() != QLatin1String("lock"))
+    if (given.size() >= 2 && given.first() != QLatin1String("lock") && given.first() != QLatin1String("ask"))
         return fill(given.at(0), given.at(1), arguments);
+    if (given.size() == 3 && given.first() == QLatin1String("ask"))
+        return ask(given.at(1), given.at(2));
     if (given.size() == 3)
         return lock(given.at(1), given.at(2), arguments);
     arguments.showHelp(2);

@@ -2,7 +2,9 @@
 
 #include "gui/Application.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <exception>
 #include <vector>
@@ -79,6 +81,11 @@ void runGuarded(QMetaObject::Data::StaticMetacallFunction call, QObject* test, Q
 
 int main(int argc, char* argv[])
 {
+    // The running copies' channels of this program's tests, and of the
+    // programs they start, in a folder of their own that only this user may
+    // enter, whatever the session provides.
+    const QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     Application app(argc, argv);
     std::vector<char*> arguments(argv, argv + argc);
     const QString file = testmain::takeFileArgument(arguments);

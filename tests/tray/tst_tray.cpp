@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using dialogs::Buttons;
 using dialogs::Icon;
@@ -426,6 +428,24 @@ private slots:
         QCOMPARE(newTray(farm->path(QStringLiteral("elsewhere")))->start(true), TrayProgram::Outcome::Failed);
         QVERIFY(StartUp::trayEntry().exists());
         QVERIFY(StartUp::RemoveFromRunKeyFor(farm->folder()));
+    }
+
+    // Whether the login entry is this farm's is read without waiting: a pipe
+    // in its place holds no tray whose farm is gone, and is left as it is.
+    void aPipeWhereTheLoginEntryGoesHoldsNoTray()
+    {
+        const QString entry = StartUp::trayEntry().entryPath();
+        QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+        QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+        const QString gone = farm->path(QStringLiteral("gone"));
+        ::alarm(120);  // a start that waited would wait for ever: the test ends instead, failed
+        const TrayProgram::Outcome outcome = newTray(gone)->start(true);
+        ::alarm(0);
+        QCOMPARE(outcome, TrayProgram::Outcome::Failed);
+        QCOMPARE(farm->dialogs.lastMessage()->text,
+                 QStringLiteral("Brindlewick could not check for reminders.\r\nThe farm folder \"%1\" is missing."
+                                "\r\nStart Brindlewick once to set up the farm.").arg(gone));
+        QVERIFY(QFileInfo(entry).exists() && !QFileInfo(entry).isFile());
     }
 
     // A farm folder made before the first start, or a disk not mounted yet,

@@ -13,10 +13,13 @@
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-enum class LockBlocker { RunningCopy, KilledCopy, FolderInItsPlace, PipeInItsPlace, FullDisk };
+enum class LockBlocker {
+    RunningCopy, KilledCopy, FolderInItsPlace, PipeInItsPlace, FullDisk, PipeForTheJournal, AnotherUsersJournal
+};
 
 } // namespace
 
@@ -46,6 +49,18 @@ private slots:
             << LockBlocker::FullDisk
             << "The farm folder %1 cannot be written: the file would be larger than the system allows."
             << TrayProgram::Outcome::Failed;
+        // What stands where the data base's journal goes is named as a lock
+        // in the way is.
+        const QString journalInTheWay = QStringLiteral(
+            "The file %1/BrindlewickProgram97.db-journal is in the way of every start: %2.\r\n"
+            "Remove that file, then start again.");
+        QTest::newRow("a pipe where the journal goes")
+            << LockBlocker::PipeForTheJournal << journalInTheWay.arg("%1", "it is a pipe, not a file")
+            << TrayProgram::Outcome::Failed;
+        if (::geteuid() == 0)  // only the administrator gives a file to another user
+            QTest::newRow("another user's file where the journal goes")
+                << LockBlocker::AnotherUsersJournal << journalInTheWay.arg("%1", "it belongs to another user")
+                << TrayProgram::Outcome::Failed;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
@@ -67,6 +82,14 @@ private slots:
             QVERIFY(QDir().mkpath(farm.path(QStringLiteral("wicktray.lock"))));
         } else if (blocker == LockBlocker::PipeInItsPlace) {
             QCOMPARE(::mkfifo(QFile::encodeName(farm.path(QStringLiteral("wicktray.lock"))).constData(), 0600), 0);
+        }
+        const QByteArray journal = QFile::encodeName(farm.path(QStringLiteral("BrindlewickProgram97.db-journal")));
+        if (blocker == LockBlocker::PipeForTheJournal) {
+            QCOMPARE(::mkfifo(journal.constData(), 0600), 0);
+        } else if (blocker == LockBlocker::AnotherUsersJournal) {
+            QFile left(QFile::decodeName(journal));
+            QVERIFY(left.open(QIODevice::WriteOnly));
+            QCOMPARE(::chown(journal.constData(), 65534, 65534), 0);
         }
 
         TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
@@ -91,7 +114,9 @@ private slots:
             QCOMPARE(farm.dialogs.messageTexts(), QStringList{message.arg(QDir::toNativeSeparators(farm.folder()))});
             QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         }
-        // The reminder is left for a copy that runs.
+        // The reminder is left for a copy that runs, read once nothing is
+        // in the way.
+        QFile::remove(QFile::decodeName(journal));
         QVERIFY(!db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")).isNull());
     }
 };

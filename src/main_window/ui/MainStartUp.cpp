@@ -10,8 +10,10 @@
 #include "main_window/ui/IndexProgress.h"
 #include "main_window/ui/MainWindow.h"
 #include "main_window/Upgrade.h"
+#include "main_window/WindowPlacement.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/FileKind.h"
 #include "platform/Indexes.h"
 #include "platform/RunningCopy.h"
 
@@ -138,6 +140,9 @@ MainStartUp::Outcome MainStartUp::steps()
     // two copies upgrading at once would each migrate the old invoices.
     if (const std::optional<Outcome> refused = claimFarm())
         return *refused;
+    if (const QString inTheWay = fileInTheWay(); !inTheWay.isEmpty())
+        return refuse(inTheWay);
+    main_.restorePlacement(windowplacement::read(services.appFolder));
     main_.show();
     services.state.ConnStr = appfolder::databasePath(services.appFolder);
     if (openFarm())
@@ -166,7 +171,10 @@ MainStartUp::Outcome MainStartUp::steps()
 
     if (switches->isOn(Switch::FirstRun)) {
         main_.windows().show(WindowKey::FirstRun);
-        startTray();
+        // Whatever its switch says, the tray program runs from the first
+        // run on: started here unless its switch started it already.
+        if (!switches->isOn(Switch::Tray))
+            startTray();
         addLoginEntry();
         return Outcome::FirstRun;
     }
@@ -208,6 +216,13 @@ std::optional<MainStartUp::Outcome> MainStartUp::claimFarm()
             return refuse(unansweredCopyText());
         QThread::msleep(LookAgain.count());
     }
+}
+
+QString MainStartUp::fileInTheWay() const
+{
+    const QString folder = main_.services().appFolder;
+    const QString placement = filekind::inTheWayOfReading(windowplacement::filePath(folder));
+    return placement.isEmpty() ? db::sideFileInTheWay(appfolder::databasePath(folder)) : placement;
 }
 
 MainStartUp::Outcome MainStartUp::refuse(const QString& text)

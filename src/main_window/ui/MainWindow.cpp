@@ -2,6 +2,7 @@
 
 #include "main_window/ui/MainActions.h"
 #include "main_window/ui/MainMenus.h"
+#include "main_window/WindowPlacement.h"
 #include "common/Services.h"
 #include "gui/ErrorBoundary.h"
 #include "platform/RunningCopy.h"
@@ -14,7 +15,6 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
-#include <QSettings>
 
 MainWindow::MainWindow(Services& services, QWidget* parent)
     : QMainWindow(parent), services_(services), area_(new QMdiArea(this)), windows_(*area_, services),
@@ -111,21 +111,9 @@ void MainWindow::setSwitchTicks(SwitchTicks ticks)
     trayItem->setChecked(ticks.trayOn);
 }
 
-namespace {
-
-const QString PlacementKey = QStringLiteral("MainWindow/geometry");
-
-QSettings placementSettings()
-{
-    return QSettings(QStringLiteral("Brindlewick"), QStringLiteral("Brindlewick"));
-}
-
-} // namespace
-
-void MainWindow::restorePlacement()
+void MainWindow::restorePlacement(const QByteArray& placement)
 {
     keepsPlacement_ = true;
-    const QByteArray placement = placementSettings().value(PlacementKey).toByteArray();
     if (!placement.isEmpty() && restoreGeometry(placement))
         return;
     // The first start fills the screen's room for windows.
@@ -146,6 +134,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (keepsPlacement_)
-        placementSettings().setValue(PlacementKey, saveGeometry());
+        windowplacement::write(services_.appFolder, saveGeometry());
     event->accept();
 }

@@ -6,6 +6,7 @@
 #include "platform/AppFolder.h"
 #include "platform/RunningCopy.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
@@ -30,9 +31,10 @@ public:
     // The start-up; MainStartUp::endingStatus says whether this copy is to
     // end at once.
     MainStartUp::Outcome startUp();
-    // Opens where the user left it (size, place, maximised), the first time
-    // filling the screen; from then on the placement is kept on closing.
-    void restorePlacement();
+    // Opens where the user left it (size, place, maximised: the placement
+    // kept, windowplacement::read), the first time filling the screen; from
+    // then on the placement is kept on closing.
+    void restorePlacement(const QByteArray& placement);
 
     // One running copy of the main program per farm folder: claims the
     // farm folder for this copy (appfolder::claim). From the moment its lock

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QPixmap>
 
 void HorseWindow::updatePicture()
 {
@@ -28,11 +27,7 @@ void HorseWindow::showPictureQuietly()
 
 bool HorseWindow::showPicture(const QString& path)
 {
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return false;
-    pictureBox->setPixmap(picture);
-    return true;
+    return pictureboxes::showFile(*pictureBox, path);
 }
 
 void HorseWindow::showDefaultPicture()

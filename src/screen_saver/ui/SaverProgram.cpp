@@ -1,6 +1,7 @@
 #include "screen_saver/ui/SaverProgram.h"
 
 #include "gui/QtDialogService.h"
+#include "platform/FileKind.h"
 #include "platform/ProgramNames.h"
 #include "screen_saver/SaverFolder.h"
 #include "screen_saver/SaverSettings.h"
@@ -49,6 +50,10 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
     if (made.outcome == programfolder::Outcome::InUse)
         return Outcome::Ended;
     if (!made.ready() && refuse(how, failureText(made)))
+        return Outcome::Failed;
+    // Read by the settings and the show alike.
+    if (const QString inTheWay = filekind::inTheWayOfReading(saversettings::filePath(folder_));
+        !inTheWay.isEmpty() && refuse(how, inTheWay))
         return Outcome::Failed;
     if (how.mode == commandline::Mode::Settings)
         openSettings();

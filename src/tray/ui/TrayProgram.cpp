@@ -72,6 +72,11 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
                          {});
         return Outcome::Failed;
     }
+    // Named as a lock in the way is, before the icon shows.
+    if (const QString inTheWay = db::sideFileInTheWay(appfolder::databasePath(farmFolder_)); !inTheWay.isEmpty()) {
+        dialogs_.failure(inTheWay, {});
+        return Outcome::Failed;
+    }
     if (trayAvailable)
         createIcon();
     checkReminders();
@@ -97,6 +102,8 @@ void TrayProgram::checkReminders()
 {
     checkFailed_ = false;
     const QString path = appfolder::databasePath(farmFolder_);
+    if (const QString inTheWay = db::sideFileInTheWay(path); !inTheWay.isEmpty())
+        return reportFailure(inTheWay);
     try {
         // Opened anew for each check, so a data base restored meanwhile is the one read.
         const db::SideConnection farm(path, db::SideConnection::Mode::ReadWrite, db::BackgroundBusyTimeoutMs);

@@ -26,8 +26,9 @@ public:
     ~TrayProgram() override;
 
     // Without a tray the reminders are still shown, then the program ends.
-    // A second copy ends at once and silently; a missing farm folder or a
-    // lock that cannot be made there is reported, and the program fails.
+    // A second copy ends at once and silently; a missing farm folder, a
+    // lock that cannot be made there, or what stands in the way of it or of
+    // the data base's journal is reported, and the program fails.
     Outcome start(bool trayAvailable);
 
     void checkReminders();
