@@ -20,6 +20,14 @@ QString filePath(const QString& farmFolder)
     return QDir(farmFolder).filePath(FileName);
 }
 
+QString inTheWay(const QString& farmFolder)
+{
+    const QString path = filePath(farmFolder);
+    if (const QString why = filekind::whyNotOwnFile(path); !why.isEmpty())
+        return filekind::inTheWayText(path, why);
+    return filekind::inTheWayOfReading(path);
+}
+
 QByteArray read(const QString& farmFolder)
 {
     QFile file;

@@ -13,6 +13,12 @@ inline const QString FileName = QStringLiteral("WindowPlacement.dat");
 
 QString filePath(const QString& farmFolder);
 
+// What stands where the placement is kept and is no file of the program's
+// own (a link, which its replacement would follow, a pipe, another user's
+// file, one that cannot be read), in the words that name it; empty where
+// nothing is there, or the program's own file.
+QString inTheWay(const QString& farmFolder);
+
 // The placement kept; empty where none is kept, or it cannot be read.
 QByteArray read(const QString& farmFolder);
 

@@ -323,7 +323,10 @@ private slots:
         QTest::newRow("a folder where the window's placement is kept")
             << placement << "folder" << "it is a folder, not a file";
         QTest::newRow("a link to nowhere where the window's placement is kept")
-            << placement << "link to nowhere" << "it is a link to <farm>/gone, which does not exist";
+            << placement << "link to nowhere" << "it is a link, not a file";
+        // Replaced as the program ends, the file it leads to would be lost.
+        QTest::newRow("a link to a file where the window's placement is kept")
+            << placement << "link to a file" << "it is a link, not a file";
         QTest::newRow("a pipe where the journal goes") << journal << "pipe" << "it is a pipe, not a file";
         QTest::newRow("a folder where the journal goes") << journal << "folder" << "it is a folder, not a file";
         QTest::newRow("a link to a file where the journal goes")

@@ -13,7 +13,6 @@
 #include "main_window/WindowPlacement.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
-#include "platform/FileKind.h"
 #include "platform/Indexes.h"
 #include "platform/RunningCopy.h"
 
@@ -221,7 +220,7 @@ std::optional<MainStartUp::Outcome> MainStartUp::claimFarm()
 QString MainStartUp::fileInTheWay() const
 {
     const QString folder = main_.services().appFolder;
-    const QString placement = filekind::inTheWayOfReading(windowplacement::filePath(folder));
+    const QString placement = windowplacement::inTheWay(folder);
     return placement.isEmpty() ? db::sideFileInTheWay(appfolder::databasePath(folder)) : placement;
 }
 
