@@ -464,7 +464,8 @@ private slots:
             QString program;
             QString file;
             QString anotherUsers;  // what another user's file there is
-        } uses[] = {{"brindlewick, the window's placement", MainProgram, placement, unreadable},
+        } uses[] = {{"brindlewick, the window's placement", MainProgram, placement,
+                     QStringLiteral("it belongs to another user")},
                     {"brindlewick, the journal", MainProgram, journal, QStringLiteral("it belongs to another user")},
                     {"wicktray, the journal", TrayProgram, journal, QStringLiteral("it belongs to another user")},
                     {"screen saver, its settings", SaverProgram, settings, unreadable}};
