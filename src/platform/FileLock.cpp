@@ -119,8 +119,11 @@ int FileLock::open(std::optional<State>* refused)
         return -1;
     }
     struct stat opened {};
-    if (::fstat(file, &opened) != 0 || !filekind::whyNotOwn(opened).isEmpty()) {
-        *refused = inTheWay(filekind::whyNotOwn(opened));
+    const QString why = ::fstat(file, &opened) == 0
+                            ? filekind::whyNotOwn(opened)
+                            : QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(errno));
+    if (!why.isEmpty()) {
+        *refused = inTheWay(why);
         ::close(file);
         return -1;
     }
