@@ -153,10 +153,11 @@ qint64 totalChanges(const QSqlDatabase& connection)
 
 // How SQLite opens each file it uses (the data base, its journal, the
 // folder it syncs): never waiting on what is no file. A pipe is refused; a
-// device keeps its reads and writes from waiting too.
-int openWithoutWaiting(const char* path, int flags, int mode)
+// device keeps its reads and writes from waiting too; a file under a lease
+// is waited for, as SQLite itself would.
+int openNoPipe(const char* path, int flags, int mode)
 {
-    const int file = ::open(path, flags | O_NONBLOCK, mode);
+    const int file = filekind::openWithoutWaiting(path, flags, mode_t(mode));
     if (file < 0)
         return file;
     struct stat found {};
@@ -165,8 +166,6 @@ int openWithoutWaiting(const char* path, int flags, int mode)
         errno = ENXIO;
         return -1;
     }
-    if (S_ISREG(found.st_mode) || S_ISDIR(found.st_mode))
-        ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
     return file;
 }
 
@@ -181,10 +180,10 @@ void configureSqlite()
     std::call_once(once, [] {
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
         watchForDamage();
-        // Last: looking the files' ways up starts SQLite, which then
-        // refuses settings.
+        // Last: finding the default file layer initialises SQLite, which
+        // then refuses settings.
         if (sqlite3_vfs* files = sqlite3_vfs_find(nullptr))
-            files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openWithoutWaiting));
+            files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openNoPipe));
     });
 }
 

@@ -69,6 +69,21 @@ QString whyNotAFile(const QString& path)
     return QStringLiteral("it is a link to %1, which is %2").arg(end, kindOf(reached.st_mode));
 }
 
+int openWithoutWaiting(const char* path, int flags, mode_t mode)
+{
+    int file = ::open(path, flags | O_NONBLOCK, mode);
+    // Only a lease gives this at the open: its holder is asked to let go,
+    // and the ordinary open waits until it has.
+    if (file < 0 && errno == EWOULDBLOCK)
+        file = ::open(path, flags, mode);
+    if (file < 0)
+        return file;
+    struct stat found {};
+    if (::fstat(file, &found) == 0 && (S_ISREG(found.st_mode) || S_ISDIR(found.st_mode)))
+        ::fcntl(file, F_SETFL, ::fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
 QString whyNotReadable(const QString& path)
 {
     QFile file;
@@ -95,7 +110,7 @@ Found openToRead(const QString& path, QFile& file, QString* why)
     }
     // Opened before it is looked at, without waiting: what the look finds
     // is what was opened.
-    const int opened = ::open(nameOf(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int opened = openWithoutWaiting(nameOf(path).constData(), O_RDONLY | O_CLOEXEC);
     if (opened < 0) {
         const int error = errno;
         if (const QString notAFile = whyNotAFile(path); !notAFile.isEmpty())

@@ -30,6 +30,15 @@ QString whyNotAFile(const QString& path);
 // Empty when it can be read.
 QString whyNotReadable(const QString& path);
 
+// Opens `path` as open(2) does with `flags` (and `mode` where it makes the
+// file), never waiting on what is no file: the open itself does not wait (a
+// pipe with no writer), and a device or pipe opened stays so. A file another
+// program holds a lease on (a file server sharing it) is waited for as every
+// program waits: its holder lets go within the time the system allows it.
+// A regular file or folder is handed over in its ordinary mode. -1, with
+// errno, where it cannot be opened.
+int openWithoutWaiting(const char* path, int flags, mode_t mode = 0);
+
 // What is found where a file is to be read.
 enum class Found { File, Nothing, InTheWay, Refused };
 

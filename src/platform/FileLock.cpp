@@ -109,7 +109,7 @@ int FileLock::open(std::optional<State>* refused)
     }
     if (between_)
         between_(Moment::BeforeOpen);
-    const int file = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int file = filekind::openWithoutWaiting(name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0) {
         const int error = errno;
         if (error == ELOOP)
@@ -164,7 +164,7 @@ QByteArray FileLock::noteIn(const QString& path)
 {
     // Looked at once it is open, so that nothing put in its place meanwhile
     // is read.
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int file = filekind::openWithoutWaiting(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0)
         return {};
     QByteArray note;
