@@ -5,21 +5,31 @@
 #include "platform/RawRows.h"
 #include "platform/StoredMoney.h"
 
+#include <QStringList>
+#include <array>
+
 namespace exporting {
 
 namespace {
 
-// Where a kind's rows are and how they map onto a Row: the columns are
-// selected in the order date, stud fee date, party, subject, amount, due,
-// fee, purse (NULL where the kind has none).
+// The columns a kind's rows are read from, in the order of a Row's values.
+enum class Column { Date, StudFeeDate, Party, Subject, Amount, Due, Fee, Purse };
+constexpr std::size_t ColumnCount = std::size_t(Column::Purse) + 1;
+
+// Where a kind's rows are and how they map onto a Row: each column is
+// selected in its place (NULL where the kind has none), then the table's
+// own key, which names the record of an amount that cannot be read.
 struct Source {
     const char* table;
     const char* key;        // the location or horse column
     const char* dateColumn; // what the range applies to
-    const char* columns;
+    std::array<const char*, ColumnCount> columns;
     const char* order;      // the table's own key: the order rows were added
     QString condition;      // more the rows must meet, or empty
 };
+
+// Where the table's own key is selected.
+constexpr int RecordColumn = int(ColumnCount);
 
 Source sourceOf(Kind kind)
 {
@@ -27,30 +37,33 @@ Source sourceOf(Kind kind)
     case Kind::MainIncome:
         // Only payments go to the books, never the invoices' own ledger rows.
         return {"tblIncomeBoarding", "LocationID", "DatePaid",
-                "DatePaid, NULL, OwnerID, NULL, AmountPaid, AmountDue, NULL, NULL", "PaymentID",
+                {"DatePaid", nullptr, "OwnerID", nullptr, "AmountPaid", "AmountDue", nullptr, nullptr}, "PaymentID",
                 QStringLiteral(" AND ") + books::paymentRowsOnly()};
     case Kind::HorseSale:
         return {"tblBreedingSales", "LocationID", "SaleDate",
-                "SaleDate, NULL, NewOwner, HorseSold, SoldFor, NULL, NULL, NULL", "PriKey", ""};
+                {"SaleDate", nullptr, "NewOwner", "HorseSold", "SoldFor", nullptr, nullptr, nullptr}, "PriKey", ""};
     case Kind::OtherIncome:
         return {"tblBreedingIncome", "LocationID", "PaidDate",
-                "PaidDate, NULL, Note, Service, AmountRecieved, NULL, NULL, NULL", "PriKey", ""};
+                {"PaidDate", nullptr, "Note", "Service", "AmountRecieved", nullptr, nullptr, nullptr}, "PriKey", ""};
     case Kind::Stud:
         return {"tblStudBooking", "HorseID", "BreedDate",
-                "DateBookingFeePaid, DateStudFeesPaid, Owner, NULL, BookingFee, NULL, StudFee, NULL",
+                {"DateBookingFeePaid", "DateStudFeesPaid", "Owner", nullptr, "BookingFee", nullptr, "StudFee", nullptr},
                 "StudBookingID", ""};
     case Kind::Expenses:
         return {"tblExpenseMonthly", "LocationID", "DatePaid",
-                "DatePaid, NULL, ExpenseTo, ExpenseTo, AmountPaid, NULL, NULL, NULL", "ExpenseID", ""};
+                {"DatePaid", nullptr, "ExpenseTo", "ExpenseTo", "AmountPaid", nullptr, nullptr, nullptr}, "ExpenseID",
+                ""};
     case Kind::MiscExpenses:
         return {"tblExpenseMisc", "LocationID", "ExpDate",
-                "ExpDate, NULL, Supplier, ExpenseDescription, Expense, NULL, NULL, NULL", "ExpID", ""};
+                {"ExpDate", nullptr, "Supplier", "ExpenseDescription", "Expense", nullptr, nullptr, nullptr}, "ExpID",
+                ""};
     case Kind::Shows:
         return {"tblPerformance", "HorseID", "PerformanceDate",
-                "PerformanceDate, NULL, NULL, ShowName, WinningsValue, NULL, EntryFee, NULL", "ClassID", ""};
+                {"PerformanceDate", nullptr, nullptr, "ShowName", "WinningsValue", nullptr, "EntryFee", nullptr},
+                "ClassID", ""};
     case Kind::Racing:
         return {"tblRaceRecords", "HorseID", "RaceDate",
-                "RaceDate, NULL, NULL, Racetrack, Winnings, NULL, EntryFee, Purse", "RaceID", ""};
+                {"RaceDate", nullptr, nullptr, "Racetrack", "Winnings", nullptr, "EntryFee", "Purse"}, "RaceID", ""};
     }
     return {};
 }
@@ -61,44 +74,62 @@ enum class Order { Stored, Any };
 
 QString statementOf(const Source& source, bool ranged, Order order)
 {
+    QStringList selected;
+    for (const char* column : source.columns)
+        selected << QLatin1String(column ? column : "NULL");
+    selected << QLatin1String(source.order);
     // Dates may carry a time of day, so the last day ends before the next one.
     const QString range = ranged ? QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(QLatin1String(source.dateColumn))
                                  : QString();
     const QString orderBy =
         order == Order::Stored ? QStringLiteral(" ORDER BY ") + QLatin1String(source.order) : QString();
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4%5%6")
-        .arg(QLatin1String(source.columns), QLatin1String(source.table), QLatin1String(source.key), range,
+        .arg(selected.join(QStringLiteral(", ")), QLatin1String(source.table), QLatin1String(source.key), range,
              source.condition, orderBy);
+}
+
+// Names the record of an amount as the windows name it: a payment as its
+// account does, any other amount by its column, record and day. The party
+// the row is of (an owner, buyer or supplier), where it has one, follows:
+// the windows show it beside the amount, or list the rows by it.
+QString recordOf(const db::RawRows& rows, Column column, const Source& source)
+{
+    const QString table = QLatin1String(source.table);
+    const qint64 key = rows.integer(RecordColumn);
+    const QString record = table == books::LedgerTable && column == Column::Amount
+                               ? books::paymentRecord(key)
+                               : storedmoney::datedRecord(table, QLatin1String(source.columns[std::size_t(column)]),
+                                                          key, rows.text(int(Column::Date)));
+    const QString party = rows.text(int(Column::Party));
+    return party.isEmpty() ? record : QStringLiteral("%1, %2,").arg(record, party);
 }
 
 // An amount as the data base holds it, rounded to cents; none counts as
 // zero. Text in an amount column (a farm's older rows may hold money text)
 // reads as stored money text, and stops the export when it is no amount.
-Currency moneyOf(const db::RawRows& rows, int column, const Source& source)
+Currency moneyOf(const db::RawRows& rows, Column column, const Source& source)
 {
+    const int at = int(column);
     std::optional<Currency> amount;
-    if (rows.isInteger(column))
-        amount = Currency::fromWhole(rows.integer(column));
-    else if (rows.isReal(column))
-        amount = Currency::fromDouble(rows.real(column));
-    else if (!rows.isNull(column))
-        amount = storedmoney::read(rows.text(column), [&rows, &source] {
-            return QStringLiteral("an amount of %1 dated %2 (%3)")
-                .arg(QLatin1String(source.table), rows.text(0), rows.text(2));
-        });
+    if (rows.isInteger(at))
+        amount = Currency::fromWhole(rows.integer(at));
+    else if (rows.isReal(at))
+        amount = Currency::fromDouble(rows.real(at));
+    else if (!rows.isNull(at))
+        amount = storedmoney::read(rows.text(at), [&] { return recordOf(rows, column, source); });
     return amount.value_or(Currency()).roundedToCents();
 }
 
 Row rowOf(const db::RawRows& rows, const Source& source)
 {
-    return {rows.date(0),
-            rows.date(1),
-            rows.text(2),
-            rows.text(3),
-            moneyOf(rows, 4, source),
-            moneyOf(rows, 5, source),
-            moneyOf(rows, 6, source),
-            moneyOf(rows, 7, source)};
+    return {rows.date(int(Column::Date)),
+            rows.date(int(Column::StudFeeDate)),
+            rows.text(int(Column::Party)),
+            rows.text(int(Column::Subject)),
+            moneyOf(rows, Column::Amount, source),
+            moneyOf(rows, Column::Due, source),
+            moneyOf(rows, Column::Fee, source),
+            moneyOf(rows, Column::Purse, source)};
 }
 
 int readRows(Kind kind, qint64 locationOrHorse, const std::optional<DateRange>& range, Order order,

@@ -44,11 +44,6 @@ Currency withTexts(Currency numbers, const LogTable& log, const QStringList& col
     return numbers;
 }
 
-QString money(Currency amount)
-{
-    return localeformat::currencyText(amount);
-}
-
 } // namespace
 
 const QList<LogTable>& tables()
@@ -130,17 +125,15 @@ QHash<Figure, QString> figureTexts(Log log, const LogTotals& totals)
         texts.insert(figure, QString());
     if (totals.rows == 0)
         return texts;
-    const auto shown = [](const storedmoney::Reading& sum) {
-        return sum.amount ? money(*sum.amount) : storedmoney::noSumText(sum.unreadable);
-    };
     if (log == Log::Training) {
-        texts[Figure::TrainingCosts] = shown(totals.costs);
+        texts[Figure::TrainingCosts] = storedmoney::sumText(totals.costs);
         return texts;
     }
-    texts[figures.at(0)] = shown(totals.winnings);
-    texts[figures.at(1)] = shown(totals.costs);
+    texts[figures.at(0)] = storedmoney::sumText(totals.winnings);
+    texts[figures.at(1)] = storedmoney::sumText(totals.costs);
     if (totals.winnings.amount && totals.costs.amount)
-        texts[figures.at(2)] = money(totals.winnings.amount->roundedToCents() - totals.costs.amount->roundedToCents());
+        texts[figures.at(2)] = localeformat::currencyText(totals.winnings.amount->roundedToCents()
+                                                          - totals.costs.amount->roundedToCents());
     else
         texts[figures.at(2)] = storedmoney::noSumText(unreadable(totals).constFirst());
     return texts;

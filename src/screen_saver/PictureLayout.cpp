@@ -1,9 +1,7 @@
 #include "screen_saver/PictureLayout.h"
 
-#include "platform/FileKind.h"
+#include "platform/PictureFile.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -64,25 +62,14 @@ QRect pictureArea(QSize picture, QSize screen)
 
 ShownPicture load(const QString& path, QSize screen)
 {
-    QFile file;
-    if (filekind::openToRead(path, file) != filekind::Found::File)
+    QRect area;
+    QImage image = picturefile::read(path, [&](QSize own) {
+        area = pictureArea(own, screen);
+        return area.size();
+    });
+    if (image.isNull())
         return {};
-    QImageReader reader(&file);
-    const QSize own = reader.size();
-    if (own.isValid()) {
-        const QRect area = pictureArea(own, screen);
-        if (area.isEmpty())
-            return {};
-        reader.setScaledSize(area.size());
-        QImage image = reader.read();
-        return image.isNull() ? ShownPicture{} : ShownPicture{std::move(image), area};
-    }
-    // A format that tells its size only once read.
-    const QImage whole = reader.read();
-    const QRect area = pictureArea(whole.size(), screen);
-    if (area.isEmpty())
-        return {};
-    return {whole.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), area};
+    return {std::move(image), area};
 }
 
 } // namespace picturelayout

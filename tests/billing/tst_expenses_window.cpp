@@ -294,6 +294,41 @@ private slots:
         QCOMPARE(view.totals(), desk::shown(QStringList({"$2,015.00", "$175.00", "$2,190.00"})));
     }
 
+    // Moving from a month whose totals are made to one whose expense is
+    // stored as "2K" leaves none of the first month's figures standing.
+    void aMonthThatCannotBeSummedKeepsNoFigureOfTheMonthBefore_data()
+    {
+        QTest::addColumn<QString>("miscellaneous");
+        QTest::addColumn<QString>("monthly");
+        QTest::addColumn<QStringList>("totals");
+        const QString misc2K = storedmoney::noSumText(QStringLiteral(
+            "The Expense of the tblExpenseMisc record 2 (1/5/2027) is stored as \"2K\", which is no amount of money."));
+        const QString monthly2K = storedmoney::noSumText(
+            QStringLiteral("The AmountPaid of the tblExpenseMonthly record 2 (1/5/2027) is stored as \"2K\", which is "
+                           "no amount of money."));
+        QTest::newRow("a miscellaneous expense") << "2K" << "150" << QStringList{misc2K, "$150.00", misc2K};
+        QTest::newRow("a monthly expense") << "5" << "2K" << QStringList{"$5.00", monthly2K, monthly2K};
+    }
+    void aMonthThatCannotBeSummedKeepsNoFigureOfTheMonthBefore()
+    {
+        QFETCH(QString, miscellaneous);
+        QFETCH(QString, monthly);
+        QFETCH(QStringList, totals);
+        FarmFixture farm;
+        addThreeLocations();
+        addMisc(Home, QStringLiteral("2026-12-05"), 10);
+        addMonthly(Home, QStringLiteral("2026-12-05"), 20);
+        addMisc(Home, QStringLiteral("2027-01-05"), miscellaneous);
+        addMonthly(Home, QStringLiteral("2027-01-05"), monthly);
+        const ExpensesView view = ExpensesView::open(farm);
+        QCOMPARE(view.totals(), desk::shown(QStringList({"$10.00", "$20.00", "$30.00"})));
+
+        view.click(QStringLiteral("cmdNextMonth(0)"));
+        QCOMPARE(view.period(0), QStringLiteral("January/2027"));
+        QCOMPARE(view.totals(), desk::shown(totals));
+        QVERIFY2(farm.dialogs.shown().isEmpty(), qPrintable(farm.dialogs.messageTexts().join(QLatin1Char('\n'))));
+    }
+
     void locationsAndMonthsStopOrWrapAtTheEnds_data()
     {
         QTest::addColumn<QStringList>("clicks");

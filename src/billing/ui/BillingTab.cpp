@@ -221,7 +221,7 @@ void BillingTab::clearAccount()
 void BillingTab::showAccount(const account::MonthAccount& account)
 {
     const std::optional<Currency> balance = account.balance.amount;
-    balance_->setText(balance ? localeformat::currencyText(*balance) : storedmoney::noSumText(account.balance.unreadable));
+    balance_->setText(storedmoney::sumText(account.balance));
     credit_->setText(balance && *balance > Currency() ? QStringLiteral("Credit") : QString());
 
     QStringList numbers, totals;
