@@ -89,19 +89,15 @@ QString statementOf(const Source& source, bool ranged, Order order)
 }
 
 // Names the record of an amount as the windows name it: a payment as its
-// account does, any other amount by its column, record and day. The party
-// the row is of (an owner, buyer or supplier), where it has one, follows:
-// the windows show it beside the amount, or list the rows by it.
+// account does, any other amount by its column, record and day.
 QString recordOf(const db::RawRows& rows, Column column, const Source& source)
 {
     const QString table = QLatin1String(source.table);
     const qint64 key = rows.integer(RecordColumn);
-    const QString record = table == books::LedgerTable && column == Column::Amount
-                               ? books::paymentRecord(key)
-                               : storedmoney::datedRecord(table, QLatin1String(source.columns[std::size_t(column)]),
-                                                          key, rows.text(int(Column::Date)));
-    const QString party = rows.text(int(Column::Party));
-    return party.isEmpty() ? record : QStringLiteral("%1, %2,").arg(record, party);
+    if (table == books::LedgerTable && column == Column::Amount)
+        return books::paymentRecord(key);
+    return storedmoney::datedRecord(table, QLatin1String(source.columns[std::size_t(column)]), key,
+                                    rows.text(int(Column::Date)));
 }
 
 // An amount as the data base holds it, rounded to cents; none counts as

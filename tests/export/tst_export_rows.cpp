@@ -129,7 +129,7 @@ private slots:
         int undated = 0;
         if (invoiceRowPaid.toString() == QLatin1String("abc")) {
             QCOMPARE(messageOfUnreadable([] { exporting::select(Kind::MainIncome, 1, std::nullopt); }),
-                     QStringLiteral("The amount of payment 1 (tblIncomeBoarding), Jones, is stored as \"abc\", "
+                     QStringLiteral("The amount of payment 1 (tblIncomeBoarding) is stored as \"abc\", "
                                     "which is no amount of money."));
             return;
         }
@@ -232,7 +232,7 @@ private slots:
         if (units == NoAmount) {
             // Named, never exported as zero.
             QCOMPARE(messageOfUnreadable([] { exporting::select(Kind::Expenses, 1, std::nullopt); }),
-                     desk::shown(QStringLiteral("The AmountPaid of the tblExpenseMonthly record 1 (3/4/2026), Feed, "
+                     desk::shown(QStringLiteral("The AmountPaid of the tblExpenseMonthly record 1 (3/4/2026) "
                                                 "is stored as \"n/a\", which is no amount of money.")));
             return;
         }
@@ -249,7 +249,7 @@ private slots:
 
     // An amount that is no amount is named as the windows name it: a
     // payment as its account does, any other amount by its column, record
-    // and day in the desk's form; with the party of the row, where it has one.
+    // and day in the desk's form.
     void anAmountThatIsNoAmountIsNamedAsTheWindowsNameIt_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -259,26 +259,26 @@ private slots:
         QTest::newRow("an expense")
             << Kind::MiscExpenses
             << QVariantMap{{"ExpDate", text("2026-12-05")}, {"Supplier", text("Green Acres")}, {"Expense", text("2K")}}
-            << "The Expense of the tblExpenseMisc record 2 (12/5/2026), Green Acres, is stored as \"2K\", which is "
+            << "The Expense of the tblExpenseMisc record 2 (12/5/2026) is stored as \"2K\", which is "
                "no amount of money.";
         QTest::newRow("a payment")
             << Kind::MainIncome
             << QVariantMap{{"DatePaid", text("2026-03-01")}, {"OwnerID", text("Jones")}, {"AmountPaid", text("abc")}}
-            << "The amount of payment 2 (tblIncomeBoarding), Jones, is stored as \"abc\", which is no amount of "
+            << "The amount of payment 2 (tblIncomeBoarding) is stored as \"abc\", which is no amount of "
                "money.";
         QTest::newRow("the amount due beside a payment")
             << Kind::MainIncome
             << QVariantMap{{"DatePaid", text("2026-03-01")}, {"OwnerID", text("Jones")}, {"AmountPaid", 50},
                            {"AmountDue", text("lots")}}
-            << "The AmountDue of the tblIncomeBoarding record 2 (3/1/2026), Jones, is stored as \"lots\", which is "
+            << "The AmountDue of the tblIncomeBoarding record 2 (3/1/2026) is stored as \"lots\", which is "
                "no amount of money.";
         QTest::newRow("a stud fee, by the day the booking fee was paid")
             << Kind::Stud
             << QVariantMap{{"BreedDate", text("2026-05-01")}, {"DateBookingFeePaid", text("2026-02-01")},
                            {"Owner", text("Ann")}, {"BookingFee", 250}, {"StudFee", text("8OO")}}
-            << "The StudFee of the tblStudBooking record 2 (2/1/2026), Ann, is stored as \"8OO\", which is no "
+            << "The StudFee of the tblStudBooking record 2 (2/1/2026) is stored as \"8OO\", which is no "
                "amount of money.";
-        QTest::newRow("a race's purse, of no party")
+        QTest::newRow("a race's purse")
             << Kind::Racing
             << QVariantMap{{"RaceDate", text("2026-12-31")}, {"Racetrack", text("Belmont")}, {"Winnings", 100},
                            {"Purse", text("n/a")}}
