@@ -5,11 +5,9 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -26,30 +24,10 @@ QByteArray folderIdentity(const QString& farmFolder)
     return QDir(farmFolder).absolutePath().toUtf8();
 }
 
-// Whether the folder is this user's, a link not followed, and no one else
-// may make or read a file in it.
-bool isOwnFolder(const QString& folder)
+// Why a copy cannot be reached where its folder of channels cannot be used.
+QString unusableFolderText(const QString& folder, const QString& why)
 {
-    struct stat found {};
-    return ::lstat(QFile::encodeName(folder).constData(), &found) == 0 && S_ISDIR(found.st_mode)
-        && found.st_uid == ::geteuid() && (found.st_mode & 077) == 0;
-}
-
-// Where the channels are: a folder where only this user may make files, so
-// that another user's file can neither keep a copy from listening nor answer
-// for it. $XDG_RUNTIME_DIR where it is one, else a folder of the user's cache
-// made so. Empty where there is none.
-QString channelFolder()
-{
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(runtime) && isOwnFolder(runtime))
-        return runtime;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty() || !QDir().mkpath(cache))
-        return {};
-    const QString folder = QDir(cache).filePath(QStringLiteral("brindlewick-channels"));
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    return isOwnFolder(folder) ? folder : QString();
+    return QStringLiteral("the folder of its channel %1 cannot be used: %2").arg(QDir::toNativeSeparators(folder), why);
 }
 
 // Answers one asker on the answering thread.
@@ -67,17 +45,16 @@ void answer(QLocalSocket* peer, RunningCopy* copy)
 
 } // namespace
 
-RunningCopy::RunningCopy(const QString& programName, const QString& farmFolder, QObject* parent)
-    : QObject(parent)
+RunningCopy::RunningCopy(const QString& programName, const QString& farmFolder, const QString& channelFolder,
+                         QObject* parent)
+    : QObject(parent), folder_(channelFolder)
 {
     // One channel per program and farm folder, named without the folder's
     // own letters, which may not fit a socket name.
-    const QString folder = channelFolder();
-    if (!folder.isEmpty())
-        name_ = QDir(folder).filePath(
-            programName + QLatin1Char('-')
-            + QString::fromLatin1(
-                QCryptographicHash::hash(folderIdentity(farmFolder), QCryptographicHash::Sha1).toHex().left(16)));
+    name_ = QDir(folder_).filePath(
+        programName + QLatin1Char('-')
+        + QString::fromLatin1(
+            QCryptographicHash::hash(folderIdentity(farmFolder), QCryptographicHash::Sha1).toHex().left(16)));
 }
 
 RunningCopy::~RunningCopy()
@@ -91,8 +68,12 @@ RunningCopy::~RunningCopy()
 
 bool RunningCopy::listen()
 {
-    if (answering_ || name_.isEmpty())
+    if (answering_)
         return listening_;
+    if (const QString unusable = channelfolder::make(folder_); !unusable.isEmpty()) {
+        failure_ = unusableFolderText(folder_, unusable);
+        return false;
+    }
     answering_ = std::make_unique<QThread>();
     answering_->start();
     server_ = new QLocalServer;
@@ -109,21 +90,34 @@ bool RunningCopy::listen()
                     answer(peer, this);
             });
             listening_ = server_->listen(name_);
+            if (!listening_)
+                failure_ = QStringLiteral("its channel %1 cannot be opened: %2")
+                               .arg(QDir::toNativeSeparators(name_), server_->errorString());
         },
         Qt::BlockingQueuedConnection);
     return listening_;
 }
 
-RunningCopy::Answer RunningCopy::ask(const QDeadlineTimer& deadline) const
+RunningCopy::Answer RunningCopy::ask(const QDeadlineTimer& deadline, QString* why) const
 {
-    if (name_.isEmpty())
-        return Answer::NotListening;
+    const auto said = [why](Answer what, const QString& words) {
+        if (why)
+            *why = words;
+        return what;
+    };
+    // The folder is looked at as the running copy looks at it: where it
+    // cannot be used, no copy listens in it, and none is waited for.
+    if (const QString unusable = channelfolder::make(folder_); !unusable.isEmpty())
+        return said(Answer::CannotBeReached, unusableFolderText(folder_, unusable));
+    const QString channel = QDir::toNativeSeparators(name_);
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(int(deadline.remainingTime())))
-        return Answer::NotListening;
+        return said(Answer::NotListening, QStringLiteral("nothing listens on its channel %1").arg(channel));
     socket.write(ComeForward);
     const bool taken = socket.waitForBytesWritten(int(deadline.remainingTime()))
                     && socket.waitForReadyRead(int(deadline.remainingTime())) && socket.readLine() == Taken;
-    return taken ? Answer::CameForward : Answer::NoAnswer;
+    if (!taken)
+        return said(Answer::NoAnswer, QStringLiteral("it gave no answer on its channel %1").arg(channel));
+    return Answer::CameForward;
 }

@@ -11,11 +11,14 @@
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
 #include "platform/ProgramArguments.h"
+#include "platform/ProgramNames.h"
+#include "platform/RunningCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -621,6 +624,13 @@ private slots:
         const QString config = QDir(home()).filePath(QStringLiteral("config"));
         settings.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         QProcess program;
+        // Killed, the program leaves its channel in the user's folder of
+        // channels: it goes as the test ends, whatever fails.
+        const auto killed = qScopeGuard([&program, &farm] {
+            program.kill();
+            program.waitForFinished();
+            QFile::remove(RunningCopy(programnames::Main, farm).channelName());
+        });
         program.setProcessEnvironment(settings);
         program.setWorkingDirectory(home());
         program.setChildProcessModifier([] { ::umask(0); });
@@ -638,8 +648,6 @@ private slots:
             if (::stat(QFile::encodeName(path).constData(), &file) != 0 || (file.st_mode & others) != 0)
                 open << path;
         }
-        program.kill();
-        program.waitForFinished();
         QCOMPARE(open, QStringList());
     }
 

@@ -182,7 +182,7 @@ private slots:
         addEvent(QStringLiteral("Farrier visit"), QStringLiteral("2026-12-20"), QStringLiteral("2026-12-14"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
-        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder(), farm.channelFolder());
         QVERIFY(runningCopy.listening());
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(farm.dialogs.shown().isEmpty());
@@ -200,7 +200,8 @@ private slots:
         std::atomic<RunningCopy::Answer> answer = RunningCopy::Answer::NotListening;
         // The second start is another process; a thread of its own stands in.
         std::thread second([&] {
-            answer = RunningCopy(QStringLiteral("brindlewick"), farm.folder()).ask(QDeadlineTimer(Racer::PatienceMs));
+            answer = RunningCopy(QStringLiteral("brindlewick"), farm.folder(), farm.channelFolder())
+                         .ask(QDeadlineTimer(Racer::PatienceMs));
         });
         QTRY_COMPARE(answer.load(), RunningCopy::Answer::CameForward);
         second.join();
@@ -220,7 +221,8 @@ private slots:
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
         if (killedCopy) {
-            Racer copy({QStringLiteral("lock"), farm.folder(), QStringLiteral("brindlewick"), QStringLiteral("--listen")});
+            Racer copy({QStringLiteral("lock"), farm.folder(), QStringLiteral("brindlewick"),
+                        QStringLiteral("--listen"), QStringLiteral("--channels"), farm.channelFolder()});
             QCOMPARE(copy.outcome(), QStringLiteral("held"));
             copy.kill();
         } else {
@@ -233,18 +235,28 @@ private slots:
 
     // A copy that holds the farm and does not come to the front is named,
     // with what to do, and this start ends without showing a window of its
-    // own: one that does not listen, or hangs (stopped), or one whose lock
-    // file names no process.
+    // own. Only a copy that listens and gives no answer (it hangs, stopped)
+    // is to be ended; one that cannot be reached (nothing listens on its
+    // channel, or the folder of channels cannot be used) is not. Its lock
+    // file may name no process.
     void aCopyThatDoesNotComeForwardIsNamed_data()
     {
         QTest::addColumn<QString>("holder");
-        QTest::addColumn<QString>("message");  // <folder> and <pid> stand for theirs
-        const QString named =
+        QTest::addColumn<QString>("message");  // <folder>, <pid>, <channel> and <channels> stand for theirs
+        const QString hung =
             QString::fromUtf8(MainStartUp::CopyNotAnsweringText).arg("<folder>", "<pid>", QSysInfo::machineHostName());
-        QTest::newRow("not listening") << "not listening" << named;
-        QTest::newRow("hanging") << "hanging" << named;
-        QTest::newRow("naming no process")
-            << "unnamed" << QString::fromUtf8(MainStartUp::CopyUnnamedText).arg("<folder>");
+        const QString notListening = QString::fromUtf8(MainStartUp::CopyNotListeningText)
+                                         .arg("<folder>", "%1", "nothing listens on its channel <channel>");
+        QTest::newRow("not listening") << "not listening" << notListening.arg(" (process <pid>)");
+        QTest::newRow("not listening, naming no process") << "unnamed" << notListening.arg("");
+        QTest::newRow("hanging") << "hanging" << hung;
+        QTest::newRow("hanging, naming no process")
+            << "hanging unnamed" << QString::fromUtf8(MainStartUp::CopyUnnamedText).arg("<folder>");
+        QTest::newRow("its folder of channels open to others")
+            << "open channels"
+            << QString::fromUtf8(MainStartUp::CopyUnreachableText)
+                   .arg("<folder>", " (process <pid>)",
+                        "the folder of its channel <channels> cannot be used: it is open to other users (mode 0777)");
     }
     void aCopyThatDoesNotComeForwardIsNamed()
     {
@@ -257,16 +269,23 @@ private slots:
         FileLock unnamed(lockFile);
         std::optional<Racer> hanging;
         qint64 pid = QCoreApplication::applicationPid();
-        if (holder == QLatin1String("hanging")) {
+        if (holder.startsWith(QLatin1String("hanging"))) {
             hanging.emplace(QStringList{QStringLiteral("lock"), farm.folder(), QStringLiteral("brindlewick"),
-                                        QStringLiteral("--listen")});
+                                        QStringLiteral("--listen"), QStringLiteral("--channels"),
+                                        farm.channelFolder()});
             QCOMPARE(hanging->outcome(), QStringLiteral("held"));
             hanging->pause();
             pid = hanging->processId();
+            if (holder == QLatin1String("hanging unnamed"))
+                QVERIFY(QFile(lockFile).resize(0));
         } else if (holder == QLatin1String("unnamed")) {
             QCOMPARE(unnamed.take(), FileLock::State::Held);
         } else {
             QCOMPARE(running.acquire(), SingleCopyLock::State::Held);  // and no channel to answer on
+        }
+        if (holder == QLatin1String("open channels")) {
+            QVERIFY(QDir().mkdir(farm.channelFolder()));
+            QCOMPARE(::chmod(QFile::encodeName(farm.channelFolder()).constData(), 0777), 0);
         }
         // Not waited for at all: the wait itself is the running copy's test's.
         farm.services.startWait = std::chrono::milliseconds(0);
@@ -276,9 +295,13 @@ private slots:
 
         QCOMPARE(second.startUp(), MainStartUp::Outcome::NotOpened);
 
+        const QString channel =
+            RunningCopy(QStringLiteral("brindlewick"), farm.folder(), farm.channelFolder()).channelName();
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{message.replace(QLatin1String("<folder>"), QDir::toNativeSeparators(farm.folder()))
-                                 .replace(QLatin1String("<pid>"), QString::number(pid))});
+                                 .replace(QLatin1String("<pid>"), QString::number(pid))
+                                 .replace(QLatin1String("<channels>"), farm.channelFolder())
+                                 .replace(QLatin1String("<channel>"), channel)});
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QVERIFY(!second.isVisible());
         QVERIFY(second.windows().loadedNames().isEmpty());
@@ -296,7 +319,7 @@ private slots:
         std::optional<AnsweringCopy> runningCopy;
         std::thread listening([&] {
             QThread::msleep(200);
-            runningCopy.emplace(QStringLiteral("brindlewick"), farm.folder());
+            runningCopy.emplace(QStringLiteral("brindlewick"), farm.folder(), farm.channelFolder());
         });
         const MainStartUp::Outcome outcome = farm.mainWindow().startUp();
         listening.join();
@@ -311,7 +334,7 @@ private slots:
         FarmFixture farm;
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
-        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder(), farm.channelFolder());
         QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::SecondCopy);
         QVERIFY(!db::tableExists(QStringLiteral("tblMultiOwner")));
         QCOMPARE(db::scalar(QStringLiteral("SELECT COUNT(*) FROM XXX")).toInt(), 0);
@@ -351,7 +374,7 @@ private slots:
         laterRun(QStringLiteral("False"));
         SingleCopyLock running(farm.folder(), QStringLiteral("brindlewick"));
         QCOMPARE(running.acquire(), SingleCopyLock::State::Held);
-        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder());
+        const AnsweringCopy runningCopy(QStringLiteral("brindlewick"), farm.folder(), farm.channelFolder());
         const QString link = farm.path(QStringLiteral("farm link"));
         QVERIFY(QFile::link(farm.folder(), link));
         farm.services.appFolder = link;

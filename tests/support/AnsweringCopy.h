@@ -12,8 +12,8 @@
 // test's thread waits for the answer.
 class AnsweringCopy {
 public:
-    AnsweringCopy(const QString& programName, const QString& farmFolder)
-        : copy_(new RunningCopy(programName, farmFolder))
+    AnsweringCopy(const QString& programName, const QString& farmFolder, const QString& channelFolder)
+        : copy_(new RunningCopy(programName, farmFolder, channelFolder))
     {
         thread_.start();
         copy_->moveToThread(&thread_);

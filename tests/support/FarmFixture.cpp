@@ -21,6 +21,8 @@ FarmFixture::FarmFixture()
     // Autostart entries land in this test's own configuration folder.
     environment_.set("XDG_CONFIG_HOME", QDir(temp_.path()).filePath(QStringLiteral("config")).toLocal8Bit());
     services.appFolder = folder_;
+    // The running copy listens in this test's own folder of channels.
+    services.channelFolder = channelFolder();
     // A farm the program opened keeps its lines' days, whatever else of the
     // upgrade a test leaves to do.
     const programfolder::Made made = appfolder::ensure(folder_, &billing::keepLineDays);
@@ -53,6 +55,11 @@ void FarmFixture::failOnUnusedAnswers() const
 QString FarmFixture::path(const QString& fileName) const
 {
     return QDir(folder_).filePath(fileName);
+}
+
+QString FarmFixture::channelFolder() const
+{
+    return QDir(temp_.path()).filePath(QStringLiteral("channels"));
 }
 
 QString FarmFixture::configFolder() const

@@ -18,12 +18,12 @@ class MainWindow;
 // A new farm for each test: a fresh farm folder with the delivered data
 // base opened (the invoice lines' day column added as the upgrade adds it;
 // the rest of the upgrade is left to the test), scripted dialogs, a
-// recording shell, a fixed today (14 December 2026, 9:30) and the locale of
-// the desk the test runs on (en_US, de_DE for the runs on a German desk),
-// whatever a test before it chose; the locale and the environment it
-// changed are put back as it ends. At its end it fails the test that left a
-// scripted answer, input or file unused: the test expected a question the
-// program never asked.
+// recording shell, a folder of channels of its own, a fixed today (14
+// December 2026, 9:30) and the locale of the desk the test runs on (en_US,
+// de_DE for the runs on a German desk), whatever a test before it chose;
+// the locale and the environment it changed are put back as it ends. At its
+// end it fails the test that left a scripted answer, input or file unused:
+// the test expected a question the program never asked.
 class FarmFixture {
 public:
     FarmFixture();
@@ -37,6 +37,8 @@ public:
     QString folder() const { return folder_; }
     QString path(const QString& fileName) const;
     QString configFolder() const;
+    // Where the main window's running copy listens (Services::channelFolder).
+    QString channelFolder() const;
 
     ScriptedDialogs dialogs;
     RecordingShell shell;

@@ -20,8 +20,14 @@ public:
     // As another user (nobody), where this one may switch to them.
     enum class As { ThisUser, AnotherUser };
 
-    explicit Racer(const QStringList& arguments, As as = As::ThisUser)
+    // It runs with `environment`, in `workingFolder` (the test's own where
+    // empty).
+    explicit Racer(const QStringList& arguments, As as = As::ThisUser,
+                   const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+                   const QString& workingFolder = {})
     {
+        process_.setProcessEnvironment(environment);
+        process_.setWorkingDirectory(workingFolder);
         if (as == As::AnotherUser)
             process_.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"),
                                                                   QStringLiteral("--regid=65534"),

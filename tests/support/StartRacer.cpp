@@ -4,24 +4,27 @@
 // and can stop dead or be held at a step.
 //
 //   start-racer farm|saver <folder> [--claim] [--stop-at N] [--hold-at STEP] [--plain-rename] [--wait-ms N]
-//   start-racer lock <folder> <program> [--on-go] [--listen] [--spawn]
-//   start-racer ask <folder> <program>
+//   start-racer lock <folder> <program> [--on-go] [--listen] [--spawn] [--channels DIR]
+//   start-racer ask <folder> <program> [--channels DIR]
 //
 // A fill ends with "ready", "failed <why>", "unreadable <why>", "unwritable
 // <why>", "blocked <why>", "busy" or, with --claim (the program's lock held
 // as the program holds it), "in use"; a lock with "held", "refused" (another
 // copy holds it), "blocked <text>" or "failed <why>". A claim or a lock then
 // holds what it took until its input ends; "--listen" has the lock's holder
-// answer a second start as the program does; "--spawn" has it start a
+// answer a second start as the program does (or say "not listening <why>"
+// first); "--spawn" has it start a
 // program that outlives it, as the main program starts the tray program, and
 // say "spawned <process>"; "--on-go" says "at go" and waits for a line before
 // it takes it, so that several start at one moment. "ask" asks the running
 // copy to come forward, as a second start does, and says "came forward",
-// "not listening" or "no answer".
+// "not listening", "no answer" or "cannot be reached <why>". "--channels"
+// names the folder of channels in place of the user's own.
 // "--stop-at N" kills the start at its Nth step (from 0); "--hold-at STEP"
 // says "at STEP" there and waits for a line.
 
 #include "platform/AppFolder.h"
+#include "platform/ChannelFolder.h"
 #include "platform/ProgramNames.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
@@ -124,6 +127,12 @@ int fill(const QString& what, const QString& folder, const QCommandLineParser& a
     return made.ready() ? 0 : 1;
 }
 
+QString channelFolder(const QCommandLineParser& arguments)
+{
+    return arguments.isSet(QStringLiteral("channels")) ? arguments.value(QStringLiteral("channels"))
+                                                       : channelfolder::ofThisUser();
+}
+
 int lock(const QString& folder, const QString& program, const QCommandLineParser& arguments)
 {
     SingleCopyLock lock(folder, program);
@@ -131,11 +140,11 @@ int lock(const QString& folder, const QString& program, const QCommandLineParser
         say(QStringLiteral("at go"));
         waitForALine();
     }
-    RunningCopy channel(program, folder);
+    RunningCopy channel(program, folder, channelFolder(arguments));
     switch (lock.acquire()) {
     case SingleCopyLock::State::Held:
         if (arguments.isSet(QStringLiteral("listen")) && !channel.listen())
-            say(QStringLiteral("not listening"));
+            say(QStringLiteral("not listening ") + channel.failure());
         say(QStringLiteral("held"));
         if (arguments.isSet(QStringLiteral("spawn"))) {
             qint64 spawned = 0;
@@ -151,12 +160,14 @@ int lock(const QString& folder, const QString& program, const QCommandLineParser
     return 0;
 }
 
-int ask(const QString& folder, const QString& program)
+int ask(const QString& folder, const QString& program, const QCommandLineParser& arguments)
 {
-    switch (RunningCopy(program, folder).ask(QDeadlineTimer(AnswerWaitMs))) {
+    QString why;
+    switch (RunningCopy(program, folder, channelFolder(arguments)).ask(QDeadlineTimer(AnswerWaitMs), &why)) {
     case RunningCopy::Answer::CameForward: say(QStringLiteral("came forward")); break;
     case RunningCopy::Answer::NotListening: say(QStringLiteral("not listening")); break;
     case RunningCopy::Answer::NoAnswer: say(QStringLiteral("no answer")); break;
+    case RunningCopy::Answer::CannotBeReached: say(QStringLiteral("cannot be reached ") + why); break;
     }
     return 0;
 }
@@ -175,13 +186,15 @@ int main(int argc, char* argv[])
                           {QStringLiteral("on-go"), QStringLiteral("Take the lock once told to.")},
                           {QStringLiteral("claim"), QStringLiteral("Hold the program's lock as its fill runs.")},
                           {QStringLiteral("listen"), QStringLiteral("Answer a second start once holding.")},
-                          {QStringLiteral("spawn"), QStringLiteral("Start a program that outlives this one.")}});
+                          {QStringLiteral("spawn"), QStringLiteral("Start a program that outlives this one.")},
+                          {QStringLiteral("channels"), QStringLiteral("The folder of channels."),
+                           QStringLiteral("dir")}});
     arguments.process(app);
     const QStringList given = arguments.positionalArguments();
     if (given.size() >= 2 && given.first() != QLatin1String("lock") && given.first() != QLatin1String("ask"))
         return fill(given.at(0), given.at(1), arguments);
     if (given.size() == 3 && given.first() == QLatin1String("ask"))
-        return ask(given.at(1), given.at(2));
+        return ask(given.at(1), given.at(2), arguments);
     if (given.size() == 3)
         return lock(given.at(1), given.at(2), arguments);
     arguments.showHelp(2);

@@ -90,6 +90,16 @@ const char* const MainStartUp::CopyUnnamedText =
     "Switch to it, or wait until it has done what it is busy with. Should it not answer at all, end it, "
     "then start Brindlewick again.";
 
+const char* const MainStartUp::CopyUnreachableText =
+    "Brindlewick already runs on the farm folder %1%2 and cannot be reached: %3.\r\n"
+    "Switch to its window. So that the copies started from now on can be reached, that folder must be "
+    "a folder of yours that only you may open: remove what stands there (an administrator can remove "
+    "another user's), and Brindlewick makes it anew.";
+
+const char* const MainStartUp::CopyNotListeningText =
+    "Brindlewick already runs on the farm folder %1%2 and cannot be reached: %3.\r\n"
+    "Switch to its window.";
+
 const char* const MainStartUp::NotOpenedText =
     "%1\r\n"
     "Put the farm data base back in its place as a file you can read and write, or copy a backup of it there, "
@@ -206,13 +216,15 @@ std::optional<MainStartUp::Outcome> MainStartUp::claimFarm()
         // The user asked for the program: the copy that runs comes forward.
         // One that has just taken the farm may not listen yet, and one
         // that has just ended leaves the farm to this start.
-        switch (main_.askRunningCopy(deadline)) {
+        QString why;
+        switch (main_.askRunningCopy(deadline, &why)) {
         case RunningCopy::Answer::CameForward: return Outcome::SecondCopy;
         case RunningCopy::Answer::NoAnswer: return refuse(unansweredCopyText());
+        case RunningCopy::Answer::CannotBeReached: return refuse(unreachableCopyText(CopyUnreachableText, why));
         case RunningCopy::Answer::NotListening: break;
         }
         if (deadline.hasExpired())
-            return refuse(unansweredCopyText());
+            return refuse(unreachableCopyText(CopyNotListeningText, why));
         QThread::msleep(LookAgain.count());
     }
 }
@@ -245,6 +257,13 @@ QString MainStartUp::unansweredCopyText() const
     if (process == 0)
         return QString::fromUtf8(CopyUnnamedText).arg(folder);
     return QString::fromUtf8(CopyNotAnsweringText).arg(folder, QString::number(process), QSysInfo::machineHostName());
+}
+
+QString MainStartUp::unreachableCopyText(const char* text, const QString& why) const
+{
+    const qint64 process = main_.runningCopyProcess();
+    return QString::fromUtf8(text).arg(QDir::toNativeSeparators(main_.services().appFolder),
+                                       process == 0 ? QString() : QStringLiteral(" (process %1)").arg(process), why);
 }
 
 bool MainStartUp::openFarm()

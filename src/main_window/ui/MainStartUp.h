@@ -47,12 +47,19 @@ public:
     // %1 is what became of the farm data base ("The disk is full"). The
     // program runs on after it.
     static const char* const RemindersNotShownText;
-    // Another copy holds the farm and did not come forward. %1 is the farm
-    // folder, %2 the copy's process number, %3 this computer.
+    // Another copy holds the farm, listens, and gave no answer (it hangs).
+    // %1 is the farm folder, %2 the copy's process number, %3 this computer.
     static const char* const CopyNotAnsweringText;
     // The same, where the copy's lock file names no process: %1 is the farm
     // folder.
     static const char* const CopyUnnamedText;
+    // Another copy holds the farm and cannot be reached, said at once: the
+    // folder of channels cannot be used. %1 is the farm folder, %2 the copy's
+    // process (" (process 4242)", or nothing where its lock file names
+    // none), %3 why (RunningCopy::ask).
+    static const char* const CopyUnreachableText;
+    // The same, where nothing listened on its channel for the whole wait.
+    static const char* const CopyNotListeningText;
 
 private:
     Outcome steps();
@@ -67,6 +74,9 @@ private:
     Outcome refuse(const QString& text);
     QString folderFailureText(const programfolder::Made& made) const;
     QString unansweredCopyText() const;
+    // `text` (CopyUnreachableText, CopyNotListeningText) for the copy that
+    // holds the farm, with `why`.
+    QString unreachableCopyText(const char* text, const QString& why) const;
     void openDatabase();
     // Opens the farm and brings it up to date; true when a new catalogue
     // was seeded, here or as the farm was made.

@@ -72,7 +72,7 @@ programfolder::Made MainWindow::claimFarm(const appfolder::DatabaseStep& complet
         lock_ = std::make_unique<SingleCopyLock>(services_.appFolder, programnames::Main);
     const programfolder::Made made = appfolder::claim(services_.appFolder, *lock_, complete, options, [this] {
         // The holder answers a second start by coming to the front.
-        runningCopy_ = std::make_unique<RunningCopy>(programnames::Main, services_.appFolder);
+        runningCopy_ = std::make_unique<RunningCopy>(programnames::Main, services_.appFolder, services_.channelFolder);
         connect(runningCopy_.get(), &RunningCopy::comeForwardAsked, this, &MainWindow::comeForward);
         runningCopy_->listen();
     });
@@ -82,9 +82,9 @@ programfolder::Made MainWindow::claimFarm(const appfolder::DatabaseStep& complet
     return made;
 }
 
-RunningCopy::Answer MainWindow::askRunningCopy(const QDeadlineTimer& deadline) const
+RunningCopy::Answer MainWindow::askRunningCopy(const QDeadlineTimer& deadline, QString* why) const
 {
-    return RunningCopy(programnames::Main, services_.appFolder).ask(deadline);
+    return RunningCopy(programnames::Main, services_.appFolder, services_.channelFolder).ask(deadline, why);
 }
 
 qint64 MainWindow::runningCopyProcess() const

@@ -41,8 +41,8 @@ public:
     // is held to the program's end, a second start is answered.
     programfolder::Made claimFarm(const appfolder::DatabaseStep& complete, const programfolder::Options& options);
     // After a claim that found another copy holding the farm: asks it once
-    // to come to the front.
-    RunningCopy::Answer askRunningCopy(const QDeadlineTimer& deadline) const;
+    // to come to the front; *why says why it did not (RunningCopy::ask).
+    RunningCopy::Answer askRunningCopy(const QDeadlineTimer& deadline, QString* why) const;
     // The process the copy that holds the farm names in its lock file; 0
     // where it names none.
     qint64 runningCopyProcess() const;
