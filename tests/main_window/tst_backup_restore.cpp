@@ -154,16 +154,17 @@ private slots:
     }
 
     // A backup that cannot be written says why in words, with what SQLite
-    // said behind the details; the farm and the target's folder are left as
-    // they were.
+    // said behind the details where it made the copy (a folder that takes no
+    // new file fails before it does); the farm and the target's folder are
+    // left as they were.
     void failedBackupSaysWhy_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("why");   // %1: the target's folder
         QTest::addColumn<bool>("sqliteSaid");
-        QTest::newRow("no such folder") << "missing" << "the folder %1 does not exist" << true;
+        QTest::newRow("no such folder") << "missing" << "the folder %1 does not exist" << false;
         QTest::newRow("a folder its user may not write")
-            << "unwritable" << "the folder %1 cannot be written: permission denied" << true;
+            << "unwritable" << "the folder %1 cannot be written: permission denied" << false;
         QTest::newRow("the farm's own file") << "own" << "that is the farm's own data base file" << false;
         QTest::newRow("files may not grow") << "limit" << "the file would be larger than the system allows" << true;
         QTest::newRow("another program holds the farm") << "busy" << "another program is writing to the data base"
