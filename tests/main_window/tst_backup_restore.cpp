@@ -20,6 +20,8 @@
 #include <QUuid>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +129,25 @@ private slots:
         QVERIFY(DatabaseBackup::isFarmDatabase(target));
         QCOMPARE(QDir(away.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"farm-backup.db"});
         QCOMPARE(owners(), QStringList{"Ann"});  // the farm goes on as it was
+    }
+
+    // The backup is made under a name no one knows beforehand: a pipe at a
+    // fixed name of the kind beside it neither holds the backup nor fails it.
+    void aPipeAtAFixedScratchNameBesideTheBackupIsLeftAlone()
+    {
+        FarmFixture farm;
+        QTemporaryDir away;
+        addOwner(QStringLiteral("Ann"));
+        const QString target = away.filePath(QStringLiteral("farm-backup.db"));
+        const QString fixed = away.filePath(QStringLiteral(".farm-backup.db.part"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fixed).constData(), 0600), 0);
+        farm.dialogs.queueFile(target);
+        ::alarm(120);
+        choose(farm, "mnuBackup");
+        ::alarm(0);
+        QCOMPARE(farm.dialogs.lastMessage()->text, BackupDone);
+        QCOMPARE(ownersIn(target), QStringList{"Ann"});
+        QVERIFY(QFileInfo(fixed).exists() && !QFileInfo(fixed).isFile());
     }
 
     void backupWithoutAnEndingGetsTheDataBaseEnding()
