@@ -87,7 +87,8 @@ DatabaseBackup::Why DatabaseBackup::whyNotMade(const savefile::Scratch& scratch,
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
         return {QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder)), {}};
-    return {QStringLiteral("the folder %1 cannot be written: %2").arg(QDir::toNativeSeparators(folder), scratch.failure()),
+    return {QStringLiteral("the folder %1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(folder), scratch.failure()),
             {}};
 }
 

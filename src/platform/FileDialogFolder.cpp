@@ -14,7 +14,9 @@ constexpr qint64 LongestFile = 64 * 1024;
 
 } // namespace
 
-FileDialogFolder::FileDialogFolder(const QString& programFolder) : path_(QDir(programFolder).filePath(FileName)) {}
+FileDialogFolder::FileDialogFolder(const QString& programFolder) : path_(QDir(programFolder).filePath(FileName))
+{
+}
 
 QString FileDialogFolder::folder() const
 {

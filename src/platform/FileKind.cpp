@@ -152,13 +152,16 @@ Found openKept(const QString& path, QFile& file, QString* why)
                 return found(Found::InTheWay, notOwn);
         return found(Found::Refused, writeproblem::reasonOf(error));
     }
+    // Looked at as opened: what the look finds is what is read.
     struct stat there {};
-    const bool looked = ::fstat(opened, &there) == 0;
-    const int error = errno;
-    const QString notOwn = looked ? whyNotOwn(there) : QString();
-    if (!looked || !notOwn.isEmpty()) {
+    if (::fstat(opened, &there) != 0) {
+        const int error = errno;
         ::close(opened);
-        return looked ? found(Found::InTheWay, notOwn) : found(Found::Refused, writeproblem::reasonOf(error));
+        return found(Found::Refused, writeproblem::reasonOf(error));
+    }
+    if (const QString notOwn = whyNotOwn(there); !notOwn.isEmpty()) {
+        ::close(opened);
+        return found(Found::InTheWay, notOwn);
     }
     if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(opened);

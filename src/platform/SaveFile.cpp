@@ -22,8 +22,8 @@ namespace {
 // ".<name>.<random>.part": the random part is a UUID as QUuid writes it.
 const QRegularExpression& scratchName()
 {
-    static const QRegularExpression name(QStringLiteral(
-        "^\\.(.+)\\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.part$"));
+    static const QRegularExpression name(
+        QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.part$"));
     return name;
 }
 
@@ -59,8 +59,7 @@ mode_t modeFor(const QString& target, Access access)
     // Another user's file, or what is no file, says nothing of the mode
     // this user wants.
     struct stat old {};
-    if (::lstat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode)
-        && old.st_uid == ::geteuid())
+    if (::lstat(QFile::encodeName(target).constData(), &old) == 0 && S_ISREG(old.st_mode) && old.st_uid == ::geteuid())
         return old.st_mode & 0777;
     return 0666 & ~processUmask();
 }
