@@ -26,11 +26,12 @@ int main(int argc, char* argv[])
     programarguments::answerHelpAll(parser);
     Application::setWindowIcon(QIcon(QStringLiteral(":/pictures/brindlewick.png")));
 
-    QtDialogService dialogs;
+    const QString farmFolder = appfolder::defaultPath();
+    QtDialogService dialogs(farmFolder);
     DesktopShell shell;
     SystemClock clock;
     AppState state;
-    Services services{dialogs, shell, clock, state, appfolder::defaultPath()};
+    Services services{dialogs, shell, clock, state, farmFolder};
     errorboundary::setFallbackDialogs(&dialogs);
 
     MainWindow mainWindow(services);

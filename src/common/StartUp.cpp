@@ -48,7 +48,7 @@ bool RemoveFromRunKeyFor(const QString& farmFolder)
 {
     const Autostart entry = trayEntry();
     QFile file;
-    if (filekind::openToRead(entry.entryPath(), file) != filekind::Found::File)
+    if (filekind::openKept(entry.entryPath(), file) != filekind::Found::File)
         return false;
     const QString exec = QStringLiteral("\nExec=") + Autostart::execLine(trayProgramPath(), environmentFor(farmFolder))
                        + QLatin1Char('\n');

@@ -142,7 +142,7 @@ TextRead readText(const QString& path)
         if (const qint64 size = file.size(); size > MaxTextBytes)
             return refused(TextRead::Status::TooLarge,
                            QStringLiteral("The file %1 is too large to be read as text (%2, at most %3). "
-                                          "It was not opened and is left as it is.")
+                                          "It was not read and is left as it is.")
                                .arg(shown, describeSize(size), describeSize(MaxTextBytes)));
         bytes = file.read(MaxTextBytes + 1);
         if (file.error() != QFileDevice::NoError)

@@ -22,7 +22,9 @@ void setBuildVersion()
 
 // Qt keeps what its file dialogs saw in settings files of its own, written
 // under a lock that it waits on for ever (one a killed copy of another user
-// left, a pipe): they are kept where no file can be made, and so never.
+// left, a pipe): they are kept where no file can be made, and so never. The
+// programs keep the folder a dialog was last accepted in themselves
+// (FileDialogFolder).
 void keepNoQtSettings()
 {
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})

@@ -139,11 +139,25 @@ QString QtDialogService::showInput(const Input& input)
     return ok ? text : QString();
 }
 
+FileChoice QtDialogService::startingIn(const FileChoice& choice) const
+{
+    return lastFolder_ ? lastFolder_->startingIn(choice) : choice;
+}
+
+void QtDialogService::keepFolderOf(const QString& chosen) const
+{
+    if (lastFolder_ && !chosen.isEmpty())
+        lastFolder_->keep(chosen);
+}
+
 QString QtDialogService::openFile(const FileChoice& choice)
 {
     if (unseen())
         return unseenChoice(choice, "open");
-    return QFileDialog::getOpenFileName(dialogParent(), choice.title, startPath(choice), choice.filter);
+    const QString chosen = QFileDialog::getOpenFileName(dialogParent(), choice.title, startPath(startingIn(choice)),
+                                                        choice.filter);
+    keepFolderOf(chosen);
+    return chosen;
 }
 
 QString QtDialogService::saveFile(const FileChoice& choice)
@@ -152,6 +166,8 @@ QString QtDialogService::saveFile(const FileChoice& choice)
         return unseenChoice(choice, "save");
     const QFileDialog::Options options =
         choice.replaceWithoutAsking ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
-    return QFileDialog::getSaveFileName(dialogParent(), choice.title, startPath(choice), choice.filter, nullptr,
-                                        options);
+    const QString chosen = QFileDialog::getSaveFileName(dialogParent(), choice.title, startPath(startingIn(choice)),
+                                                        choice.filter, nullptr, options);
+    keepFolderOf(chosen);
+    return chosen;
 }

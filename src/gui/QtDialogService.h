@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/DialogService.h"
+#include "platform/FileDialogFolder.h"
+
+#include <optional>
 
 namespace dialogs {
 
@@ -23,6 +26,9 @@ public:
     // read it. A box no one can see is written there in any case, once.
     enum class Failures { Shown, AlsoPrinted };
     explicit QtDialogService(Failures failures = Failures::Shown) : failures_(failures) {}
+    // File dialogs that start where one was last accepted, as kept in the
+    // program's folder.
+    explicit QtDialogService(const QString& programFolder) : failures_(Failures::Shown), lastFolder_(programFolder) {}
 
     QString openFile(const dialogs::FileChoice& choice) override;
     QString saveFile(const dialogs::FileChoice& choice) override;
@@ -32,5 +38,9 @@ protected:
     QString showInput(const dialogs::Input& input) override;
 
 private:
+    dialogs::FileChoice startingIn(const dialogs::FileChoice& choice) const;
+    void keepFolderOf(const QString& chosen) const;
+
     Failures failures_;
+    std::optional<FileDialogFolder> lastFolder_;
 };

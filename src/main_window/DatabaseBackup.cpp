@@ -28,16 +28,12 @@ const QString RestorePrompt = QStringLiteral(
     "Warning: This may result in the lose of data since your last backup.");
 const QString DatabaseFileTitle = QStringLiteral("Database File");
 
-constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-// A consistent copy of the connection's data base, even while it is in use.
-void vacuumInto(const QSqlDatabase& connection, const QString& path)
+// A consistent copy of the connection's data base, even while it is in use,
+// into the scratch file made for it: new, empty and its user's alone before
+// a byte of the farm goes in.
+void vacuumInto(const QSqlDatabase& connection, const savefile::Scratch& scratch)
 {
-    // Its user's alone before a byte of the farm goes in: the copy takes an
-    // empty file. One that could not be made fails the copy, which says why.
-    writeproblem::writeNewFile(path, {});
-    db::run(connection, QStringLiteral("VACUUM INTO ?"), {path});
-    QFile::setPermissions(path, OwnerOnly);
+    db::run(connection, QStringLiteral("VACUUM INTO ?"), {scratch.path()});
 }
 
 bool sameFile(const QString& a, const QString& b)
@@ -82,6 +78,18 @@ DatabaseBackup::Why DatabaseBackup::whyNotCopied(const db::DbError& error, const
                     .arg(QDir::toNativeSeparators(folder), writeproblem::reasonOf(refused)),
                 details};
     return {writeproblem::reasonOf(error, folder), details};
+}
+
+// No file could be made beside `path`: its folder is named, as a copy
+// that failed there names it.
+DatabaseBackup::Why DatabaseBackup::whyNotMade(const savefile::Scratch& scratch, const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return {QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder)), {}};
+    return {QStringLiteral("the folder %1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(folder), scratch.failure()),
+            {}};
 }
 
 const QString DatabaseBackup::Filter = QStringLiteral("SQLite DB (*.db)");
@@ -178,17 +186,15 @@ QString DatabaseBackup::chooseFile(bool forSaving)
 // over it once whole: a failure leaves the old file as it was.
 DatabaseBackup::Why DatabaseBackup::writeBackup(const QString& file)
 {
-    const QString scratch = savefile::scratchBeside(file);
+    savefile::Scratch scratch(file);
+    if (!scratch.failure().isEmpty())
+        return whyNotMade(scratch, file);
     try {
         vacuumInto(QSqlDatabase::database(), scratch);
     } catch (const db::DbError& e) {
-        QFile::remove(scratch);
         return whyNotCopied(e, file);
     }
-    Why moved;
-    if (!savefile::moveOver(scratch, file, &moved.words))
-        QFile::remove(scratch);
-    return moved;
+    return {scratch.putInPlace(savefile::Access::OwnerOnly), {}};
 }
 
 QString DatabaseBackup::Steps::details() const
@@ -225,7 +231,11 @@ DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
     // A farm data base kept elsewhere through a link is replaced where it
     // is kept; the link stays.
     const QString farm = filekind::endOfLinks(services_.state.ConnStr);
-    const QString scratch = savefile::scratchBeside(farm);
+    savefile::Scratch scratch(farm);
+    if (!scratch.failure().isEmpty()) {
+        steps.copy = whyNotMade(scratch, farm);
+        return steps;
+    }
     try {
         const db::ForeignFileReads foreign;
         const db::SideConnection backup(source, db::SideConnection::Mode::ReadOnly);
@@ -236,22 +246,16 @@ DatabaseBackup::Steps DatabaseBackup::replaceFarmDatabase(const QString& source)
         vacuumInto(backup.connection(), scratch);
     } catch (const db::DbError& e) {
         // The copy failed before the farm was touched.
-        QFile::remove(scratch);
-        steps.copy = whyNotCopied(e, scratch);
+        steps.copy = whyNotCopied(e, farm);
         return steps;
     }
 
     db::close();
-    if (savefile::moveOver(scratch, farm, &steps.replace.words)) {
-        // Journal files left beside the old file must not be applied to the new one.
+    steps.replace.words = scratch.putInPlace(savefile::Access::OwnerOnly);
+    // Journal files left beside the old file must not be applied to the new one.
+    if (!steps.replace.failed())
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             QFile::remove(farm + QLatin1String(suffix));
-    } else {
-        QFile::remove(scratch);
-        // A move that failed without a reason still failed.
-        if (steps.replace.words.isEmpty())
-            steps.replace.words = QStringLiteral("the file could not be moved");
-    }
     steps.reopen = reopen(services_.state.ConnStr);
     return steps;
 }

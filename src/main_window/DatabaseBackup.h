@@ -6,6 +6,9 @@ struct Services;
 namespace db {
 class DbError;
 }
+namespace savefile {
+class Scratch;
+}
 
 // Backup and restore of the farm data base (the default connection, opened
 // from the state's ConnStr). One object lives for the run: its file dialog
@@ -54,6 +57,7 @@ private:
     static QString failureText(const Steps& steps, const QString& farm);
     // Why SQLite could not copy a data base into `path`.
     static Why whyNotCopied(const db::DbError& error, const QString& path);
+    static Why whyNotMade(const savefile::Scratch& scratch, const QString& path);
     static Why reopen(const QString& farm);
     static Why whyNotRead(const QString& farm);
 

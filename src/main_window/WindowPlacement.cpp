@@ -20,18 +20,10 @@ QString filePath(const QString& farmFolder)
     return QDir(farmFolder).filePath(FileName);
 }
 
-QString inTheWay(const QString& farmFolder)
-{
-    const QString path = filePath(farmFolder);
-    if (const QString why = filekind::whyNotOwnFile(path); !why.isEmpty())
-        return filekind::inTheWayText(path, why);
-    return filekind::inTheWayOfReading(path);
-}
-
 QByteArray read(const QString& farmFolder)
 {
     QFile file;
-    if (filekind::openToRead(filePath(farmFolder), file) != filekind::Found::File)
+    if (filekind::openKept(filePath(farmFolder), file) != filekind::Found::File)
         return {};
     return file.read(LargestPlacement);
 }

@@ -85,6 +85,12 @@ QString Autostart::write(const QString& programPath, const QString& displayName,
     return savefile::write(path_, entry.toUtf8(), savefile::Access::OwnerOnly);
 }
 
+void Autostart::clearScratches() const
+{
+    const QFileInfo entry(path_);
+    savefile::clearScratches(entry.absolutePath(), entry.fileName());
+}
+
 bool Autostart::remove() const
 {
     return !exists() || QFile::remove(path_);

@@ -24,6 +24,10 @@ public:
     // Removes the entry; true when it is gone (also when it never existed).
     bool remove() const;
 
+    // Removes what a write of the entry that never ended (a program killed
+    // part-way) left beside it.
+    void clearScratches() const;
+
     // The program path quoted for an Exec line of a desktop entry.
     static QString quotedExec(const QString& programPath);
 

@@ -132,6 +132,44 @@ Found openToRead(const QString& path, QFile& file, QString* why)
     return Found::File;
 }
 
+Found openKept(const QString& path, QFile& file, QString* why)
+{
+    const auto found = [why](Found what, const QString& words) {
+        if (why)
+            *why = words;
+        return what;
+    };
+    const int opened = openWithoutWaiting(nameOf(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return Found::Nothing;
+        // A link, a socket, or another user's file this one may not read:
+        // what stands there says why.
+        struct stat there {};
+        if (::lstat(nameOf(path).constData(), &there) == 0)
+            if (const QString notOwn = whyNotOwn(there); !notOwn.isEmpty())
+                return found(Found::InTheWay, notOwn);
+        return found(Found::Refused, writeproblem::reasonOf(error));
+    }
+    // Looked at as opened: what the look finds is what is read.
+    struct stat there {};
+    if (::fstat(opened, &there) != 0) {
+        const int error = errno;
+        ::close(opened);
+        return found(Found::Refused, writeproblem::reasonOf(error));
+    }
+    if (const QString notOwn = whyNotOwn(there); !notOwn.isEmpty()) {
+        ::close(opened);
+        return found(Found::InTheWay, notOwn);
+    }
+    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened);
+        return found(Found::Refused, file.errorString());
+    }
+    return Found::File;
+}
+
 QString whyNotOwn(const struct stat& found)
 {
     if (!S_ISREG(found.st_mode))
@@ -162,7 +200,7 @@ QString inTheWayOfReading(const QString& path)
 {
     QFile file;
     QString why;
-    switch (openToRead(path, file, &why)) {
+    switch (openKept(path, file, &why)) {
     case Found::File:
     case Found::Nothing: return {};
     case Found::InTheWay: return inTheWayText(path, why);

@@ -50,6 +50,16 @@ enum class Found { File, Nothing, InTheWay, Refused };
 // resources (":/...") is opened there.
 Found openToRead(const QString& path, QFile& file, QString* why = nullptr);
 
+// Opens a file the programs keep for themselves (where the window stood,
+// the screen saver's settings, the login entry) to be read: the user's own
+// regular file with no other name, reached without following a link and
+// never waiting on what is no file. File with `file` open on it; Nothing
+// where nothing is there; InTheWay, with *why, for anything else ("it is a
+// link, not a file", "it belongs to another user", "it is a hard link to
+// another file", "it is a pipe, not a file"); Refused, with *why, where the
+// system does not open the user's own file there.
+Found openKept(const QString& path, QFile& file, QString* why = nullptr);
+
 // Why what was found where a program writes a file in place (a lock, the
 // data base's journal) is no file of the start's own: a regular file of
 // this user's with no other name (a hard link). Empty when it is one.
@@ -61,8 +71,9 @@ QString whyNotOwnFile(const QString& path);
 // What the user is told of a thing in the way of every start: the file,
 // what it is (`why`, in words that follow its name) and what to do.
 QString inTheWayText(const QString& path, const QString& why);
-// The same of what stands where a start reads a file of its program's own
-// (openToRead); empty where a file it can read is there, or nothing.
+// The same of what stands where a start reads a file its program keeps
+// (openKept); empty where the user's own file it can read is there, or
+// nothing.
 QString inTheWayOfReading(const QString& path);
 
 } // namespace filekind

@@ -33,8 +33,15 @@ QString headerSection(const char* code, const QString& text)
 } // namespace
 
 Workbook::Workbook(const QString& path, const QString& sheetName)
-    : path_(path), partial_(savefile::scratchBeside(path)), book_(workbook_new(QFile::encodeName(partial_).constData()))
+    : partial_(path),
+      book_(partial_.failure().isEmpty() ? workbook_new(QFile::encodeName(partial_.path()).constData()) : nullptr)
 {
+    if (!partial_.failure().isEmpty()) {
+        // Said as the library says a file it could not create.
+        error_ = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(lxw_strerror(LXW_ERROR_CREATING_XLSX_FILE)),
+                                               partial_.failure());
+        return;
+    }
     if (!book_) {
         error_ = QStringLiteral("The workbook could not be created.");
         return;
@@ -148,16 +155,16 @@ bool Workbook::save(QString* error)
             const lxw_error result = workbook_close(book_);
             const int cause = errno;
             note(result);
-            // The library says only that the file could not be created; the
-            // system says why ("Is a directory", "Permission denied").
+            // The library says only that it could not open the file it
+            // writes; the system says why. The file is made already, so that
+            // is what the process lacks ("Too many open files"), never what
+            // stands at the workbook's name.
             if (result == LXW_ERROR_CREATING_XLSX_FILE && cause != 0)
                 error_ += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(cause)));
             if (error_.isEmpty())
-                savefile::moveOver(partial_, path_, &error_);
+                error_ = partial_.putInPlace(savefile::Access::Kept);
         } else
             lxw_workbook_free(book_);
-        if (!error_.isEmpty())
-            QFile::remove(partial_);
     }
     if (!error_.isEmpty() && error)
         *error = error_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SaveFile.h"
+
 #include <QString>
 
 struct lxw_workbook;
@@ -10,7 +12,8 @@ struct lxw_format;
 // named as the spreadsheet names them ("C14"). Formulas carry the result the
 // program computed, so a viewer that does not recalculate still shows it.
 // The file is written beside its place and put there only when whole, so a
-// failed save leaves the workbook that was there before.
+// failed save leaves the workbook that was there before, and what stands at
+// its name (a link) is replaced, never written through.
 class Workbook {
 public:
     enum class Style { Plain, Heading, Money, Percent };
@@ -52,9 +55,8 @@ private:
     lxw_format* format(Style style);
     void note(int result);
 
-    QString path_;
     // Where it is written before it takes its place.
-    QString partial_;
+    savefile::Scratch partial_;
     lxw_workbook* book_;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* heading_ = nullptr;

@@ -165,7 +165,7 @@ Settings decode(const QByteArray& bytes)
 Settings read(const QString& folder)
 {
     QFile file;
-    if (filekind::openToRead(filePath(folder), file) != filekind::Found::File || file.size() > LargestFile)
+    if (filekind::openKept(filePath(folder), file) != filekind::Found::File || file.size() > LargestFile)
         return delivered(folder);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.contains('\0'))

@@ -40,8 +40,9 @@ QByteArray encode(const Settings& settings);
 // text gives the empty settings.
 Settings decode(const QByteArray& bytes);
 
-// The file's settings; the delivered ones when the file is missing, cannot
-// be read or is no text file.
+// The file's settings; the delivered ones when the file is missing, is not
+// the user's own file (a link, another user's, a second name of another
+// file), cannot be read or is no text file.
 Settings read(const QString& folder);
 
 // Replaces the file by one holding the settings. Throws std::runtime_error

@@ -34,9 +34,10 @@ int main(int argc, char* argv[])
     Application app(argc, argv);
     programarguments::answerHelpAll(parser);
 
-    QtDialogService dialogs;
+    const QString folder = saverfolder::defaultPath();
+    QtDialogService dialogs(folder);
     errorboundary::setFallbackDialogs(&dialogs);
-    SaverProgram program(dialogs, saverfolder::defaultPath());
+    SaverProgram program(dialogs, folder);
     QObject::connect(&program, &SaverProgram::ended, &app, &QApplication::quit, Qt::QueuedConnection);
     switch (program.start(how)) {
     case SaverProgram::Outcome::Running: break;

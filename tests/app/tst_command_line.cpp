@@ -458,25 +458,20 @@ private slots:
         QTest::addColumn<QString>("file");  // in the farm folder, or the screen saver's
         QTest::addColumn<QString>("thing");
         QTest::addColumn<QString>("why");
-        const QString placement = QStringLiteral("WindowPlacement.dat");
         const QString journal = QStringLiteral("BrindlewickProgram97.db-journal");
         const QString settings = QStringLiteral("BrindlewickScreenSaver.txt");
-        const QString unreadable = QStringLiteral("it cannot be opened: permission denied");
         const struct {
             const char* name;
             QString program;
             QString file;
-            QString anotherUsers;  // what another user's file there is
-        } uses[] = {{"brindlewick, the window's placement", MainProgram, placement,
-                     QStringLiteral("it belongs to another user")},
-                    {"brindlewick, the journal", MainProgram, journal, QStringLiteral("it belongs to another user")},
-                    {"wicktray, the journal", TrayProgram, journal, QStringLiteral("it belongs to another user")},
-                    {"screen saver, its settings", SaverProgram, settings, unreadable}};
+        } uses[] = {{"brindlewick, the journal", MainProgram, journal},
+                    {"wicktray, the journal", TrayProgram, journal},
+                    {"screen saver, its settings", SaverProgram, settings}};
         for (const auto& use : uses) {
             QTest::addRow("%s, a pipe", use.name) << use.program << use.file << "pipe" << "it is a pipe, not a file";
             if (::geteuid() == 0)
                 QTest::addRow("%s, another user's file", use.name)
-                    << use.program << use.file << "another user's" << use.anotherUsers;
+                    << use.program << use.file << "another user's" << "it belongs to another user";
         }
     }
     void aFileInTheWayOfAStartEndsItWithOne()

@@ -1,3 +1,4 @@
+#include "AsAnotherUser.h"
 #include "TestMain.h"
 
 #include "common/TextFiles.h"
@@ -104,8 +105,9 @@ private slots:
                                    << TextFiles::TextRead::Status::NotText << "is not a text file";
         QTest::newRow("UTF-16 without its mark") << QByteArray("H\0a\0y\0", 6)
                                                  << TextFiles::TextRead::Status::NotText << "is not a text file";
-        QTest::newRow("over a megabyte") << QByteArray(TextFiles::MaxTextBytes + 1, 'H')
-                                         << TextFiles::TextRead::Status::TooLarge << "is too large";
+        QTest::newRow("over a megabyte")
+            << QByteArray(TextFiles::MaxTextBytes + 1, 'H') << TextFiles::TextRead::Status::TooLarge
+            << "is too large to be read as text (1.0 MB, at most 1.0 MB). It was not read and is left as it is.";
     }
     void filesThatAreNoTextAreRefusedNamingThem()
     {
@@ -129,6 +131,29 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("notes.txt"));
         QVERIFY(put(path, QByteArray(TextFiles::MaxTextBytes, 'H')));
         QVERIFY(TextFiles::readText(path).ok());
+    }
+
+    // A file its user may not read is no empty text: it is refused with
+    // the system's reason. Its owner may only write it, and the reader is
+    // another user where the suite runs as the administrator, who may read
+    // every file.
+    void aFileThatMayNotBeReadIsRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QString path = dir.filePath(QStringLiteral("Journal.txt"));
+        QVERIFY(put(path, "kept\r\n"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        TextFiles::TextRead read;
+        {
+            const AsAnotherUser user;
+            QVERIFY(user.ok());
+            read = TextFiles::readText(path);
+        }
+        QCOMPARE(read.status, TextFiles::TextRead::Status::Unreadable);
+        QCOMPARE(read.refusal, QStringLiteral("The file %1 could not be read: permission denied").arg(path));
+        QVERIFY(read.text.isEmpty());
     }
 
     void missingFileReadsAsBadPath()

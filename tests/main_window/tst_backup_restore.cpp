@@ -20,6 +20,8 @@
 #include <QUuid>
 #include <QtTest>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +131,25 @@ private slots:
         QCOMPARE(owners(), QStringList{"Ann"});  // the farm goes on as it was
     }
 
+    // The backup is made under a name no one knows beforehand: a pipe at a
+    // fixed name of the kind beside it neither holds the backup nor fails it.
+    void aPipeAtAFixedScratchNameBesideTheBackupIsLeftAlone()
+    {
+        FarmFixture farm;
+        QTemporaryDir away;
+        addOwner(QStringLiteral("Ann"));
+        const QString target = away.filePath(QStringLiteral("farm-backup.db"));
+        const QString fixed = away.filePath(QStringLiteral(".farm-backup.db.part"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fixed).constData(), 0600), 0);
+        farm.dialogs.queueFile(target);
+        ::alarm(120);
+        choose(farm, "mnuBackup");
+        ::alarm(0);
+        QCOMPARE(farm.dialogs.lastMessage()->text, BackupDone);
+        QCOMPARE(ownersIn(target), QStringList{"Ann"});
+        QVERIFY(QFileInfo(fixed).exists() && !QFileInfo(fixed).isFile());
+    }
+
     void backupWithoutAnEndingGetsTheDataBaseEnding()
     {
         FarmFixture farm;
@@ -154,16 +175,17 @@ private slots:
     }
 
     // A backup that cannot be written says why in words, with what SQLite
-    // said behind the details; the farm and the target's folder are left as
-    // they were.
+    // said behind the details where it made the copy (a folder that takes no
+    // new file fails before it does); the farm and the target's folder are
+    // left as they were.
     void failedBackupSaysWhy_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("why");   // %1: the target's folder
         QTest::addColumn<bool>("sqliteSaid");
-        QTest::newRow("no such folder") << "missing" << "the folder %1 does not exist" << true;
+        QTest::newRow("no such folder") << "missing" << "the folder %1 does not exist" << false;
         QTest::newRow("a folder its user may not write")
-            << "unwritable" << "the folder %1 cannot be written: permission denied" << true;
+            << "unwritable" << "the folder %1 cannot be written: permission denied" << false;
         QTest::newRow("the farm's own file") << "own" << "that is the farm's own data base file" << false;
         QTest::newRow("files may not grow") << "limit" << "the file would be larger than the system allows" << true;
         QTest::newRow("another program holds the farm") << "busy" << "another program is writing to the data base"

@@ -13,6 +13,7 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
+#include "platform/FileKind.h"
 #include "platform/FileLock.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
@@ -24,6 +25,8 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSysInfo>
+#include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 #include <atomic>
 #include <optional>
@@ -384,37 +387,112 @@ private slots:
     }
 
     // Where the window was as it closed is kept in the farm folder, and the
-    // next start opens it there. The close opens nothing at the file's name
-    // (a pipe put there meanwhile): the file takes that place whole.
+    // next start opens it there. Only the user's own file is read: another
+    // user's (left by an administrator's run), a second name of another file
+    // (a farm copied with cp -al) or a link gives the first start's
+    // placement, without a word. The close opens nothing at the file's name
+    // (a pipe or a link put there meanwhile): the file takes that place
+    // whole, and what stood there led to is left as it was, also where the
+    // administrator runs on another user's farm.
     void theWindowOpensWhereItWasClosed_data()
     {
-        QTest::addColumn<bool>("pipe");
-        QTest::newRow("kept") << false;
-        QTest::newRow("a pipe put where it is kept") << true;
+        QTest::addColumn<QString>("before");     // what stands at the name as the start reads it
+        QTest::addColumn<QString>("meanwhile");  // what is put there while it runs
+        QTest::newRow("kept") << "" << "";
+        QTest::newRow("a second name of another file") << "hard link" << "";
+        QTest::newRow("a link to a file") << "link" << "";
+        QTest::newRow("a pipe put where it is kept") << "" << "pipe";
+        if (::geteuid() == 0) {  // only the administrator gives a file to another user
+            QTest::newRow("another user's") << "another user's" << "";
+            QTest::newRow("a link to the administrator's file put there, the farm another user's")
+                << "" << "link";
+        }
     }
     void theWindowOpensWhereItWasClosed()
     {
-        QFETCH(bool, pipe);
+        QFETCH(QString, before);
+        QFETCH(QString, meanwhile);
         FarmFixture farm;
         laterRun(QStringLiteral("False"));
+        QTemporaryDir elsewhere;
+        const QString placement = farm.path(QStringLiteral("WindowPlacement.dat"));
+        const QString other = elsewhere.filePath(QStringLiteral("other.dat"));
+        const QRect earlier(200, 150, 600, 400);
         const QRect placed(100, 120, 700, 500);
-        {
+        const auto close = [](MainWindow& window) {
+            ::alarm(unsigned(Racer::PatienceMs / 1000));
+            QVERIFY(window.close());
+            ::alarm(0);
+        };
+        if (!before.isEmpty()) {
+            // A placement the user's own file would give.
             MainWindow first(farm.services);
             registerWindows(first.windows());
             QCOMPARE(first.startUp(), MainStartUp::Outcome::Started);
             first.setWindowState(Qt::WindowNoState);
-            first.setGeometry(placed);
-            if (pipe)
-                QCOMPARE(::mkfifo(QFile::encodeName(farm.path(QStringLiteral("WindowPlacement.dat"))).constData(), 0600),
-                         0);
-            ::alarm(unsigned(Racer::PatienceMs / 1000));
-            QVERIFY(first.close());
-            ::alarm(0);
+            first.setGeometry(earlier);
+            close(first);
         }
+        if (before == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(placement).constData(), QFile::encodeName(other).constData()), 0);
+        else if (before == QLatin1String("link"))
+            QVERIFY(QFile::rename(placement, other) && QFile::link(other, placement));
+        else if (before == QLatin1String("another user's"))
+            QCOMPARE(::chown(QFile::encodeName(placement).constData(), 65534, 65534), 0);
+        farm.dialogs.forgetShown();
+        {
+            MainWindow first(farm.services);
+            registerWindows(first.windows());
+            QCOMPARE(first.startUp(), MainStartUp::Outcome::Started);
+            QCOMPARE(farm.dialogs.messageTexts(), QStringList());
+            // As at the farm's first start: nothing the start may read was kept.
+            QVERIFY(first.isMaximized());
+            first.setWindowState(Qt::WindowNoState);
+            first.setGeometry(placed);
+            if (meanwhile == QLatin1String("pipe")) {
+                QCOMPARE(::mkfifo(QFile::encodeName(placement).constData(), 0600), 0);
+            } else if (meanwhile == QLatin1String("link")) {
+                // The user's farm, and a file only the administrator may write.
+                writeBytes(other, "the administrator's");
+                QVERIFY(QFile::setPermissions(other, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+                QCOMPARE(::chown(QFile::encodeName(farm.folder()).constData(), 65534, 65534), 0);
+                QVERIFY(QFile::link(other, placement));
+                QCOMPARE(::lchown(QFile::encodeName(placement).constData(), 65534, 65534), 0);
+            }
+            const QByteArray otherBefore = bytesOf(other);
+            close(first);
+            QCOMPARE(bytesOf(other), otherBefore);
+        }
+        QCOMPARE(filekind::whyNotOwnFile(placement), QString());
         MainWindow second(farm.services);
         registerWindows(second.windows());
         QCOMPARE(second.startUp(), MainStartUp::Outcome::Started);
         QCOMPARE(second.geometry(), placed);
+    }
+
+    // What a copy killed part-way through a write left beside the farm's
+    // files and the login entry is cleared by the next start; what the user
+    // keeps there is not.
+    void aStartClearsWhatAKilledWriteLeft()
+    {
+        FarmFixture farm;
+        laterRun(QStringLiteral("False"));
+        const QString autostart = QFileInfo(StartUp::trayEntry().entryPath()).absolutePath();
+        QVERIFY(QDir().mkpath(autostart));
+        const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QStringList left{farm.path(QStringLiteral(".WindowPlacement.dat.%1.part").arg(uuid)),
+                               QDir(autostart).filePath(QStringLiteral(".wicktray.desktop.%1.part").arg(uuid))};
+        const QStringList kept{farm.path(QStringLiteral("notes.part")),
+                               QDir(autostart).filePath(QStringLiteral(".other.desktop.%1.part").arg(uuid))};
+        for (const QString& path : left + kept)
+            writeBytes(path, "half");
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
+
+        for (const QString& path : left)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString& path : kept)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     }
 
     // The farm runs without its login entry: what failed is said once, in

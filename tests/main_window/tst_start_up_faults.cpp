@@ -307,26 +307,16 @@ private slots:
         QCOMPARE(readFile(path), before);
     }
 
-    // What stands where the start reads or writes a file by its name (where
-    // the window was, the data base's journal and SQLite's other files
-    // beside it, each of which must be the user's own) is named before any
-    // window shows, and left as it is.
+    // What stands where the start writes a file by its name (the data
+    // base's journal and SQLite's other files beside it, each of which must
+    // be the user's own) is named before any window shows, and left as it
+    // is.
     void aFileInTheWayOfTheStartIsNamed_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("thing");
         QTest::addColumn<QString>("why");  // <farm> stands for the farm folder
-        const QString placement = QStringLiteral("WindowPlacement.dat");
         const QString journal = QStringLiteral("BrindlewickProgram97.db-journal");
-        QTest::newRow("a pipe where the window's placement is kept")
-            << placement << "pipe" << "it is a pipe, not a file";
-        QTest::newRow("a folder where the window's placement is kept")
-            << placement << "folder" << "it is a folder, not a file";
-        QTest::newRow("a link to nowhere where the window's placement is kept")
-            << placement << "link to nowhere" << "it is a link, not a file";
-        // Replaced as the program ends, the file it leads to would be lost.
-        QTest::newRow("a link to a file where the window's placement is kept")
-            << placement << "link to a file" << "it is a link, not a file";
         QTest::newRow("a pipe where the journal goes") << journal << "pipe" << "it is a pipe, not a file";
         QTest::newRow("a folder where the journal goes") << journal << "folder" << "it is a folder, not a file";
         QTest::newRow("a link to a file where the journal goes")
@@ -355,8 +345,6 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (thing == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(path));
-        else if (thing == QLatin1String("link to nowhere"))
-            QVERIFY(QFile::link(farm.path(QStringLiteral("gone")), path));
         else if (thing == QLatin1String("link to a file"))
             QVERIFY(QFile::link(notes, path));
         else if (thing == QLatin1String("hard link"))

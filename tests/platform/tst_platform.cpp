@@ -389,28 +389,48 @@ private slots:
     }
 
     // A file is opened to be read without waiting on what is no file: each
-    // thing at its name is found for what it is, at once.
+    // thing at its name is found for what it is, at once. A file the
+    // programs keep is opened only where it is the user's own file with no
+    // other name, a link not followed.
     void aFileIsOpenedToBeReadWithoutWaiting_data()
     {
+        QTest::addColumn<bool>("kept");
         QTest::addColumn<QString>("thing");
         QTest::addColumn<filekind::Found>("found");
         QTest::addColumn<QString>("why");  // <dir> stands for the test's folder
         using filekind::Found;
-        QTest::newRow("a file") << "file" << Found::File << "";
-        QTest::newRow("a link to a file") << "link to file" << Found::File << "";
-        QTest::newRow("nothing") << "nothing" << Found::Nothing << "";
-        QTest::newRow("a pipe") << "pipe" << Found::InTheWay << "it is a pipe, not a file";
-        QTest::newRow("a link to a pipe") << "link to pipe" << Found::InTheWay
+        QTest::newRow("a file") << false << "file" << Found::File << "";
+        QTest::newRow("a link to a file") << false << "link to file" << Found::File << "";
+        QTest::newRow("nothing") << false << "nothing" << Found::Nothing << "";
+        QTest::newRow("a pipe") << false << "pipe" << Found::InTheWay << "it is a pipe, not a file";
+        QTest::newRow("a link to a pipe") << false << "link to pipe" << Found::InTheWay
                                           << "it is a link to <dir>/pipe, which is a pipe, not a file";
-        QTest::newRow("a folder") << "folder" << Found::InTheWay << "it is a folder, not a file";
-        QTest::newRow("a link to nowhere") << "link to nowhere" << Found::InTheWay
+        QTest::newRow("a folder") << false << "folder" << Found::InTheWay << "it is a folder, not a file";
+        QTest::newRow("a link to nowhere") << false << "link to nowhere" << Found::InTheWay
                                            << "it is a link to <dir>/gone, which does not exist";
-        if (::geteuid() != 0)  // the administrator may read every file
+        QTest::newRow("kept, a file") << true << "file" << Found::File << "";
+        QTest::newRow("kept, nothing") << true << "nothing" << Found::Nothing << "";
+        QTest::newRow("kept, a link to a file") << true << "link to file" << Found::InTheWay
+                                                << "it is a link, not a file";
+        QTest::newRow("kept, a link to nowhere") << true << "link to nowhere" << Found::InTheWay
+                                                 << "it is a link, not a file";
+        QTest::newRow("kept, a pipe") << true << "pipe" << Found::InTheWay << "it is a pipe, not a file";
+        QTest::newRow("kept, a folder") << true << "folder" << Found::InTheWay << "it is a folder, not a file";
+        QTest::newRow("kept, a second name of a file")
+            << true << "hard link" << Found::InTheWay << "it is a hard link to another file";
+        if (::geteuid() == 0) {  // only the administrator gives a file to another user
+            QTest::newRow("kept, another user's file")
+                << true << "another user's" << Found::InTheWay << "it belongs to another user";
+        } else {  // the administrator may read every file
             QTest::newRow("a file its user may not read")
-                << "unreadable" << Found::Refused << "permission denied";
+                << false << "unreadable" << Found::Refused << "permission denied";
+            QTest::newRow("kept, a file its user may not read")
+                << true << "unreadable" << Found::Refused << "permission denied";
+        }
     }
     void aFileIsOpenedToBeReadWithoutWaiting()
     {
+        QFETCH(bool, kept);
         QFETCH(QString, thing);
         QFETCH(filekind::Found, found);
         QFETCH(QString, why);
@@ -422,12 +442,15 @@ private slots:
         QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
         written.close();
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        if (thing == QLatin1String("file") || thing == QLatin1String("unreadable"))
+        if (thing == QLatin1String("file") || thing == QLatin1String("unreadable")
+            || thing == QLatin1String("another user's"))
             QVERIFY(QFile::copy(file, path));
         else if (thing == QLatin1String("pipe"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else if (thing == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(path));
+        else if (thing == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path).constData()), 0);
         else if (thing != QLatin1String("nothing"))
             QVERIFY(QFile::link(thing == QLatin1String("link to file") ? file
                                 : thing == QLatin1String("link to pipe") ? pipe
@@ -435,16 +458,57 @@ private slots:
                                 path));
         if (thing == QLatin1String("unreadable"))
             QVERIFY(QFile::setPermissions(path, {}));
+        if (thing == QLatin1String("another user's"))
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
 
         QFile opened;
         QString said;
         ::alarm(PatienceS);
-        const filekind::Found was = filekind::openToRead(path, opened, &said);
+        const filekind::Found was = kept ? filekind::openKept(path, opened, &said)
+                                         : filekind::openToRead(path, opened, &said);
         ::alarm(0);
 
         QCOMPARE(was, found);
         QCOMPARE(said, QString(why).replace(QLatin1String("<dir>"), dir.path()));
         QCOMPARE(opened.isOpen() ? opened.readAll() : QByteArray(), found == filekind::Found::File ? "kept" : "");
+    }
+
+    // A file opened to be read is closed with what read it, whatever stood
+    // at its name: a hundred reads leave the process no more open files.
+    void aFileReadLeavesNothingOpen_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a file") << false << false;
+        QTest::newRow("a pipe") << false << true;
+        QTest::newRow("kept, a file") << true << false;
+        QTest::newRow("kept, a pipe") << true << true;
+    }
+    void aFileReadLeavesNothingOpen()
+    {
+        QFETCH(bool, kept);
+        QFETCH(bool, pipe);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("read"));
+        if (pipe) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
+        }
+        const auto openFiles = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                .size();
+        };
+        const qsizetype before = openFiles();
+        for (int read = 0; read < 100; ++read) {
+            QFile file;
+            ::alarm(PatienceS);
+            kept ? filekind::openKept(path, file) : filekind::openToRead(path, file);
+            ::alarm(0);
+        }
+        QCOMPARE(openFiles(), before);
     }
 
     // SQLite opens no pipe where it keeps its journal beside a data base:

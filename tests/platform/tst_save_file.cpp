@@ -4,12 +4,15 @@
 
 #include "platform/SaveFile.h"
 #include "platform/Workbook.h"
+#include "platform/WriteProblem.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +54,20 @@ struct OldFile {
     QTemporaryDir folder;
     QString path;
 };
+
+struct stat lookAt(const QString& path)
+{
+    struct stat found {};
+    ::lstat(QFile::encodeName(path).constData(), &found);
+    return found;
+}
+
+// What a write killed before its end leaves beside the file.
+QString scratchOf(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(
+        QStringLiteral(".%1.%2.part").arg(name, QUuid::createUuid().toString(QUuid::WithoutBraces)));
+}
 
 } // namespace
 
@@ -135,6 +152,127 @@ private slots:
         QCOMPARE(error, QStringLiteral("The rows could not be read."));
         QCOMPARE(bytesOf(file.path), OldContent);
         QVERIFY(file.isAlone());
+    }
+
+    // The file takes the name's place: what stood there (a link, a second
+    // name of another file, another user's file in the user's folder) is
+    // replaced, and what it led to or shared is not written through.
+    void whatStandsAtTheNameIsReplacedNotWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::newRow("a link to a file elsewhere") << "link";
+        QTest::newRow("a link to nowhere") << "link to nowhere";
+        QTest::newRow("a second name of another file") << "hard link";
+        if (::geteuid() == 0)  // only the administrator gives a file to another user
+            QTest::newRow("another user's file") << "another user's";
+    }
+    void whatStandsAtTheNameIsReplacedNotWrittenThrough()
+    {
+        QFETCH(QString, thing);
+        const OldFile file;
+        QTemporaryDir elsewhere;
+        const QString other = elsewhere.filePath(QStringLiteral("other.txt"));
+        QVERIFY(QFile::rename(file.path, other));
+        if (thing == QLatin1String("link"))
+            QVERIFY(QFile::link(other, file.path));
+        else if (thing == QLatin1String("link to nowhere"))
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone.txt")), file.path));
+        else if (thing == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(other).constData(), QFile::encodeName(file.path).constData()), 0);
+        else {
+            QVERIFY(QFile::rename(other, file.path));
+            QCOMPARE(::chown(QFile::encodeName(file.path).constData(), 65534, 65534), 0);
+        }
+
+        QCOMPARE(savefile::write(file.path, QByteArray("new\r\n"), savefile::Access::OwnerOnly), QString());
+
+        QCOMPARE(bytesOf(file.path), QByteArray("new\r\n"));
+        const struct stat written = lookAt(file.path);
+        QVERIFY(S_ISREG(written.st_mode) && written.st_nlink == 1 && written.st_uid == ::geteuid());
+        QCOMPARE(int(written.st_mode & 0777), 0600);
+        if (thing != QLatin1String("another user's"))
+            QCOMPARE(bytesOf(other), OldContent);
+        QVERIFY(!QFile::exists(elsewhere.filePath(QStringLiteral("gone.txt"))));
+        QVERIFY(file.isAlone());
+    }
+
+    // The file is written under a name no one knows beforehand: what stands
+    // at a name of the kind, fixed, is neither opened nor in the way.
+    void whatStandsAtAFixedScratchNameIsLeftAlone_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a pipe") << true;
+        QTest::newRow("a file") << false;
+    }
+    void whatStandsAtAFixedScratchNameIsLeftAlone()
+    {
+        QFETCH(bool, pipe);
+        const OldFile file;
+        const QString fixed = QDir(file.folder.path()).filePath(QStringLiteral(".books.txt.part"));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(fixed).constData(), 0600), 0);
+        else
+            writeBytes(fixed, OldContent);
+        ::alarm(120);
+        const QString failure = savefile::write(file.path, QByteArray("new\r\n"));
+        ::alarm(0);
+        QCOMPARE(failure, QString());
+        QCOMPARE(bytesOf(file.path), QByteArray("new\r\n"));
+        QCOMPARE(bool(S_ISFIFO(lookAt(fixed).st_mode)), pipe);
+        if (!pipe)
+            QCOMPARE(bytesOf(fixed), OldContent);
+    }
+
+    // A file that cannot take the name's place (a folder stands there) is
+    // named with the reason, and leaves nothing beside it.
+    void aFileThatCannotTakeItsPlaceLeavesNothing()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("books.txt"));
+        QVERIFY(QDir().mkdir(path));
+        QCOMPARE(savefile::write(path, QByteArray("new\r\n")), writeproblem::reasonOf(EISDIR));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{"books.txt"});
+    }
+
+    // What writes killed before their end left is cleared: the scratch
+    // files of the programs' own form only, and of them only the user's own
+    // with no other name. Given a file's name, only that file's.
+    void scratchFilesLeftByAKilledWriteAreCleared()
+    {
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString dir = folder.path();
+        const QStringList left{scratchOf(dir, QStringLiteral("WindowPlacement.dat")),
+                               scratchOf(dir, QStringLiteral("wicktray.desktop"))};
+        for (const QString& path : left)
+            writeBytes(path, "half");
+        const QString outside = elsewhere.filePath(QStringLiteral("notes.txt"));
+        writeBytes(outside, OldContent);
+        const QString secondName = scratchOf(dir, QStringLiteral("books.txt"));
+        QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(secondName).constData()), 0);
+        const QString link = scratchOf(dir, QStringLiteral("notes.txt"));
+        QVERIFY(QFile::link(outside, link));
+        QStringList kept{secondName, link};
+        for (const char* name : {".books.txt.part", "books.txt.part", ".books.txt.0123.part", "books.txt"}) {
+            kept << QDir(dir).filePath(QString::fromLatin1(name));
+            writeBytes(kept.constLast(), "the user's");
+        }
+        if (::geteuid() == 0) {
+            kept << scratchOf(dir, QStringLiteral("settings.txt"));
+            writeBytes(kept.constLast(), "another user's");
+            QCOMPARE(::chown(QFile::encodeName(kept.constLast()).constData(), 65534, 65534), 0);
+        }
+
+        savefile::clearScratches(dir, QStringLiteral("wicktray.desktop"));
+        QVERIFY(!QFileInfo::exists(left.at(1)));
+        QVERIFY(QFileInfo::exists(left.at(0)));
+
+        savefile::clearScratches(dir);
+        QVERIFY(!QFileInfo::exists(left.at(0)));
+        for (const QString& path : std::as_const(kept))
+            QVERIFY2(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), qPrintable(path));
+        QCOMPARE(bytesOf(outside), OldContent);
     }
 
     void aWorkbookThatCannotBeWrittenLeavesTheOldOne()

@@ -1,4 +1,5 @@
 #include "FarmFixture.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "Racer.h"
 #include "TestMain.h"
@@ -20,9 +21,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QQueue>
+#include <QUuid>
 #include <QtTest>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -372,10 +375,20 @@ private slots:
                                                "the file would be larger than the system allows.");
         const QString busy = QStringLiteral("Another copy of the screen saver is making its folder <folder>.\r\n"
                                             "Wait a few seconds, then start it again.");
-        const QString settings = inTheWay.arg("BrindlewickScreenSaver.txt", "it is a pipe, not a file");
-        const std::pair<const char*, QString> faults[] = {
-            {"a pipe where the lock goes", pipe}, {"a folder where the fill's guard goes", guard},
-            {"a full disk", notMade}, {"another start filling it", busy}, {"settings that are a pipe", settings}};
+        const QString settings = QStringLiteral("BrindlewickScreenSaver.txt");
+        std::vector<std::pair<const char*, QString>> faults = {
+            {"a pipe where the lock goes", pipe},
+            {"a folder where the fill's guard goes", guard},
+            {"a full disk", notMade},
+            {"another start filling it", busy},
+            {"settings that are a pipe", inTheWay.arg(settings, "it is a pipe, not a file")},
+            // The user's choices: what leads elsewhere or is shared is named,
+            // never taken for them, nor written through.
+            {"settings that are a link", inTheWay.arg(settings, "it is a link, not a file")},
+            {"settings that are a second name of another file",
+             inTheWay.arg(settings, "it is a hard link to another file")}};
+        if (::geteuid() == 0)  // only the administrator gives a file to another user
+            faults.push_back({"settings of another user", inTheWay.arg(settings, "it belongs to another user")});
         for (const auto& [fault, said] : faults) {
             QTest::addRow("settings, %s", fault) << int(Mode::Settings) << fault << said;
             QTest::addRow("show, %s", fault) << int(Mode::Show) << fault << said;
@@ -398,9 +411,20 @@ private slots:
                      0);
         else if (fault.startsWith(QLatin1String("a folder")))
             QVERIFY(QDir().mkpath(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock"))));
-        else if (fault == QLatin1String("settings that are a pipe"))
-            QVERIFY(saverfolder::ensure(folder).ready() && QFile::remove(saversettings::filePath(folder))
-                    && ::mkfifo(QFile::encodeName(saversettings::filePath(folder)).constData(), 0600) == 0);
+        else if (fault.startsWith(QLatin1String("settings"))) {
+            const QString settings = saversettings::filePath(folder);
+            const QByteArray name = QFile::encodeName(settings);
+            const QString chosen = farm.path(QStringLiteral("chosen.txt"));
+            QVERIFY(saverfolder::ensure(folder).ready() && QFile::rename(settings, chosen));
+            if (fault == QLatin1String("settings that are a pipe"))
+                QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            else if (fault == QLatin1String("settings that are a link"))
+                QVERIFY(QFile::link(chosen, settings));
+            else if (fault == QLatin1String("settings that are a second name of another file"))
+                QCOMPARE(::link(QFile::encodeName(chosen).constData(), name.constData()), 0);
+            else
+                QVERIFY(QFile::rename(chosen, settings) && ::chown(name.constData(), 65534, 65534) == 0);
+        }
         FileLock filling(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock")));
         if (fault == QLatin1String("another start filling it"))
             QCOMPARE(filling.take(), FileLock::State::Held);
@@ -427,6 +451,32 @@ private slots:
         QCOMPARE(farm.dialogs.messageTexts(),
                  QStringList{named.replace(QLatin1String("<folder>"), QDir::toNativeSeparators(folder))});
         QVERIFY(!program.settingsWindow() && !program.showWindow());
+    }
+
+    // A copy the user started holds the folder's lock, and clears what a
+    // copy killed part-way through a write left there; a copy a host started
+    // holds none, and leaves it.
+    void aStartClearsWhatAKilledWriteLeft_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("settings") << int(Mode::Settings) << true;
+        QTest::newRow("show") << int(Mode::Show) << true;
+        QTest::newRow("under a host") << int(Mode::Host) << false;
+    }
+    void aStartClearsWhatAKilledWriteLeft()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, cleared);
+        FarmFixture farm;
+        const QString folder = farm.path(QStringLiteral("saver"));
+        QVERIFY(saverfolder::ensure(folder).ready());
+        const QString left = QDir(folder).filePath(QStringLiteral(".BrindlewickScreenSaver.txt.%1.part")
+                                                       .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        writeBytes(left, "half");
+        SaverProgram program(farm.dialogs, folder);
+        QCOMPARE(program.start({Mode(mode)}), SaverProgram::Outcome::Running);
+        QCOMPARE(QFileInfo::exists(left), !cleared);
     }
 
     // A copy a host starts runs all the same: a host may start one on each

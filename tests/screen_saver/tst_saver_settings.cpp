@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using saversettings::Picture;
@@ -460,6 +461,33 @@ private slots:
         QCOMPARE(rows(descriptions), (QStringList{"A", "C"}));
         click(&window, "cmdOK");
         QCOMPARE(saver.bytes(), QByteArray("\"10\",\"Black\",16777215\r\n\"/p/a.jpg\",\"A\"\r\n\"/p/c.jpg\",\"C\"\r\n"));
+    }
+
+    // OK replaces what stands at the file's name: a link put there while
+    // the window is open (by the user whose folder the administrator's
+    // settings window is open on) is replaced, and the file it leads to,
+    // one only the administrator may write, is left as it was.
+    void okNeverWritesThroughALinkPutThereMeanwhile()
+    {
+        if (::geteuid() != 0)
+            QSKIP("Only the administrator gives a folder to another user.");
+        FarmFixture farm;
+        SaverFolder saver(farm, "\"10\",\"Black\",16777215\r\n");
+        QCOMPARE(::chown(QFile::encodeName(saver.path()).constData(), 65534, 65534), 0);
+        QTemporaryDir elsewhere;
+        const QString administrators = elsewhere.filePath(QStringLiteral("shadow"));
+        writeBytes(administrators, "the administrator's");
+        QVERIFY(QFile::setPermissions(administrators, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        SettingsWindow& window = saver.open();
+        QVERIFY(QFile::remove(saver.settingsFile()) && QFile::link(administrators, saver.settingsFile()));
+        QCOMPARE(::lchown(QFile::encodeName(saver.settingsFile()).constData(), 65534, 65534), 0);
+
+        click(&window, "cmdOK");
+
+        QCOMPARE(bytesOf(administrators), QByteArray("the administrator's"));
+        QVERIFY(!QFileInfo(saver.settingsFile()).isSymLink());
+        QCOMPARE(saver.bytes(), QByteArray("\"10\",\"Black\",16777215\r\n"));
+        QVERIFY(farm.dialogs.shown().isEmpty());
     }
 
     void aFileThatCannotBeWrittenKeepsTheWindowOpen()

@@ -15,6 +15,7 @@
 #include "platform/Database.h"
 #include "platform/Indexes.h"
 #include "platform/RunningCopy.h"
+#include "platform/SaveFile.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -151,6 +152,10 @@ MainStartUp::Outcome MainStartUp::steps()
         return *refused;
     if (const QString inTheWay = fileInTheWay(); !inTheWay.isEmpty())
         return refuse(inTheWay);
+    // Files a copy killed part-way through a write left beside their
+    // places: only the copy that holds the farm writes there.
+    savefile::clearScratches(services.appFolder);
+    StartUp::trayEntry().clearScratches();
     main_.restorePlacement(windowplacement::read(services.appFolder));
     main_.show();
     services.state.ConnStr = appfolder::databasePath(services.appFolder);
@@ -232,8 +237,7 @@ std::optional<MainStartUp::Outcome> MainStartUp::claimFarm()
 QString MainStartUp::fileInTheWay() const
 {
     const QString folder = main_.services().appFolder;
-    const QString placement = windowplacement::inTheWay(folder);
-    return placement.isEmpty() ? db::sideFileInTheWay(appfolder::databasePath(folder)) : placement;
+    return db::sideFileInTheWay(appfolder::databasePath(folder));
 }
 
 MainStartUp::Outcome MainStartUp::refuse(const QString& text)

@@ -67,9 +67,8 @@ private:
     // holds it: how the start-up ends when this copy may not run, nothing
     // when it may.
     std::optional<Outcome> claimFarm();
-    // What stands where the start reads or writes a file by its name (the
-    // window's placement, the data base's journal), in words for the user;
-    // empty where nothing does.
+    // What stands where the start writes a file by its name (the data
+    // base's journal), in words for the user; empty where nothing does.
     QString fileInTheWay() const;
     Outcome refuse(const QString& text);
     QString folderFailureText(const programfolder::Made& made) const;

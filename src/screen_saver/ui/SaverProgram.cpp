@@ -3,6 +3,7 @@
 #include "gui/QtDialogService.h"
 #include "platform/FileKind.h"
 #include "platform/ProgramNames.h"
+#include "platform/SaveFile.h"
 #include "screen_saver/SaverFolder.h"
 #include "screen_saver/SaverSettings.h"
 #include "screen_saver/ShowRules.h"
@@ -55,6 +56,10 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
     if (const QString inTheWay = filekind::inTheWayOfReading(saversettings::filePath(folder_));
         !inTheWay.isEmpty() && refuse(how, inTheWay))
         return Outcome::Failed;
+    // Files a copy killed part-way through a write left: only the copy that
+    // holds the lock writes in the folder, and a hosted one holds none.
+    if (!hosted)
+        savefile::clearScratches(folder_);
     if (how.mode == commandline::Mode::Settings)
         openSettings();
     else
