@@ -1,3 +1,4 @@
+#include "AsAnotherUser.h"
 #include "DeskLocale.h"
 #include "FarmFixture.h"
 #include "ScopedEnvironment.h"
@@ -470,6 +471,59 @@ private slots:
         }
         ::alarm(0);
         QCOMPARE(failed, db::DbError::Kind::CannotOpen);
+    }
+
+    // SQLite keeps its files beside the file a link at the data base leads
+    // to, and they are looked for there: what stands there is named, what
+    // stands beside the link is none of SQLite's. What keeps one from being
+    // looked at (a folder the user may not search, as another user) is
+    // named as that error, never as a file to remove.
+    void sqlitesFilesAreLookedForWhereItKeepsThem_data()
+    {
+        QTest::addColumn<QString>("pipe");  // <dir> stands for the test's folder
+        QTest::addColumn<bool>("searchable");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a pipe beside the file the link leads to")
+            << "<dir>/disk/farm.db-journal" << true
+            << "The file <dir>/disk/farm.db-journal is in the way of every start: it is a pipe, not a file.\r\n"
+               "Remove that file, then start again.";
+        QTest::newRow("a pipe beside the link") << "<dir>/farm/farm.db-journal" << true << "";
+        QTest::newRow("in a folder that may not be searched")
+            << "" << false
+            << "The file <dir>/disk/farm.db-journal cannot be looked at: permission denied.\r\n"
+               "See that you may reach it and that its disk answers, then start again.";
+    }
+    void sqlitesFilesAreLookedForWhereItKeepsThem()
+    {
+        QFETCH(QString, pipe);
+        QFETCH(bool, searchable);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        const QString farm = dir.filePath(QStringLiteral("farm"));
+        const QString link = QDir(farm).filePath(QStringLiteral("farm.db"));
+        QVERIFY(QDir().mkdir(disk) && QDir().mkdir(farm));
+        QVERIFY(QFile::link(QDir(disk).filePath(QStringLiteral("farm.db")), link));
+        if (!pipe.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(QString(pipe).replace(QLatin1String("<dir>"), dir.path())).constData(),
+                              0600), 0);
+        // Reached by anyone, the disk's folder searched by its owner alone,
+        // whom the system holds to the folder's mode where it is not the
+        // administrator.
+        for (const QString& folder : {dir.path(), farm})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0711), 0);
+        if (!searchable)
+            QCOMPARE(::chmod(QFile::encodeName(disk).constData(), 0600), 0);
+
+        QString found;
+        {
+            const AsAnotherUser another;
+            QVERIFY(another.ok());
+            found = db::sideFileInTheWay(link);
+        }
+        ::chmod(QFile::encodeName(disk).constData(), 0700);
+
+        QCOMPARE(found, said.replace(QLatin1String("<dir>"), dir.path()));
     }
 
     void newFarmFolderHoldsDeliveredDataBase()

@@ -1,3 +1,4 @@
+#include "AnotherUsersLock.h"
 #include "FarmFixture.h"
 #include "FileSizeLimit.h"
 #include "Racer.h"
@@ -380,6 +381,12 @@ private slots:
             QTest::addRow("settings, %s", fault) << int(Mode::Settings) << fault << said;
             QTest::addRow("show, %s", fault) << int(Mode::Show) << fault << said;
         }
+        if (AnotherUsersLock::canBeMade())
+            QTest::addRow("settings, another user's copy running")
+                << int(Mode::Settings) << "another user's copy running"
+                << QStringLiteral("The screen saver already runs on its folder <folder> as nobody (process 4242).\r\n"
+                                  "One copy at a time may use it: start the screen saver again once that copy has "
+                                  "ended.");
         QTest::addRow("under a host, a folder where the fill's guard goes")
             << int(Mode::Host) << "a folder where the fill's guard goes" << QString();
         QTest::addRow("under a host, settings that are a pipe")
@@ -401,6 +408,11 @@ private slots:
         else if (fault == QLatin1String("settings that are a pipe"))
             QVERIFY(saverfolder::ensure(folder).ready() && QFile::remove(saversettings::filePath(folder))
                     && ::mkfifo(QFile::encodeName(saversettings::filePath(folder)).constData(), 0600) == 0);
+        std::optional<AnotherUsersLock> anotherUsers;
+        if (fault == QLatin1String("another user's copy running")) {
+            anotherUsers.emplace(QDir(folder).filePath(QStringLiteral("brindlewick-screensaver.lock")), 4242);
+            QVERIFY(anotherUsers->held());
+        }
         FileLock filling(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock")));
         if (fault == QLatin1String("another start filling it"))
             QCOMPARE(filling.take(), FileLock::State::Held);

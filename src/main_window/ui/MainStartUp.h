@@ -53,6 +53,9 @@ public:
     // The same, where the copy's lock file names no process: %1 is the farm
     // folder.
     static const char* const CopyUnnamedText;
+    // Another user's copy holds the farm: %1 is that user, with the copy's
+    // process where it is known ("ann (process 4242)"), %2 the farm folder.
+    static const char* const AnotherUsersCopyText;
 
 private:
     Outcome steps();

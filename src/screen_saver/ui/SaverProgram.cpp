@@ -68,6 +68,10 @@ QString SaverProgram::failureText(const programfolder::Made& made) const
     if (made.outcome == programfolder::Outcome::Busy)
         return QStringLiteral("Another copy of the screen saver is making its folder %1.\r\n"
                               "Wait a few seconds, then start it again.").arg(folder);
+    if (made.outcome == programfolder::Outcome::InUseByAnotherUser)
+        return QStringLiteral("The screen saver already runs on its folder %1 as %2.\r\n"
+                              "One copy at a time may use it: start the screen saver again once that copy has ended.")
+            .arg(folder, lock_.heldBy());
     return programfolder::failureText(made, QStringLiteral("The screen saver's folder %1").arg(folder));
 }
 

@@ -63,8 +63,14 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
     }
     switch (lock_.acquire()) {
     case SingleCopyLock::State::Held: break;
-    // Only a running copy ends this one without a word.
+    // Only a running copy of this user's ends this one without a word.
     case SingleCopyLock::State::HeldByAnother: return Outcome::Ended;
+    case SingleCopyLock::State::HeldByAnotherUser:
+        dialogs_.failure(QStringLiteral("Brindlewick's reminders already run on this farm as %1.\r\n"
+                                        "One copy at a time shows them: start them again once that copy has ended.")
+                             .arg(lock_.heldBy()),
+                         {});
+        return Outcome::Failed;
     case SingleCopyLock::State::InTheWay: dialogs_.failure(lock_.failure(), {}); return Outcome::Failed;
     case SingleCopyLock::State::NotMade:
         dialogs_.failure(programfolder::failureText({programfolder::Outcome::Unwritable, lock_.failure()},
