@@ -466,6 +466,7 @@ private slots:
             inTheWay + QStringLiteral("it belongs to the user root, and may hold a change to the data base beside it "
                                       "that was not finished.\nStart Brindlewick once as that user, so that SQLite "
                                       "finishes or undoes that change, then start again.");
+        const QString notChecked = QStringLiteral("Brindlewick could not check for reminders.\n");
         const struct {
             const char* name;
             QString program;
@@ -475,7 +476,8 @@ private slots:
         } uses[] = {{"brindlewick, the window's placement", MainProgram, placement, pipe,
                      inTheWay + QStringLiteral("it belongs to the user root") + remove},
                     {"brindlewick, the journal", MainProgram, journal, pipe, anotherUsersJournal},
-                    {"wicktray, the journal", TrayProgram, journal, pipe, anotherUsersJournal},
+                    {"wicktray, the journal", TrayProgram, journal, notChecked + pipe,
+                     notChecked + anotherUsersJournal},
                     {"screen saver, its settings", SaverProgram, settings, pipe,
                      QStringLiteral("The file %1 cannot be looked at: permission denied.\n"
                                     "See that you may reach it and that its disk answers, then start again.")}};

@@ -9,7 +9,9 @@
 #include "tray/ui/TrayProgram.h"
 
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -22,6 +24,9 @@ enum class LockBlocker {
     RunningCopy, AnotherUsersCopy, KilledCopy, FolderInItsPlace, PipeInItsPlace, FullDisk, PipeForTheJournal,
     AnotherUsersJournal
 };
+
+// How a check of the reminders that failed begins.
+const QString NotChecked = QStringLiteral("Brindlewick could not check for reminders.\r\n");
 
 QString journalOf(const FarmFixture& farm)
 {
@@ -62,14 +67,14 @@ private slots:
             << LockBlocker::FullDisk
             << "The farm folder %1 cannot be written: the file would be larger than the system allows."
             << TrayProgram::Outcome::Failed;
-        // What stands where the data base's journal goes is named as a lock
-        // in the way is.
+        // What stands where the data base's journal goes is named by the
+        // check of the reminders; the tray program runs on.
         const QString journalInTheWay =
-            QStringLiteral("The file %1/BrindlewickProgram97.db-journal is in the way of every start: ");
+            NotChecked + QStringLiteral("The file %1/BrindlewickProgram97.db-journal is in the way of every start: ");
         QTest::newRow("a pipe where the journal goes")
             << LockBlocker::PipeForTheJournal
             << journalInTheWay + QStringLiteral("it is a pipe, not a file.\r\nRemove that file, then start again.")
-            << TrayProgram::Outcome::Failed;
+            << TrayProgram::Outcome::Running;
         if (::geteuid() == 0)  // only the administrator gives a file to another user
             QTest::newRow("another user's file where the journal goes")
                 << LockBlocker::AnotherUsersJournal
@@ -77,7 +82,7 @@ private slots:
                        + QStringLiteral("it belongs to the user nobody, and may hold a change to the data base beside "
                                         "it that was not finished.\r\nStart Brindlewick once as that user, so "
                                         "that SQLite finishes or undoes that change, then start again.")
-                << TrayProgram::Outcome::Failed;
+                << TrayProgram::Outcome::Running;
     }
     void onlyARunningCopyEndsTheTrayQuietly()
     {
@@ -139,6 +144,32 @@ private slots:
         // in the way.
         QFile::remove(QFile::decodeName(journal));
         QVERIFY(!db::scalar(QStringLiteral("SELECT RemindDate FROM tblEvent")).isNull());
+    }
+
+    // What is put where the journal goes while the program runs is named
+    // by "Check for Reminders", as at the start.
+    void aJournalInTheWayAfterTheStartIsNamedByTheCheck()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        TrayProgram tray(farm.shell, farm.dialogs, farm.clock, farm.folder());
+        QCOMPARE(tray.start(true), TrayProgram::Outcome::Running);
+        QVERIFY(farm.dialogs.shown().isEmpty());
+        QCOMPARE(::mkfifo(QFile::encodeName(journalOf(farm)).constData(), 0600), 0);
+
+        QAction* check = tray.menu()->findChild<QAction*>(QStringLiteral("mnuCheck"));
+        QVERIFY(check);
+        ::alarm(unsigned(Racer::PatienceMs / 1000));
+        check->trigger();
+        ::alarm(0);
+
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{NotChecked
+                             + QStringLiteral("The file %1 is in the way of every start: it is a pipe, not a file.\r\n"
+                                              "Remove that file, then start again.")
+                                   .arg(QDir::toNativeSeparators(journalOf(farm)))});
+        QVERIFY(tray.checkFailed());
+        QVERIFY(QFile::remove(journalOf(farm)));
     }
 };
 

@@ -78,11 +78,6 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
                          {});
         return Outcome::Failed;
     }
-    // Named as a lock in the way is, before the icon shows.
-    if (const QString inTheWay = db::sideFileInTheWay(appfolder::databasePath(farmFolder_)); !inTheWay.isEmpty()) {
-        dialogs_.failure(inTheWay, {});
-        return Outcome::Failed;
-    }
     if (trayAvailable)
         createIcon();
     checkReminders();
@@ -108,6 +103,8 @@ void TrayProgram::checkReminders()
 {
     checkFailed_ = false;
     const QString path = appfolder::databasePath(farmFolder_);
+    // Looked for at each check: what is put beside the data base while the
+    // program runs is named too.
     if (const QString inTheWay = db::sideFileInTheWay(path); !inTheWay.isEmpty())
         return reportFailure(inTheWay);
     try {
