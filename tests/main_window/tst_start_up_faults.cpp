@@ -4,6 +4,7 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "FullDisk.h"
+#include "LeaseHolder.h"
 #include "OtherWriter.h"
 #include "Racer.h"
 #include "TestMain.h"
@@ -622,6 +623,27 @@ private slots:
         QVERIFY(upgraded());
         QCOMPARE(db::scalar(QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
                  QStringLiteral("Elsewhere"));
+    }
+
+    // A file server sharing the farm holds a lease on its data base: the
+    // start waits for it to let go, as every program does, and the farm
+    // opens to be written, without a word.
+    void aDataBaseUnderALeaseOpensToBeWritten()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        systeminfo::setSwitch(Switch::FirstRun, false);
+        systeminfo::setSwitch(Switch::Tray, false);
+        // A lease is taken only on a file no program has open to write.
+        db::close();
+        const LeaseHolder server(appfolder::databasePath(farm.folder()), LeaseHolder::Kind::Read);
+        QVERIFY(server.held());
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList());
+        QVERIFY(db::takesWrites());
     }
 
     // Another user's copy runs on the farm: the start says so, naming them

@@ -1,6 +1,7 @@
 #include "AsAnotherUser.h"
 #include "DeskLocale.h"
 #include "FarmFixture.h"
+#include "LeaseHolder.h"
 #include "ScopedEnvironment.h"
 #include "TestMain.h"
 
@@ -14,10 +15,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +32,26 @@ namespace {
 
 // Longer than any look at a file takes: a look that waits ends the test.
 constexpr unsigned PatienceS = 120;
+
+// The modes (open(2)'s flags) of this process's open descriptors on the
+// file at `path`, as the system lists them.
+QList<int> openModesOf(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    QList<int> modes;
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget() != file)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("flags:"))
+                modes << line.mid(6).trimmed().toInt(nullptr, 8);
+    }
+    return modes;
+}
 
 } // namespace
 
@@ -507,9 +531,9 @@ private slots:
         if (!pipe.isEmpty())
             QCOMPARE(::mkfifo(QFile::encodeName(QString(pipe).replace(QLatin1String("<dir>"), dir.path())).constData(),
                               0600), 0);
-        // Reached by anyone, the disk's folder searched by its owner alone,
-        // whom the system holds to the folder's mode where it is not the
-        // administrator.
+        // The folders are reached by another user; the disk's, where it may
+        // not be searched, is closed to its owner too, who looks as another
+        // user where the test runs as the administrator.
         for (const QString& folder : {dir.path(), farm})
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0711), 0);
         if (!searchable)
@@ -524,6 +548,73 @@ private slots:
         ::chmod(QFile::encodeName(disk).constData(), 0700);
 
         QCOMPARE(found, said.replace(QLatin1String("<dir>"), dir.path()));
+    }
+
+    // A file another program holds a lease on (a file server sharing it) is
+    // waited for, as every program waits, until its holder lets go: the data
+    // base under a read lease opens to be written. Opened, leased or not, it
+    // is in its ordinary mode, whose reads wait for the disk.
+    void aDataBaseUnderALeaseOpensToBeWritten_data()
+    {
+        QTest::addColumn<bool>("leased");
+        QTest::newRow("under no lease") << false;
+        QTest::newRow("under a read lease") << true;
+    }
+    void aDataBaseUnderALeaseOpensToBeWritten()
+    {
+        QFETCH(bool, leased);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("farm.db"));
+        {
+            const db::SideConnection made(path, db::SideConnection::Mode::Create);
+            db::run(made.connection(), QStringLiteral("CREATE TABLE tblSystemInfo (x)"));
+        }
+        std::optional<LeaseHolder> server;
+        if (leased) {
+            server.emplace(path, LeaseHolder::Kind::Read);
+            QVERIFY(server->held());
+        }
+        QString error;
+        const bool opened = db::open(path, &error);
+        const QList<int> modes = openModesOf(path);
+        const bool writable = opened && db::takesWrites();
+        db::close();
+
+        QVERIFY2(opened, qPrintable(error));
+        QVERIFY(writable);
+        QVERIFY(!modes.isEmpty());
+        for (const int mode : modes)
+            QCOMPARE(mode & O_NONBLOCK, 0);
+    }
+
+    // The same for a file read through the one opener: under a write lease,
+    // which stands against every open, it is read, not refused.
+    void aFileUnderALeaseIsRead_data()
+    {
+        QTest::addColumn<bool>("leased");
+        QTest::newRow("under no lease") << false;
+        QTest::newRow("under a write lease") << true;
+    }
+    void aFileUnderALeaseIsRead()
+    {
+        QFETCH(bool, leased);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.txt"));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
+        written.close();
+        std::optional<LeaseHolder> server;
+        if (leased) {
+            server.emplace(path, LeaseHolder::Kind::Write);
+            QVERIFY(server->held());
+        }
+        QFile file;
+        QString why;
+        QCOMPARE(filekind::openToRead(path, file, &why), filekind::Found::File);
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+        const QList<int> modes = openModesOf(path);
+        QCOMPARE(modes.size(), 1);
+        QCOMPARE(modes.first() & O_NONBLOCK, 0);
     }
 
     void newFarmFolderHoldsDeliveredDataBase()
