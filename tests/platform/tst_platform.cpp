@@ -27,6 +27,7 @@
 
 Q_DECLARE_METATYPE(std::optional<Currency>)
 Q_DECLARE_METATYPE(filekind::Found)
+Q_DECLARE_METATYPE(filekind::Holds)
 
 namespace {
 
@@ -495,6 +496,61 @@ private slots:
         }
         ::alarm(0);
         QCOMPARE(failed, db::DbError::Kind::CannotOpen);
+    }
+
+    // What stands where a program keeps a file of its own is worded by what
+    // it is and what the file holds: what holds no data may be removed (a
+    // link's target stays); the user's choices in another user's file, or
+    // under a second name, are kept, moved elsewhere; a lock of another
+    // user's may go.
+    void whatStandsInAFilesPlaceIsWordedByWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<filekind::Holds>("holds");
+        QTest::addColumn<QString>("said");  // %1 stands for the file
+        const QString inTheWay = QStringLiteral("The file %1 is in the way of every start: ");
+        const QString remove = QStringLiteral(".\r\nRemove that file, then start again.");
+        const QString moveElsewhere = QStringLiteral(".\r\nMove that file elsewhere, then start again.");
+        QTest::newRow("the user's own file") << "file" << filekind::Holds::Choices << "";
+        QTest::newRow("a pipe") << "pipe" << filekind::Holds::Choices
+                                << inTheWay + "it is a pipe, not a file" + remove;
+        QTest::newRow("a link to the user's file")
+            << "link" << filekind::Holds::Choices << inTheWay + "it is a link, not a file" + remove;
+        QTest::newRow("a second name of the user's file, holding choices")
+            << "hard link" << filekind::Holds::Choices
+            << inTheWay + "it is a hard link to another file" + moveElsewhere;
+        if (::geteuid() == 0) {  // only the administrator gives a file to another user
+            QTest::newRow("another user's file, holding choices")
+                << "another user's" << filekind::Holds::Choices
+                << inTheWay + "it belongs to the user nobody" + moveElsewhere;
+            QTest::newRow("another user's file, holding nothing")
+                << "another user's" << filekind::Holds::Nothing << inTheWay + "it belongs to the user nobody" + remove;
+        }
+    }
+    void whatStandsInAFilesPlaceIsWordedByWhatTheFileHolds()
+    {
+        QFETCH(QString, thing);
+        QFETCH(filekind::Holds, holds);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept"));
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QFile written(other);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
+        written.close();
+        const QByteArray name = QFile::encodeName(path);
+        if (thing == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (thing == QLatin1String("link"))
+            QVERIFY(QFile::link(other, path));
+        else if (thing == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(other).constData(), name.constData()), 0);
+        else
+            QVERIFY(QFile::copy(other, path));
+        if (thing == QLatin1String("another user's"))
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+
+        QCOMPARE(filekind::inTheWayOf(path, holds), said.replace(QLatin1String("%1"), QDir::toNativeSeparators(path)));
     }
 
     // SQLite keeps its files beside the file a link at the data base leads
