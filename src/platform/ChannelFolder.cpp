@@ -1,5 +1,6 @@
 #include "platform/ChannelFolder.h"
 
+#include "platform/FileKind.h"
 #include "platform/WriteProblem.h"
 
 #include <QFile>
@@ -33,7 +34,7 @@ QString make(const QString& folder)
     if (!S_ISDIR(found.st_mode))
         return QStringLiteral("it is not a folder");
     if (found.st_uid != ::geteuid())
-        return QStringLiteral("it belongs to another user");
+        return QStringLiteral("it belongs to the user %1").arg(filekind::userName(found.st_uid));
     if ((found.st_mode & 077) != 0)
         return QStringLiteral("it is open to other users (mode %1)").arg(found.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};

@@ -15,7 +15,7 @@ QString ofThisUser();
 
 // Makes `folder` where nothing is there (readable by its user only), and
 // says why it cannot hold the channels, in words that follow its name: "it
-// belongs to another user", "it is a link, not a folder", "it is open to
+// belongs to the user ann", "it is a link, not a folder", "it is open to
 // other users (mode 0777)", "it cannot be made: permission denied". Empty
 // when it is a folder of this user's that no one else may use. A link is
 // never followed, and nothing is changed in what stands there.

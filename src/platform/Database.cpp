@@ -200,8 +200,8 @@ QString sideFileInTheWay(const QString& path)
     const QString file = filekind::endOfLinks(path);
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QString side = file + QLatin1String(suffix);
-        if (const QString why = filekind::whyNotOwnFile(side); !why.isEmpty())
-            return filekind::inTheWayText(side, why);
+        if (const QString inTheWay = filekind::inTheWayOf(side, filekind::Holds::Change); !inTheWay.isEmpty())
+            return inTheWay;
     }
     return {};
 }

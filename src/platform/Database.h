@@ -89,8 +89,10 @@ bool isOpen();
 
 // What stands where SQLite writes a file of its own beside the data base at
 // `path` (its journal, its write-ahead log and that log's index) and is no
-// file of this user's own (filekind::whyNotOwn): the text that names it and
-// says what to do; empty where each is such a file, or not there.
+// file of this user's own (filekind::whyNotOwn), or what keeps it from being
+// looked at: the text that names it and says what to do, losing nothing (a
+// change SQLite has not finished may be held there); empty where each is
+// such a file, or not there.
 QString sideFileInTheWay(const QString& path);
 
 // Lets the connection keep 8 MiB of pages cached: a report's fill reads a

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,12 +171,22 @@ Found openKept(const QString& path, QFile& file, QString* why)
     return Found::File;
 }
 
+QString userName(uid_t user)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char names[1024];
+    if (::getpwuid_r(user, &entry, names, sizeof names, &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(user);
+}
+
 QString whyNotOwn(const struct stat& found)
 {
     if (!S_ISREG(found.st_mode))
         return QStringLiteral("it is ") + kindOf(found.st_mode);
     if (found.st_uid != ::geteuid())
-        return QStringLiteral("it belongs to another user");
+        return QStringLiteral("it belongs to the user %1").arg(userName(found.st_uid));
     // Written through, it would change the other file too.
     if (found.st_nlink > 1)
         return QStringLiteral("it is a hard link to another file");
@@ -190,23 +201,78 @@ QString whyNotOwnFile(const QString& path)
     return whyNotOwn(found);
 }
 
-QString inTheWayText(const QString& path, const QString& why)
+QString inTheWayText(const QString& path, const QString& why, Advice advice)
 {
-    return QStringLiteral("The file %1 is in the way of every start: %2.\r\nRemove that file, then start again.")
-        .arg(QDir::toNativeSeparators(path), why);
+    QString todo;
+    switch (advice) {
+    case Advice::Remove: todo = QStringLiteral("Remove that file, then start again."); break;
+    case Advice::RemoveIfNotHeld:
+        todo = QStringLiteral("Brindlewick may be running as that user and holding it: only where it is not, "
+                              "remove that file, then start again.");
+        break;
+    case Advice::FinishAsOwner:
+        // Only that user's start takes the file for its own: another's,
+        // the administrator's too, names it as this one does.
+        todo = QStringLiteral("Start Brindlewick once as that user, so that SQLite finishes or undoes that "
+                              "change, then start again.");
+        break;
+    case Advice::MakeOwnFile:
+        todo = QStringLiteral("Make it a file of its own, keeping what it holds: copy it to a new name, move the "
+                              "copy over it, then start again.");
+        break;
+    case Advice::MoveElsewhere: todo = QStringLiteral("Move that file elsewhere, then start again."); break;
+    }
+    return QStringLiteral("The file %1 is in the way of every start: %2.\r\n%3")
+        .arg(QDir::toNativeSeparators(path), why, todo);
 }
 
-QString inTheWayOfReading(const QString& path)
+QString inTheWayText(const QString& path, const struct stat& found, Holds holds)
+{
+    const QString why = whyNotOwn(found);
+    if (why.isEmpty())
+        return {};
+    // What holds no data (a pipe, a link: its target stays) may go, as may
+    // what the program makes anew.
+    if (!S_ISREG(found.st_mode) || holds == Holds::Nothing)
+        return inTheWayText(path, why);
+    if (holds == Holds::Choices)
+        return inTheWayText(path, why, Advice::MoveElsewhere);
+    // Removed, a change SQLite has not finished would be lost, and the data
+    // base it was half made in left damaged.
+    const QString change = why + QStringLiteral(", and may hold a change to the data base beside it that was not "
+                                                "finished");
+    return inTheWayText(path, change, found.st_uid != ::geteuid() ? Advice::FinishAsOwner : Advice::MakeOwnFile);
+}
+
+QString inTheWayOf(const QString& path, Holds holds)
+{
+    struct stat found {};
+    if (::lstat(nameOf(path).constData(), &found) != 0)
+        return errno == ENOENT ? QString() : notLookedAtText(path, writeproblem::reasonOf(errno));
+    return inTheWayText(path, found, holds);
+}
+
+QString notLookedAtText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The file %1 cannot be looked at: %2.\r\n"
+                          "See that you may reach it and that its disk answers, then start again.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString inTheWayOfReading(const QString& path, Holds holds)
 {
     QFile file;
     QString why;
     switch (openKept(path, file, &why)) {
     case Found::File:
     case Found::Nothing: return {};
-    case Found::InTheWay: return inTheWayText(path, why);
-    case Found::Refused: break;
+    case Found::InTheWay: break;
+    case Found::Refused: return notLookedAtText(path, why);
     }
-    return inTheWayText(path, QStringLiteral("it cannot be opened: %1").arg(why));
+    // Worded by what stands there; should it have gone meanwhile, by what
+    // was opened.
+    const QString inTheWay = inTheWayOf(path, holds);
+    return inTheWay.isEmpty() ? inTheWayText(path, why) : inTheWay;
 }
 
 } // namespace filekind

@@ -55,10 +55,14 @@ Found openToRead(const QString& path, QFile& file, QString* why = nullptr);
 // regular file with no other name, reached without following a link and
 // never waiting on what is no file. File with `file` open on it; Nothing
 // where nothing is there; InTheWay, with *why, for anything else ("it is a
-// link, not a file", "it belongs to another user", "it is a hard link to
+// link, not a file", "it belongs to the user ann", "it is a hard link to
 // another file", "it is a pipe, not a file"); Refused, with *why, where the
 // system does not open the user's own file there.
 Found openKept(const QString& path, QFile& file, QString* why = nullptr);
+
+// The login name of the user numbered `user`; the number where the system
+// names none.
+QString userName(uid_t user);
 
 // Why what was found where a program writes a file in place (a lock, the
 // data base's journal) is no file of the start's own: a regular file of
@@ -68,12 +72,43 @@ QString whyNotOwn(const struct stat& found);
 // is there.
 QString whyNotOwnFile(const QString& path);
 
+// What a program keeps in a file of its own. It decides what the user can
+// do, losing nothing, with another user's file or a second name found in
+// the file's place.
+enum class Holds {
+    Nothing,  // a lock, or a file the program makes anew: what is there may go
+    Change,   // SQLite's journal, write-ahead log or its index: a change to the data base SQLite may not have finished
+    Choices,  // the user's choices (the screen saver's settings)
+};
+
+// What the user is told to do with what stands in a file's way.
+enum class Advice {
+    Remove,             // it holds nothing of the user's (a pipe, a link, whose target stays)
+    RemoveIfNotHeld,    // another user's lock whose holder cannot be told: that user may run the program
+    FinishAsOwner,      // SQLite's file of another user's: a start as that user finishes or undoes the change
+    MakeOwnFile,        // SQLite's file with a second name: copied into a file of its own, nothing lost
+    MoveElsewhere,      // the user's choices, kept where the program does not look
+};
+
 // What the user is told of a thing in the way of every start: the file,
 // what it is (`why`, in words that follow its name) and what to do.
-QString inTheWayText(const QString& path, const QString& why);
-// The same of what stands where a start reads a file its program keeps
-// (openKept); empty where the user's own file it can read is there, or
-// nothing.
-QString inTheWayOfReading(const QString& path);
+QString inTheWayText(const QString& path, const QString& why, Advice advice = Advice::Remove);
+// The same of `found` (a link not followed) where a program keeps a file
+// that holds `holds`, worded by what it is: empty where it is a file of the
+// start's own (whyNotOwn).
+QString inTheWayText(const QString& path, const struct stat& found, Holds holds);
+// The same of what is at `path`, looked at without following a link; an
+// error from looking is named as that error (notLookedAtText). Empty where
+// nothing is there, or a file of the start's own.
+QString inTheWayOf(const QString& path, Holds holds);
+// What the user is told where the file at `path` could not be looked at, or
+// opened, for `reason` ("permission denied"): that, never that it is in the
+// way.
+QString notLookedAtText(const QString& path, const QString& reason);
+// What the user is told of what stands where a start reads a file its
+// program keeps, holding `holds` (openKept), worded by what it is; an error
+// from looking or opening is named as that error. Empty where the user's
+// own file it can read is there, or nothing.
+QString inTheWayOfReading(const QString& path, Holds holds);
 
 } // namespace filekind

@@ -32,6 +32,14 @@ bool stillThere(int file, const QByteArray& path)
         && opened.st_ino == there.st_ino;
 }
 
+// What the lock file open as `file` holds: its holder's note.
+QByteArray noteOf(int file)
+{
+    char text[64];
+    const ssize_t read = ::pread(file, text, sizeof text, 0);
+    return read > 0 ? QByteArray(text, qsizetype(read)) : QByteArray();
+}
+
 } // namespace
 
 FileLock::FileLock(QString path) : path_(std::move(path)) {}
@@ -77,7 +85,7 @@ FileLock::State FileLock::take(std::chrono::milliseconds wait, const std::functi
     bool told = false;
     forever {
         const State state = take();
-        if (state != State::HeldByAnother || deadline.hasExpired())
+        if ((state != State::HeldByAnother && state != State::HeldByAnotherUser) || deadline.hasExpired())
             return state;
         if (waiting && !std::exchange(told, true))
             waiting();
@@ -86,9 +94,9 @@ FileLock::State FileLock::take(std::chrono::milliseconds wait, const std::functi
 }
 
 // The file is looked at once where it stands, a link not followed, and
-// opened only where it is this user's file, without waiting: something put
-// in its place between the two (a pipe) is found by a look at what was
-// opened.
+// opened to be written only where it is this user's file, without waiting:
+// something put in its place between the two (a pipe) is found by a look at
+// what was opened.
 int FileLock::open(std::optional<State>* refused)
 {
     const QByteArray name = QFile::encodeName(path_);
@@ -103,6 +111,8 @@ int FileLock::open(std::optional<State>* refused)
             *refused = notMade(errno);
         return made;
     }
+    if (S_ISREG(found.st_mode) && found.st_uid != ::geteuid())
+        return testAnotherUsers(found, refused);
     if (const QString why = filekind::whyNotOwn(found); !why.isEmpty()) {
         *refused = inTheWay(why);
         return -1;
@@ -119,15 +129,62 @@ int FileLock::open(std::optional<State>* refused)
         return -1;
     }
     struct stat opened {};
-    const QString why = ::fstat(file, &opened) == 0
-                            ? filekind::whyNotOwn(opened)
-                            : QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(errno));
+    const bool looked = ::fstat(file, &opened) == 0;
+    // Another user's file came into its place meanwhile: it is tested as
+    // such a file is, at the next look.
+    if (looked && S_ISREG(opened.st_mode) && opened.st_uid != ::geteuid()) {
+        ::close(file);
+        return -1;
+    }
+    const QString why = looked ? filekind::whyNotOwn(opened)
+                               : QStringLiteral("it cannot be opened: %1").arg(writeproblem::reasonOf(errno));
     if (!why.isEmpty()) {
         *refused = inTheWay(why);
         ::close(file);
         return -1;
     }
     return file;
+}
+
+// Opened to be read only, so that nothing of that user's is changed, and
+// its lock tested by a shared lock let go of at once.
+int FileLock::testAnotherUsers(const struct stat& found, std::optional<State>* refused)
+{
+    const QByteArray name = QFile::encodeName(path_);
+    const QString whose = filekind::whyNotOwn(found);
+    const auto cannotTell = [&](int error) {
+        *refused = inTheWay(QStringLiteral("%1, and whether a program holds it cannot be told (%2)")
+                                .arg(whose, writeproblem::reasonOf(error)),
+                            filekind::Advice::RemoveIfNotHeld);
+        return -1;
+    };
+    const int file = filekind::openWithoutWaiting(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return errno == ENOENT ? -1 : cannotTell(errno);
+    struct stat opened {};
+    // Something else came into its place meanwhile: looked at again.
+    if (::fstat(file, &opened) != 0 || opened.st_dev != found.st_dev || opened.st_ino != found.st_ino) {
+        ::close(file);
+        return -1;
+    }
+    const int tested = ::flock(file, LOCK_SH | LOCK_NB);
+    const int error = errno;
+    if (tested != 0 && error == EWOULDBLOCK) {
+        owner_ = filekind::userName(found.st_uid);
+        note_ = noteOf(file);
+        ::close(file);
+        *refused = State::HeldByAnotherUser;
+        return -1;
+    }
+    // Closed, it is let go of; a file its holder removed as it let go is no
+    // longer in the way.
+    const bool there = stillThere(file, name);
+    ::close(file);
+    if (tested != 0)
+        return cannotTell(error);
+    if (there)
+        *refused = inTheWay(whose + QStringLiteral(", and no program holds it"));
+    return -1;
 }
 
 void FileLock::release()
@@ -167,26 +224,22 @@ QByteArray FileLock::noteIn(const QString& path)
     const int file = filekind::openWithoutWaiting(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0)
         return {};
-    QByteArray note;
     struct stat opened {};
-    if (::fstat(file, &opened) == 0 && filekind::whyNotOwn(opened).isEmpty()) {
-        char text[64];
-        const ssize_t read = ::pread(file, text, sizeof text, 0);
-        if (read > 0)
-            note = QByteArray(text, qsizetype(read));
-    }
+    const QByteArray note =
+        ::fstat(file, &opened) == 0 && filekind::whyNotOwn(opened).isEmpty() ? noteOf(file) : QByteArray();
     ::close(file);
     return note;
 }
 
 QString FileLock::inTheWayText() const
 {
-    return filekind::inTheWayText(path_, why_);
+    return filekind::inTheWayText(path_, why_, advice_);
 }
 
-FileLock::State FileLock::inTheWay(const QString& why)
+FileLock::State FileLock::inTheWay(const QString& why, filekind::Advice advice)
 {
     why_ = why;
+    advice_ = advice;
     return State::InTheWay;
 }
 

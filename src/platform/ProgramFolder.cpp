@@ -340,7 +340,8 @@ QString failureText(const Made& made, const QString& lead)
     switch (made.outcome) {
     case Outcome::Ready:
     case Outcome::Busy:
-    case Outcome::InUse: return {};
+    case Outcome::InUse:
+    case Outcome::InUseByAnotherUser: return {};
     case Outcome::Blocked: return made.why;
     case Outcome::Failed: return QStringLiteral("%1 could not be made: %2.").arg(lead, made.why);
     case Outcome::Unreadable: return QStringLiteral("%1 cannot be read: %2.").arg(lead, made.why);
@@ -365,7 +366,9 @@ Made ensure(const QString& path, const Plan& plan, const Options& options)
         }
         switch (guard.take(options.wait, [&options] { step(options, Step::Waiting); })) {
         case FileLock::State::Held: break;
-        case FileLock::State::HeldByAnother: return {Outcome::Busy, {}};
+        // Another user's start fills it as this user's would.
+        case FileLock::State::HeldByAnother:
+        case FileLock::State::HeldByAnotherUser: return {Outcome::Busy, {}};
         case FileLock::State::InTheWay: return {Outcome::Blocked, guard.inTheWayText()};
         case FileLock::State::NotMade:
             if (!QFileInfo(folder).isDir() && attempt < 3)
@@ -406,6 +409,7 @@ Made claim(const QString& path, SingleCopyLock& lock, const Plan& plan, const Op
         made = ensure(folder, plan, options);
         break;
     case SingleCopyLock::State::HeldByAnother: made = {Outcome::InUse, {}}; break;
+    case SingleCopyLock::State::HeldByAnotherUser: made = {Outcome::InUseByAnotherUser, {}}; break;
     case SingleCopyLock::State::InTheWay: made = {Outcome::Blocked, lock.failure()}; break;
     case SingleCopyLock::State::NotMade:
         made = {reached.madeHere ? Outcome::Failed : Outcome::Unwritable, lock.failure()};

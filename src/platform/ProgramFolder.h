@@ -14,17 +14,17 @@
 // holding only the programs' own lock files), its delivered files are
 // written into a staging folder inside it, put on the disk, and moved up one
 // by one, its keystone last, under a guard that lets one start fill it at a
-// time. A start that meets a fill waits for it and uses what it made. A
-// start stopped at any step, or a power cut, leaves a folder the next start
-// finishes: the folder is marked unfinished before its staging folder is
-// made and until its keystone is in and the staging folder gone, and the
-// staging folder a mark proves a start's is cleared by the next start that
-// holds the guard. Nothing already in the folder is ever replaced, and
-// nothing a start did not make is removed. The folder is reached as the
-// system reaches it, through any link on its path; no link inside it is
-// followed. A folder made here is its user's alone; one the user made keeps
-// its mode. Every file the fill writes is its user's alone, whatever the
-// folder's mode.
+// time. A start that meets a fill, this user's or another's, waits for it
+// and uses what it made. A start stopped at any step, or a power cut, leaves
+// a folder the next start finishes: the folder is marked unfinished before
+// its staging folder is made and until its keystone is in and the staging
+// folder gone, and the staging folder a mark proves a start's is cleared by
+// the next start that holds the guard. Nothing already in the folder is
+// ever replaced, and nothing a start did not make is removed. The folder is
+// reached as the system reaches it, through any link on its path; no link
+// inside it is followed. A folder made here is its user's alone; one the
+// user made keeps its mode. Every file the fill writes is its user's alone,
+// whatever the folder's mode.
 namespace programfolder {
 
 // How long a start waits for another start's fill.
@@ -78,6 +78,7 @@ enum class Outcome {
     Blocked,     // a lock file is in the way: `why` is the whole text for the user
     Busy,        // another start was still filling it when the wait ended
     InUse,       // another copy of the program holds its lock there (a claim)
+    InUseByAnotherUser,  // another user's copy holds it (a claim): the lock names them (SingleCopyLock::heldBy)
 };
 
 struct Made {
@@ -87,8 +88,8 @@ struct Made {
 };
 
 // What the user is told of a folder that could not be used, after `lead`
-// ("The farm folder /home/ann/farm"); empty for Ready, Busy and InUse, which
-// each program says in its own words.
+// ("The farm folder /home/ann/farm"); empty for Ready, Busy, InUse and
+// InUseByAnotherUser, which each program says in its own words.
 QString failureText(const Made& made, const QString& lead);
 
 // Makes the folder whole where it is missing or holds nothing, under the

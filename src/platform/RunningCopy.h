@@ -35,7 +35,7 @@ public:
     bool listen();
     // Why the copy could not listen, in words that follow "cannot be
     // reached: ": "the folder of its channel /tmp/brindlewick-1000 cannot
-    // be used: it belongs to another user".
+    // be used: it belongs to the user ann".
     QString failure() const { return failure_; }
 
     enum class Answer {

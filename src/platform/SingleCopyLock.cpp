@@ -41,16 +41,25 @@ SingleCopyLock::State SingleCopyLock::acquire()
 
 qint64 SingleCopyLock::holderProcess() const
 {
+    // Another user's file is read as its lock is tested, never again.
+    const QByteArray note = state_ == State::HeldByAnotherUser ? lock_.note() : FileLock::noteIn(lock_.path());
     bool number = false;
-    const qint64 process = FileLock::noteIn(lock_.path()).trimmed().toLongLong(&number);
+    const qint64 process = note.trimmed().toLongLong(&number);
     return number && process > 0 ? process : 0;
+}
+
+QString SingleCopyLock::heldBy() const
+{
+    const qint64 process = holderProcess();
+    return process == 0 ? lock_.owner() : QStringLiteral("%1 (process %2)").arg(lock_.owner()).arg(process);
 }
 
 QString SingleCopyLock::failure() const
 {
     switch (state_) {
     case State::Held:
-    case State::HeldByAnother: return {};
+    case State::HeldByAnother:
+    case State::HeldByAnotherUser: return {};
     case State::InTheWay: return lock_.inTheWayText();
     case State::NotMade: break;
     }

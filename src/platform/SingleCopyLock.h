@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// Keeps a program to one running copy per folder: the copy that runs holds
-// the lock on its lock file there, which the system lets go of when that
-// copy ends, and names its process in it.
+// Keeps a program to one running copy per folder, whichever user runs it:
+// the copy that runs holds the lock on its lock file there, which the system
+// lets go of when that copy ends, and names its process in it.
 class SingleCopyLock {
 public:
     using State = FileLock::State;
@@ -18,9 +18,12 @@ public:
     bool held() const { return lock_.held(); }
     void release() { lock_.release(); }
 
-    // After HeldByAnother: the process the copy that holds it names in its
-    // file; 0 where it names none.
+    // After HeldByAnother or HeldByAnotherUser: the process the copy that
+    // holds it names in its file; 0 where it names none.
     qint64 holderProcess() const;
+    // After HeldByAnotherUser: the user whose copy holds it, with its
+    // process where its file names it: "ann (process 4242)".
+    QString heldBy() const;
     // After InTheWay: the file in the way, what it is and what to do.
     // After NotMade: why no lock file could be made or written in the folder,
     // in words that follow "cannot be written: " ("the disk is full").

@@ -451,27 +451,41 @@ private slots:
     // start ends with 1: a pipe, or another user's file, for each program
     // that uses that file. Another user's file is played as another user
     // (nobody) given the folder, where this one is the administrator who
-    // leaves the file.
+    // leaves the file: a journal of theirs may hold a change SQLite has not
+    // finished, and is kept; settings they may not read are named as such.
     void aFileInTheWayOfAStartEndsItWithOne_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("file");  // in the farm folder, or the screen saver's
         QTest::addColumn<QString>("thing");
-        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("said");  // %1: the file
         const QString journal = QStringLiteral("BrindlewickProgram97.db-journal");
         const QString settings = QStringLiteral("BrindlewickScreenSaver.txt");
+        const QString inTheWay = QStringLiteral("The file %1 is in the way of every start: ");
+        const QString remove = QStringLiteral(".\nRemove that file, then start again.");
+        const QString pipe = inTheWay + QStringLiteral("it is a pipe, not a file") + remove;
+        const QString anotherUsersJournal =
+            inTheWay + QStringLiteral("it belongs to the user root, and may hold a change to the data base beside it "
+                                      "that was not finished.\nStart Brindlewick once as that user, so that SQLite "
+                                      "finishes or undoes that change, then start again.");
+        const QString notChecked = QStringLiteral("Brindlewick could not check for reminders.\n");
         const struct {
             const char* name;
             QString program;
             QString file;
-        } uses[] = {{"brindlewick, the journal", MainProgram, journal},
-                    {"wicktray, the journal", TrayProgram, journal},
-                    {"screen saver, its settings", SaverProgram, settings}};
+            QString pipe;          // what is said of a pipe there
+            QString anotherUsers;  // and of another user's file
+        } uses[] = {{"brindlewick, the journal", MainProgram, journal, pipe, anotherUsersJournal},
+                    {"wicktray, the journal", TrayProgram, journal, notChecked + pipe,
+                     notChecked + anotherUsersJournal},
+                    {"screen saver, its settings", SaverProgram, settings, pipe,
+                     inTheWay + QStringLiteral("it belongs to the user root.\nMove that file elsewhere, then start "
+                                               "again.")}};
         for (const auto& use : uses) {
-            QTest::addRow("%s, a pipe", use.name) << use.program << use.file << "pipe" << "it is a pipe, not a file";
+            QTest::addRow("%s, a pipe", use.name) << use.program << use.file << "pipe" << use.pipe;
             if (::geteuid() == 0)
                 QTest::addRow("%s, another user's file", use.name)
-                    << use.program << use.file << "another user's" << "it belongs to another user";
+                    << use.program << use.file << "another user's" << use.anotherUsers;
         }
     }
     void aFileInTheWayOfAStartEndsItWithOne()
@@ -479,7 +493,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, file);
         QFETCH(QString, thing);
-        QFETCH(QString, why);
+        QFETCH(QString, said);
         // Where the other user can reach it, unlike this test's home.
         QTemporaryDir reachable;
         QVERIFY(reachable.isValid());
@@ -505,9 +519,7 @@ private slots:
                             Screen::Inherited, farm, as, saver);
 
         QCOMPARE(ran.exitCode, 1);
-        const QString said = QStringLiteral("The file %1 is in the way of every start: %2.\nRemove that file, then "
-                                            "start again.\n").arg(QDir::toNativeSeparators(path), why);
-        QVERIFY2(ran.err.count(said) == 1, qPrintable(ran.err));
+        QVERIFY2(ran.err.count(said.arg(QDir::toNativeSeparators(path)) + QLatin1Char('\n')) == 1, qPrintable(ran.err));
         QCOMPARE(QFileInfo(path).isFile(), as == As::AnotherUser);
     }
 

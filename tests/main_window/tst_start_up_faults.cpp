@@ -4,7 +4,9 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "FullDisk.h"
+#include "LeaseHolder.h"
 #include "OtherWriter.h"
+#include "Racer.h"
 #include "TestMain.h"
 
 #include "app/WindowCatalogue.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 #include <sys/stat.h>
@@ -310,32 +313,44 @@ private slots:
     // What stands where the start writes a file by its name (the data
     // base's journal and SQLite's other files beside it, each of which must
     // be the user's own) is named before any window shows, and left as it
-    // is.
+    // is, with what to do that loses nothing: what holds no data may be
+    // removed, a journal that may hold a change SQLite has not finished is
+    // kept.
     void aFileInTheWayOfTheStartIsNamed_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("thing");
         QTest::addColumn<QString>("why");  // <farm> stands for the farm folder
+        QTest::addColumn<QString>("advice");
+        const QString remove = QStringLiteral("Remove that file, then start again.");
+        const QString change =
+            QStringLiteral(", and may hold a change to the data base beside it that was not finished");
         const QString journal = QStringLiteral("BrindlewickProgram97.db-journal");
-        QTest::newRow("a pipe where the journal goes") << journal << "pipe" << "it is a pipe, not a file";
-        QTest::newRow("a folder where the journal goes") << journal << "folder" << "it is a folder, not a file";
+        QTest::newRow("a pipe where the journal goes") << journal << "pipe" << "it is a pipe, not a file" << remove;
+        QTest::newRow("a folder where the journal goes")
+            << journal << "folder" << "it is a folder, not a file" << remove;
         QTest::newRow("a link to a file where the journal goes")
-            << journal << "link to a file" << "it is a link, not a file";
+            << journal << "link to a file" << "it is a link, not a file" << remove;
         QTest::newRow("a second name of the user's file where the journal goes")
-            << journal << "hard link" << "it is a hard link to another file";
+            << journal << "hard link" << "it is a hard link to another file" + change
+            << "Make it a file of its own, keeping what it holds: copy it to a new name, move the copy over it, then "
+               "start again.";
         if (::geteuid() == 0)  // only the administrator gives a file to another user
             QTest::newRow("another user's file where the journal goes")
-                << journal << "another user's" << "it belongs to another user";
+                << journal << "another user's" << "it belongs to the user nobody" + change
+                << "Start Brindlewick once as that user, so that SQLite finishes or undoes that change, then start "
+                   "again.";
         QTest::newRow("a pipe where the write-ahead log goes")
-            << "BrindlewickProgram97.db-wal" << "pipe" << "it is a pipe, not a file";
+            << "BrindlewickProgram97.db-wal" << "pipe" << "it is a pipe, not a file" << remove;
         QTest::newRow("a pipe where its index goes")
-            << "BrindlewickProgram97.db-shm" << "pipe" << "it is a pipe, not a file";
+            << "BrindlewickProgram97.db-shm" << "pipe" << "it is a pipe, not a file" << remove;
     }
     void aFileInTheWayOfTheStartIsNamed()
     {
         QFETCH(QString, file);
         QFETCH(QString, thing);
         QFETCH(QString, why);
+        QFETCH(QString, advice);
         FarmFixture farm;
         QVERIFY(farm.ok());
         const QString path = farm.path(file);
@@ -360,10 +375,9 @@ private slots:
         QCOMPARE(main.startUp(), MainStartUp::Outcome::NotOpened);
 
         QCOMPARE(farm.dialogs.messageTexts(),
-                 QStringList{QStringLiteral("The file %1 is in the way of every start: %2.\r\n"
-                                            "Remove that file, then start again.")
+                 QStringList{QStringLiteral("The file %1 is in the way of every start: %2.\r\n%3")
                                  .arg(QDir::toNativeSeparators(path),
-                                      QString(why).replace(QLatin1String("<farm>"), farm.folder()))});
+                                      QString(why).replace(QLatin1String("<farm>"), farm.folder()), advice)});
         QCOMPARE(farm.dialogs.lastMessage()->icon, dialogs::Icon::Critical);
         QVERIFY(!main.isVisible());
         QVERIFY(main.windows().loadedNames().isEmpty() && farm.shell.started.isEmpty());
@@ -597,6 +611,59 @@ private slots:
         QVERIFY(upgraded());
         QCOMPARE(db::scalar(QStringLiteral("SELECT OwnersName FROM tblHorseOwners")).toString(),
                  QStringLiteral("Elsewhere"));
+    }
+
+    // A file server sharing the farm holds a lease on its data base: the
+    // start waits for it to let go, as every program does, and the farm
+    // opens to be written, without a word.
+    void aDataBaseUnderALeaseOpensToBeWritten()
+    {
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        upgrade::run();
+        systeminfo::setSwitch(Switch::FirstRun, false);
+        systeminfo::setSwitch(Switch::Tray, false);
+        // A lease is taken only on a file no program has open to write.
+        db::close();
+        const LeaseHolder server(appfolder::databasePath(farm.folder()), LeaseHolder::Kind::Read);
+        QVERIFY(server.held());
+
+        QCOMPARE(farm.mainWindow().startUp(), MainStartUp::Outcome::Started);
+
+        QCOMPARE(farm.dialogs.messageTexts(), QStringList());
+        QVERIFY(db::takesWrites());
+    }
+
+    // Another user's copy runs on the farm: the start says so, naming them
+    // and the copy's process, and makes and changes nothing in the folder.
+    void anotherUsersCopyIsSaidToRun()
+    {
+        if (!Racer::canSwitchUser())
+            QSKIP("only the administrator starts a program as another user");
+        FarmFixture farm;
+        QVERIFY(farm.ok());
+        QTemporaryDir theirs;
+        QVERIFY(QFile::setPermissions(theirs.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QString folder = QDir(theirs.path()).filePath(QStringLiteral("farm"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        Racer copy({QStringLiteral("lock"), folder, QStringLiteral("brindlewick")}, Racer::As::AnotherUser);
+        QCOMPARE(copy.outcome(), QStringLiteral("held"));
+        farm.services.appFolder = folder;
+        farm.services.startWait = std::chrono::milliseconds(0);
+        const QStringList before = entriesBelow(folder);
+
+        const MainStartUp::Outcome outcome = farm.mainWindow().startUp();
+
+        QCOMPARE(outcome, MainStartUp::Outcome::NotOpened);
+        QCOMPARE(MainStartUp::endingStatus(outcome), 1);
+        QCOMPARE(farm.dialogs.messageTexts(),
+                 QStringList{QString::fromUtf8(MainStartUp::AnotherUsersCopyText)
+                                 .arg(QStringLiteral("nobody (process %1)").arg(copy.processId()),
+                                      QDir::toNativeSeparators(folder))});
+        QCOMPARE(entriesBelow(folder), before);
+        QVERIFY(nothingOpened(farm));
     }
 
     // A data base that can only be read

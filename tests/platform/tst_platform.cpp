@@ -1,5 +1,7 @@
+#include "AsAnotherUser.h"
 #include "DeskLocale.h"
 #include "FarmFixture.h"
+#include "LeaseHolder.h"
 #include "ScopedEnvironment.h"
 #include "TestMain.h"
 
@@ -13,20 +15,44 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(std::optional<Currency>)
 Q_DECLARE_METATYPE(filekind::Found)
+Q_DECLARE_METATYPE(filekind::Holds)
 
 namespace {
 
 // Longer than any look at a file takes: a look that waits ends the test.
 constexpr unsigned PatienceS = 120;
+
+// The modes (open(2)'s flags) of this process's open descriptors on the
+// file at `path`, as the system lists them.
+QList<int> openModesOf(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    QList<int> modes;
+    for (const QString& descriptor : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(descriptors.filePath(descriptor)).symLinkTarget() != file)
+            continue;
+        QFile info(QStringLiteral("/proc/self/fdinfo/") + descriptor);
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            if (line.startsWith("flags:"))
+                modes << line.mid(6).trimmed().toInt(nullptr, 8);
+    }
+    return modes;
+}
 
 } // namespace
 
@@ -420,7 +446,7 @@ private slots:
             << true << "hard link" << Found::InTheWay << "it is a hard link to another file";
         if (::geteuid() == 0) {  // only the administrator gives a file to another user
             QTest::newRow("kept, another user's file")
-                << true << "another user's" << Found::InTheWay << "it belongs to another user";
+                << true << "another user's" << Found::InTheWay << "it belongs to the user nobody";
         } else {  // the administrator may read every file
             QTest::newRow("a file its user may not read")
                 << false << "unreadable" << Found::Refused << "permission denied";
@@ -534,6 +560,181 @@ private slots:
         }
         ::alarm(0);
         QCOMPARE(failed, db::DbError::Kind::CannotOpen);
+    }
+
+    // What stands where a program keeps a file of its own is worded by what
+    // it is and what the file holds: what holds no data may be removed (a
+    // link's target stays); the user's choices in another user's file, or
+    // under a second name, are kept, moved elsewhere; a lock of another
+    // user's may go.
+    void whatStandsInAFilesPlaceIsWordedByWhatTheFileHolds_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<filekind::Holds>("holds");
+        QTest::addColumn<QString>("said");  // %1 stands for the file
+        const QString inTheWay = QStringLiteral("The file %1 is in the way of every start: ");
+        const QString remove = QStringLiteral(".\r\nRemove that file, then start again.");
+        const QString moveElsewhere = QStringLiteral(".\r\nMove that file elsewhere, then start again.");
+        QTest::newRow("the user's own file") << "file" << filekind::Holds::Choices << "";
+        QTest::newRow("a pipe") << "pipe" << filekind::Holds::Choices
+                                << inTheWay + "it is a pipe, not a file" + remove;
+        QTest::newRow("a link to the user's file")
+            << "link" << filekind::Holds::Choices << inTheWay + "it is a link, not a file" + remove;
+        QTest::newRow("a second name of the user's file, holding choices")
+            << "hard link" << filekind::Holds::Choices
+            << inTheWay + "it is a hard link to another file" + moveElsewhere;
+        if (::geteuid() == 0) {  // only the administrator gives a file to another user
+            QTest::newRow("another user's file, holding choices")
+                << "another user's" << filekind::Holds::Choices
+                << inTheWay + "it belongs to the user nobody" + moveElsewhere;
+            QTest::newRow("another user's file, holding nothing")
+                << "another user's" << filekind::Holds::Nothing << inTheWay + "it belongs to the user nobody" + remove;
+        }
+    }
+    void whatStandsInAFilesPlaceIsWordedByWhatTheFileHolds()
+    {
+        QFETCH(QString, thing);
+        QFETCH(filekind::Holds, holds);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept"));
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QFile written(other);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
+        written.close();
+        const QByteArray name = QFile::encodeName(path);
+        if (thing == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (thing == QLatin1String("link"))
+            QVERIFY(QFile::link(other, path));
+        else if (thing == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(other).constData(), name.constData()), 0);
+        else
+            QVERIFY(QFile::copy(other, path));
+        if (thing == QLatin1String("another user's"))
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+
+        QCOMPARE(filekind::inTheWayOf(path, holds), said.replace(QLatin1String("%1"), QDir::toNativeSeparators(path)));
+    }
+
+    // SQLite keeps its files beside the file a link at the data base leads
+    // to, and they are looked for there: what stands there is named, what
+    // stands beside the link is none of SQLite's. What keeps one from being
+    // looked at (a folder the user may not search, as another user) is
+    // named as that error, never as a file to remove.
+    void sqlitesFilesAreLookedForWhereItKeepsThem_data()
+    {
+        QTest::addColumn<QString>("pipe");  // <dir> stands for the test's folder
+        QTest::addColumn<bool>("searchable");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a pipe beside the file the link leads to")
+            << "<dir>/disk/farm.db-journal" << true
+            << "The file <dir>/disk/farm.db-journal is in the way of every start: it is a pipe, not a file.\r\n"
+               "Remove that file, then start again.";
+        QTest::newRow("a pipe beside the link") << "<dir>/farm/farm.db-journal" << true << "";
+        QTest::newRow("in a folder that may not be searched")
+            << "" << false
+            << "The file <dir>/disk/farm.db-journal cannot be looked at: permission denied.\r\n"
+               "See that you may reach it and that its disk answers, then start again.";
+    }
+    void sqlitesFilesAreLookedForWhereItKeepsThem()
+    {
+        QFETCH(QString, pipe);
+        QFETCH(bool, searchable);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        const QString farm = dir.filePath(QStringLiteral("farm"));
+        const QString link = QDir(farm).filePath(QStringLiteral("farm.db"));
+        QVERIFY(QDir().mkdir(disk) && QDir().mkdir(farm));
+        QVERIFY(QFile::link(QDir(disk).filePath(QStringLiteral("farm.db")), link));
+        if (!pipe.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(QString(pipe).replace(QLatin1String("<dir>"), dir.path())).constData(),
+                              0600), 0);
+        // The folders are reached by another user; the disk's, where it may
+        // not be searched, is closed to its owner too, who looks as another
+        // user where the test runs as the administrator.
+        for (const QString& folder : {dir.path(), farm})
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0711), 0);
+        if (!searchable)
+            QCOMPARE(::chmod(QFile::encodeName(disk).constData(), 0600), 0);
+
+        QString found;
+        {
+            const AsAnotherUser another;
+            QVERIFY(another.ok());
+            found = db::sideFileInTheWay(link);
+        }
+        ::chmod(QFile::encodeName(disk).constData(), 0700);
+
+        QCOMPARE(found, said.replace(QLatin1String("<dir>"), dir.path()));
+    }
+
+    // A file another program holds a lease on (a file server sharing it) is
+    // waited for, as every program waits, until its holder lets go: the data
+    // base under a read lease opens to be written. Opened, leased or not, it
+    // is in its ordinary mode, whose reads wait for the disk.
+    void aDataBaseUnderALeaseOpensToBeWritten_data()
+    {
+        QTest::addColumn<bool>("leased");
+        QTest::newRow("under no lease") << false;
+        QTest::newRow("under a read lease") << true;
+    }
+    void aDataBaseUnderALeaseOpensToBeWritten()
+    {
+        QFETCH(bool, leased);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("farm.db"));
+        {
+            const db::SideConnection made(path, db::SideConnection::Mode::Create);
+            db::run(made.connection(), QStringLiteral("CREATE TABLE tblSystemInfo (x)"));
+        }
+        std::optional<LeaseHolder> server;
+        if (leased) {
+            server.emplace(path, LeaseHolder::Kind::Read);
+            QVERIFY(server->held());
+        }
+        QString error;
+        const bool opened = db::open(path, &error);
+        const QList<int> modes = openModesOf(path);
+        const bool writable = opened && db::takesWrites();
+        db::close();
+
+        QVERIFY2(opened, qPrintable(error));
+        QVERIFY(writable);
+        QVERIFY(!modes.isEmpty());
+        for (const int mode : modes)
+            QCOMPARE(mode & O_NONBLOCK, 0);
+    }
+
+    // The same for a file read through the one opener: under a write lease,
+    // which stands against every open, it is read, not refused.
+    void aFileUnderALeaseIsRead_data()
+    {
+        QTest::addColumn<bool>("leased");
+        QTest::newRow("under no lease") << false;
+        QTest::newRow("under a write lease") << true;
+    }
+    void aFileUnderALeaseIsRead()
+    {
+        QFETCH(bool, leased);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notes.txt"));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write("kept") == 4);
+        written.close();
+        std::optional<LeaseHolder> server;
+        if (leased) {
+            server.emplace(path, LeaseHolder::Kind::Write);
+            QVERIFY(server->held());
+        }
+        QFile file;
+        QString why;
+        QCOMPARE(filekind::openToRead(path, file, &why), filekind::Found::File);
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+        const QList<int> modes = openModesOf(path);
+        QCOMPARE(modes.size(), 1);
+        QCOMPARE(modes.first() & O_NONBLOCK, 0);
     }
 
     void newFarmFolderHoldsDeliveredDataBase()

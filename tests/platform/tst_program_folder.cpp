@@ -610,6 +610,36 @@ private slots:
         QVERIFY(holdsWholeFarm(folder));
     }
 
+    // Another user's start that fills the folder holds the fill's guard as
+    // one of this user's does: this start waits for it and uses what it
+    // made, and never names that guard a file in the way.
+    void anotherUsersFillIsWaitedFor()
+    {
+        if (!Racer::canSwitchUser())
+            QSKIP("only the administrator starts a program as another user");
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QString folder = prepared(dir, Found::Empty);
+        QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
+        Racer filling({QStringLiteral("farm"), folder, QStringLiteral("--hold-at"), QStringLiteral("marked")},
+                      Racer::As::AnotherUser);
+        QCOMPARE(filling.nextSaid(), QStringLiteral("at marked"));
+        programfolder::Options options;
+        options.wait = std::chrono::milliseconds(0);
+        QCOMPARE(appfolder::ensure(folder, {}, options).outcome, Outcome::Busy);
+        int told = 0;
+        options.wait = std::chrono::minutes(10);
+        options.atStep = [&](programfolder::Step step, const QString&) {
+            if (step == programfolder::Step::Waiting && told++ == 0)
+                filling.letGo();
+        };
+        QCOMPARE(appfolder::ensure(folder, {}, options).outcome, Outcome::Ready);
+        QCOMPARE(told, 1);
+        QCOMPARE(filling.outcome(), QStringLiteral("ready"));
+        QVERIFY(holdsWholeFarm(folder));
+    }
+
     // A guard that no start holds but none can take is named at once.
     void aGuardInTheWayIsNamed()
     {

@@ -203,7 +203,7 @@ private slots:
         QTest::newRow("a link to a folder of the user's own") << "link" << "it is a link, not a folder";
         QTest::newRow("a link to nothing") << "dead link" << "it is a link, not a folder";
         if (::geteuid() == 0)  // only the administrator gives a folder to another user
-            QTest::newRow("another user's folder") << "another's" << "it belongs to another user";
+            QTest::newRow("another user's folder") << "another's" << "it belongs to the user nobody";
     }
     void whatStandsWhereTheChannelsGoIsNamed()
     {

@@ -34,6 +34,24 @@ QString inTheWayText(const QString& file, const QString& why)
         .arg(QDir::toNativeSeparators(file), why);
 }
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A folder in `dir` that another user may reach, made there.
+QString reachableByAnotherUser(const QTemporaryDir& dir)
+{
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("folder"));
+    const bool made = QDir().mkdir(folder)
+                   && QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                            | QFileDevice::ExeOwner | QFileDevice::ExeOther)
+                   && QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+    return made ? folder : QString();
+}
+
 ino_t inodeOf(const QString& path)
 {
     struct stat info {};
@@ -173,8 +191,10 @@ private slots:
         QTest::newRow("a second name of the user's file") << InTheWay::HardLink << "it is a hard link to another file";
         QTest::newRow("a pipe") << InTheWay::Pipe << "it is a pipe, not a file";
         QTest::newRow("a socket") << InTheWay::Socket << "it is a socket, not a file";
+        // Its lock is tested: no program holds it.
         if (::geteuid() == 0)  // only the administrator gives a file to another user
-            QTest::newRow("another user's file") << InTheWay::AnotherUsersFile << "it belongs to another user";
+            QTest::newRow("another user's file")
+                << InTheWay::AnotherUsersFile << "it belongs to the user nobody, and no program holds it";
     }
     void whatStandsInItsPlaceIsNamedAtOnce()
     {
@@ -222,6 +242,59 @@ private slots:
                  QStringLiteral("blocked ")
                      + inTheWayText(path, QStringLiteral("it cannot be opened: permission denied"))
                            .replace(QLatin1String("\r\n"), QLatin1String(" ")));
+    }
+
+    // Another user's copy that runs holds its lock as this user's would:
+    // the start says who, and which process, and makes and changes nothing
+    // in the folder, that user's. Each program's lock alike.
+    void anotherUsersCopyIsSaidToHoldIt_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("the main program") << Program;
+        QTest::newRow("the tray program") << QStringLiteral("wicktray");
+        QTest::newRow("the screen saver") << QStringLiteral("brindlewick-screensaver");
+    }
+    void anotherUsersCopyIsSaidToHoldIt()
+    {
+        QFETCH(QString, program);
+        if (!Racer::canSwitchUser())
+            QSKIP("only the administrator starts a program as another user");
+        QTemporaryDir dir;
+        const QString folder = reachableByAnotherUser(dir);
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        Racer copy({QStringLiteral("lock"), folder, program}, Racer::As::AnotherUser);
+        QCOMPARE(copy.outcome(), QStringLiteral("held"));
+        const QString lockFile = QDir(folder).filePath(program + QStringLiteral(".lock"));
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QByteArray note = bytesOf(lockFile);
+
+        SingleCopyLock starting(folder, program);
+        QCOMPARE(starting.acquire(), FileLock::State::HeldByAnotherUser);
+
+        QCOMPARE(starting.heldBy(), QStringLiteral("nobody (process %1)").arg(copy.processId()));
+        QCOMPARE(starting.failure(), QString());
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+        QCOMPARE(bytesOf(lockFile), note);
+    }
+
+    // Where the start may not open another user's lock file, it cannot tell
+    // whether that user's copy holds it: it says so, and advises removing it
+    // only where none runs.
+    void aLockWhoseHolderCannotBeToldSaysSo()
+    {
+        if (!Racer::canSwitchUser())
+            QSKIP("only the administrator starts a program as another user");
+        QTemporaryDir dir;
+        const QString folder = reachableByAnotherUser(dir);
+        FileLock running(lockFileIn(folder));
+        QCOMPARE(running.take(), FileLock::State::Held);
+        Racer starting({QStringLiteral("lock"), folder, Program}, Racer::As::AnotherUser);
+        QCOMPARE(starting.outcome(),
+                 QStringLiteral("blocked The file %1 is in the way of every start: it belongs to the user root, and "
+                                "whether a program holds it cannot be told (permission denied). Brindlewick may be "
+                                "running as that user and holding it: only where it is not, remove that file, then "
+                                "start again.")
+                     .arg(QDir::toNativeSeparators(lockFileIn(folder))));
     }
 
     // A file another start changes between the looks: one let go and

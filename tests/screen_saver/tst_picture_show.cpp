@@ -1,3 +1,4 @@
+#include "AnotherUsersLock.h"
 #include "FarmFixture.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
@@ -376,6 +377,11 @@ private slots:
         const QString busy = QStringLiteral("Another copy of the screen saver is making its folder <folder>.\r\n"
                                             "Wait a few seconds, then start it again.");
         const QString settings = QStringLiteral("BrindlewickScreenSaver.txt");
+        // Another's choices, or a second name of a file: moved away, nothing
+        // of them is lost.
+        const QString moveAway =
+            QStringLiteral("The file <folder>/%1 is in the way of every start: %2.\r\nMove that file elsewhere, then "
+                           "start again.");
         std::vector<std::pair<const char*, QString>> faults = {
             {"a pipe where the lock goes", pipe},
             {"a folder where the fill's guard goes", guard},
@@ -386,13 +392,19 @@ private slots:
             // never taken for them, nor written through.
             {"settings that are a link", inTheWay.arg(settings, "it is a link, not a file")},
             {"settings that are a second name of another file",
-             inTheWay.arg(settings, "it is a hard link to another file")}};
+             moveAway.arg(settings, "it is a hard link to another file")}};
         if (::geteuid() == 0)  // only the administrator gives a file to another user
-            faults.push_back({"settings of another user", inTheWay.arg(settings, "it belongs to another user")});
+            faults.push_back({"settings of another user", moveAway.arg(settings, "it belongs to the user nobody")});
         for (const auto& [fault, said] : faults) {
             QTest::addRow("settings, %s", fault) << int(Mode::Settings) << fault << said;
             QTest::addRow("show, %s", fault) << int(Mode::Show) << fault << said;
         }
+        if (AnotherUsersLock::canBeMade())
+            QTest::addRow("settings, another user's copy running")
+                << int(Mode::Settings) << "another user's copy running"
+                << QStringLiteral("The screen saver already runs on its folder <folder> as nobody (process 4242).\r\n"
+                                  "One copy at a time may use it: start the screen saver again once that copy has "
+                                  "ended.");
         QTest::addRow("under a host, a folder where the fill's guard goes")
             << int(Mode::Host) << "a folder where the fill's guard goes" << QString();
         QTest::addRow("under a host, settings that are a pipe")
@@ -424,6 +436,11 @@ private slots:
                 QCOMPARE(::link(QFile::encodeName(chosen).constData(), name.constData()), 0);
             else
                 QVERIFY(QFile::rename(chosen, settings) && ::chown(name.constData(), 65534, 65534) == 0);
+        }
+        std::optional<AnotherUsersLock> anotherUsers;
+        if (fault == QLatin1String("another user's copy running")) {
+            anotherUsers.emplace(QDir(folder).filePath(QStringLiteral("brindlewick-screensaver.lock")), 4242);
+            QVERIFY(anotherUsers->held());
         }
         FileLock filling(QDir(folder).filePath(QStringLiteral(".brindlewick-fill.lock")));
         if (fault == QLatin1String("another start filling it"))

@@ -84,7 +84,13 @@ public:
                 return line;
         }
     }
-    void letGo() { process_.write("go\n"); }
+    // Said at once, so that it goes on while this process waits on
+    // something else.
+    void letGo()
+    {
+        process_.write("go\n");
+        process_.waitForBytesWritten(PatienceMs);
+    }
     qint64 processId() const { return process_.processId(); }
     // Stops it where it is, as a copy that hangs, and waits till every
     // thread of it has stopped; it goes on when told to.

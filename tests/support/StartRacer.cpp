@@ -9,8 +9,9 @@
 //
 // A fill ends with "ready", "failed <why>", "unreadable <why>", "unwritable
 // <why>", "blocked <why>", "busy" or, with --claim (the program's lock held
-// as the program holds it), "in use"; a lock with "held", "refused" (another
-// copy holds it), "blocked <text>" or "failed <why>". A claim or a lock then
+// as the program holds it), "in use" or "in use by <user>"; a lock with
+// "held", "refused" (another copy holds it), "refused by <user>" (another
+// user's copy), "blocked <text>" or "failed <why>". A claim or a lock then
 // holds what it took until its input ends; "--listen" has the lock's holder
 // answer a second start as the program does (or say "not listening <why>"
 // first); "--spawn" has it start a
@@ -121,6 +122,7 @@ int fill(const QString& what, const QString& folder, const QCommandLineParser& a
     case Outcome::Blocked: say(QStringLiteral("blocked ") + made.why); break;
     case Outcome::Busy: say(QStringLiteral("busy")); break;
     case Outcome::InUse: say(QStringLiteral("in use")); break;
+    case Outcome::InUseByAnotherUser: say(QStringLiteral("in use by ") + lock.heldBy()); break;
     }
     if (lock.held())
         waitForALine();
@@ -153,6 +155,7 @@ int lock(const QString& folder, const QString& program, const QCommandLineParser
         }
         break;
     case SingleCopyLock::State::HeldByAnother: say(QStringLiteral("refused")); break;
+    case SingleCopyLock::State::HeldByAnotherUser: say(QStringLiteral("refused by ") + lock.heldBy()); break;
     case SingleCopyLock::State::InTheWay: say(QStringLiteral("blocked ") + lock.failure()); break;
     case SingleCopyLock::State::NotMade: say(QStringLiteral("failed ") + lock.failure()); break;
     }

@@ -101,6 +101,10 @@ const char* const MainStartUp::CopyNotListeningText =
     "Brindlewick already runs on the farm folder %1%2 and cannot be reached: %3.\r\n"
     "Switch to its window.";
 
+const char* const MainStartUp::AnotherUsersCopyText =
+    "Brindlewick already runs on this farm as %1.\r\n"
+    "One copy at a time may use the farm folder %2: start Brindlewick again once that copy has ended.";
+
 const char* const MainStartUp::NotOpenedText =
     "%1\r\n"
     "Put the farm data base back in its place as a file you can read and write, or copy a backup of it there, "
@@ -251,6 +255,8 @@ QString MainStartUp::folderFailureText(const programfolder::Made& made) const
     const QString folder = QDir::toNativeSeparators(main_.services().appFolder);
     if (made.outcome == programfolder::Outcome::Busy)
         return QString::fromUtf8(FolderBeingMadeText).arg(folder);
+    if (made.outcome == programfolder::Outcome::InUseByAnotherUser)
+        return QString::fromUtf8(AnotherUsersCopyText).arg(main_.runningCopyHeldBy(), folder);
     return programfolder::failureText(made, QStringLiteral("The farm folder %1").arg(folder));
 }
 

@@ -60,6 +60,9 @@ public:
     static const char* const CopyUnreachableText;
     // The same, where nothing listened on its channel for the whole wait.
     static const char* const CopyNotListeningText;
+    // Another user's copy holds the farm: %1 is that user, with the copy's
+    // process where it is known ("ann (process 4242)"), %2 the farm folder.
+    static const char* const AnotherUsersCopyText;
 
 private:
     Outcome steps();

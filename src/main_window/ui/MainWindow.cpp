@@ -92,6 +92,11 @@ qint64 MainWindow::runningCopyProcess() const
     return lock_ ? lock_->holderProcess() : 0;
 }
 
+QString MainWindow::runningCopyHeldBy() const
+{
+    return lock_ ? lock_->heldBy() : QString();
+}
+
 void MainWindow::comeForward()
 {
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);

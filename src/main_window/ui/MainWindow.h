@@ -46,6 +46,9 @@ public:
     // The process the copy that holds the farm names in its lock file; 0
     // where it names none.
     qint64 runningCopyProcess() const;
+    // After a claim that found another user's copy holding the farm: that
+    // user, with the copy's process where its lock file names it.
+    QString runningCopyHeldBy() const;
     // Brings the window to the front, out of the task bar when minimised.
     void comeForward();
 

@@ -53,7 +53,7 @@ SaverProgram::Outcome SaverProgram::start(const commandline::Start& how)
     if (!made.ready() && refuse(how, failureText(made)))
         return Outcome::Failed;
     // Read by the settings and the show alike.
-    if (const QString inTheWay = filekind::inTheWayOfReading(saversettings::filePath(folder_));
+    if (const QString inTheWay = filekind::inTheWayOfReading(saversettings::filePath(folder_), filekind::Holds::Choices);
         !inTheWay.isEmpty() && refuse(how, inTheWay))
         return Outcome::Failed;
     // Files a copy killed part-way through a write left: only the copy that
@@ -73,6 +73,10 @@ QString SaverProgram::failureText(const programfolder::Made& made) const
     if (made.outcome == programfolder::Outcome::Busy)
         return QStringLiteral("Another copy of the screen saver is making its folder %1.\r\n"
                               "Wait a few seconds, then start it again.").arg(folder);
+    if (made.outcome == programfolder::Outcome::InUseByAnotherUser)
+        return QStringLiteral("The screen saver already runs on its folder %1 as %2.\r\n"
+                              "One copy at a time may use it: start the screen saver again once that copy has ended.")
+            .arg(folder, lock_.heldBy());
     return programfolder::failureText(made, QStringLiteral("The screen saver's folder %1").arg(folder));
 }
 

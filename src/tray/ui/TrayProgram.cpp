@@ -63,18 +63,19 @@ TrayProgram::Outcome TrayProgram::start(bool trayAvailable)
     }
     switch (lock_.acquire()) {
     case SingleCopyLock::State::Held: break;
-    // Only a running copy ends this one without a word.
+    // Only a running copy of this user's ends this one without a word.
     case SingleCopyLock::State::HeldByAnother: return Outcome::Ended;
+    case SingleCopyLock::State::HeldByAnotherUser:
+        dialogs_.failure(QStringLiteral("Brindlewick's reminders already run on this farm as %1.\r\n"
+                                        "One copy at a time shows them: start them again once that copy has ended.")
+                             .arg(lock_.heldBy()),
+                         {});
+        return Outcome::Failed;
     case SingleCopyLock::State::InTheWay: dialogs_.failure(lock_.failure(), {}); return Outcome::Failed;
     case SingleCopyLock::State::NotMade:
         dialogs_.failure(programfolder::failureText({programfolder::Outcome::Unwritable, lock_.failure()},
                                                     QStringLiteral("The farm folder %1").arg(QDir::toNativeSeparators(farmFolder_))),
                          {});
-        return Outcome::Failed;
-    }
-    // Named as a lock in the way is, before the icon shows.
-    if (const QString inTheWay = db::sideFileInTheWay(appfolder::databasePath(farmFolder_)); !inTheWay.isEmpty()) {
-        dialogs_.failure(inTheWay, {});
         return Outcome::Failed;
     }
     if (trayAvailable)
@@ -102,6 +103,8 @@ void TrayProgram::checkReminders()
 {
     checkFailed_ = false;
     const QString path = appfolder::databasePath(farmFolder_);
+    // Looked for at each check: what is put beside the data base while the
+    // program runs is named too.
     if (const QString inTheWay = db::sideFileInTheWay(path); !inTheWay.isEmpty())
         return reportFailure(inTheWay);
     try {

@@ -26,11 +26,13 @@ public:
     ~TrayProgram() override;
 
     // Without a tray the reminders are still shown, then the program ends.
-    // A second copy ends at once and silently; a missing farm folder, a
-    // lock that cannot be made there, or what stands in the way of it or of
-    // the data base's journal is reported, and the program fails.
+    // A second copy of this user's ends at once and silently; another
+    // user's copy, a missing farm folder, a lock that cannot be made there,
+    // or what stands in its way is reported, and the program fails.
     Outcome start(bool trayAvailable);
 
+    // Shows the day's reminders; what stands in the way of the data base's
+    // journal, or keeps the data base from being read, is reported.
     void checkReminders();
     // Whether the last check of the reminders failed.
     bool checkFailed() const { return checkFailed_; }
