@@ -1,4 +1,4 @@
-// The commands README.md and docs/development.md give, in their sh blocks
+// The commands README.md and the pages of docs/ give, in their sh blocks
 // and in their text, run as written from the source folder: each starts a
 // script of the source folder, a program the build made, or a program of
 // the system; the tests a `./test.sh -R` picks are there, and so is the
@@ -18,7 +18,7 @@ namespace {
 const QDir SourceFolder(QStringLiteral(SOURCE_FOLDER));
 // The build folder the commands call build/, wherever this build is.
 const QDir BuildFolder(QStringLiteral(BUILD_FOLDER));
-// Programs of other packages the README shows how to use, with the package.
+// Programs of other packages the docs show how to use, with the package.
 const QStringList OutsidePrograms{QStringLiteral("xautolock")};
 
 QString readDoc(const QString& path)
@@ -129,7 +129,8 @@ private slots:
     void theDocsCommandsRunAsWritten_data()
     {
         QTest::addColumn<QString>("command");
-        for (const QString& doc : {QStringLiteral("README.md"), QStringLiteral("docs/development.md")}) {
+        for (const QString& doc : {QStringLiteral("README.md"), QStringLiteral("docs/development.md"),
+                                   QStringLiteral("docs/screen-saver.md")}) {
             QStringList commands = commandsOf(readDoc(doc));
             commands.removeDuplicates();
             QVERIFY2(!commands.isEmpty(), qPrintable(doc));
