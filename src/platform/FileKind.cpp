@@ -193,14 +193,6 @@ QString whyNotOwn(const struct stat& found)
     return {};
 }
 
-QString whyNotOwnFile(const QString& path)
-{
-    struct stat found {};
-    if (::lstat(nameOf(path).constData(), &found) != 0)
-        return errno == ENOENT ? QString() : writeproblem::reasonOf(errno);
-    return whyNotOwn(found);
-}
-
 QString inTheWayText(const QString& path, const QString& why, Advice advice)
 {
     QString todo;

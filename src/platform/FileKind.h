@@ -68,9 +68,6 @@ QString userName(uid_t user);
 // data base's journal) is no file of the start's own: a regular file of
 // this user's with no other name (a hard link). Empty when it is one.
 QString whyNotOwn(const struct stat& found);
-// The same for what is at `path`, a link not followed; empty where nothing
-// is there.
-QString whyNotOwnFile(const QString& path);
 
 // What a program keeps in a file of its own. It decides what the user can
 // do, losing nothing, with another user's file or a second name found in

@@ -13,7 +13,6 @@
 #include "main_window/Upgrade.h"
 #include "platform/AppFolder.h"
 #include "platform/Database.h"
-#include "platform/FileKind.h"
 #include "platform/FileLock.h"
 #include "platform/RunningCopy.h"
 #include "platform/SingleCopyLock.h"
@@ -463,7 +462,7 @@ private slots:
             close(first);
             QCOMPARE(bytesOf(other), otherBefore);
         }
-        QCOMPARE(filekind::whyNotOwnFile(placement), QString());
+        QVERIFY(isOwnFile(placement));
         MainWindow second(farm.services);
         registerWindows(second.windows());
         QCOMPARE(second.startUp(), MainStartUp::Outcome::Started);

@@ -2,7 +2,6 @@
 #include "TestMain.h"
 
 #include "platform/FileDialogFolder.h"
-#include "platform/FileKind.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -69,7 +68,7 @@ private slots:
         memory.keep(QStringLiteral("/media/usb/books.iif"));
 
         QCOMPARE(bytesOf(other), QByteArray("/home/ann\n"));
-        QCOMPARE(filekind::whyNotOwnFile(path), QString());
+        QVERIFY(isOwnFile(path));
         QCOMPARE(FileDialogFolder(program.path()).folder(), QStringLiteral("/media/usb"));
     }
 };

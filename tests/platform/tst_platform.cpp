@@ -631,7 +631,7 @@ private slots:
             << "<dir>/disk/farm.db-journal" << true
             << "The file <dir>/disk/farm.db-journal is in the way of every start: it is a pipe, not a file.\r\n"
                "Remove that file, then start again.";
-        QTest::newRow("a pipe beside the link") << "<dir>/farm/farm.db-journal" << true << "";
+        QTest::newRow("a pipe beside the link") << "<dir>/linked/farm.db-journal" << true << "";
         QTest::newRow("in a folder that may not be searched")
             << "" << false
             << "The file <dir>/disk/farm.db-journal cannot be looked at: permission denied.\r\n"
@@ -644,9 +644,9 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir dir;
         const QString disk = dir.filePath(QStringLiteral("disk"));
-        const QString farm = dir.filePath(QStringLiteral("farm"));
-        const QString link = QDir(farm).filePath(QStringLiteral("farm.db"));
-        QVERIFY(QDir().mkdir(disk) && QDir().mkdir(farm));
+        const QString linked = dir.filePath(QStringLiteral("linked"));
+        const QString link = QDir(linked).filePath(QStringLiteral("farm.db"));
+        QVERIFY(QDir().mkdir(disk) && QDir().mkdir(linked));
         QVERIFY(QFile::link(QDir(disk).filePath(QStringLiteral("farm.db")), link));
         if (!pipe.isEmpty())
             QCOMPARE(::mkfifo(QFile::encodeName(QString(pipe).replace(QLatin1String("<dir>"), dir.path())).constData(),
@@ -654,7 +654,7 @@ private slots:
         // The folders are reached by another user; the disk's, where it may
         // not be searched, is closed to its owner too, who looks as another
         // user where the test runs as the administrator.
-        for (const QString& folder : {dir.path(), farm})
+        for (const QString& folder : {dir.path(), linked})
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0711), 0);
         if (!searchable)
             QCOMPARE(::chmod(QFile::encodeName(disk).constData(), 0600), 0);

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // A file's bytes as they stand on disk, for tests that check a file was kept
 // or written byte for byte.
 inline QByteArray bytesOf(const QString& path)
@@ -21,6 +24,15 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Whether a regular file of this user's with no other name stands at the
+// path, a link not followed: what a program writes for itself.
+inline bool isOwnFile(const QString& path)
+{
+    struct stat found {};
+    return ::lstat(QFile::encodeName(path).constData(), &found) == 0 && S_ISREG(found.st_mode)
+        && found.st_uid == ::geteuid() && found.st_nlink == 1;
 }
 
 // Everything below the folder, hidden files too, in name order, so that a
